@@ -1,0 +1,48 @@
+# Shared build helpers: warnings, sanitizers, test and fuzz target shortcuts.
+
+set(KORVEX_SANITIZE "" CACHE STRING "Sanitizers to build with: address;undefined, thread, or empty")
+
+if(KORVEX_SANITIZE)
+  list(JOIN KORVEX_SANITIZE "," _korvex_san)
+  add_compile_options(-fsanitize=${_korvex_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${_korvex_san})
+endif()
+if(KORVEX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(korvex_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+endfunction()
+
+# korvex_add_library(name SOURCES ... LIBS ...): a static library rooted at src/.
+function(korvex_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  korvex_warnings(${name})
+endfunction()
+
+# korvex_add_test(name SOURCES ... LIBS ... LABELS ...): one GoogleTest binary, one ctest entry.
+function(korvex_add_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  korvex_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT 300)
+endfunction()
+
+# korvex_add_fuzzer(name SOURCE file LIBS ...): a libFuzzer target named fuzz_<what it reads>.
+function(korvex_add_fuzzer name)
+  cmake_parse_arguments(A "" "SOURCE" "LIBS" ${ARGN})
+  if(EXISTS ${A_SOURCE})
+    add_executable(${name} ${A_SOURCE})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    korvex_warnings(${name})
+  endif()
+endfunction()

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs everything the build, the program and the tests need on Debian 12.
+set -e
+PKGS="build-essential cmake ninja-build clang libclang-rt-14-dev \
+  qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest \
+  libhidapi-dev libudev-dev fonts-liberation fonts-wqy-microhei xdg-utils"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
