@@ -1,0 +1,28 @@
+#pragma once
+// The small pictures built into the program rather than read from the png
+// folder: slider channels and thumb, list markers, tree expanders, the list
+// panel. Drawn once on first use and kept for the run.
+
+#include <QImage>
+
+namespace korvex {
+
+namespace bitmap {
+inline constexpr int ArrowDown = 131;
+inline constexpr int TreePlus = 133;
+inline constexpr int TreeMinus = 134;
+inline constexpr int Clock = 137;
+inline constexpr int ArrowUp = 138;
+inline constexpr int ChannelEmpty = 139;
+inline constexpr int ChannelFilled = 140;
+inline constexpr int ThumbDisc = 141;
+inline constexpr int ListPanel = 145;
+}  // namespace bitmap
+
+// An empty image for an id that is not built in.
+const QImage& builtinBitmap(int id);
+
+// Every id, for the artwork generator's dump and for tests.
+inline constexpr int kBuiltinBitmapIds[] = {131, 133, 134, 137, 138, 139, 140, 141, 145};
+
+}  // namespace korvex

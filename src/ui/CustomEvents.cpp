@@ -1,0 +1,16 @@
+#include "ui/CustomEvents.h"
+
+namespace korvex {
+
+void registerMessageTypes() {
+    static const bool done = [] {
+        for (int m :
+             {WM_TRAY_NOTIFY, WM_TRAY_WARNING, WM_HOOK_KEY, WM_LIST_EDIT_START, WM_LIST_ITEM_EDITED,
+              WM_DEVICE_KEY_EVENT, WM_SLIDER_MOVED, WM_READ_DONE, WM_LIST_ITEM_CHANGED, WM_LIST_EDIT_END})
+            QEvent::registerEventType(m);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace korvex

@@ -1,0 +1,41 @@
+#pragma once
+// Pictures of the skinned windows: PNG files from a window's image folder,
+// always copied opaque at their natural size, and the shared white Arial labels.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace korvex {
+
+// Decodes the file as it is stored: alpha is dropped, never multiplied in, so a
+// transparent pixel keeps the colour value stored under it. A missing or
+// undecodable file gives an empty picture (0 x 0). Always reads the file.
+QImage LoadPicture(const QString& path);
+
+// Copies folder + file opaquely to (x, y). Pictures are kept between paints,
+// keyed on the file's modification time, size and identity, so a picture that
+// is replaced or deleted shows as such at the next paint. A missing file draws
+// nothing.
+void DrawPicture(QPainter& target, const QString& folder, const QString& file, int x, int y);
+
+// Same, for a picture already loaded.
+void DrawPicture(QPainter& target, const QImage& picture, int x, int y);
+
+// Copies the part `source` of a picture to the same-sized area at (x, y).
+void DrawPicturePart(QPainter& target, const QImage& picture, const QRect& source, int x, int y);
+
+// The picture DrawPicture would draw, from the same cache.
+QImage CachedPicture(const QString& folder, const QString& file);
+
+// Text in Arial, light, one run, top-left corner at (x, y); `height` is the
+// character cell height in pixels (taller than the point size), transparent
+// background, no clipping.
+void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, QColor colour = Qt::white);
+
+// Drops every kept picture (tests, and the artwork generator after writing).
+void ClearPictureCache();
+
+}  // namespace korvex

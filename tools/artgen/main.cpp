@@ -1,0 +1,654 @@
+// Draws the png/ tree of the main window: every picture at the size the
+// layout tables give it, the keyboard from the same key table the hit test
+// uses, plus a dump of the built-in bitmaps for inspection.
+//
+// Pictures are copied opaquely over each other, so each one is painted on the
+// background that lies under it in the window (windowBackground below).
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cstdio>
+
+#include "app/Geometry.h"
+#include "ui/BuiltinBitmaps.h"
+#include "ui/Palette.h"
+
+using namespace korvex;
+
+namespace {
+
+QString g_out;
+bool g_ok = true;
+
+QColor qc(palette::Colour c, int alpha = 255) {
+    return QColor(c.r, c.g, c.b, alpha);
+}
+
+QColor mix(QColor a, QColor b, double t) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+constexpr int kTitleBottom = 34;
+constexpr int kBottomBarTop = 592;
+constexpr PixelRect kPanelBackdrop{12, 104, 268, 580};
+
+// What the main picture shows at a window point, before any control is drawn.
+QColor windowBackground(int x, int y) {
+    if (y < kTitleBottom) return qc(palette::TitleBar);
+    if (y >= kBottomBarTop) return QColor(16, 17, 21);
+    if (kPanelBackdrop.contains(x, y)) return qc(palette::Panel);
+    const double t = double(y - kTitleBottom) / double(kBottomBarTop - kTitleBottom);
+    return mix(qc(palette::WindowTop), qc(palette::WindowBottom), t);
+}
+
+QImage pictureAt(const PictureSpec& spec, int wx, int wy) {
+    QImage img(spec.width, spec.height, QImage::Format_ARGB32);
+    for (int y = 0; y < spec.height; ++y)
+        for (int x = 0; x < spec.width; ++x) img.setPixelColor(x, y, windowBackground(wx + x, wy + y));
+    return img;
+}
+
+QImage flat(const PictureSpec& spec, QColor bg) {
+    QImage img(spec.width, spec.height, QImage::Format_ARGB32);
+    img.fill(bg);
+    return img;
+}
+
+void save(const QImage& img, const QString& name, int w, int h) {
+    if (img.width() != w || img.height() != h) {
+        std::fprintf(stderr, "artgen: %s is %dx%d, the layout needs %dx%d\n", qPrintable(name), img.width(),
+                     img.height(), w, h);
+        g_ok = false;
+    }
+    if (!img.save(g_out + QLatin1Char('/') + name, "PNG")) {
+        std::fprintf(stderr, "artgen: cannot write %s/%s\n", qPrintable(g_out), qPrintable(name));
+        g_ok = false;
+    }
+}
+
+void save(const QImage& img, const PictureSpec& spec) {
+    save(img, QString::fromLatin1(spec.file.data(), int(spec.file.size())), spec.width, spec.height);
+}
+
+QFont font(double px, int weight = QFont::Normal, bool italic = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(px + 0.5)));
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void prepare(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void mediaGlyph(QPainter& p, int key, const QRectF& r, QColor ink) {
+    const QPointF c = r.center();
+    p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ink);
+    auto speaker = [&](double x) {
+        QPolygonF s({QPointF(x, c.y() - 1.5), QPointF(x + 2, c.y() - 1.5), QPointF(x + 4.5, c.y() - 4),
+                     QPointF(x + 4.5, c.y() + 4), QPointF(x + 2, c.y() + 1.5), QPointF(x, c.y() + 1.5)});
+        p.drawPolygon(s);
+    };
+    switch (key) {
+        case 16:
+            speaker(c.x() - 5);
+            p.drawLine(QPointF(c.x() + 1.5, c.y()), QPointF(c.x() + 5, c.y()));
+            break;
+        case 19:
+            speaker(c.x() - 5.5);
+            p.drawLine(QPointF(c.x() + 1, c.y()), QPointF(c.x() + 5.5, c.y()));
+            p.drawLine(QPointF(c.x() + 3.25, c.y() - 2.25), QPointF(c.x() + 3.25, c.y() + 2.25));
+            break;
+        case 17:  // a note: the media player
+            p.drawEllipse(QPointF(c.x() - 1.5, c.y() + 3), 2, 1.6);
+            p.drawLine(QPointF(c.x() + 0.4, c.y() + 3), QPointF(c.x() + 0.4, c.y() - 4));
+            p.drawLine(QPointF(c.x() + 0.4, c.y() - 4), QPointF(c.x() + 3.5, c.y() - 2.5));
+            break;
+        case 18:
+            p.drawPolygon(QPolygonF({QPointF(c.x() - 5, c.y() - 3.5), QPointF(c.x() - 5, c.y() + 3.5),
+                                     QPointF(c.x() - 0.5, c.y())}));
+            p.setBrush(Qt::NoBrush);
+            p.drawLine(QPointF(c.x() + 1.5, c.y() - 3.5), QPointF(c.x() + 1.5, c.y() + 3.5));
+            p.drawLine(QPointF(c.x() + 4.5, c.y() - 3.5), QPointF(c.x() + 4.5, c.y() + 3.5));
+            break;
+    }
+}
+
+void arrowGlyph(QPainter& p, const QRectF& r, int dir, QColor ink) {
+    // dir: 0 up, 1 left, 2 down, 3 right
+    const QPointF c = r.center();
+    const double s = 3.2;
+    QPolygonF tri;
+    switch (dir) {
+        case 0:
+            tri = {QPointF(c.x(), c.y() - s), QPointF(c.x() + s, c.y() + s * 0.7),
+                   QPointF(c.x() - s, c.y() + s * 0.7)};
+            break;
+        case 2:
+            tri = {QPointF(c.x(), c.y() + s), QPointF(c.x() + s, c.y() - s * 0.7),
+                   QPointF(c.x() - s, c.y() - s * 0.7)};
+            break;
+        case 1:
+            tri = {QPointF(c.x() - s, c.y()), QPointF(c.x() + s * 0.7, c.y() - s),
+                   QPointF(c.x() + s * 0.7, c.y() + s)};
+            break;
+        default:
+            tri = {QPointF(c.x() + s, c.y()), QPointF(c.x() - s * 0.7, c.y() - s),
+                   QPointF(c.x() - s * 0.7, c.y() + s)};
+            break;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(tri);
+}
+
+QString legendOf(int k) {
+    const auto& g = kKeyGeometry[std::size_t(k)];
+    switch (k) {
+        case 62:
+            return QStringLiteral("Caps");
+        case 74:
+            return QStringLiteral("Enter");
+        case 94:
+            return QStringLiteral("Ent");
+        case 13:
+            return QStringLiteral("PrtSc");
+        case 15:
+            return QStringLiteral("Pause");
+        case 33:
+            return QStringLiteral("Back");
+        case 101:
+            return QStringLiteral("Menu");
+        default:
+            return QString::fromLatin1(g.label.data(), int(g.label.size()));
+    }
+}
+
+void drawKeycap(QPainter& p, int k, bool lit) {
+    const auto& g = kKeyGeometry[std::size_t(k)];
+    const QRectF r(g.rect.left, g.rect.top, g.rect.width(), g.rect.height());
+    const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    QColor border, ink;
+    if (lit) {
+        fill.setColorAt(0, qc(palette::AccentBright));
+        fill.setColorAt(0.45, qc(palette::Accent));
+        fill.setColorAt(1, qc(palette::AccentDark));
+        border = QColor(255, 170, 175);
+        ink = Qt::white;
+    } else {
+        fill.setColorAt(0, QColor(58, 63, 73));
+        fill.setColorAt(0.5, QColor(44, 48, 56));
+        fill.setColorAt(1, QColor(33, 36, 42));
+        border = QColor(74, 80, 92);
+        ink = QColor(222, 226, 232);
+    }
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(body, 3, 3);
+    // Inner top face, a little lighter: the cap's dish.
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit ? QColor(255, 255, 255, 40) : QColor(255, 255, 255, 14));
+    p.drawRoundedRect(body.adjusted(2, 1.5, -2, -body.height() * 0.45), 2, 2);
+
+    if (k >= 16 && k <= 19) {
+        mediaGlyph(p, k, r, ink);
+        return;
+    }
+    if (k >= 103 && k <= 105) {
+        arrowGlyph(p, r, k == 103 ? 1 : (k == 104 ? 2 : 3), ink);
+        return;
+    }
+    if (k == 90) {
+        arrowGlyph(p, r, 0, ink);
+        return;
+    }
+    const QString text = legendOf(k);
+    if (text.isEmpty()) return;
+    double px = text.size() == 1 ? 10.5 : 8.5;
+    QFont f = font(px, lit ? QFont::Bold : QFont::Normal);
+    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() - 3 && px > 6) {
+        px -= 0.5;
+        f = font(px, lit ? QFont::Bold : QFont::Normal);
+    }
+    p.setFont(f);
+    p.setPen(ink);
+    // Wide keys carry their legend at the left, like printed caps; the rest centred.
+    const bool wide = r.width() > 34 && k != 98;
+    const QRectF textBox = wide ? r.adjusted(4, 0, -2, 0) : r;
+    p.drawText(textBox, (wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text);
+}
+
+QImage keyboard(bool lit) {
+    QImage img = pictureAt(pic::Keyboard, kKeyboardOrigin.x, kKeyboardOrigin.y);
+    QPainter p(&img);
+    prepare(p);
+
+    // Heading above the keyboard.
+    p.setFont(font(20, QFont::Bold, true));
+    p.setPen(Qt::white);
+    p.drawText(QPointF(14, 30), QStringLiteral("K108"));
+    p.setFont(font(12));
+    p.setPen(qc(palette::TextDim));
+    p.drawText(QPointF(74, 30), QStringLiteral("RGB MECHANICAL GAMING KEYBOARD"));
+    p.setFont(font(11));
+    p.setPen(qc(palette::TextDim));
+    p.drawText(QPointF(14, 52),
+               QStringLiteral(
+                   "Click a key to give it a new function.   DIY effects: switch to DIY and click a key to "
+                   "paint it."));
+
+    // Chassis with an underglow strip.
+    const QRectF chassis(10.5, 76.5, 677, 210);
+    QRadialGradient glow(QPointF(349, 290), 360, QPointF(349, 290));
+    glow.setColorAt(0, qc(palette::Accent, 90));
+    glow.setColorAt(1, qc(palette::Accent, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawRoundedRect(QRectF(0, 250, 700, 50), 20, 20);
+    QLinearGradient case_(chassis.topLeft(), chassis.bottomLeft());
+    case_.setColorAt(0, QColor(38, 41, 48));
+    case_.setColorAt(1, QColor(20, 22, 26));
+    p.setPen(QPen(QColor(64, 69, 80), 1));
+    p.setBrush(case_);
+    p.drawRoundedRect(chassis, 10, 10);
+    p.setPen(QPen(qc(palette::Accent), 2));
+    p.drawLine(QPointF(40, 286), QPointF(660, 286));
+    // Recessed plate under the keys.
+    p.setPen(QPen(QColor(12, 13, 16), 1));
+    p.setBrush(QColor(17, 19, 23));
+    p.drawRoundedRect(QRectF(19.5, 92.5, 659, 186), 5, 5);
+    // Brand and lock lights on the top bezel.
+    p.setFont(font(9, QFont::Bold, true));
+    p.setPen(QColor(150, 156, 168));
+    p.drawText(QPointF(24, 88), QStringLiteral("KORVEX"));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 584 + 30 * i;
+        p.setPen(Qt::NoPen);
+        p.setBrush(i == 0 ? qc(palette::Accent) : QColor(70, 30, 34));
+        p.drawEllipse(QPointF(x, 85), 2.2, 2.2);
+        p.setFont(font(7));
+        p.setPen(QColor(120, 126, 138));
+        p.drawText(QPointF(x + 5, 88),
+                   i == 0 ? QStringLiteral("N") : (i == 1 ? QStringLiteral("C") : QStringLiteral("S")));
+    }
+    for (int k = 0; k < kKeyCount; ++k) drawKeycap(p, k, lit);
+    return img;
+}
+
+// ---------------------------------------------------------------- window pieces
+
+QImage mainPicture() {
+    QImage img = pictureAt(pic::Main, 0, 0);
+    QPainter p(&img);
+    prepare(p);
+    // Title bar accent and frame.
+    QLinearGradient accent(0, 0, kMainWidth, 0);
+    accent.setColorAt(0, qc(palette::Accent));
+    accent.setColorAt(0.35, qc(palette::Accent, 90));
+    accent.setColorAt(1, qc(palette::Accent, 0));
+    p.fillRect(QRectF(0, 0, kMainWidth, 2), accent);
+    p.setPen(QColor(34, 37, 44));
+    p.drawLine(0, kTitleBottom - 1, kMainWidth, kTitleBottom - 1);
+    p.setFont(font(12, QFont::Bold));
+    p.setPen(QColor(200, 204, 212));
+    p.drawText(QRectF(300, 6, 410, 20), Qt::AlignCenter, QStringLiteral("KORVEX  CONFIGURATOR"));
+
+    // Left panel backdrop.
+    p.setPen(QPen(qc(palette::PanelBorder), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(kPanelBackdrop.left + 0.5, kPanelBackdrop.top + 0.5, kPanelBackdrop.width() - 1,
+                             kPanelBackdrop.height() - 1),
+                      6, 6);
+
+    // Bottom bar.
+    p.setPen(QColor(40, 43, 50));
+    p.drawLine(0, kBottomBarTop, kMainWidth, kBottomBarTop);
+    p.setFont(font(11));
+    p.setPen(qc(palette::TextDim));
+    p.drawText(QRectF(300, 600, 480, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Changes take effect on the keyboard when you press Apply."));
+
+    // Outer frame.
+    p.setPen(QColor(46, 50, 58));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, kMainWidth - 1, kMainHeight - 1));
+    return img;
+}
+
+QImage titleButton(const PictureSpec& spec, int wx, int kind) {
+    QImage img = pictureAt(spec, wx, 5);
+    QPainter p(&img);
+    prepare(p);
+    p.setPen(QPen(QColor(60, 64, 74), 1));
+    p.setBrush(QColor(28, 31, 37));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 16, 15), 3, 3);
+    const QColor ink = kind == 2 ? qc(palette::AccentBright) : QColor(200, 204, 212);
+    p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
+    if (kind == 0) {
+        p.setFont(font(12, QFont::Bold));
+        p.drawText(QRectF(0, 0, 17, 16), Qt::AlignCenter, QStringLiteral("?"));
+    } else if (kind == 1) {
+        p.drawLine(QPointF(5, 10.5), QPointF(12, 10.5));
+    } else {
+        p.drawLine(QPointF(5, 4.5), QPointF(12, 11.5));
+        p.drawLine(QPointF(12, 4.5), QPointF(5, 11.5));
+    }
+    return img;
+}
+
+QImage helpWindow() {
+    QImage img = flat(pic::HelpWindow, QColor(24, 26, 31));
+    QPainter p(&img);
+    prepare(p);
+    p.setPen(QPen(qc(palette::ControlBorder), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, pic::HelpWindow.width - 1, pic::HelpWindow.height - 1));
+    p.fillRect(QRectF(1, 1, 3, 24), qc(palette::Accent));
+    p.fillRect(QRectF(1, 26, 3, 24), qc(palette::Accent, 120));
+    p.setPen(QColor(44, 48, 56));
+    for (int row = 1; row < 3; ++row)
+        p.drawLine(8, row * kHelpRowHeight, pic::HelpWindow.width - 9, row * kHelpRowHeight);
+    return img;
+}
+
+QImage logo() {
+    QImage img = pictureAt(pic::Logo, 19, 35);
+    QPainter p(&img);
+    prepare(p);
+    // Emblem: two slanted blades.
+    p.setPen(Qt::NoPen);
+    QLinearGradient blade(0, 8, 0, 56);
+    blade.setColorAt(0, qc(palette::AccentBright));
+    blade.setColorAt(1, qc(palette::AccentDark));
+    p.setBrush(blade);
+    p.drawPolygon(QPolygonF({QPointF(8, 54), QPointF(24, 10), QPointF(34, 10), QPointF(18, 54)}));
+    p.setBrush(QColor(230, 232, 236));
+    p.drawPolygon(QPolygonF({QPointF(24, 54), QPointF(40, 10), QPointF(46, 10), QPointF(30, 54)}));
+    QFont f = font(34, QFont::Black, true);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(54, 44), QStringLiteral("KORVEX"));
+    p.setFont(font(9.5));
+    p.setPen(qc(palette::TextDim));
+    QFont s = font(9.5);
+    s.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
+    p.setFont(s);
+    p.drawText(QPointF(56, 58), QStringLiteral("GAMING GEAR"));
+    return img;
+}
+
+QImage bottomButton(const PictureSpec& spec, int wx, int wy, bool primary) {
+    QImage img = pictureAt(spec, wx, wy);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient g(0, 0, 0, spec.height);
+    if (primary) {
+        g.setColorAt(0, qc(palette::Accent));
+        g.setColorAt(1, qc(palette::AccentDark));
+        p.setPen(QPen(qc(palette::AccentBright), 1));
+    } else {
+        g.setColorAt(0, QColor(52, 56, 65));
+        g.setColorAt(1, QColor(34, 37, 43));
+        p.setPen(QPen(qc(palette::ControlBorder), 1));
+    }
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, spec.width - 1, spec.height - 1), 4, 4);
+    return img;
+}
+
+QImage configButton() {
+    QImage img = bottomButton(pic::Config, 17, 603, false);
+    QPainter p(&img);
+    prepare(p);
+    // A stack of profile sheets left of the caption.
+    p.setPen(QPen(QColor(210, 214, 222), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(9.5, 9.5, 12, 13), 1.5, 1.5);
+    p.drawLine(QPointF(12, 7.5), QPointF(23.5, 7.5));
+    p.drawLine(QPointF(23.5, 7.5), QPointF(23.5, 20));
+    p.setPen(QPen(qc(palette::Accent), 1.4));
+    p.drawLine(QPointF(12, 14), QPointF(19, 14));
+    p.drawLine(QPointF(12, 18), QPointF(17, 18));
+    return img;
+}
+
+QImage panelPiece(const PictureSpec& spec) {
+    return flat(spec, qc(palette::Panel));
+}
+
+QImage header(const PictureSpec& spec, bool body) {
+    QImage img = panelPiece(spec);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient g(0, 0, spec.width, 0);
+    g.setColorAt(0, qc(palette::Header));
+    g.setColorAt(1, QColor(30, 33, 40));
+    p.fillRect(QRectF(0, 0, spec.width, 21), g);
+    p.fillRect(QRectF(0, 20, spec.width, 1), qc(palette::Accent, 150));
+    // A small marker at the right end of every section header.
+    p.setPen(Qt::NoPen);
+    p.setBrush(qc(palette::Accent));
+    p.drawPolygon(
+        QPolygonF({QPointF(spec.width - 18, 7), QPointF(spec.width - 9, 7), QPointF(spec.width - 13.5, 13)}));
+    (void)body;
+    return img;
+}
+
+QImage sectionBody(const PictureSpec& spec) {
+    QImage img = panelPiece(spec);
+    QPainter p(&img);
+    p.setPen(QColor(36, 40, 47));
+    p.drawLine(8, spec.height - 1, spec.width - 9, spec.height - 1);
+    return img;
+}
+
+QImage freq() {
+    QImage img = panelPiece(pic::Freq);
+    QPainter p(&img);
+    p.setPen(QColor(38, 42, 50));
+    p.drawLine(9, 38, pic::Freq.width - 10, 38);
+    return img;
+}
+
+QImage itemBox() {
+    QImage img = panelPiece(pic::ItemBox);
+    QPainter p(&img);
+    prepare(p);
+    p.setPen(QPen(qc(palette::ControlBorder), 1));
+    p.setBrush(qc(palette::Control));
+    p.drawRoundedRect(QRectF(0.5, 0.5, pic::ItemBox.width - 1, pic::ItemBox.height - 1), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(qc(palette::Accent));
+    const double x = pic::ItemBox.width - 13;
+    p.drawPolygon(QPolygonF({QPointF(x, 6), QPointF(x + 8, 6), QPointF(x + 4, 11)}));
+    return img;
+}
+
+QImage multiColour() {
+    QImage img = panelPiece(pic::MultiColour);
+    QPainter p(&img);
+    prepare(p);
+    QConicalGradient g(QPointF(10.5, 10.5), 90);
+    const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
+    for (int i = 0; i < 7; ++i) g.setColorAt(i / 6.0, stops[i]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(QRectF(0, 0, 21, 21));
+    return img;
+}
+
+QImage direction(const PictureSpec& spec, int dir, bool on) {
+    QImage img = panelPiece(spec);
+    QPainter p(&img);
+    prepare(p);
+    p.setPen(QPen(on ? qc(palette::AccentBright) : qc(palette::ControlBorder), 1));
+    p.setBrush(on ? qc(palette::Accent) : qc(palette::Control));
+    p.drawRoundedRect(QRectF(0.5, 0.5, spec.width - 1, spec.height - 1), 7.5, 7.5);
+    const QColor ink = on ? Qt::white : qc(palette::TextDim);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF c(18, 8);
+    QPointF a, b, t1, t2;
+    switch (dir) {  // 0 up, 1 down, 2 right, 3 left
+        case 0:
+            a = {c.x(), c.y() + 4};
+            b = {c.x(), c.y() - 4};
+            t1 = {c.x() - 3.5, c.y() - 0.5};
+            t2 = {c.x() + 3.5, c.y() - 0.5};
+            break;
+        case 1:
+            a = {c.x(), c.y() - 4};
+            b = {c.x(), c.y() + 4};
+            t1 = {c.x() - 3.5, c.y() + 0.5};
+            t2 = {c.x() + 3.5, c.y() + 0.5};
+            break;
+        case 2:
+            a = {c.x() - 6, c.y()};
+            b = {c.x() + 6, c.y()};
+            t1 = {c.x() + 2.5, c.y() - 3.5};
+            t2 = {c.x() + 2.5, c.y() + 3.5};
+            break;
+        default:
+            a = {c.x() + 6, c.y()};
+            b = {c.x() - 6, c.y()};
+            t1 = {c.x() - 2.5, c.y() - 3.5};
+            t2 = {c.x() - 2.5, c.y() + 3.5};
+            break;
+    }
+    p.drawLine(a, b);
+    p.drawLine(t1, b);
+    p.drawLine(t2, b);
+    return img;
+}
+
+QImage radio(const PictureSpec& spec, bool on) {
+    QImage img = panelPiece(spec);
+    QPainter p(&img);
+    prepare(p);
+    p.setPen(QPen(on ? qc(palette::AccentBright) : qc(palette::ControlBorder), 1.2));
+    p.setBrush(qc(palette::Control));
+    p.drawEllipse(QRectF(1, 1, 13, 13));
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(qc(palette::Accent));
+        p.drawEllipse(QRectF(4, 4, 7, 7));
+    }
+    return img;
+}
+
+QImage macroButton() {
+    QImage img = panelPiece(pic::MacroButton);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient g(0, 0, 0, pic::MacroButton.height);
+    g.setColorAt(0, qc(palette::Accent));
+    g.setColorAt(1, qc(palette::AccentDark));
+    p.setPen(QPen(qc(palette::AccentBright), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, pic::MacroButton.width - 1, pic::MacroButton.height - 1), 3, 3);
+    p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
+    const double x = pic::MacroButton.width - 16;
+    p.drawLine(QPointF(x, 5.5), QPointF(x + 4, 9.5));
+    p.drawLine(QPointF(x + 4, 9.5), QPointF(x, 13.5));
+    return img;
+}
+
+QImage reportRate() {
+    QImage img = header(pic::ReportRateSection, true);
+    QPainter p(&img);
+    prepare(p);
+    // Tick marks under the four report-rate stops of the slider.
+    const int sliderX = kReportRateSliderPos.x - 19;
+    p.setPen(Qt::NoPen);
+    p.setBrush(qc(palette::TextDim));
+    for (int i = 0; i < 4; ++i) {
+        const double x = sliderX + kSliderChannelLeft + (kSliderChannelRight - kSliderChannelLeft) * i / 3.0;
+        p.drawRect(QRectF(x - 0.5, 42, 1, 4));
+    }
+    return img;
+}
+
+QImage thumb() {
+    QImage img = panelPiece(pic::Thumb);
+    QPainter p(&img);
+    prepare(p);
+    QRadialGradient g(QPointF(6.5, 5), 8);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, QColor(196, 200, 208));
+    p.setPen(QPen(qc(palette::Accent), 1.6));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1.3, 0.8, 12.4, 12.4));
+    return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: korvex_artgen OUTPUT_DIR\n");
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(g_out) || !QDir().mkpath(g_out + QStringLiteral("/builtin"))) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    save(mainPicture(), pic::Main);
+    save(titleButton(pic::HelpButton, 936, 0), pic::HelpButton);
+    save(titleButton(pic::MinButton, 957, 1), pic::MinButton);
+    save(titleButton(pic::CloseButton, 978, 2), pic::CloseButton);
+    save(helpWindow(), pic::HelpWindow);
+    save(logo(), pic::Logo);
+    save(keyboard(false), pic::Keyboard);
+    save(keyboard(true), pic::KeyboardLit);
+    save(bottomButton(pic::CancelButton, 862, 605, false), pic::CancelButton);
+    save(bottomButton(pic::SaveButton, 924, 605, true), pic::SaveButton);
+    save(configButton(), pic::Config);
+    save(header(pic::ItemHeader, false), pic::ItemHeader);
+    save(sectionBody(pic::EffectSection), pic::EffectSection);
+    save(itemBox(), pic::ItemBox);
+    save(freq(), pic::Freq);
+    save(multiColour(), pic::MultiColour);
+    save(direction(pic::DirTopOff, 0, false), pic::DirTopOff);
+    save(direction(pic::DirBottomOff, 1, false), pic::DirBottomOff);
+    save(direction(pic::DirRightOff, 2, false), pic::DirRightOff);
+    save(direction(pic::DirLeftOff, 3, false), pic::DirLeftOff);
+    save(direction(pic::DirTopOn, 0, true), pic::DirTopOn);
+    save(direction(pic::DirBottomOn, 1, true), pic::DirBottomOn);
+    save(direction(pic::DirRightOn, 2, true), pic::DirRightOn);
+    save(direction(pic::DirLeftOn, 3, true), pic::DirLeftOn);
+    save(radio(pic::Enable, true), pic::Enable);
+    save(radio(pic::Disable, false), pic::Disable);
+    save(sectionBody(pic::MacroSection), pic::MacroSection);
+    save(macroButton(), pic::MacroButton);
+    save(header(pic::GameModeSection, true), pic::GameModeSection);
+    save(header(pic::ResponseSection, true), pic::ResponseSection);
+    save(reportRate(), pic::ReportRateSection);
+    save(thumb(), pic::Thumb);
+
+    // The built-in bitmaps live in the program; a copy here shows what they look like.
+    for (int id : kBuiltinBitmapIds) {
+        const QImage& b = builtinBitmap(id);
+        save(b, QStringLiteral("builtin/%1.png").arg(id), b.width(), b.height());
+    }
+    return g_ok ? 0 : 1;
+}
