@@ -1,0 +1,27 @@
+#pragma once
+// Fault switches of the virtual keyboard, for the reliability tests and for
+// trying the program's error paths by hand (--sim-faults).
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvex {
+
+struct SimFaults {
+    static constexpr long kAll = -1;
+    // Each acknowledgement arrives this much later than the write it confirms.
+    std::chrono::milliseconds ackDelay{0};
+    // The first N acknowledgements are lost (kAll: every one).
+    long dropAcks = 0;
+    // The keyboard disappears after N reports (negative: never).
+    long unplugAfter = -1;
+    // N random non-acknowledgement event reports arrive when the keyboard is plugged in.
+    long garbageEvents = 0;
+
+    // "ack-delay=MS,drop-acks=N|all,unplug-after=N,garbage-events=N"; an empty text means no faults.
+    static std::optional<SimFaults> parse(std::string_view spec, std::string* error = nullptr);
+};
+
+}  // namespace korvex

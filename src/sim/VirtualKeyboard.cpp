@@ -1,0 +1,496 @@
+#include "sim/VirtualKeyboard.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/CommandSet.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr FirmwareVersion kDefaultVersion{{1, 1, 0, 0}};
+
+struct SimInterface {
+    const char* path;
+    const char* name;
+    std::uint16_t vendorId;
+    std::uint16_t productId;
+    bool keyboard;  // vanishes when the keyboard is unplugged
+};
+
+// An ordinary system: a mouse and another maker's keyboard (which also has an
+// interface 3) come before ours. The event collection is enumerated before the
+// command interface, so each channel is found by its own substring.
+constexpr SimInterface kInterfaces[] = {
+    {"sim:hidraw0", "vid_046d&pid_c077", 0x046D, 0xC077, false},
+    {"sim:hidraw1", "vid_1a2c&pid_0e24&mi_03", 0x1A2C, 0x0E24, false},
+    {"sim:hidraw2", "vid_04d9&pid_a125&mi_00", 0x04D9, 0xA125, true},
+    {"sim:hidraw3", "vid_04d9&pid_a125&mi_01&col01", 0x04D9, 0xA125, true},
+    {"sim:hidraw3", "vid_04d9&pid_a125&mi_01&col02", 0x04D9, 0xA125, true},
+    {"sim:hidraw3", "vid_04d9&pid_a125&mi_01&col03", 0x04D9, 0xA125, true},
+    {"sim:hidraw3#4", "vid_04d9&pid_a125&mi_01&col04", 0x04D9, 0xA125, true},
+    {"sim:hidraw4", "vid_04d9&pid_a125&mi_02", 0x04D9, 0xA125, true},
+    {"sim:hidraw5", "vid_04d9&pid_a125&mi_03", 0x04D9, 0xA125, true},
+};
+constexpr const char* kCommandPath = "sim:hidraw5";
+constexpr const char* kEventPath = "sim:hidraw3#4";
+
+const SimInterface* findInterface(const std::string& path) {
+    for (const auto& i : kInterfaces)
+        if (path == i.path) return &i;
+    return nullptr;
+}
+
+std::string hex(std::span<const Byte> bytes) {
+    std::string s;
+    s.reserve(bytes.size() * 3);
+    char b[4];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(b, sizeof b, i ? " %02X" : "%02X", bytes[i]);
+        s += b;
+    }
+    return s;
+}
+
+}  // namespace
+
+class SimChannel final : public HidChannel {
+public:
+    SimChannel(VirtualKeyboard& kb, VirtualKeyboard::Role role, unsigned generation)
+        : m_kb(kb), m_role(role), m_generation(generation) {}
+
+    bool setFeature(std::span<const Byte> report) override {
+        return m_role == VirtualKeyboard::Role::Command && m_kb.setFeature(m_generation, report);
+    }
+    bool getFeature(std::span<Byte> report) override {
+        return m_role == VirtualKeyboard::Role::Command && m_kb.getFeature(m_generation, report);
+    }
+    bool write(std::span<const Byte> report) override {
+        return m_role == VirtualKeyboard::Role::Command && m_kb.write(m_generation, report);
+    }
+    ReadResult read(std::span<Byte> buf, std::chrono::milliseconds timeout) override {
+        switch (m_role) {
+            case VirtualKeyboard::Role::Command: return m_kb.readData(m_generation, buf, timeout);
+            case VirtualKeyboard::Role::Event: return m_kb.readEvent(m_generation, buf, timeout);
+            case VirtualKeyboard::Role::Other: break;
+        }
+        return ReadResult::Error;
+    }
+
+private:
+    VirtualKeyboard& m_kb;
+    VirtualKeyboard::Role m_role;
+    unsigned m_generation;
+};
+
+class SimBackend final : public HidBackend {
+public:
+    explicit SimBackend(VirtualKeyboard& kb) : m_kb(kb) {}
+
+    std::vector<HidDeviceInfo> enumerate() override {
+        std::vector<HidDeviceInfo> list;
+        bool present = m_kb.plugged();
+        for (const auto& i : kInterfaces)
+            if (present || !i.keyboard) list.push_back({i.path, i.name});
+        return list;
+    }
+    std::optional<HidAttributes> probe(const HidDeviceInfo& info) override {
+        const SimInterface* i = findInterface(info.path);
+        if (!i || (i->keyboard && !m_kb.plugged())) return std::nullopt;
+        return HidAttributes{i->vendorId, i->productId};
+    }
+    std::unique_ptr<HidChannel> open(const HidDeviceInfo& info) override {
+        const SimInterface* i = findInterface(info.path);
+        if (!i || (i->keyboard && !m_kb.plugged())) return nullptr;
+        auto role = info.path == kCommandPath ? VirtualKeyboard::Role::Command
+                    : info.path == kEventPath ? VirtualKeyboard::Role::Event
+                                              : VirtualKeyboard::Role::Other;
+        return std::make_unique<SimChannel>(m_kb, role, m_kb.generation());
+    }
+
+private:
+    VirtualKeyboard& m_kb;
+};
+
+VirtualKeyboard::VirtualKeyboard(Clock& clock) : m_clock(clock), m_memory(factoryMemory()), m_version(kDefaultVersion) {}
+
+VirtualKeyboard::~VirtualKeyboard() = default;
+
+SettingsImage VirtualKeyboard::factoryMemory() {
+    SettingsImage m;
+    m.reportRate() = 3;    // 1000 Hz
+    m.responseTime() = 1;  // 2 ms
+    m.effectCode() = 3;    // Wave
+    m.effectSpeed() = 5;
+    m.effectBrightness() = 50;
+    m.colourMode() = 8;
+    m.effectDirection() = 2;
+    constexpr Rgb kColours[kColourTripleCount] = {
+        {255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0}, {0, 160, 255}, {0, 0, 255}, {200, 0, 255},
+    };
+    for (std::size_t t = 0; t < kColourTripleCount; ++t) m.setColour(t, kColours[t]);
+    m.gameMode() = 1;
+    std::fill(m.keyEnableBits().begin(), m.keyEnableBits().end(), Byte(0xFF));
+    m.unfoldWinLock();
+    // DIY tables start as five plain washes the user paints over.
+    constexpr Rgb kDiy[kDiyTableCount] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 96, 0}};
+    for (std::size_t t = 0; t < kDiyTableCount; ++t)
+        for (unsigned p = 0; p < kKeyPositions; ++p) m.setDiyColour(t, p, kDiy[t]);
+    return m;
+}
+
+SettingsImage VirtualKeyboard::memory() const {
+    std::lock_guard lock(m_mutex);
+    return m_memory;
+}
+
+void VirtualKeyboard::setMemory(const SettingsImage& image) {
+    std::lock_guard lock(m_mutex);
+    m_memory = image;
+}
+
+FirmwareVersion VirtualKeyboard::version() const {
+    std::lock_guard lock(m_mutex);
+    return m_version;
+}
+
+void VirtualKeyboard::setVersion(Byte major, Byte minor) {
+    std::lock_guard lock(m_mutex);
+    m_version = FirmwareVersion{{major, minor, 0, 0}};
+}
+
+FileResult VirtualKeyboard::loadState(const std::filesystem::path& file) {
+    auto r = readFileBounded(file, kSimStateSize);
+    if (!r.ok && !r.missing) return {false, r.error};
+    std::lock_guard lock(m_mutex);
+    m_memory = factoryMemory();
+    m_version = kDefaultVersion;
+    std::size_t n = std::min(r.bytes.size(), kImageSize);
+    std::copy_n(r.bytes.begin(), n, m_memory.bytes().begin());
+    // Only major and minor mean anything; the two bytes after them are always 0.
+    for (std::size_t i = kImageSize; i < std::min(r.bytes.size(), kImageSize + 2); ++i)
+        m_version.bytes[i - kImageSize] = r.bytes[i];
+    return {true, {}};
+}
+
+FileResult VirtualKeyboard::saveState(const std::filesystem::path& file) const {
+    std::vector<Byte> bytes(kSimStateSize);
+    {
+        std::lock_guard lock(m_mutex);
+        std::copy(m_memory.bytes().begin(), m_memory.bytes().end(), bytes.begin());
+        std::copy(m_version.bytes.begin(), m_version.bytes.end(), bytes.begin() + kImageSize);
+    }
+    return writeFileAtomically(file, bytes);
+}
+
+void VirtualKeyboard::setFaults(const SimFaults& faults) {
+    std::lock_guard lock(m_mutex);
+    m_faults = faults;
+    m_reports = 0;
+    m_acksSeen = 0;
+    if (m_plugged) queueGarbageLocked();
+}
+
+void VirtualKeyboard::setWireLog(std::function<void(const std::string&)> sink) {
+    std::lock_guard lock(m_mutex);
+    m_log = std::move(sink);
+}
+
+void VirtualKeyboard::plug() {
+    std::lock_guard lock(m_mutex);
+    if (m_plugged) return;
+    m_plugged = true;
+    ++m_generation;
+    queueGarbageLocked();
+}
+
+void VirtualKeyboard::unplug() {
+    std::lock_guard lock(m_mutex);
+    unplugLocked();
+}
+
+void VirtualKeyboard::unplugLocked() {
+    m_plugged = false;
+    m_haveAnswer = false;
+    m_dataOut.clear();
+    m_writesExpected = 0;
+    m_events.clear();
+    m_wake.notify_all();
+}
+
+bool VirtualKeyboard::plugged() const {
+    std::lock_guard lock(m_mutex);
+    return m_plugged;
+}
+
+unsigned VirtualKeyboard::generation() const {
+    std::lock_guard lock(m_mutex);
+    return m_generation;
+}
+
+void VirtualKeyboard::sendKeyEvent(Byte value, Byte kind) {
+    std::lock_guard lock(m_mutex);
+    if (!m_plugged) return;
+    if (kind == EventReport::kAcknowledge) kind = 1;
+    m_events.push_back({std::chrono::steady_clock::now(), {EventReport::kReportId, kind, value, 0}});
+    m_wake.notify_all();
+}
+
+int VirtualKeyboard::rejectedCommands() const {
+    std::lock_guard lock(m_mutex);
+    return m_rejected;
+}
+
+int VirtualKeyboard::acknowledgements() const {
+    std::lock_guard lock(m_mutex);
+    return m_acks;
+}
+
+std::unique_ptr<HidBackend> VirtualKeyboard::backend() { return std::make_unique<SimBackend>(*this); }
+
+void VirtualKeyboard::logLocked(const char* kind, std::span<const Byte> bytes) {
+    if (!m_log) return;
+    char stamp[32];
+    double ms = std::chrono::duration<double, std::milli>(m_clock.now()).count();
+    std::snprintf(stamp, sizeof stamp, "%.3f ", ms);
+    m_log(std::string(stamp) + kind + " " + hex(bytes));
+}
+
+void VirtualKeyboard::countReportLocked() {
+    ++m_reports;
+    if (m_faults.unplugAfter >= 0 && m_reports >= m_faults.unplugAfter) {
+        m_faults.unplugAfter = -1;  // once; a replug brings it back for good
+        unplugLocked();
+    }
+}
+
+void VirtualKeyboard::acknowledgeLocked() {
+    if (m_faults.dropAcks == SimFaults::kAll || m_acksSeen < m_faults.dropAcks) {
+        ++m_acksSeen;
+        return;
+    }
+    ++m_acksSeen;
+    ++m_acks;
+    m_events.push_back({std::chrono::steady_clock::now() + m_faults.ackDelay,
+                        {EventReport::kReportId, EventReport::kAcknowledge, 0, 0}});
+    m_wake.notify_all();
+}
+
+void VirtualKeyboard::queueGarbageLocked() {
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (long i = 0; i < m_faults.garbageEvents; ++i) {
+        std::array<Byte, kEventReportSize> e{};
+        for (auto& b : e) b = Byte(byte(m_random));
+        // Garbage never looks like an acknowledgement: nothing could tell it apart.
+        if (e[0] == EventReport::kReportId && e[1] == EventReport::kAcknowledge) e[1] = 5;
+        m_events.push_back({std::chrono::steady_clock::now(), e});
+    }
+    if (m_faults.garbageEvents > 0) m_wake.notify_all();
+}
+
+bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> report) {
+    std::lock_guard lock(m_mutex);
+    if (!aliveLocked(generation)) return false;
+    logLocked("SET", report);
+    // A new command abandons whatever the previous one left unfinished.
+    m_haveAnswer = false;
+    m_dataOut.clear();
+    m_writesExpected = 0;
+    if (report.size() != kCommandReportSize || !checksumValid(report.first<kCommandReportSize>())) {
+        ++m_rejected;
+        countReportLocked();
+        return true;  // the host cannot tell: the keyboard just stays silent
+    }
+    CommandReport c{};
+    std::copy(report.begin(), report.end(), c.begin());
+    const CommandSpec* spec = findCommand(c[1]);
+    if (!spec) {
+        countReportLocked();
+        return true;
+    }
+
+    auto queueRegion = [&](std::span<const Byte> region, int reports) {
+        for (int k = 0; k < reports; ++k) {
+            std::array<Byte, kDataPayloadSize> p{};
+            std::size_t from = std::size_t(k) * kDataPayloadSize;
+            if (from < region.size())
+                std::copy_n(region.begin() + std::ptrdiff_t(from), std::min(kDataPayloadSize, region.size() - from),
+                            p.begin());
+            m_dataOut.push_back(p);
+        }
+    };
+
+    if (spec->isRead()) {
+        CommandReport a{};
+        a[1] = c[1];
+        bool known = true;
+        switch (c[1]) {
+            case cmd::ReadVersion.code: a[2] = m_version.bytes[0], a[3] = m_version.bytes[1]; break;
+            case cmd::ReadReportRate.code: a[2] = m_memory.reportRate(); break;
+            case cmd::ReadResponseTime.code: a[2] = m_memory.responseTime(); break;
+            case cmd::ReadEffect.code:
+                a[3] = m_memory.effectCode();
+                a[4] = Byte(10 - m_memory.effectSpeed());
+                a[5] = m_memory.effectBrightness();
+                a[6] = m_memory.colourMode();
+                a[7] = m_memory.effectDirection();
+                break;
+            case cmd::ReadGameMode.code: a[2] = m_memory.gameMode(); break;
+            case cmd::ReadColour.code:
+                if (c[3] >= kColourTripleCount) {
+                    known = false;
+                    break;
+                }
+                a[3] = c[3];
+                a[4] = m_memory.colour(c[3]).red;
+                a[5] = m_memory.colour(c[3]).green;
+                a[6] = m_memory.colour(c[3]).blue;
+                break;
+            case cmd::ReadKeyMap.code: queueRegion(m_memory.deviceKeyMap(), 8); break;
+            case cmd::ReadKeyEnableBits.code: queueRegion(m_memory.keyEnableBits(), 1); break;
+            case cmd::ReadMacroSlot.code:
+                if (c[3] >= kMacroSlotCount)
+                    known = false;
+                else
+                    queueRegion(m_memory.macroSlot(c[3]), 3);
+                break;
+            case cmd::ReadDiyTable.code:
+                if (c[3] >= kDiyTableCount)
+                    known = false;
+                else
+                    queueRegion(m_memory.diyTable(c[3]), 8);
+                break;
+            default: known = false;
+        }
+        if (known) {
+            a[8] = commandChecksum(a);
+            m_answer = a;
+            m_haveAnswer = true;
+        }
+        countReportLocked();
+        return true;
+    }
+
+    if (spec->transfer == Transfer::Write) {
+        m_writeCommand = c;
+        m_writesExpected = spec->reports;
+        m_writeBuffer.clear();
+        countReportLocked();
+        return true;
+    }
+
+    bool done = true;
+    switch (c[1]) {
+        case cmd::WriteReportRate.code: m_memory.reportRate() = c[2]; break;
+        case cmd::WriteResponseTime.code: m_memory.responseTime() = c[2]; break;
+        case cmd::WriteEffect.code:
+            // Phase 1 opens an update with the lights dimmed; the brightness lands with phase 2.
+            m_memory.effectCode() = c[3];
+            m_memory.effectSpeed() = Byte(10 - c[4]);
+            if (c[2] == 2) m_memory.effectBrightness() = c[5];
+            m_memory.colourMode() = c[6];
+            m_memory.effectDirection() = c[7];
+            break;
+        case cmd::WriteGameMode.code: m_memory.gameMode() = c[2]; break;
+        case cmd::WriteColour.code:
+            if (c[3] < kColourTripleCount)
+                m_memory.setColour(c[3], {c[4], c[5], c[6]});
+            else
+                done = false;
+            break;
+        case cmd::FactoryReset.code:
+            if (c[2] == 0xFF)
+                m_memory = factoryMemory();
+            else
+                done = false;
+            break;
+        default: done = false;
+    }
+    if (done) acknowledgeLocked();
+    countReportLocked();
+    return true;
+}
+
+void VirtualKeyboard::completeWriteLocked() {
+    std::span<Byte> target;
+    const Byte code = m_writeCommand[1];
+    const Byte index = m_writeCommand[3];
+    if (code == cmd::WriteKeyMap.code)
+        target = m_memory.deviceKeyMap();
+    else if (code == cmd::WriteKeyEnableBits.code)
+        target = m_memory.keyEnableBits();
+    else if (code == cmd::WriteMacroSlot.code && index < kMacroSlotCount)
+        target = m_memory.macroSlot(index);
+    else if (code == cmd::WriteDiyTable.code && index < kDiyTableCount)
+        target = m_memory.diyTable(index);
+    else
+        return;
+    std::copy_n(m_writeBuffer.begin(), std::min(target.size(), m_writeBuffer.size()), target.begin());
+    if (code == cmd::WriteKeyEnableBits.code) m_memory.unfoldWinLock();
+    acknowledgeLocked();
+}
+
+bool VirtualKeyboard::getFeature(unsigned generation, std::span<Byte> report) {
+    std::lock_guard lock(m_mutex);
+    if (!aliveLocked(generation)) return false;
+    if (!m_haveAnswer) {
+        // Nothing to answer: the request stalls, as a real device's would.
+        logLocked("GET", {});
+        countReportLocked();
+        return false;
+    }
+    std::copy_n(m_answer.begin(), std::min(report.size(), m_answer.size()), report.begin());
+    logLocked("GET", m_answer);
+    countReportLocked();
+    return true;
+}
+
+bool VirtualKeyboard::write(unsigned generation, std::span<const Byte> report) {
+    std::lock_guard lock(m_mutex);
+    if (!aliveLocked(generation)) return false;
+    logLocked("WRITE", report);
+    if (m_writesExpected > 0 && report.size() == kDataReportSize) {
+        m_writeBuffer.insert(m_writeBuffer.end(), report.begin() + 1, report.end());
+        if (--m_writesExpected == 0) completeWriteLocked();
+    }
+    countReportLocked();
+    return true;
+}
+
+ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    m_wake.wait_for(lock, timeout, [&] { return !aliveLocked(generation) || !m_dataOut.empty(); });
+    if (!aliveLocked(generation)) return ReadResult::Error;
+    if (m_dataOut.empty()) return ReadResult::Timeout;
+    DataReport r{};
+    std::copy(m_dataOut.front().begin(), m_dataOut.front().end(), r.begin() + 1);
+    m_dataOut.pop_front();
+    std::fill(buf.begin(), buf.end(), Byte(0));
+    std::copy_n(r.begin(), std::min(buf.size(), r.size()), buf.begin());
+    logLocked("READ", r);
+    countReportLocked();
+    return ReadResult::Ok;
+}
+
+ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (!aliveLocked(generation)) return ReadResult::Error;
+        auto now = std::chrono::steady_clock::now();
+        if (!m_events.empty() && m_events.front().due <= now) break;
+        if (now >= deadline) return ReadResult::Timeout;
+        auto until = m_events.empty() ? deadline : std::min(deadline, m_events.front().due);
+        m_wake.wait_until(lock, until);
+    }
+    auto e = m_events.front().bytes;
+    m_events.pop_front();
+    std::fill(buf.begin(), buf.end(), Byte(0));
+    std::copy_n(e.begin(), std::min(buf.size(), e.size()), buf.begin());
+    logLocked("EVENT", e);
+    countReportLocked();
+    return ReadResult::Ok;
+}
+
+}  // namespace korvex
