@@ -32,7 +32,7 @@ struct PixelRect {
 
 // ---------------------------------------------------------------- the keyboard
 
-inline constexpr int kKeyCount = 108;
+inline constexpr int kViewKeyCount = 108;
 inline constexpr std::uint8_t kNoKey = 255;
 // The keyboard picture's top-left corner in the window.
 inline constexpr PixelPoint kKeyboardOrigin{275, 88};
@@ -49,7 +49,7 @@ struct KeyGeometry {
 };
 
 // Indexed by key index; rows run top to bottom, keys left to right.
-inline constexpr std::array<KeyGeometry, kKeyCount> kKeyGeometry{{
+inline constexpr std::array<KeyGeometry, kViewKeyCount> kKeyGeometry{{
     {{25, 98, 44, 118}, {28, 103}, true, "Esc"},         // 0
     {{82, 98, 101, 118}, {86, 103}, true, "F1"},         // 1
     {{111, 98, 130, 118}, {115, 103}, true, "F2"},       // 2

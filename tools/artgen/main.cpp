@@ -287,7 +287,7 @@ QImage keyboard(bool lit) {
         p.drawText(QPointF(x + 5, 88),
                    i == 0 ? QStringLiteral("N") : (i == 1 ? QStringLiteral("C") : QStringLiteral("S")));
     }
-    for (int k = 0; k < kKeyCount; ++k) drawKeycap(p, k, lit);
+    for (int k = 0; k < kViewKeyCount; ++k) drawKeycap(p, k, lit);
     return img;
 }
 

@@ -1,0 +1,48 @@
+#include "app/KeyboardView.h"
+
+#include "keys/KeyLayout.h"
+
+namespace korvex {
+
+static_assert(kViewKeyCount == static_cast<int>(kKeyCount), "one geometry entry per key of the layout");
+
+std::uint8_t KeyboardView::hitTest(int x, int y, bool diyEditMode) {
+    for (int k = 0; k < kViewKeyCount; ++k) {
+        if (!kKeyGeometry[static_cast<std::size_t>(k)].windowRect().contains(x, y)) continue;
+        if (!diyEditMode && (k == kWinKeyIndex || k == kFnKeyIndex)) return kNoKey;
+        return static_cast<std::uint8_t>(k);
+    }
+    return kNoKey;
+}
+
+KeyboardView::Overlay KeyboardView::overlay(const SettingsImage& image, std::span<Byte> keyChanged,
+                                            bool diyEditMode, std::uint8_t currentKey) {
+    Overlay out;
+    if (keyChanged.size() > static_cast<std::size_t>(kWinKeyIndex)) keyChanged[kWinKeyIndex] = 0;
+    const bool isKey = currentKey < kViewKeyCount;
+    if (!diyEditMode) {
+        if (isKey) out.litKeys.push_back(currentKey);
+        for (int k = 0; k < kViewKeyCount && static_cast<std::size_t>(k) < keyChanged.size(); ++k)
+            if (keyChanged[static_cast<std::size_t>(k)]) out.litKeys.push_back(k);
+        return out;
+    }
+    const int code = image.effectCode();
+    if (!isDiyEffect(code)) return out;
+    const std::size_t table = static_cast<std::size_t>(code - kEffectFirstDiy);
+    if (table >= kDiyTableCount)  // codes past DIY5 have no table
+        return out;
+    for (int k = 0; k < kViewKeyCount; ++k) {
+        if (k >= 17 && k <= 19)  // media keys have no light of their own
+            continue;
+        const Rgb c = image.diyColour(table, KeyLayout[static_cast<std::size_t>(k)].position);
+        if (c.red == 0 && c.green == 0 && c.blue == 0) continue;
+        out.fills.push_back({k, c, kKeyGeometry[static_cast<std::size_t>(k)].hasLabel});
+    }
+    if (isKey) {
+        const PixelRect r = kKeyGeometry[currentKey].rect;
+        out.outline = PixelRect{r.left + 273, r.top + 86, r.right + 276, r.bottom + 89};
+    }
+    return out;
+}
+
+}  // namespace korvex

@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+struct AppOptions {
+    bool simulate = false;
+    std::string simState;   // --simulate=STATE; empty: the data folder's virtual-keyboard.bin
+    std::string simFaults;  // --sim-faults SPEC
+    std::string dataDir;    // --data-dir DIR
+    bool background = false;
+    std::string screenshot;  // --screenshot FILE
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the line was understood
+};
+
+// args excludes the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+std::string usageText();
+
+inline constexpr const char* kSimStateFileName = "virtual-keyboard.bin";
+
+}  // namespace korvex
