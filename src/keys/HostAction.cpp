@@ -1,0 +1,45 @@
+#include "keys/HostAction.h"
+
+#include "keys/Utf16.h"
+
+namespace korvex {
+
+std::optional<std::size_t> findHostActionRecord(const KeyAssignmentTable& table, Byte code) {
+    if (code == 0) return std::nullopt;
+    for (std::size_t i = 0; i < kAssignmentRecordCount; ++i)
+        if (isHostActionKind(table[i].kind) && table[i].vkCode == code) return i;
+    return std::nullopt;
+}
+
+HostAction splitActionPath(std::u16string_view path) {
+    HostAction action;
+    const std::size_t slash = path.rfind(u'/');
+    if (slash == std::u16string_view::npos) {
+        action.folder = toUtf8(path);
+        return action;
+    }
+    // Split at the root, the folder part would be empty and the file would be
+    // looked up relative to wherever the program happens to run.
+    action.folder = slash == 0 ? std::string("/") : toUtf8(path.substr(0, slash));
+    action.file = toUtf8(path.substr(slash + 1));
+    return action;
+}
+
+std::optional<HostAction> hostActionFor(const KeyAssignmentTable& table, Byte code) {
+    const auto record = findHostActionRecord(table, code);
+    if (!record) return std::nullopt;
+    HostAction action = splitActionPath(table[*record].pathText());
+    action.record = *record;
+    return action;
+}
+
+bool onDeviceKeyEvent(const KeyAssignmentTable& table, Byte code, Shell& shell) {
+    const auto action = hostActionFor(table, code);
+    // An empty file name (a path without '/', a folder ending in '/', the root)
+    // names nothing to open.
+    if (!action || action->file.empty()) return false;
+    shell.open(action->folder, action->file);
+    return true;
+}
+
+}  // namespace korvex

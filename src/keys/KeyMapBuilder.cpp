@@ -1,0 +1,151 @@
+#include "keys/KeyMapBuilder.h"
+
+#include <algorithm>
+
+#include "keys/FactoryKeyMap.h"
+#include "keys/FunctionTable.h"
+#include "keys/KeyLayout.h"
+#include "keys/KeyRecordTable.h"
+
+namespace korvex {
+
+namespace {
+
+// Media keys captured as a single key must go out as Consumer usages.
+KeyMapEntry singleKeyEntry(Byte vk) {
+    const Byte c = deviceCode(vk);
+    if (c == 131) return {3, 0, c, 1};
+    if (c == 205 || c == 233 || c == 234) return {3, 0, c, 0};
+    return {0, 0, c, 0};
+}
+
+// A captured key list ends at its first zero; keys after it are missing.
+Byte capturedKey(const AssignmentRequest& request, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (request.keys[i] == 0) return 0;
+    return request.keys[n];
+}
+
+EditorResultOutcome refused(std::string message) {
+    return {EditorResultOutcome::Status::Refused, std::move(message)};
+}
+
+}  // namespace
+
+EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const AssignmentRequest& request,
+                                     const CopyMacrosToSlotsFn& copyMacrosToSlots) {
+    if (k >= kKeyCount) return refused("There is no key with index " + std::to_string(k) + ".");
+    const bool isDefault = request.keyCount == AssignmentRequest::kDefaultButton;
+    if (!isDefault && isHostActionKind(request.kind) && untilTerminator(request.path).size() > kMaxPathLength)
+        return refused("The chosen path is too long: at most " + std::to_string(kMaxPathLength) +
+                       " characters can be stored for a key.");
+
+    KeyAssignment& r = state.workingTable[k];
+    const unsigned position = KeyLayout[k].position;
+    Byte& changed = state.keyChanged[k];
+    bool keyEnabled = request.keyEnabled;
+
+    changed = 0;
+    if (isDefault) {
+        r.resetToFactory();
+        state.workingImage.setKeyMapEntry(position, {0, 0, deviceCode(r.vkCode), 0});
+        keyEnabled = true;
+    } else {
+        switch (request.kind) {
+            case AssignmentKind::Single:
+                r.kind = AssignmentKind::Single;
+                r.data = request.keys;
+                r.keyCount = static_cast<Byte>(request.keyCount);
+                if (request.keyCount == 1) {
+                    if (request.keys[0] == KeyLayout[k].vkCode) {
+                        r.resetToFactory();
+                        changed = 0;
+                    } else {
+                        changed = 1;
+                    }
+                    state.workingImage.setKeyMapEntry(position, singleKeyEntry(request.keys[0]));
+                }
+                break;
+            case AssignmentKind::Combine:
+                r.kind = AssignmentKind::Combine;
+                r.data = request.keys;
+                r.keyCount = static_cast<Byte>(request.keyCount);
+                state.workingImage.setKeyMapEntry(
+                    position, {0, deviceCode(capturedKey(request, 0)), deviceCode(capturedKey(request, 1)),
+                               deviceCode(capturedKey(request, 2))});
+                if (request.keyCount > 1) changed = 1;
+                break;
+            case AssignmentKind::Macro: {
+                const KeyMapEntry e{4, 1, static_cast<Byte>(request.macroSlot & 0xFF), 0};
+                r.kind = AssignmentKind::Macro;
+                r.setDataEntry(e);
+                if (request.macroSlot != -1) {
+                    state.workingImage.setKeyMapEntry(position, e);
+                    changed = 1;
+                    if (copyMacrosToSlots) copyMacrosToSlots(state.workingImage);
+                }
+                break;
+            }
+            case AssignmentKind::Basic:
+                r.kind = AssignmentKind::Basic;
+                changed = 1;
+                if (auto e = entryForFunction(untilTerminator(request.functionName))) {
+                    state.workingImage.setKeyMapEntry(position, *e);
+                    r.setDataEntry(*e);
+                }
+                break;
+            case AssignmentKind::PlaySound:
+            case AssignmentKind::Startup:
+            case AssignmentKind::OpenFile:
+            case AssignmentKind::OpenFolder:
+                changed = 1;
+                r.kind = request.kind;
+                r.vkCode = KeyLayout[k].vkCode;
+                state.workingImage.setKeyMapEntry(position, {10, 0, r.vkCode, 0});
+                r.setDataEntry({3, 0, 35, 2});
+                r.setPathText(request.path);  // length checked above
+                break;
+            case AssignmentKind::Reset:
+                r.resetToFactory();
+                state.workingImage.setKeyMapEntry(position, {0, 0, deviceCode(r.vkCode), 0});
+                state.workingImage.setKeyEnabled(position, true);
+                break;
+            default:  // AdvanceUnset, or a kind the editor never sends
+                break;
+        }
+    }
+
+    if (keyEnabled) {
+        state.workingImage.setKeyEnabled(position, true);
+    } else {
+        changed = 1;
+        state.workingImage.setKeyEnabled(position, false);
+    }
+    return {};
+}
+
+EditorResultOutcome applyEditorResult(WorkingState& state, std::size_t k, const AssignmentRequest& request,
+                                      const std::filesystem::path& keymapPath,
+                                      const CopyMacrosToSlotsFn& copyMacrosToSlots) {
+    EditorResultOutcome outcome = buildKeyMapEntry(state, k, request, copyMacrosToSlots);
+    if (!outcome.applied()) return outcome;
+    if (FileResult saved = saveWorkingState(state, keymapPath); !saved)
+        return {EditorResultOutcome::Status::NotSaved, "The key was changed but not saved: " + saved.error};
+    return outcome;
+}
+
+void recomputeChanged(const SettingsImage& image, const KeyAssignmentTable& table,
+                      KeyChangedFlags& keyChanged) {
+    keyChanged.fill(0);
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        const unsigned p = KeyLayout[k].position;
+        const KeyAssignment& r = table[k];
+        const bool changed = image.keyMapEntry(p).code != factoryCode(k) ||
+                             r.kind != AssignmentKind::Single || (r.data[0] != r.vkCode && r.keyCount == 1) ||
+                             !image.keyEnabled(p);
+        keyChanged[k] = changed ? 1 : 0;
+    }
+    keyChanged[100] = 0;
+}
+
+}  // namespace korvex

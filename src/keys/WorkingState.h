@@ -1,0 +1,54 @@
+#pragma once
+// The program-wide working state: the image the windows edit and the image the
+// keyboard is known to hold, each with its assignment table, and the per-key
+// "changed" marks of the keyboard view. Together about 400 KB: hold it on the
+// heap (the window, korvexctl and the device layer share one instance).
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "device/SettingsImage.h"
+#include "keys/KeyAssignmentTable.h"
+#include "keys/StateFile.h"
+
+namespace korvex {
+
+// One flag per key index (only 0..107 are used): 1 = shown as re-assigned.
+using KeyChangedFlags = std::array<Byte, kAssignmentRecordCount>;
+
+struct WorkingState {
+    SettingsImage workingImage;
+    SettingsImage syncedImage;
+    KeyAssignmentTable workingTable;
+    KeyAssignmentTable syncedTable;
+    KeyChangedFlags keyChanged{};
+};
+
+struct LoadWorkingStateResult {
+    bool fromFile = false;  // the file was read, perhaps only in part
+    std::size_t bytesRead = 0;
+    bool created = false;  // the file was missing and a fresh one was written
+    FileResult save;       // outcome of that write
+    std::string error;     // why an existing file could not be read
+};
+
+// Reads keymap.bin. `full`: the image part goes into the working image and the
+// table part into the working table; otherwise only the table is replaced.
+// After a read, vkCode of records 0..107 is set from the key layout. A missing
+// file is created from the working image and a zeroed working table.
+LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesystem::path& keymapPath,
+                                        bool full);
+
+// keymap.bin <- working image and working table.
+FileResult saveWorkingState(const WorkingState& state, const std::filesystem::path& keymapPath);
+// keymap.bin <- synced image and synced table: unapplied edits are dropped from the file.
+FileResult saveSyncedState(const WorkingState& state, const std::filesystem::path& keymapPath);
+
+// Synced table <- working table (the caller copies the images alongside).
+void commitTable(WorkingState& state);
+// Working table <- synced table (the caller copies the images alongside).
+void revertTable(WorkingState& state);
+
+}  // namespace korvex
