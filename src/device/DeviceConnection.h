@@ -1,0 +1,139 @@
+#pragma once
+// The link to the keyboard: finding it, its two channels, the start-up read,
+// the event reader, plugging and unplugging, Apply and the factory reset.
+//
+// Threads and ownership:
+// - The window thread calls every public function and owns both images, the
+//   firmware version and the channel handles.
+// - FullRead runs once, on its own thread, over its own reference to the
+//   command channel. It reads into a private image and hands the regions it
+//   read over on the window thread (a task posted through the MessageSink,
+//   followed by WM_READ_DONE), waiting until that is done or the connection
+//   shuts down. Until then the window thread starts no command sequence:
+//   apply() and factoryReset() refuse with ReadInProgress.
+// - EventReader runs on its own thread over the event channel. It sets the
+//   AckFlag for an acknowledgement and posts WM_DEVICE_KEY_EVENT for a key
+//   event; it never waits for the window thread, which may be inside Apply
+//   waiting for exactly that acknowledgement.
+// - m_stop (stop flag) is written by the window thread and read by the
+//   reader; the AckFlag guards itself. m_fullReadRunning is written by
+//   FullRead and read by the window thread.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "device/AckFlag.h"
+#include "device/Apply.h"
+#include "device/KeyboardProtocol.h"
+#include "device/SettingsImage.h"
+#include "device/WindowMessages.h"
+#include "platform/Clock.h"
+#include "platform/HidBackend.h"
+
+namespace korvex {
+
+inline constexpr std::uint16_t kKeyboardVendorId = 0x04D9;
+inline constexpr std::uint16_t kKeyboardProductId = 0xA125;
+inline constexpr std::string_view kCommandChannelFilter = "mi_03";
+inline constexpr std::string_view kEventChannelFilter = "ol04";
+inline constexpr std::chrono::milliseconds kEventWait{200};
+
+struct ConnectionOptions {
+    std::chrono::milliseconds ackTimeout = kAckTimeout;
+    std::chrono::milliseconds dataReadTimeout = kDataReadTimeout;
+    // Settling time after any USB device arrives before the keyboard is looked for.
+    std::chrono::milliseconds arrivalSettle{2000};
+};
+
+class DeviceConnection {
+public:
+    DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
+                     SettingsImage& synced, FirmwareVersion& version, ConnectionOptions options = {});
+    ~DeviceConnection();
+    DeviceConnection(const DeviceConnection&) = delete;
+    DeviceConnection& operator=(const DeviceConnection&) = delete;
+
+    // The first present interface of the keyboard whose descriptive name
+    // contains `filter` (case-sensitive), in enumeration order.
+    std::optional<HidDeviceInfo> FindDevicePath(std::string_view filter);
+
+    // Start-up: opens both channels, starts FullRead (once per run) and the
+    // reader. Returns whether both channels are open.
+    bool start();
+    // Any USB device arrived: after settling, reopens what is closed and
+    // re-reads the keyboard (the synced image keeps what it held).
+    struct Arrival {
+        bool reloaded = false;     // the command channel reopened and the image was re-read
+        bool eventOpened = false;  // the event channel reopened (WM_READ_DONE was sent)
+    };
+    Arrival onDeviceArrival();
+    // Some USB device went away: closes the channels only if the keyboard is gone.
+    // Returns whether the channels were closed.
+    bool onDeviceRemoval();
+    void shutdown();
+
+    // Game-mode-on write, then every region into the working image, on the calling thread.
+    bool ReloadImage();
+    OperationResult apply();
+    // ReadEffect into the working image (the WM_READ_DONE handler re-reads the
+    // effect block while FullRead waits for it).
+    bool readEffect();
+    // The factory reset sequence followed by ReloadImage.
+    OperationResult factoryReset();
+
+    bool commandOpen() const { return m_command != nullptr; }
+    bool eventOpen() const { return m_event != nullptr; }
+    bool connected() const { return commandOpen() && eventOpen(); }
+    bool fullReadRunning() const { return m_fullReadRunning.load(); }
+    bool readerRunning() const { return m_readerRunning.load(); }
+    std::string devicePath() const { return m_devicePath; }
+    AckFlag& ackFlag() { return m_ack; }
+
+private:
+    struct ReadHandover;
+    std::shared_ptr<HidChannel> openChannel(std::string_view filter);
+    void openCommandChannel();
+    bool openEventChannel();
+    void startReader();
+    void stopReader();
+    void closeChannels();
+    void fullRead(std::shared_ptr<HidChannel> channel, SettingsImage snapshot);
+    void eventReader(std::shared_ptr<HidChannel> channel);
+    OperationResult canRunSequence() const;
+    // Reads every region the keyboard has; returns the ones that arrived whole.
+    static std::vector<Region> readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots);
+
+    HidBackend& m_backend;
+    Clock& m_clock;
+    MessageSink& m_sink;
+    SettingsImage& m_working;
+    SettingsImage& m_synced;
+    FirmwareVersion& m_version;
+    ConnectionOptions m_options;
+
+    std::shared_ptr<HidChannel> m_command;
+    std::shared_ptr<HidChannel> m_event;
+    std::string m_devicePath;
+
+    AckFlag m_ack;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_readerRunning{false};
+    std::thread m_reader;
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopWake;
+
+    bool m_fullReadStarted = false;
+    std::atomic<bool> m_fullReadRunning{false};
+    std::thread m_fullRead;
+    std::shared_ptr<ReadHandover> m_handover;
+    bool m_shutDown = false;
+};
+
+}  // namespace korvex

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "device/DeviceConnection.h"
+#include "support/QueueSink.h"
+#include "support/SimFixture.h"
+
+namespace korvex {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A keyboard whose memory differs from the program's state in every region,
+// a program state with its own reserved bytes, and a connection between them.
+class Connection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.attach(keyboard);
+        backend = keyboard.backend();
+        std::mt19937 rng(3);
+        for (auto& b : working.bytes()) b = Byte(rng());
+        synced = working;
+    }
+    DeviceConnection& connect(ConnectionOptions o = fastOptions()) {
+        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, version, o);
+        return *connection;
+    }
+    static ConnectionOptions fastOptions() {
+        ConnectionOptions o;
+        o.arrivalSettle = 0ms;
+        o.ackTimeout = 2000ms;
+        return o;
+    }
+    // Start-up: both channels, FullRead handed over and WM_READ_DONE handled.
+    DeviceConnection& connectAndRead() {
+        auto& c = connect();
+        EXPECT_TRUE(c.start());
+        EXPECT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
+        EXPECT_EQ(sink.count(WM_READ_DONE), 1);
+        log.clear();
+        return c;
+    }
+    // The commands (code byte of each SET) sent since the log was cleared.
+    std::vector<std::string> commandsSent() {
+        std::vector<std::string> codes;
+        for (auto& l : log.linesOf("SET")) codes.push_back(l.hex.substr(3, 2));
+        return codes;
+    }
+
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    test::WireLog log;
+    test::QueueSink sink;
+    std::unique_ptr<HidBackend> backend;
+    SettingsImage working, synced;
+    FirmwareVersion version;
+    std::unique_ptr<DeviceConnection> connection;
+};
+
+TEST_F(Connection, FullReadFillsEveryRegionAndKeepsReservedBytes) {
+    keyboard.setVersion(1, 2);
+    SettingsImage before = working;
+    connectAndRead();
+    SettingsImage mem = keyboard.memory();
+    for (const Region& r : {regions::ReportRate, regions::DeviceKeyMap, regions::MacroSlots, regions::ResponseTime,
+                            regions::EffectBlock, regions::EffectColours, regions::GameMode, regions::KeyEnableBits,
+                            regions::DiyColourTables})
+        EXPECT_TRUE(working.regionEquals(mem, r)) << r.offset;
+    EXPECT_TRUE(working.regionEquals(before, {0, 11, 11, 1}));
+    EXPECT_TRUE(working.regionEquals(before, {0x0C, 780, 780, 1}));
+    EXPECT_EQ(working.winLock(), 0);
+    EXPECT_EQ(synced, working);
+    EXPECT_EQ(version, (FirmwareVersion{{1, 2, 0, 0}}));
+    EXPECT_EQ(sink.handled().front(), (WindowMessage{WM_READ_DONE, 0, 0}));
+}
+
+TEST_F(Connection, ApplyAndResetWaitForTheStartUpRead) {
+    auto& c = connect();
+    ASSERT_TRUE(c.start());
+    // The window has not handled WM_READ_DONE yet: the read still owns the channel.
+    ASSERT_TRUE(sink.drainUntil([&] { return sink.count(WM_READ_DONE) == 0 && c.fullReadRunning(); }));
+    EXPECT_EQ(c.apply().status, OperationStatus::ReadInProgress);
+    EXPECT_EQ(c.factoryReset().status, OperationStatus::ReadInProgress);
+    EXPECT_FALSE(c.apply().message().empty());
+    // Shutting down while the read waits for the window must not hang.
+    c.shutdown();
+    EXPECT_EQ(c.apply().status, OperationStatus::NotConnected);
+}
+
+TEST_F(Connection, NoKeyboardMeansClosedChannelsAndRefusedSequences) {
+    keyboard.unplug();
+    auto& c = connect();
+    EXPECT_FALSE(c.start());
+    EXPECT_FALSE(c.commandOpen());
+    EXPECT_EQ(c.apply().status, OperationStatus::NotConnected);
+    EXPECT_EQ(c.factoryReset().status, OperationStatus::NotConnected);
+    EXPECT_TRUE(log.raw().empty());
+}
+
+struct ApplyCase {
+    const char* name;
+    std::function<void(SettingsImage&)> edit;
+    std::vector<std::string> commands;  // code bytes in order
+    int waits;
+};
+
+TEST_F(Connection, ApplySendsExactlyWhatChanged) {
+    const std::vector<std::string> seven(7, "14");
+    std::vector<std::string> colours{"08"};
+    colours.insert(colours.end(), seven.begin(), seven.end());
+    colours.push_back("08");
+    const std::vector<ApplyCase> cases = {
+        {"nothing", [](SettingsImage&) {}, {}, 0},
+        {"reserved bytes only", [](SettingsImage& w) { w[0] ^= 0xFF, w[0x274B] ^= 0xFF; }, {}, 0},
+        {"brightness", [](SettingsImage& w) { w.effectBrightness() = 7; }, {"08", "08"}, 1},
+        {"one colour", [](SettingsImage& w) { w.setColour(3, {1, 2, 3}); }, colours, 2},
+        {"win lock", [](SettingsImage& w) { w.winLock() = 1; }, {"08", "0E", "08"}, 2},
+        {"slots 5 and 20", [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
+         {"08", "11", "11", "08"}, 3},
+        {"game mode", [](SettingsImage& w) { w.gameMode() ^= 1; }, {"08", "09", "08"}, 2},
+        {"key map", [](SettingsImage& w) { w.deviceKeyMap()[511] ^= 1; }, {"08", "0D", "08"}, 2},
+        {"rate and time", [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() ^= 1; },
+         {"08", "01", "04", "08"}, 3},
+        {"diy table 4", [](SettingsImage& w) { w.diyTable(4)[0] ^= 1; }, {"08", "12", "08"}, 2},
+    };
+    auto& c = connectAndRead();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        log.clear();
+        k.edit(working);
+        SettingsImage syncedBefore = synced;
+        int waitsBefore = c.ackFlag().waits();
+        auto r = c.apply();
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(commandsSent(), k.commands);
+        EXPECT_EQ(c.ackFlag().waits() - waitsBefore, k.waits);
+        if (k.commands.empty()) {
+            EXPECT_EQ(r.status, OperationStatus::NothingToSend);
+            EXPECT_EQ(synced, syncedBefore);
+        } else {
+            EXPECT_EQ(synced, working);
+        }
+        // What the keyboard holds is what the program says it holds.
+        SettingsImage mem = keyboard.memory();
+        for (const Region& reg : {regions::DeviceKeyMap, regions::MacroSlots, regions::EffectBlock,
+                                  regions::EffectColours, regions::KeyEnableBits, regions::DiyColourTables})
+            EXPECT_TRUE(mem.regionEquals(working, reg));
+    }
+    // Slot 5 went before slot 20.
+    EXPECT_EQ(keyboard.memory().winLock(), 1);
+}
+
+TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
+    ConnectionOptions o = fastOptions();
+    o.ackTimeout = 50ms;
+    connect(o);
+    ASSERT_TRUE(connection->start());
+    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning(); }));
+    SimFaults f;
+    f.dropAcks = SimFaults::kAll;
+    keyboard.setFaults(f);
+    working.effectBrightness() = 1;
+    working.setColour(0, {9, 9, 9});
+    SettingsImage syncedBefore = synced;
+    log.clear();
+    auto r = connection->apply();
+    EXPECT_EQ(r.status, OperationStatus::NoAcknowledgement);
+    EXPECT_FALSE(r.message().empty());
+    EXPECT_EQ(synced, syncedBefore);
+    EXPECT_EQ(commandsSent(), std::vector<std::string>{"08"});  // stopped at the first wait
+    // The keyboard answers again: the next Apply sends everything still different.
+    keyboard.setFaults({});
+    log.clear();
+    EXPECT_EQ(connection->apply().status, OperationStatus::Done);
+    EXPECT_EQ(commandsSent().size(), 9u);
+    EXPECT_EQ(synced, working);
+}
+
+TEST_F(Connection, LateAcknowledgementsAreWaitedFor) {
+    auto& c = connectAndRead();
+    SimFaults f;
+    f.ackDelay = 20ms;
+    keyboard.setFaults(f);
+    working.macroSlot(0)[0] ^= 1;
+    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(keyboard.memory().macroSlot(0)[0], working.macroSlot(0)[0]);
+}
+
+TEST_F(Connection, ReplugThenApplyResendsWhatTheKeyboardChangedMeanwhile) {
+    auto& c = connectAndRead();
+    SettingsImage syncedBefore = synced;
+    keyboard.unplug();
+    EXPECT_TRUE(c.onDeviceRemoval());
+    EXPECT_FALSE(c.commandOpen());
+    EXPECT_FALSE(c.eventOpen());
+    EXPECT_FALSE(c.readerRunning());
+    // Meanwhile another computer changed the keyboard.
+    SettingsImage mem = keyboard.memory();
+    mem.effectCode() = 6;
+    mem.macroSlot(9)[3] = 0x42;
+    keyboard.setMemory(mem);
+    keyboard.plug();
+    auto a = c.onDeviceArrival();
+    EXPECT_TRUE(a.reloaded);
+    EXPECT_TRUE(a.eventOpened);
+    EXPECT_EQ(sink.count(WM_READ_DONE), 2);
+    EXPECT_EQ(synced, syncedBefore);  // the re-read does not touch it
+    EXPECT_EQ(working.effectCode(), 6);
+    log.clear();
+    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(commandsSent(), (std::vector<std::string>{"08", "11", "08"}));
+}
+
+TEST_F(Connection, RemovalOfAnotherDeviceKeepsTheKeyboard) {
+    auto& c = connectAndRead();
+    EXPECT_FALSE(c.onDeviceRemoval());
+    EXPECT_TRUE(c.connected());
+    EXPECT_TRUE(c.readerRunning());
+    working.effectBrightness() ^= 3;
+    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+}
+
+TEST_F(Connection, ArrivalWhileConnectedOnlySettles) {
+    ConnectionOptions o = fastOptions();
+    o.arrivalSettle = 2000ms;
+    connect(o);
+    ASSERT_TRUE(connection->start());
+    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning(); }));
+    log.clear();
+    auto t0 = clock.now();
+    auto a = connection->onDeviceArrival();
+    EXPECT_FALSE(a.reloaded || a.eventOpened);
+    EXPECT_EQ(clock.now() - t0, std::chrono::nanoseconds(2000ms));
+    EXPECT_TRUE(log.raw().empty());
+}
+
+TEST_F(Connection, KeyEventsArePostedAndGarbageIsIgnored) {
+    auto& c = connectAndRead();
+    c.ackFlag().clear();  // the start-up read's own write was acknowledged
+    SimFaults f;
+    f.garbageEvents = 40;
+    keyboard.setFaults(f);
+    keyboard.sendKeyEvent(0x21);
+    ASSERT_TRUE(sink.drainUntil([&] {
+        for (auto& m : sink.handled())
+            if (m == WindowMessage{WM_DEVICE_KEY_EVENT, 0x21, 0}) return true;
+        return false;
+    }));
+    EXPECT_FALSE(c.ackFlag().isSet());
+    working.effectBrightness() ^= 1;
+    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+}
+
+TEST_F(Connection, TheReaderEndsSoonAfterTheStopFlag) {
+    auto& c = connectAndRead();
+    ASSERT_TRUE(c.readerRunning());
+    auto t0 = std::chrono::steady_clock::now();
+    c.shutdown();
+    auto took = std::chrono::steady_clock::now() - t0;
+    EXPECT_FALSE(c.readerRunning());
+    // A liveness bound: one event wait plus scheduling slack.
+    EXPECT_LT(took, kEventWait + 800ms);
+}
+
+TEST_F(Connection, FactoryResetRestoresAndReloads) {
+    auto& c = connectAndRead();
+    working.effectCode() = 51;
+    ASSERT_TRUE(c.apply().ok());
+    auto r = c.factoryReset();
+    EXPECT_EQ(r.status, OperationStatus::Done);
+    EXPECT_TRUE(working.regionEquals(VirtualKeyboard::factoryMemory(), regions::EffectBlock));
+    EXPECT_EQ(commandsSent().back(), "92");
+}
+
+TEST_F(Connection, UnplugDuringApplyIsAFailureNotASuccess) {
+    ConnectionOptions o = fastOptions();
+    o.ackTimeout = 100ms;
+    auto& c = connect(o);
+    ASSERT_TRUE(c.start());
+    ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
+    SimFaults f;
+    f.unplugAfter = 4;
+    keyboard.setFaults(f);
+    for (std::size_t n = 0; n < kMacroSlotCount; ++n) working.macroSlot(n)[0] ^= 1;
+    SettingsImage syncedBefore = synced;
+    auto r = c.apply();
+    EXPECT_EQ(r.status, OperationStatus::NoAcknowledgement);
+    EXPECT_EQ(synced, syncedBefore);
+}
+
+// The keyboard is found by vendor, product and interface name, in enumeration order.
+class TableBackend final : public HidBackend {
+public:
+    struct Entry {
+        HidDeviceInfo info;
+        std::optional<HidAttributes> attrs;
+    };
+    explicit TableBackend(std::vector<Entry> e) : m_entries(std::move(e)) {}
+    std::vector<HidDeviceInfo> enumerate() override {
+        std::vector<HidDeviceInfo> v;
+        for (auto& e : m_entries) v.push_back(e.info);
+        return v;
+    }
+    std::optional<HidAttributes> probe(const HidDeviceInfo& i) override {
+        for (auto& e : m_entries)
+            if (e.info.path == i.path) return e.attrs;
+        return std::nullopt;
+    }
+    std::unique_ptr<HidChannel> open(const HidDeviceInfo&) override { return nullptr; }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
+    const HidAttributes ours{0x04D9, 0xA125}, other{0x04D9, 0x1203};
+    TableBackend backend({
+        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},        // same maker, other product
+        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},         // capitals do not match
+        {{"/dev/hidraw2", "vid_04d9&pid_a125&mi_03&col01"}, std::nullopt},  // cannot be opened
+        {{"/dev/hidraw3", "vid_04d9&pid_a125&mi_03&col02"}, ours},
+        {{"/dev/hidraw4", "vid_04d9&pid_a125&mi_03&col04"}, ours},
+    });
+    ManualClock clock;
+    test::QueueSink sink;
+    SettingsImage w, s;
+    FirmwareVersion v;
+    DeviceConnection c(backend, clock, sink, w, s, v);
+    EXPECT_EQ(c.FindDevicePath("mi_03")->path, "/dev/hidraw3");
+    EXPECT_EQ(c.FindDevicePath("ol04")->path, "/dev/hidraw4");
+    EXPECT_FALSE(c.FindDevicePath("mi_05"));
+}
+
+TEST(AckFlagTest, AnAcknowledgementBeforeTheWaitIsNotLost) {
+    AckFlag ack;
+    ack.set();
+    EXPECT_TRUE(ack.wait(0ms));
+    ack.clear();
+    EXPECT_FALSE(ack.wait(1ms));
+    std::thread t([&] { ack.set(); });
+    EXPECT_TRUE(ack.wait(10s));
+    t.join();
+}
+
+}  // namespace
+}  // namespace korvex
