@@ -64,7 +64,9 @@ TEST(KeyRecordTable, EveryNamedKeyButTheExceptionsEndsInOneBlank) {
         ++named;
         SCOPED_TRACE(vk);
         EXPECT_EQ(name.back() == u' ', !noBlank.contains(vk));
-        EXPECT_NE(name.substr(0, name.size() - 1).back(), u' ');
+        if (name.size() >= 2) {
+            EXPECT_NE(name[name.size() - 2], u' ');  // exactly one blank
+        }
     }
     // 26 letters, 10 digits, 12 F keys, 10 keypad digits, 51 others, 8 mouse names.
     EXPECT_EQ(named, 26 + 10 + 12 + 10 + 51 + 8);
