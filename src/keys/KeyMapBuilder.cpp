@@ -40,6 +40,13 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
         return refused("The chosen path is too long: at most " + std::to_string(kMaxPathLength) +
                        " characters can be stored for a key.");
 
+    // The keyboard has 32 slots; a library file with more named records than
+    // that must not bind a key to a slot the keyboard does not have.
+    if (!isDefault && request.kind == AssignmentKind::Macro &&
+        (request.macroSlot < -1 || request.macroSlot >= static_cast<std::int32_t>(kMacroSlotCount)))
+        return refused("Only the first " + std::to_string(kMacroSlotCount) +
+                       " macros can be stored in the keyboard; choose one of them.");
+
     KeyAssignment& r = state.workingTable[k];
     const unsigned position = KeyLayout[k].position;
     Byte& changed = state.keyChanged[k];

@@ -34,7 +34,8 @@ struct EditorResultOutcome {
 
 // Updates record k of the working table, k's entry and enable bit in the working
 // image and keyChanged[k] from `request`, without saving. Returns Refused (and
-// changes nothing) for a key index past the layout or a path too long to store.
+// changes nothing) for a key index past the layout, a path too long to store or
+// a macro slot the keyboard does not have.
 EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const AssignmentRequest& request,
                                      const CopyMacrosToSlotsFn& copyMacrosToSlots);
 

@@ -323,6 +323,23 @@ TEST(ApplyEditorResultEdges, KeyOutsideTheLayoutIsRefused) {
     EXPECT_EQ(s->workingImage, before->workingImage);
 }
 
+TEST(ApplyEditorResultEdges, MacroSlotTheKeyboardDoesNotHaveIsRefused) {
+    auto s = factoryState();
+    const auto before = std::make_unique<WorkingState>(*s);
+    for (std::int32_t slot : {32, 189, -2}) {
+        SCOPED_TRACE(slot);
+        int copies = 0;
+        const auto outcome = buildKeyMapEntry(*s, 63, macro(slot), [&](SettingsImage&) { ++copies; });
+        EXPECT_EQ(outcome.status, EditorResultOutcome::Status::Refused);
+        EXPECT_FALSE(outcome.message.empty());
+        EXPECT_EQ(copies, 0);
+        EXPECT_EQ(s->workingTable, before->workingTable);
+        EXPECT_EQ(s->workingImage, before->workingImage);
+    }
+    EXPECT_TRUE(buildKeyMapEntry(*s, 63, macro(31), {}).applied());
+    EXPECT_EQ(s->workingImage.keyMapEntry(KeyLayout[63].position), (KeyMapEntry{4, 1, 31, 0}));
+}
+
 TEST(ApplyEditorResultEdges, FailedSaveKeepsTheChangeInMemoryAndSaysSo) {
     test::TempDir dir;
     auto s = factoryState();
