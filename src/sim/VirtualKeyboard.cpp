@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "device/CommandSet.h"
+#include "keys/FactoryKeyMap.h"
 
 namespace korvex {
 
@@ -131,6 +132,8 @@ SettingsImage VirtualKeyboard::factoryMemory() {
     };
     for (std::size_t t = 0; t < kColourTripleCount; ++t) m.setColour(t, kColours[t]);
     m.gameMode() = 1;
+    constexpr KeyMapBytes kKeyMap = factoryKeyMap();
+    std::copy(kKeyMap.begin(), kKeyMap.end(), m.deviceKeyMap().begin());
     std::fill(m.keyEnableBits().begin(), m.keyEnableBits().end(), Byte(0xFF));
     m.unfoldWinLock();
     // DIY tables start as five plain washes the user paints over.
@@ -245,6 +248,11 @@ int VirtualKeyboard::rejectedCommands() const {
 int VirtualKeyboard::acknowledgements() const {
     std::lock_guard lock(m_mutex);
     return m_acks;
+}
+
+std::size_t VirtualKeyboard::pendingEvents() const {
+    std::lock_guard lock(m_mutex);
+    return m_events.size();
 }
 
 std::unique_ptr<HidBackend> VirtualKeyboard::backend() { return std::make_unique<SimBackend>(*this); }

@@ -65,6 +65,8 @@ public:
     int rejectedCommands() const;
     // Acknowledgements sent (dropped ones not counted).
     int acknowledgements() const;
+    // Event reports not yet read by the host.
+    std::size_t pendingEvents() const;
 
     // The virtual keyboard as the program's HID backend. Besides the keyboard's
     // interfaces it lists some unrelated devices first, as a real system does.

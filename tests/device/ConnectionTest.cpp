@@ -3,7 +3,7 @@
 #include <random>
 
 #include "device/DeviceConnection.h"
-#include "support/QueueSink.h"
+#include "session/MessageQueue.h"
 #include "support/SimFixture.h"
 
 namespace korvex {
@@ -38,6 +38,9 @@ protected:
         EXPECT_TRUE(c.start());
         EXPECT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
         EXPECT_EQ(sink.count(WM_READ_DONE), 1);
+        // The read's own game-mode write is acknowledged too; let the reader
+        // take that so it cannot stand in for a later acknowledgement.
+        EXPECT_TRUE(sink.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
         log.clear();
         return c;
     }
@@ -51,7 +54,7 @@ protected:
     ManualClock clock;
     VirtualKeyboard keyboard{clock};
     test::WireLog log;
-    test::QueueSink sink;
+    MessageQueue sink;
     std::unique_ptr<HidBackend> backend;
     SettingsImage working, synced;
     FirmwareVersion version;
@@ -156,7 +159,7 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     o.ackTimeout = 50ms;
     connect(o);
     ASSERT_TRUE(connection->start());
-    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning(); }));
+    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
     SimFaults f;
     f.dropAcks = SimFaults::kAll;
     keyboard.setFaults(f);
@@ -278,7 +281,7 @@ TEST_F(Connection, UnplugDuringApplyIsAFailureNotASuccess) {
     o.ackTimeout = 100ms;
     auto& c = connect(o);
     ASSERT_TRUE(c.start());
-    ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
+    ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning() && keyboard.pendingEvents() == 0; }));
     SimFaults f;
     f.unplugAfter = 4;
     keyboard.setFaults(f);
@@ -323,7 +326,7 @@ TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
         {{"/dev/hidraw4", "vid_04d9&pid_a125&mi_03&col04"}, ours},
     });
     ManualClock clock;
-    test::QueueSink sink;
+    MessageQueue sink;
     SettingsImage w, s;
     FirmwareVersion v;
     DeviceConnection c(backend, clock, sink, w, s, v);

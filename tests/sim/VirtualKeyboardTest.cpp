@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "device/KeyboardProtocol.h"
+#include "keys/FactoryKeyMap.h"
 #include "support/SimFixture.h"
 
 namespace korvex {
@@ -85,6 +86,9 @@ TEST_F(VirtualKeyboardTest, FactoryResetRestoresTheFactoryMemory) {
     EXPECT_EQ(after.gameMode(), 1);
     for (Byte b : after.keyEnableBits()) EXPECT_EQ(b, 0xFF);
     EXPECT_EQ(after.winLock(), 0);
+    // Every key back at its factory entry.
+    for (std::size_t k = 0; k < kKeyCount; ++k)
+        EXPECT_EQ(after.keyMapEntry(KeyLayout[k].position), factoryEntry(k)) << k;
 }
 
 TEST_F(VirtualKeyboardTest, WireLogLinesHaveTheDocumentedForm) {

@@ -1,6 +1,7 @@
 #pragma once
-// The window thread, as a test sees it: posted tasks wait in a queue until the
-// test drains it on its own thread; every handled message is recorded.
+// A window thread without a window: posted tasks wait in a queue until the
+// owning thread drains it. korvexctl runs the device link over it, and the
+// tests drive it the same way. Every handled message is recorded.
 
 #include <chrono>
 #include <deque>
@@ -11,9 +12,9 @@
 
 #include "device/WindowMessages.h"
 
-namespace korvex::test {
+namespace korvex {
 
-class QueueSink final : public MessageSink {
+class MessageQueue final : public MessageSink {
 public:
     void send(const WindowMessage& m) override {
         std::function<void(const WindowMessage&)> h;
@@ -69,4 +70,4 @@ private:
     std::function<void(const WindowMessage&)> m_handler;
 };
 
-}  // namespace korvex::test
+}  // namespace korvex

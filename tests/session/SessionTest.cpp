@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "keys/StateFile.h"
+#include "session/MessageQueue.h"
+#include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
+
+namespace korvex {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("korvex-session-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        backend = keyboard.backend();
+        ConnectionOptions o;
+        o.ackTimeout = 100ms;
+        o.arrivalSettle = 0ms;
+        session = std::make_unique<Session>(*backend, clock, queue, SessionFiles{dir / "keymap.bin", dir / "MacroDefine.bin"}, o);
+        session->load();
+        ASSERT_TRUE(session->connection().start());
+        ASSERT_TRUE(queue.drainUntil([&] { return !session->connection().fullReadRunning(); }));
+        // The start-up read's own write is acknowledged too; let the reader take it
+        // so it cannot be mistaken for the answer to a later write.
+        ASSERT_TRUE(queue.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
+    }
+    void TearDown() override {
+        session.reset();
+        fs::remove_all(dir);
+    }
+    struct OnDisk {
+        SettingsImage image;
+        KeyAssignmentTable table;
+    };
+    std::unique_ptr<OnDisk> onDisk() {
+        auto d = std::make_unique<OnDisk>();
+        EXPECT_TRUE(readStateFile(dir / "keymap.bin", &d->image, d->table).ok);
+        return d;
+    }
+    WorkingState& st() { return session->state(); }
+
+    fs::path dir;
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    MessageQueue queue;
+    std::unique_ptr<HidBackend> backend;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(SessionTest, ApplyActionSyncsBothCopiesAndSavesTheWorkingState) {
+    st().workingImage.effectBrightness() = 3;
+    st().workingTable[5].kind = AssignmentKind::Combine;
+    auto r = session->applyAction();
+    ASSERT_TRUE(r.ok()) << r.message();
+    EXPECT_EQ(st().syncedImage, st().workingImage);
+    EXPECT_EQ(st().syncedTable[5].kind, AssignmentKind::Combine);
+    auto d = onDisk();
+    EXPECT_EQ(d->image, st().workingImage);
+    EXPECT_EQ(d->table[5].kind, AssignmentKind::Combine);
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 3);
+}
+
+TEST_F(SessionTest, AFailedApplyMarksNothingAsApplied) {
+    SimFaults f;
+    f.dropAcks = SimFaults::kAll;
+    keyboard.setFaults(f);
+    auto before = onDisk();
+    SettingsImage synced = st().syncedImage;
+    st().workingImage.effectBrightness() = 4;
+    st().workingTable[7].kind = AssignmentKind::Macro;
+    auto r = session->applyAction();
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.message().empty());
+    EXPECT_EQ(st().syncedImage, synced);
+    EXPECT_NE(st().syncedTable[7].kind, AssignmentKind::Macro);
+    EXPECT_EQ(onDisk()->image, before->image);
+}
+
+TEST_F(SessionTest, DiscardingEditsRestoresTheSyncedCopies) {
+    st().workingImage.effectCode() = 52;
+    st().workingTable[3].kind = AssignmentKind::Combine;
+    ASSERT_TRUE(session->saveWorking().ok);
+    ASSERT_TRUE(session->discardEdits().ok);
+    EXPECT_EQ(st().workingImage, st().syncedImage);
+    EXPECT_EQ(st().workingTable[3].kind, st().syncedTable[3].kind);
+    EXPECT_EQ(session->diyEditMode, st().syncedImage.effectCode() >= 51);
+    EXPECT_EQ(onDisk()->image, st().syncedImage);
+}
+
+TEST_F(SessionTest, SaveOnExitKeepsOnlyWhatTheKeyboardHolds) {
+    st().workingImage.effectBrightness() = 9;
+    ASSERT_TRUE(session->saveWorking().ok);
+    ASSERT_TRUE(session->saveOnExit().ok);
+    EXPECT_EQ(onDisk()->image, st().syncedImage);
+    EXPECT_NE(onDisk()->image.effectBrightness(), 9);
+}
+
+TEST_F(SessionTest, FactoryResetSyncsOnlyWhenTheStateFileIsWritten) {
+    st().workingTable[10].kind = AssignmentKind::Combine;
+    st().workingImage.setKeyEnabled(3, false);
+    st().keyChanged[10] = 1;
+    auto r = session->factoryReset();
+    ASSERT_TRUE(r.ok()) << r.message();
+    EXPECT_EQ(st().workingTable[10].kind, AssignmentKind::Single);
+    EXPECT_EQ(st().workingTable[10].vkCode, st().syncedTable[10].vkCode);
+    EXPECT_NE(st().workingTable[10].vkCode, 0);
+    EXPECT_EQ(st().keyChanged[10], 0);
+    for (Byte b : st().workingImage.keyEnableBits()) EXPECT_EQ(b, 0xFF);
+    EXPECT_EQ(st().syncedImage, st().workingImage);
+
+    // keymap.bin cannot be written: the copies keep their earlier contents.
+    SettingsImage synced = st().syncedImage;
+    st().workingImage.effectBrightness() = 1;
+    fs::remove(dir / "keymap.bin");
+    fs::create_directory(dir / "keymap.bin");  // a folder where the file should be
+    r = session->factoryReset();
+    EXPECT_TRUE(r.device.ok());
+    EXPECT_FALSE(r.save.ok);
+    EXPECT_FALSE(r.message().empty());
+    EXPECT_EQ(st().syncedImage, synced);
+}
+
+}  // namespace
+}  // namespace korvex
