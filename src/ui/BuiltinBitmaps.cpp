@@ -105,6 +105,28 @@ QImage listPanel() {
     return img;
 }
 
+QImage icon() {
+    QImage img(64, 64, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, 0, 64);
+    bg.setColorAt(0, QColor(40, 43, 50));
+    bg.setColorAt(1, QColor(16, 17, 21));
+    p.setPen(QPen(qc(palette::Accent), 2));
+    p.setBrush(bg);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    p.setPen(Qt::NoPen);
+    QLinearGradient blade(0, 12, 0, 52);
+    blade.setColorAt(0, qc(palette::AccentBright));
+    blade.setColorAt(1, qc(palette::AccentDark));
+    p.setBrush(blade);
+    p.drawPolygon(QPolygonF({QPointF(14, 52), QPointF(28, 12), QPointF(38, 12), QPointF(24, 52)}));
+    p.setBrush(QColor(235, 237, 240));
+    p.drawPolygon(QPolygonF({QPointF(30, 52), QPointF(44, 12), QPointF(51, 12), QPointF(37, 52)}));
+    return img;
+}
+
 QHash<int, QImage> drawAll() {
     return {
         {bitmap::ArrowDown, arrow(true)},       {bitmap::TreePlus, treeBox(true)},
@@ -122,6 +144,11 @@ const QImage& builtinBitmap(int id) {
     static const QImage empty;
     auto it = all.find(id);
     return it == all.end() ? empty : it.value();
+}
+
+const QImage& appIcon() {
+    static const QImage img = icon();
+    return img;
 }
 
 }  // namespace korvex

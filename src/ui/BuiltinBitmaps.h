@@ -22,6 +22,9 @@ inline constexpr int ListPanel = 145;
 // An empty image for an id that is not built in.
 const QImage& builtinBitmap(int id);
 
+// The program's icon (window and tray), 64 x 64.
+const QImage& appIcon();
+
 // Every id, for the artwork generator's dump and for tests.
 inline constexpr int kBuiltinBitmapIds[] = {131, 133, 134, 137, 138, 139, 140, 141, 145};
 

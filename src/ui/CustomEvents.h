@@ -1,6 +1,7 @@
 #pragma once
 // Window message numbers of the program, kept as Qt event types with the same
-// numbers (all lie in Qt's user range).
+// numbers (all lie in Qt's user range). WM_DEVICE_KEY_EVENT (1912) and
+// WM_READ_DONE (1915) come from the device link's WindowMessages.h.
 
 #include <QEvent>
 
@@ -11,9 +12,7 @@ inline constexpr int WM_TRAY_WARNING = 1030;
 inline constexpr int WM_HOOK_KEY = 1779;
 inline constexpr int WM_LIST_EDIT_START = 1780;
 inline constexpr int WM_LIST_ITEM_EDITED = 1781;
-inline constexpr int WM_DEVICE_KEY_EVENT = 1912;
 inline constexpr int WM_SLIDER_MOVED = 1913;
-inline constexpr int WM_READ_DONE = 1915;
 inline constexpr int WM_LIST_ITEM_CHANGED = 0x8840;
 inline constexpr int WM_LIST_EDIT_END = 0x8841;
 

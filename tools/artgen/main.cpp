@@ -650,5 +650,6 @@ int main(int argc, char** argv) {
         const QImage& b = builtinBitmap(id);
         save(b, QStringLiteral("builtin/%1.png").arg(id), b.width(), b.height());
     }
+    save(appIcon(), QStringLiteral("builtin/icon.png"), 64, 64);
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,704 @@
+#include "app/CZerkalDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "app/KeyboardView.h"
+#include "app/Prompter.h"
+#include "app/QtShell.h"
+#include "keys/HostAction.h"
+#include "keys/KeyMapBuilder.h"
+#include "ui/BuiltinBitmaps.h"
+#include "ui/CBitSlider.h"
+#include "ui/CustomEvents.h"
+#include "ui/Picture.h"
+
+namespace korvex {
+
+namespace {
+
+// Tray notification codes carried in lParam of WM_TRAY_NOTIFY.
+constexpr qintptr kTrayDoubleClick = 0x0203;
+constexpr qintptr kTrayRightDown = 0x0204;
+constexpr quintptr kTrayWarningNoKeyboard = 15;
+constexpr int kExitCommand = 32772;
+
+const QEvent::Type kTaskEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class TaskEvent : public QEvent {
+public:
+    explicit TaskEvent(std::function<void()> fn) : QEvent(kTaskEvent), task(std::move(fn)) {}
+    std::function<void()> task;
+};
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
+
+}  // namespace
+
+CZerkalDlg::CZerkalDlg(AppCore& core, Prompter& prompter, QtShell& shell, Settings settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_core(core),
+      m_prompter(prompter),
+      m_shell(shell),
+      m_settings(std::move(settings)) {
+    registerMessageTypes();
+    m_model = std::make_unique<MainWindowModel>(m_core.state().workingImage, m_core.state().keyChanged,
+                                                static_cast<MainWindowActions&>(*this));
+    setObjectName(QStringLiteral("CZerkalDlg"));
+    setWindowTitle(QStringLiteral("Korvex"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CZerkalDlg::~CZerkalDlg() {
+    if (m_tray) m_tray->hide();
+}
+
+void CZerkalDlg::initDialog() {
+    // 1. icon (the About entry sits in the window's context menu).
+    setWindowIcon(QIcon(QPixmap::fromImage(appIcon())));
+
+    // 2. the sliders, 30 x 10 until they take their bitmaps' size.
+    auto makeSlider = [this](QPoint at, const char* name) {
+        auto* s = new CBitSlider(this);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setGeometry(at.x(), at.y(), 30, 10);
+        s->setOwner(this);
+        return s;
+    };
+    m_brightness = makeSlider({kBrightnessSliderPos.x, kBrightnessSliderPos.y}, "brightness");
+    m_speed = makeSlider({kSpeedSliderPos.x, kSpeedSliderPos.y}, "speed");
+    m_reportRate = makeSlider({kReportRateSliderCreatePos.x, kReportRateSliderCreatePos.y}, "reportRate");
+
+    // 3. folders.
+    m_png = QString::fromStdString(m_core.paths().pngFolder().string()) + QLatin1Char('/');
+
+    // 4. the updater's firmware version.
+    m_fileVersion = readVersionFile(m_core.paths().versionFile());
+
+    // 5. the window takes the background picture's size.
+    const QImage main = LoadPicture(m_png + qs(pic::Main.file));
+    if (main.isNull()) {
+        // A 0 x 0 window could never be reached again; keep the layout's size
+        // and say whose fault the empty window is.
+        std::fprintf(stderr, "korvex: %s is missing or unreadable; the installation is incomplete\n",
+                     qPrintable(m_png + qs(pic::Main.file)));
+        setFixedSize(kMainWidth, kMainHeight);
+    } else {
+        setFixedSize(main.size());
+    }
+
+    // 6. marks and modes.
+    m_core.state().keyChanged.fill(0);
+    m_model->setDiyEditMode(false);
+    m_model->setCurrentKeyIndex(kNoKey);
+
+    // 8. slider set-up.
+    for (CBitSlider* s : {m_speed, m_brightness, m_reportRate}) {
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setChannelBitmaps();
+    }
+    m_speed->setRange(0, 9);
+    m_speed->m_iCtrlID = kSpeedSliderId;
+    m_brightness->setRange(0, 50);
+    m_brightness->setValue(1);
+    m_brightness->m_iCtrlID = kBrightnessSliderId;
+    m_reportRate->setRange(0, 3);
+    m_reportRate->setValue(1);
+    m_reportRate->m_iCtrlID = kReportRateSliderId;
+
+    // 9. macros.
+    const MacroLibraryLoad macros = m_core.loadMacros();
+    if (!macros.error.empty()) m_prompter.inform(this, QStringLiteral("Korvex"), qs(macros.error));
+
+    // 11, 12. keymap.bin into the working copies, then the synced copies.
+    const LoadWorkingStateResult keymap = m_core.loadKeymap();
+    if (!keymap.error.empty()) m_prompter.inform(this, QStringLiteral("Korvex"), qs(keymap.error));
+    if (keymap.created) reportSave(keymap.save);
+
+    // 13. the keyboard.
+    const bool connected = m_core.startDevice();
+
+    // 14. tray icon.
+    if (m_settings.trayAvailable) {
+        m_tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(appIcon())), this);
+        m_tray->setToolTip(QStringLiteral("Korvex"));
+        m_trayMenu = new QMenu(this);
+        QAction* exit = m_trayMenu->addAction(QStringLiteral("Exit"));
+        exit->setData(kExitCommand);
+        connect(exit, &QAction::triggered, this, &CZerkalDlg::trayExit);
+        m_tray->setContextMenu(m_trayMenu);
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::DoubleClick)
+                QCoreApplication::postEvent(this, new MessageEvent(WM_TRAY_NOTIFY, 0, kTrayDoubleClick));
+        });
+        m_tray->show();
+    }
+
+    // 15.
+    m_model->closePopups();
+    syncSliders();
+
+    const bool startHidden = !connected || m_settings.background;
+    if (!startHidden)
+        show();
+    else if (!m_settings.trayAvailable)
+        // Without a tray a hidden window could never be reached: show it, with
+        // the warning drawn in it when the keyboard is missing.
+        m_settings.background ? showMinimized() : show();
+}
+
+// ---------------------------------------------------------------- messages
+
+void CZerkalDlg::send(const WindowMessage& message) {
+    handleMessage(message.id, message.wParam, message.lParam);
+}
+
+void CZerkalDlg::post(std::function<void()> task) {
+    QCoreApplication::postEvent(this, new TaskEvent(std::move(task)));
+}
+
+bool CZerkalDlg::event(QEvent* e) {
+    if (e->type() == kTaskEvent) {
+        auto* t = static_cast<TaskEvent*>(e);
+        if (t->task) t->task();
+        return true;
+    }
+    const int type = static_cast<int>(e->type());
+    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_SLIDER_MOVED ||
+        type == WM_READ_DONE || type == WM_DEVICE_KEY_EVENT) {
+        auto* m = static_cast<MessageEvent*>(e);
+        handleMessage(type, m->wParam(), m->lParam());
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
+    switch (id) {
+        case WM_READ_DONE:
+            onReadDone(lParam);
+            break;
+        case WM_DEVICE_KEY_EVENT:
+            onDeviceKeyEvent(m_core.state().workingTable, static_cast<Byte>(wParam), m_shell);
+            break;
+        case WM_SLIDER_MOVED:
+            onSliderMoved(static_cast<int>(wParam));
+            break;
+        case WM_TRAY_WARNING:
+            trayWarning(wParam);
+            break;
+        case WM_TRAY_NOTIFY:
+            if (lParam == kTrayDoubleClick)
+                trayDoubleClick();
+            else if (lParam == kTrayRightDown && m_trayMenu) {
+                activateWindow();
+                m_trayMenu->popup(QCursor::pos());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CZerkalDlg::setSlidersFromImage() {
+    const SettingsImage& img = m_core.state().workingImage;
+    m_brightness->setValue(img.effectBrightness());
+    m_speed->setValue(img.effectSpeed());
+    m_reportRate->setValue(img.reportRate());
+}
+
+void CZerkalDlg::onReadDone(qintptr lParam) {
+    setSlidersFromImage();
+    recomputeChanged(m_core.state());
+    if (lParam == 0) {
+        // Runs while the start-up read waits for this handler, so it never
+        // overlaps another command sequence.
+        m_core.device().readEffect();
+        setSlidersFromImage();
+    }
+    reportSave(m_core.saveKeymap());
+    refresh();
+    repaint();
+    if (lParam == 0 && isNewerThan(m_fileVersion, m_core.version())) {
+        if (m_prompter.askOkCancel(this, QStringLiteral("Firmware Update"),
+                                   QStringLiteral("Checked a Newer Version\uFF0CUpdate Firmware\uFF1F")))
+            startUpdater();
+    }
+    Q_EMIT readDone(static_cast<int>(lParam));
+}
+
+void CZerkalDlg::onSliderMoved(int ctrlId) {
+    CBitSlider* s = ctrlId == kSpeedSliderId        ? m_speed
+                    : ctrlId == kBrightnessSliderId ? m_brightness
+                    : ctrlId == kReportRateSliderId ? m_reportRate
+                                                    : nullptr;
+    if (!s) return;
+    int& last = ctrlId == kSpeedSliderId        ? m_lastSpeed
+                : ctrlId == kBrightnessSliderId ? m_lastBrightness
+                                                : m_lastReportRate;
+    if (s->value() == last) return;
+    last = s->value();
+    update();
+}
+
+void CZerkalDlg::trayDoubleClick() {
+    if (m_core.device().commandOpen()) {
+        showNormal();
+        activateWindow();
+        raise();
+    } else {
+        QCoreApplication::sendEvent(
+            this, std::make_unique<MessageEvent>(WM_TRAY_WARNING, kTrayWarningNoKeyboard, 0).get());
+    }
+}
+
+void CZerkalDlg::trayWarning(quintptr wParam) {
+    if (wParam != kTrayWarningNoKeyboard) return;
+    m_lastBalloon = kNoKeyboard;
+    if (m_tray)
+        // The desktop decides how long a balloon stays; ask for the shortest usual time.
+        m_tray->showMessage(QStringLiteral("Warning"), kNoKeyboard, QSystemTrayIcon::Information, 10000);
+}
+
+void CZerkalDlg::trayExit() {
+    endDialog();
+}
+
+void CZerkalDlg::onDeviceArrival() {
+    const auto a = m_core.device().onDeviceArrival();
+    if (a.reloaded) setSlidersFromImage();
+    refresh();
+}
+
+void CZerkalDlg::onDeviceRemoval() {
+    m_core.device().onDeviceRemoval();
+    refresh();
+}
+
+// ---------------------------------------------------------------- actions
+
+void CZerkalDlg::hideWindow() {
+    if (m_settings.trayAvailable)
+        hide();
+    else
+        showMinimized();
+}
+
+void CZerkalDlg::endDialog() {
+    if (m_ended) return;
+    m_ended = true;
+    if (m_tray) m_tray->hide();
+    m_core.device().shutdown();
+    hide();
+    Q_EMIT finished();
+}
+
+void CZerkalDlg::reportSave(const FileResult& r) {
+    if (r.ok || m_saveFailureReported) return;
+    // Once per run: the same cause would otherwise interrupt every edit.
+    m_saveFailureReported = true;
+    m_prompter.inform(
+        this, QStringLiteral("Korvex"),
+        QStringLiteral("Your settings could not be saved to keymap.bin; changes will be lost when "
+                       "the program ends.\n%1")
+            .arg(qs(r.error)));
+}
+
+void CZerkalDlg::reportOperation(const OperationResult& r, const QString& what) {
+    if (r.ok()) return;
+    m_prompter.inform(this, what, qs(r.message()));
+}
+
+void CZerkalDlg::minimise() {
+    hideWindow();
+}
+
+void CZerkalDlg::saveOnExit() {
+    const FileResult r = m_core.saveOnExit();
+    reportSave(r);
+    endDialog();
+}
+
+void CZerkalDlg::discardAndHide() {
+    hideWindow();
+    reportSave(m_core.discardEdits());
+    m_model->diyModeFromEffect();
+    setSlidersFromImage();
+}
+
+void CZerkalDlg::apply() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const AppCore::Outcome o = m_core.applyAction();
+    QApplication::restoreOverrideCursor();
+    reportOperation(o.operation, QStringLiteral("Apply"));
+    reportSave(o.save);
+}
+
+void CZerkalDlg::openMacroManager() {
+    if (!macroManager || !macroManager()) return;
+    // The manager's hand-over: slots from the library, then both files.
+    reportSave(m_core.saveKeymap());
+}
+
+void CZerkalDlg::openProfiles() {
+    if (!profileManager) return;
+    profileManager(frameGeometry());
+    QTimer::singleShot(50, this, [this] { send({WM_READ_DONE, 0, 1}); });
+}
+
+void CZerkalDlg::openHomepage() {
+    m_shell.openUrl(m_settings.homepage.address);
+}
+
+void CZerkalDlg::factoryReset() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_model->setDiyEditMode(false);
+    const AppCore::Outcome o = m_core.factoryReset();
+    if (o.operation.ok()) setSlidersFromImage();
+    QApplication::restoreOverrideCursor();
+    m_model->setHelpMenuOpen(false);
+    reportOperation(o.operation, QStringLiteral("Factory Setting"));
+    reportSave(o.save);
+}
+
+void CZerkalDlg::startUpdater() {
+    if (!m_shell.open(m_core.paths().assets, kUpdaterFileName))
+        m_prompter.inform(this, QStringLiteral("Firmware Update"),
+                          QStringLiteral("The firmware updater %1 was not found beside the program.")
+                              .arg(QString::fromLatin1(kUpdaterFileName)));
+}
+
+void CZerkalDlg::editKey(int keyIndex) {
+    if (keyEditor) keyEditor(keyIndex);
+}
+
+std::optional<Rgb> CZerkalDlg::pickColour() {
+    const auto c = m_prompter.pickColour(this, Qt::black);
+    if (!c) return std::nullopt;
+    return Rgb{static_cast<Byte>(c->red()), static_cast<Byte>(c->green()), static_cast<Byte>(c->blue())};
+}
+
+bool CZerkalDlg::confirm(const std::string& text, const std::string& title) {
+    return m_prompter.askOkCancel(this, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+// ---------------------------------------------------------------- input
+
+void CZerkalDlg::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+    const QPoint p = e->position().toPoint();
+    m_model->leftButtonDown(p.x(), p.y());
+    m_dragging = false;
+    m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void CZerkalDlg::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const bool held = e->buttons() & Qt::LeftButton;
+    if (m_dragging && held) {
+        move(e->globalPosition().toPoint() - m_dragOffset);
+        return;
+    }
+    const MoveOutcome o = m_model->mouseMove(p.x(), p.y(), held);
+    if (o.startDrag) {
+        // The desktop moves the window where it can (Wayland allows nothing
+        // else); elsewhere follow the mouse ourselves.
+        if (!(windowHandle() && windowHandle()->startSystemMove())) m_dragging = true;
+        if (m_dragging) move(e->globalPosition().toPoint() - m_dragOffset);
+    }
+    if (o.repaint) update();
+}
+
+void CZerkalDlg::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
+    if (m_dragging) {
+        m_dragging = false;
+        m_model->leftButtonUp(-1, -1);  // a finished drag is no click
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    QPointer<CZerkalDlg> self(this);
+    m_model->leftButtonUp(p.x(), p.y());
+    if (self && !m_ended) refresh();
+}
+
+void CZerkalDlg::keyPressEvent(QKeyEvent* e) {
+    // Enter, Esc and F1 neither end the window nor ask for help.
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_F1:
+            e->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+    }
+}
+
+void CZerkalDlg::closeEvent(QCloseEvent* e) {
+    // The desktop asked the window to close (Alt+F4, session end): like the
+    // close button, keep what the keyboard holds and end.
+    if (!m_ended) saveOnExit();
+    e->accept();
+}
+
+void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    QAction* about = menu.addAction(QStringLiteral("About Zerkal(&A)..."));
+    if (menu.exec(e->globalPos()) == about) m_prompter.about(this);
+}
+
+void CZerkalDlg::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+// ---------------------------------------------------------------- painting
+
+void CZerkalDlg::refresh() {
+    syncSliders();
+    update();
+}
+
+void CZerkalDlg::syncSliders() {
+    if (!m_speed) return;
+    m_speed->setVisible(m_model->speedSliderVisible());
+    m_brightness->setVisible(m_model->brightnessSliderVisible());
+    if (!m_reportRatePlaced) {
+        m_reportRate->move(kReportRateSliderPos.x, kReportRateSliderPos.y);
+        m_reportRatePlaced = true;
+    }
+    m_reportRate->setVisible(true);
+}
+
+void CZerkalDlg::draw(QPainter& p, std::string_view file, int x, int y) {
+    DrawPicture(p, m_png, qs(file), x, y);
+}
+
+QImage CZerkalDlg::renderFrame() {
+    QImage frame(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight,
+                 QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintComposite(p);
+    return frame;
+}
+
+void CZerkalDlg::paintEvent(QPaintEvent*) {
+    syncSliders();
+    m_frame = renderFrame();
+    QPainter w(this);
+    w.setCompositionMode(QPainter::CompositionMode_Source);
+    w.drawImage(0, 0, m_frame);
+}
+
+void CZerkalDlg::paintComposite(QPainter& p) {
+    draw(p, pic::Main.file, 0, 0);
+    draw(p, pic::HelpButton.file, 936, 5);
+    draw(p, pic::MinButton.file, 957, 5);
+    draw(p, pic::CloseButton.file, 978, 5);
+    DrawLabel(p, qs(m_settings.homepage.host), 19, 18, 16);
+    draw(p, pic::Logo.file, 19, 35);
+    draw(p, pic::Keyboard.file, kKeyboardOrigin.x, kKeyboardOrigin.y);
+    paintKeyboard(p);
+    draw(p, pic::CancelButton.file, 862, 605);
+    draw(p, pic::SaveButton.file, 924, 605);
+    draw(p, pic::Config.file, 17, 603);
+    DrawLabel(p, QStringLiteral("Profile"), 45, 610, 16);
+    DrawLabel(p, QStringLiteral("Close"), 872, 612, 16);
+    DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
+    paintPanel(p);
+    if (!m_core.device().commandOpen()) DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
+    // The help menu lies over everything it covers.
+    if (m_model->helpMenuOpen()) {
+        draw(p, pic::HelpWindow.file, 830, 22);
+        DrawLabel(p, QStringLiteral("Reset"), 850, 25, 15);
+        DrawLabel(p, QStringLiteral("Update Firmware"), 850, 50, 15);
+        DrawLabel(p, QStringLiteral("Ver: 1.1"), 850, 75, 15);
+    }
+}
+
+void CZerkalDlg::paintKeyboard(QPainter& p) {
+    const KeyboardView::Overlay o =
+        KeyboardView::overlay(m_core.state().workingImage, m_core.state().keyChanged, m_model->diyEditMode(),
+                              m_model->currentKeyIndex());
+    if (!o.litKeys.empty()) {
+        const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file));
+        for (int k : o.litKeys) {
+            const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
+            DrawPicturePart(p, lit, QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
+                            r.left + kKeyboardOrigin.x, r.top + kKeyboardOrigin.y);
+        }
+    }
+    for (const KeyboardView::Fill& f : o.fills) {
+        const auto& g = kKeyGeometry[static_cast<std::size_t>(f.key)];
+        const PixelRect r = g.windowRect();
+        p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
+                   QColor(f.colour.red, f.colour.green, f.colour.blue));
+        if (f.label)
+            DrawLabel(p, qs(g.label), g.labelPos.x + kKeyboardOrigin.x, g.labelPos.y + kKeyboardOrigin.y, 10,
+                      QColor(255 - f.colour.red, 255 - f.colour.green, 255 - f.colour.blue));
+    }
+    if (o.outline) {
+        p.setPen(Qt::white);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(o.outline->left, o.outline->top),
+                         QPoint(o.outline->right - 1, o.outline->bottom - 1)));
+    }
+}
+
+void CZerkalDlg::paintSlider(QPainter& p, CBitSlider* s) {
+    SettingsImage& img = m_core.state().workingImage;
+    const int pos = s->value();
+    if (s == m_speed)
+        img.effectSpeed() = static_cast<Byte>(pos);
+    else if (s == m_brightness)
+        img.effectBrightness() = static_cast<Byte>(pos);
+    else
+        img.reportRate() = static_cast<Byte>(pos);
+    const QRect r = s->geometry();
+    const QRect thumb = s->thumbRect();
+    int tx = thumb.left() - 10;
+    if (s == m_reportRate && pos == 0) tx += 2;
+    const QImage& filled = builtinBitmap(bitmap::ChannelFilled);
+    const QImage& empty = builtinBitmap(bitmap::ChannelEmpty);
+    DrawPicturePart(p, filled, QRect(0, 0, std::max(0, tx), filled.height()), r.left(), r.top());
+    DrawPicturePart(p, empty, QRect(tx, 0, empty.width() - tx, empty.height()), r.left() + tx, r.top());
+    draw(p, pic::Thumb.file, r.left() + tx, r.top() + thumb.top() + 1);
+}
+
+void CZerkalDlg::paintPanel(QPainter& p) {
+    SettingsImage& img = m_core.state().workingImage;
+    m_model->normaliseForPaint();
+    const int code = img.effectCode();
+    const bool listOpen = m_model->effectListOpen();
+
+    draw(p, pic::ItemHeader.file, 19, 110);
+    DrawLabel(p, QStringLiteral("Light"), 19, 110, 15);
+    draw(p, pic::EffectSection.file, 19, 130);
+    DrawLabel(p, QStringLiteral("Effect"), 28, 137, 15);
+    draw(p, pic::ItemBox.file, 28, 158);
+
+    if (code != kEffectStatic && code < kEffectSpeedless) {
+        draw(p, pic::Freq.file, 19, 245);
+        if (m_model->speedSliderVisible()) paintSlider(p, m_speed);
+        if (!listOpen) {
+            DrawLabel(p, QStringLiteral("Speed"), 28, 290, 13);
+            DrawLabel(p, QStringLiteral("Slow"), 28, 317, 13);
+            DrawLabel(p, QStringLiteral("Fast"), 230, 317, 13);
+        }
+    }
+    DrawLabel(p, QStringLiteral("Brightness"), 28, 247, 13);
+    DrawLabel(p, QStringLiteral("Dark"), 28, 274, 13);
+    DrawLabel(p, QStringLiteral("Bright"), 230, 274, 13);
+    if (m_model->brightnessSliderVisible()) paintSlider(p, m_brightness);
+
+    if (code < kEffectFirstDiy) {
+        if (code != kEffectStatic) draw(p, pic::MultiColour.file, 203, 223);
+        const bool grey = code == kEffectWave || code == kEffectSpectrum;
+        for (int k = 0; k < 7; ++k) {
+            const Rgb c = img.colour(static_cast<std::size_t>(k));
+            const PixelRect r = swatchRect(k);
+            p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
+                       grey ? QColor(192, 192, 192) : QColor(c.red, c.green, c.blue));
+        }
+        p.setPen(Qt::white);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(26 + 25 * (img.colourMode() - 1), 221, 22, 22);
+    }
+    if (m_model->directionVisible()) {
+        DrawLabel(p, QStringLiteral("Direction"), 29, 177, 15);
+        draw(p, pic::DirTopOff.file, 29, 197);
+        draw(p, pic::DirBottomOff.file, 79, 197);
+        draw(p, pic::DirRightOff.file, 129, 197);
+        draw(p, pic::DirLeftOff.file, 179, 197);
+        switch (img.effectDirection()) {
+            case 1:
+                draw(p, pic::DirLeftOn.file, 179, 197);
+                break;
+            case 2:
+                draw(p, pic::DirRightOn.file, 129, 197);
+                break;
+            case 3:
+                draw(p, pic::DirTopOn.file, 29, 197);
+                break;
+            case 4:
+                draw(p, pic::DirBottomOn.file, 79, 197);
+                break;
+            default:
+                break;
+        }
+    } else if (code >= kEffectFirstDiy) {
+        const bool diy = m_model->diyEditMode();
+        draw(p, diy ? pic::Disable.file : pic::Enable.file, 28, 199);
+        draw(p, diy ? pic::Enable.file : pic::Disable.file, 130, 199);
+        DrawLabel(p, QStringLiteral("Keymap"), 45, 197, 15);
+        DrawLabel(p, QStringLiteral("DIY"), 147, 197, 15);
+    }
+    if (const int row = m_model->effectRow(); row >= 0)
+        DrawLabel(p, qs(kEffects[static_cast<std::size_t>(row)].name), 28, 158, 14);
+
+    draw(p, pic::MacroSection.file, 19, 335);
+    draw(p, pic::MacroButton.file, 19, 345);
+    DrawLabel(p, QStringLiteral("Macro Manager"), 21, 347, 15);
+
+    draw(p, pic::GameModeSection.file, 19, 390);
+    DrawLabel(p, QStringLiteral("Game Mode"), 19, 390, 15);
+    const bool game = img.gameMode() == 1;
+    draw(p, game ? pic::Enable.file : pic::Disable.file, 34, 423);
+    draw(p, game ? pic::Disable.file : pic::Enable.file, 88, 423);
+    DrawLabel(p, QStringLiteral("ON"), 51, 421, 15);
+    DrawLabel(p, QStringLiteral("OFF"), 105, 421, 15);
+
+    DrawLabel(p, QStringLiteral("Win Lock"), 149, 390, 15);
+    const bool lock = img.winLock() == 1;
+    draw(p, lock ? pic::Enable.file : pic::Disable.file, 164, 423);
+    draw(p, lock ? pic::Disable.file : pic::Enable.file, 218, 423);
+    DrawLabel(p, QStringLiteral("ON"), 181, 421, 15);
+    DrawLabel(p, QStringLiteral("OFF"), 235, 421, 15);
+
+    draw(p, pic::ResponseSection.file, 19, 445);
+    DrawLabel(p, QStringLiteral("Response Time"), 19, 445, 15);
+    draw(p, pic::ItemBox.file, 28, 473);
+    DrawLabel(p, QStringLiteral("%1 ms").arg(img.responseTime() * 2), 100, 473, 15);
+
+    draw(p, pic::ReportRateSection.file, 19, 520);
+    DrawLabel(p, QStringLiteral("Report Rate"), 19, 520, 15);
+    paintSlider(p, m_reportRate);
+
+    auto drawRows = [&](const PixelRect& area, int rows, int textX, auto textOf) {
+        for (int i = 0; i < rows; ++i) {
+            const QRect row(area.left, area.top + kListRowHeight * i, area.width(), kListRowHeight + 1);
+            p.fillRect(row, i == m_model->hoveredRow() ? QColor(80, 0, 0) : QColor(59, 59, 59));
+            DrawLabel(p, textOf(i), textX, row.top(), 18);
+        }
+    };
+    if (listOpen)
+        drawRows(kEffectListRect, kEffectListRows, kEffectListRect.left,
+                 [](int i) { return qs(kEffects[static_cast<std::size_t>(i)].name); });
+    if (m_model->responseListOpen())
+        drawRows(kResponseListRect, kResponseListRows, 97,
+                 [](int i) { return QStringLiteral("%1ms").arg(2 * (i + 1)); });
+}
+
+}  // namespace korvex

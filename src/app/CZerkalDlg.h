@@ -1,0 +1,150 @@
+#pragma once
+// The main window: a borderless skinned window drawn entirely from the png
+// folder, with three bitmap sliders, a tray icon, and every click decided by
+// MainWindowModel. It is also the device link's MessageSink: messages from the
+// worker threads arrive here as Qt events on the window thread.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/AppCore.h"
+#include "app/MainWindowModel.h"
+#include "app/VersionFile.h"
+#include "device/WindowMessages.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace korvex {
+
+class CBitSlider;
+class Prompter;
+class QtShell;
+
+struct HomepageSetting {
+    std::string address = "https://www.korvex.example/";
+    std::string host = "www.korvex.example";
+};
+
+class CZerkalDlg : public QWidget, public MessageSink, private MainWindowActions {
+    Q_OBJECT
+public:
+    struct Settings {
+        bool trayAvailable = true;  // false where the desktop has no system tray
+        bool background = false;    // start in the tray
+        HomepageSetting homepage;
+    };
+
+    CZerkalDlg(AppCore& core, Prompter& prompter, QtShell& shell, Settings settings,
+               QWidget* parent = nullptr);
+    ~CZerkalDlg() override;
+
+    // The window's set-up, in its fixed order; shows the window unless it
+    // starts in the tray.
+    void initDialog();
+
+    // MessageSink: handle now (window thread) / queue for the window thread.
+    void send(const WindowMessage& message) override;
+    void post(std::function<void()> task) override;
+
+    // The composite picture of the window as the next paint will show it.
+    QImage renderFrame();
+
+    // Tray icon input, as the tray delivers it.
+    void trayDoubleClick();
+    void trayExit();
+    // The desktop reported a USB device arriving or leaving.
+    void onDeviceArrival();
+    void onDeviceRemoval();
+
+    MainWindowModel& model() { return *m_model; }
+    CBitSlider* speedSlider() const { return m_speed; }
+    CBitSlider* brightnessSlider() const { return m_brightness; }
+    CBitSlider* reportRateSlider() const { return m_reportRate; }
+    bool ended() const { return m_ended; }
+    QString lastBalloon() const { return m_lastBalloon; }
+    QString pngFolder() const { return m_png; }
+    FileVersion fileVersion() const { return m_fileVersion; }
+
+    // Hand-over points to the editor windows; until a window is set the click does nothing.
+    std::function<void(int keyIndex)> keyEditor;
+    std::function<bool()> macroManager;  // true when the manager closed with OK
+    std::function<void(QRect placement)> profileManager;
+
+Q_SIGNALS:
+    // The dialog ended (close button or tray "Exit"): the program ends.
+    void finished();
+    // WM_READ_DONE was handled (lParam as sent).
+    void readDone(int lParam);
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    // MainWindowActions
+    void minimise() override;
+    void saveOnExit() override;
+    void discardAndHide() override;
+    void apply() override;
+    void openMacroManager() override;
+    void openProfiles() override;
+    void openHomepage() override;
+    void factoryReset() override;
+    void startUpdater() override;
+    void editKey(int keyIndex) override;
+    std::optional<Rgb> pickColour() override;
+    bool confirm(const std::string& text, const std::string& title) override;
+
+    void handleMessage(int id, quintptr wParam, qintptr lParam);
+    void onReadDone(qintptr lParam);
+    void onSliderMoved(int ctrlId);
+    void trayWarning(quintptr wParam);
+    void setSlidersFromImage();
+    void syncSliders();
+    void refresh();
+    void hideWindow();
+    void endDialog();
+    void reportSave(const FileResult& r);
+    void reportOperation(const OperationResult& r, const QString& what);
+
+    void paintComposite(QPainter& p);
+    void paintKeyboard(QPainter& p);
+    void paintPanel(QPainter& p);
+    void paintSlider(QPainter& p, CBitSlider* s);
+    void draw(QPainter& p, std::string_view file, int x, int y);
+
+    AppCore& m_core;
+    Prompter& m_prompter;
+    QtShell& m_shell;
+    Settings m_settings;
+    std::unique_ptr<MainWindowModel> m_model;
+    QString m_png;
+    FileVersion m_fileVersion;
+    CBitSlider* m_speed = nullptr;
+    CBitSlider* m_brightness = nullptr;
+    CBitSlider* m_reportRate = nullptr;
+    int m_lastSpeed = 0, m_lastBrightness = 0, m_lastReportRate = 0;
+    bool m_reportRatePlaced = false;
+    QSystemTrayIcon* m_tray = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QImage m_frame;
+    bool m_ended = false;
+    bool m_saveFailureReported = false;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    QString m_lastBalloon;
+};
+
+}  // namespace korvex

@@ -1,0 +1,35 @@
+#pragma once
+// Every modal question the main window asks goes through here, so tests can
+// answer in advance and never block on a dialog.
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace korvex {
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // OK/Cancel box; true for OK.
+    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with one OK button.
+    virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The colour picker; none when cancelled.
+    virtual std::optional<QColor> pickColour(QWidget* parent, QColor initial) = 0;
+    // The About box.
+    virtual void about(QWidget* parent) = 0;
+};
+
+// The real dialogs.
+class QtPrompter final : public Prompter {
+public:
+    bool askOkCancel(QWidget* parent, const QString& title, const QString& text) override;
+    void inform(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QColor> pickColour(QWidget* parent, QColor initial) override;
+    void about(QWidget* parent) override;
+};
+
+}  // namespace korvex
