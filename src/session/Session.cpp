@@ -24,6 +24,9 @@ StartResult Session::load() {
     StartResult r;
     r.macros = m_macros->load(m_files.macros);
     r.keymap = loadWorkingState(*m_state, m_files.keymap, true);
+    // A freshly created file keeps its zero table; the table in memory always
+    // knows its keys.
+    resetVkCodes(m_state->workingTable);
     m_state->syncedImage = m_state->workingImage;
     commitTable(*m_state);
     recomputeChanged(*m_state);

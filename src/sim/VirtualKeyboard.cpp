@@ -5,6 +5,7 @@
 
 #include "device/CommandSet.h"
 #include "keys/FactoryKeyMap.h"
+#include "platform/WireLog.h"
 
 namespace korvex {
 
@@ -41,17 +42,6 @@ const SimInterface* findInterface(const std::string& path) {
     for (const auto& i : kInterfaces)
         if (path == i.path) return &i;
     return nullptr;
-}
-
-std::string hex(std::span<const Byte> bytes) {
-    std::string s;
-    s.reserve(bytes.size() * 3);
-    char b[4];
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(b, sizeof b, i ? " %02X" : "%02X", bytes[i]);
-        s += b;
-    }
-    return s;
 }
 
 }  // namespace
@@ -258,11 +248,7 @@ std::size_t VirtualKeyboard::pendingEvents() const {
 std::unique_ptr<HidBackend> VirtualKeyboard::backend() { return std::make_unique<SimBackend>(*this); }
 
 void VirtualKeyboard::logLocked(const char* kind, std::span<const Byte> bytes) {
-    if (!m_log) return;
-    char stamp[32];
-    double ms = std::chrono::duration<double, std::milli>(m_clock.now()).count();
-    std::snprintf(stamp, sizeof stamp, "%.3f ", ms);
-    m_log(std::string(stamp) + kind + " " + hex(bytes));
+    if (m_log) m_log(formatWireLine(m_clock.now(), kind, bytes));
 }
 
 void VirtualKeyboard::countReportLocked() {

@@ -1,0 +1,174 @@
+#include "cli/StateDescription.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/Effects.h"
+#include "keys/FunctionTable.h"
+#include "keys/KeyLayout.h"
+#include "keys/KeyMapBuilder.h"
+#include "keys/KeyRecordTable.h"
+#include "keys/Utf16.h"
+
+namespace korvex {
+
+namespace {
+
+std::string trimmed(std::u16string_view name) {
+    std::string s = toUtf8(name);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The name of the key whose device code is `code`, or the code itself.
+std::string nameOfDeviceCode(Byte code) {
+    for (unsigned vk = 1; vk < 256; ++vk)
+        if (deviceCode(Byte(vk)) == code && !keyName(Byte(vk)).empty()) return trimmed(keyName(Byte(vk)));
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "key code %u", code);
+    return buf;
+}
+
+std::string hexColour(Rgb c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.red, c.green, c.blue);
+    return buf;
+}
+
+std::string describeAction(const SettingsImage& image, const KeyAssignment& r, unsigned position) {
+    if (!image.keyEnabled(position)) return "disabled";
+    const KeyMapEntry e = image.keyMapEntry(position);
+    char buf[64];
+    switch (e.type) {
+        case 4: std::snprintf(buf, sizeof buf, "macro slot %u", e.code); return buf;
+        case 10: {
+            const std::string path = toUtf8(r.pathText());
+            switch (r.kind) {
+                case AssignmentKind::PlaySound: return "plays " + path;
+                case AssignmentKind::Startup: return "starts " + path;
+                case AssignmentKind::OpenFile: return "opens the file " + path;
+                case AssignmentKind::OpenFolder: return "opens the folder " + path;
+            }
+            return "reports the key to the computer";
+        }
+        default: break;
+    }
+    if (auto f = functionForEntry(e)) return toUtf8(*f);
+    if (e.type == 0) {
+        std::string s;
+        for (Byte c : {e.lead, e.code, e.extra})
+            if (c) s += (s.empty() ? "" : " + ") + nameOfDeviceCode(c);
+        return s.empty() ? "nothing" : s;
+    }
+    if (e.type == 3) {
+        std::snprintf(buf, sizeof buf, "media control 0x%02X%02X", e.extra, e.code);
+        return buf;
+    }
+    std::snprintf(buf, sizeof buf, "key-map entry %u %u %u %u", e.type, e.lead, e.code, e.extra);
+    return buf;
+}
+
+void jsonString(std::ostream& out, std::string_view s) {
+    out << '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out << buf;
+        } else {
+            out << c;
+        }
+    }
+    out << '"';
+}
+
+}  // namespace
+
+StateDescription describeState(const SettingsImage& image, const KeyAssignmentTable& table) {
+    StateDescription d;
+    d.effectCode = image.effectCode();
+    auto name = effectName(image.effectCode());
+    d.effect = name ? std::string(*name) : "unknown (code " + std::to_string(image.effectCode()) + ")";
+    d.speed = image.effectSpeed();
+    d.brightness = image.effectBrightness();
+    d.colourMode = image.colourMode();
+    for (std::size_t t = 0; t < kColourTripleCount; ++t) d.colours.push_back(hexColour(image.colour(t)));
+    static constexpr const char* kDirections[] = {"left", "right", "top", "bottom"};
+    Byte dir = image.effectDirection();
+    d.direction = dir >= 1 && dir <= 4 ? kDirections[dir - 1] : "unknown (" + std::to_string(dir) + ")";
+    d.gameMode = image.gameMode() == 1;
+    d.winLock = image.winLock() == 1;
+    d.responseTimeMs = image.responseTime() * 2;
+    d.reportRateCode = image.reportRate();
+
+    KeyChangedFlags changed{};
+    recomputeChanged(image, table, changed);
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        if (!changed[k]) continue;
+        d.keys.push_back({k, trimmed(keyName(KeyLayout[k].vkCode)), describeAction(image, table[k], KeyLayout[k].position)});
+    }
+    for (std::size_t n = 0; n < kMacroSlotCount; ++n) {
+        auto s = image.macroSlot(n);
+        if (std::any_of(s.begin(), s.end(), [](Byte b) { return b != 0; })) d.macroSlots.push_back(int(n));
+    }
+    return d;
+}
+
+void printStateText(std::ostream& out, const StateDescription& d) {
+    out << "Lighting\n"
+        << "  effect:        " << d.effect << "\n"
+        << "  speed:         " << d.speed << " (0 slow .. 9 fast)\n"
+        << "  brightness:    " << d.brightness << " (0 dark .. 50 bright)\n"
+        << "  colour:        "
+        << (d.effectCode >= kFirstDiyEffect ? std::string("per key (DIY table)")
+            : d.colourMode >= 1 && d.colourMode <= 7
+                ? "colour " + std::to_string(d.colourMode) + " " + d.colours[std::size_t(d.colourMode - 1)]
+                : std::string("multi-colour"))
+        << "\n  colours:      ";
+    for (auto& c : d.colours) out << ' ' << c;
+    out << "\n  direction:     " << d.direction << "\n"
+        << "Performance\n"
+        << "  game mode:     " << (d.gameMode ? "on" : "off") << "\n"
+        << "  Win lock:      " << (d.winLock ? "on" : "off") << "\n"
+        << "  response time: " << d.responseTimeMs << " ms\n"
+        << "  report rate:   code " << d.reportRateCode << "\n"
+        << "Keys differing from factory";
+    if (d.keys.empty()) out << ": none";
+    out << "\n";
+    for (auto& k : d.keys) out << "  " << k.key << ": " << k.action << "\n";
+    out << "Macro slots in use:";
+    if (d.macroSlots.empty()) out << " none";
+    for (std::size_t i = 0; i < d.macroSlots.size(); ++i) out << (i ? ", " : " ") << d.macroSlots[i];
+    out << "\n";
+}
+
+void printStateJson(std::ostream& out, const StateDescription& d) {
+    out << "{\"lighting\":{\"effect\":";
+    jsonString(out, d.effect);
+    out << ",\"effect_code\":" << d.effectCode << ",\"speed\":" << d.speed << ",\"brightness\":" << d.brightness
+        << ",\"colour_mode\":" << d.colourMode << ",\"colours\":[";
+    for (std::size_t i = 0; i < d.colours.size(); ++i) {
+        if (i) out << ',';
+        jsonString(out, d.colours[i]);
+    }
+    out << "],\"direction\":";
+    jsonString(out, d.direction);
+    out << "},\"performance\":{\"game_mode\":" << (d.gameMode ? "true" : "false")
+        << ",\"win_lock\":" << (d.winLock ? "true" : "false") << ",\"response_time_ms\":" << d.responseTimeMs
+        << ",\"report_rate_code\":" << d.reportRateCode << "},\"keys\":[";
+    for (std::size_t i = 0; i < d.keys.size(); ++i) {
+        if (i) out << ',';
+        out << "{\"index\":" << d.keys[i].index << ",\"key\":";
+        jsonString(out, d.keys[i].key);
+        out << ",\"action\":";
+        jsonString(out, d.keys[i].action);
+        out << '}';
+    }
+    out << "],\"macro_slots\":[";
+    for (std::size_t i = 0; i < d.macroSlots.size(); ++i) out << (i ? "," : "") << d.macroSlots[i];
+    out << "]}\n";
+}
+
+}  // namespace korvex

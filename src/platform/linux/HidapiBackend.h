@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/HidBackend.h"
+
+namespace korvex {
+
+// The real keyboard through hidapi's hidraw backend.
+std::unique_ptr<HidBackend> makeHidapiBackend();
+
+}  // namespace korvex

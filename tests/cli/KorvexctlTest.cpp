@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "cli/Korvexctl.h"
+#include "keys/KeyLayout.h"
+#include "keys/StateFile.h"
+#include "keys/WorkingState.h"
+#include "sim/VirtualKeyboard.h"
+
+namespace korvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A system with no keyboard at all, standing in for the real backend.
+class EmptyBackend final : public HidBackend {
+public:
+    std::vector<HidDeviceInfo> enumerate() override { return {{"/dev/null-hid", "vid_046d&pid_c077"}}; }
+    std::optional<HidAttributes> probe(const HidDeviceInfo&) override { return HidAttributes{0x046D, 0xC077}; }
+    std::unique_ptr<HidChannel> open(const HidDeviceInfo&) override { return nullptr; }
+};
+
+class Korvexctl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("korvexctl-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        env.realBackend = [] { return std::make_unique<EmptyBackend>(); };
+        env.clock = &clock;
+        env.exeDir = dir / "bin";
+        env.ackTimeout = 200ms;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    struct Run {
+        int status;
+        std::string out, err;
+    };
+    Run run(std::vector<std::string> args, bool simulate = true) {
+        if (simulate) {
+            args.insert(args.begin(), {"--simulate=" + state().string(), "--data-dir", (dir / "data").string()});
+        }
+        std::ostringstream out, err;
+        int s = runKorvexctl(args, out, err, env);
+        return {s, out.str(), err.str()};
+    }
+    fs::path state() const { return dir / "keyboard.bin"; }
+    fs::path path(const char* name) const { return dir / name; }
+    std::unique_ptr<WorkingState> load(const fs::path& p) {
+        auto st = std::make_unique<WorkingState>();
+        EXPECT_TRUE(readStateFile(p, &st->workingImage, st->workingTable).ok) << p;
+        return st;
+    }
+    SettingsImage keyboardMemory() {
+        VirtualKeyboard kb(clock);
+        EXPECT_TRUE(kb.loadState(state()));
+        return kb.memory();
+    }
+
+    fs::path dir;
+    ManualClock clock;
+    CliEnvironment env;
+};
+
+TEST_F(Korvexctl, UsageErrorsExitWithOneAndSayWhy) {
+    EXPECT_EQ(run({"--help"}, false).status, kExitOk);
+    EXPECT_NE(run({"--help"}, false).out.find("udev-rules"), std::string::npos);
+    EXPECT_EQ(run({"--version"}, false).out.rfind("korvexctl ", 0), 0u);
+    const std::vector<std::vector<std::string>> bad = {
+        {}, {"bogus"}, {"--frobnicate", "devices"}, {"--data-dir"}, {"--simulate=", "read"},
+        {"--simulate", "--sim-faults", "drop-acks=x", "read"}, {"--sim-faults", "drop-acks=1", "read"},
+        {"apply"}, {"show"}, {"udev-rules", "extra"},
+    };
+    for (const auto& args : bad) {
+        Run r = run(args, false);
+        std::string line;
+        for (auto& a : args) line += a + " ";
+        EXPECT_EQ(r.status, kExitUsage) << line;
+        EXPECT_EQ(r.err.rfind("korvexctl: ", 0), 0u) << line << r.err;
+    }
+}
+
+TEST_F(Korvexctl, NoKeyboardExitsWithTwo) {
+    for (const char* cmd : {"devices", "read", "reset"}) {
+        Run r = run({"--data-dir", (dir / "data").string(), cmd}, false);
+        EXPECT_EQ(r.status, kExitNoKeyboard) << cmd;
+        EXPECT_NE(r.err.find("No Gaming Keyboard Detected!"), std::string::npos) << cmd;
+    }
+}
+
+TEST_F(Korvexctl, DevicesNamesBothChannels) {
+    Run r = run({"devices"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.out.find("vid_04d9&pid_a125&mi_03  sim:hidraw5  command"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("vid_04d9&pid_a125&mi_01&col04  sim:hidraw3#4  event"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("vid_046d"), std::string::npos);
+}
+
+TEST_F(Korvexctl, ReadWritesTheKeyboardImageWithTheCurrentTable) {
+    Run r = run({"--wire-log", path("wire.log").string(), "read", path("out.bin").string()});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(fs::file_size(path("out.bin")), kStateFileSize);
+    auto st = load(path("out.bin"));
+    SettingsImage mem = keyboardMemory();
+    for (const Region& reg : {regions::DeviceKeyMap, regions::MacroSlots, regions::EffectBlock,
+                              regions::KeyEnableBits, regions::DiyColourTables})
+        EXPECT_TRUE(st->workingImage.regionEquals(mem, reg));
+    EXPECT_EQ(st->workingTable[0].vkCode, KeyLayout[0].vkCode);
+    // The wire log holds every report, in the documented form.
+    std::ifstream log(path("wire.log"));
+    std::string line;
+    int lines = 0;
+    const std::regex form(R"(\d+\.\d{3} (SET|GET|WRITE|READ|EVENT)( [0-9A-F]{2})+)");
+    while (std::getline(log, line)) {
+        EXPECT_TRUE(std::regex_match(line, form)) << line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 100);
+    // Without FILE the data folder's keymap.bin is written.
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    EXPECT_EQ(load(dir / "data" / "keymap.bin")->workingImage, st->workingImage);
+}
+
+TEST_F(Korvexctl, ApplySendsAFileAndRecordsItOnlyOnSuccess) {
+    ASSERT_EQ(run({"read", path("mine.bin").string()}).status, kExitOk);
+    auto mine = load(path("mine.bin"));
+    mine->workingImage.effectBrightness() = 12;
+    mine->workingImage.setKeyEnabled(KeyLayout[30].position, false);
+    mine->workingTable[30].kind = 0;
+    ASSERT_TRUE(writeStateFile(path("mine.bin"), mine->workingImage, mine->workingTable));
+    auto before = load(dir / "data" / "keymap.bin");
+
+    Run lost = run({"--sim-faults", "drop-acks=all", "apply", path("mine.bin").string()});
+    EXPECT_EQ(lost.status, kExitNoAcknowledge);
+    EXPECT_FALSE(lost.err.empty());
+    EXPECT_EQ(load(dir / "data" / "keymap.bin")->workingImage, before->workingImage);
+
+    Run ok = run({"apply", path("mine.bin").string()});
+    ASSERT_EQ(ok.status, kExitOk) << ok.err;
+    SettingsImage mem = keyboardMemory();
+    EXPECT_EQ(mem.effectBrightness(), 12);
+    EXPECT_FALSE(mem.keyEnabled(KeyLayout[30].position));
+    EXPECT_TRUE(load(dir / "data" / "keymap.bin")->workingImage.regionEquals(mine->workingImage, regions::EffectBlock));
+    // Again: nothing differs any more.
+    Run again = run({"apply", path("mine.bin").string()});
+    EXPECT_EQ(again.status, kExitOk);
+    EXPECT_NE(again.out.find("already holds"), std::string::npos);
+
+    // A file of the wrong size is refused before anything is sent.
+    std::ofstream(path("short.bin")) << "not a state file";
+    EXPECT_EQ(run({"apply", path("short.bin").string()}).status, kExitUsage);
+    EXPECT_EQ(run({"apply", path("missing.bin").string()}).status, kExitUsage);
+}
+
+TEST_F(Korvexctl, UnplugDuringApplyIsReported) {
+    ASSERT_EQ(run({"read", path("mine.bin").string()}).status, kExitOk);
+    auto mine = load(path("mine.bin"));
+    for (std::size_t n = 0; n < kMacroSlotCount; ++n) mine->workingImage.macroSlot(n)[5] ^= 0x5A;
+    ASSERT_TRUE(writeStateFile(path("mine.bin"), mine->workingImage, mine->workingTable));
+    // The full read is about 300 reports; the keyboard goes during the Apply.
+    Run r = run({"--sim-faults", "unplug-after=320", "apply", path("mine.bin").string()});
+    EXPECT_EQ(r.status, kExitNoAcknowledge) << r.err;
+}
+
+TEST_F(Korvexctl, ResetRestoresTheFactoryStateAndSavesIt) {
+    ASSERT_EQ(run({"read", path("mine.bin").string()}).status, kExitOk);
+    auto mine = load(path("mine.bin"));
+    mine->workingImage.effectCode() = 52;
+    mine->workingImage.setKeyEnabled(KeyLayout[5].position, false);
+    ASSERT_TRUE(writeStateFile(path("mine.bin"), mine->workingImage, mine->workingTable));
+    ASSERT_EQ(run({"apply", path("mine.bin").string()}).status, kExitOk);
+    Run r = run({"reset"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    SettingsImage mem = keyboardMemory();
+    EXPECT_TRUE(mem.regionEquals(VirtualKeyboard::factoryMemory(), regions::EffectBlock));
+    auto saved = load(dir / "data" / "keymap.bin");
+    for (Byte b : saved->workingImage.keyEnableBits()) EXPECT_EQ(b, 0xFF);
+    EXPECT_EQ(saved->workingImage.effectCode(), VirtualKeyboard::factoryMemory().effectCode());
+}
+
+TEST_F(Korvexctl, ShowTellsWhatAFileDoes) {
+    ASSERT_EQ(run({"read", path("mine.bin").string()}).status, kExitOk);
+    auto mine = load(path("mine.bin"));
+    mine->workingImage.effectCode() = 6;
+    mine->workingImage.setKeyEnabled(KeyLayout[30].position, false);
+    mine->workingImage.macroSlot(4)[2] = 1;
+    ASSERT_TRUE(writeStateFile(path("mine.bin"), mine->workingImage, mine->workingTable));
+    Run text = run({"show", path("mine.bin").string()}, false);
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    EXPECT_NE(text.out.find("effect:        Ripple"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(": disabled"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Macro slots in use: 4"), std::string::npos) << text.out;
+    Run json = run({"show", "--json", path("mine.bin").string()}, false);
+    ASSERT_EQ(json.status, kExitOk);
+    EXPECT_EQ(json.out.rfind("{\"lighting\":{\"effect\":\"Ripple\"", 0), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"action\":\"disabled\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"macro_slots\":[4]"), std::string::npos);
+    // A short file is shown with a warning; a missing one is an error.
+    std::ofstream(path("short.bin")) << "abc";
+    Run shortFile = run({"show", path("short.bin").string()}, false);
+    EXPECT_EQ(shortFile.status, kExitOk);
+    EXPECT_NE(shortFile.err.find("3 bytes"), std::string::npos);
+    EXPECT_EQ(run({"show", path("none.bin").string()}, false).status, kExitUsage);
+}
+
+TEST_F(Korvexctl, UdevRuleGrantsTheSeatAccessToTheKeyboardOnly) {
+    Run r = run({"udev-rules"}, false);
+    ASSERT_EQ(r.status, kExitOk);
+    EXPECT_NE(r.out.find(R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="04d9", ATTRS{idProduct}=="a125", TAG+="uaccess")"),
+              std::string::npos);
+    EXPECT_EQ(r.out.find("MODE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvex
