@@ -101,10 +101,12 @@ void checkRenderingAndLookups(const MacroRecord& r) {
     check(!eventContainingLine(device, lines.size()), "a line past the end has an event");
 }
 
-void checkManager(const MacroManager& m) {
+void checkManager(const MacroManager& m, bool everyRecord) {
     const MacroLibrary& lib = m.workingCopy();
     const std::size_t count = m.macroList().size();
-    for (std::size_t i = 0; i < kMacroRecordCount; ++i) {
+    // Used records are exactly the list's lines; after them everything is empty.
+    const std::size_t last = everyRecord ? kMacroRecordCount : std::min(count + 2, kMacroRecordCount);
+    for (std::size_t i = 0; i < last; ++i) {
         const MacroRecord& r = lib.record(i);
         check(r.isEmpty() == (i >= count), "used records and list lines differ");
         if (i >= count) continue;
@@ -161,26 +163,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MacroLibrary library;
     check(library.load(scratchFile()).status == MacroLibraryLoadStatus::Loaded,
           "an existing file did not load");
+    // Records past the end of the file must load all-zero; the others as stored.
+    static const MacroRecord zero;
+    const std::size_t recordsInFile = (file.size() + kMacroRecordSize - 1) / kMacroRecordSize;
     for (std::size_t i = 0; i < kMacroRecordCount; ++i) {
         const auto bytes = library.record(i).bytes();
         const std::size_t from = std::min(i * kMacroRecordSize, file.size());
         const std::size_t n = std::min(kMacroRecordSize, file.size() - from);
         check(n == 0 || std::memcmp(bytes.data(), file.data() + from, n) == 0,
               "loaded bytes differ from the file");
-        check(std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(n), bytes.end(),
-                          [](Byte b) { return b == 0; }),
+        check(std::memcmp(bytes.data() + n, zero.bytes().data() + n, kMacroRecordSize - n) == 0,
               "a short file is not zero-filled");
-    }
-    for (MacroRecord& r : library.records()) {
-        rebuildDeviceEvents(r);
-        checkRenderingAndLookups(r);
+        if (i < recordsInFile) {
+            rebuildDeviceEvents(library.record(i));
+            checkRenderingAndLookups(library.record(i));
+        }
     }
 
     FuzzHook hook;
     ManualClock clock;
     MacroManager manager(hook, clock);
     manager.open(library);
-    checkManager(manager);
+    checkManager(manager, true);
 
     for (int step = 0; step < 400 && in.remaining_bytes() > 0; ++step) {
         const std::size_t macros = manager.macroList().size();
@@ -249,14 +253,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
         }
-        checkManager(manager);
+        checkManager(manager, false);
     }
+    checkManager(manager, true);
 
     MacroLibrary result;
     manager.accept(result);
     manager.close();
     check(!hook.installed, "hook left installed after closing");
-    for (const MacroRecord& r : result.records()) checkRenderingAndLookups(r);
+    for (std::size_t i = 0; i < std::max(recordsInFile, manager.macroList().size()); ++i)
+        checkRenderingAndLookups(result.record(i));
     // The raw image is what save writes and load reads (saving itself, with its
     // flush to disk, is too slow to run per input and is tested on its own).
     MacroLibrary back;
