@@ -11,7 +11,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AppCore.h"
 #include "app/AppPaths.h"
 #include "app/CZerkalDlg.h"
 #include "app/Options.h"
@@ -19,6 +18,7 @@
 #include "app/QtShell.h"
 #include "app/SystemHid.h"
 #include "platform/Clock.h"
+#include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 
 namespace korvex {
@@ -124,7 +124,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     }
 
     ForwardingSink sink;
-    AppCore core(*backend, clock, sink, paths);
+    Session core(*backend, clock, sink, SessionFiles{paths.keymapFile(), paths.macroFile()});
     QtShell shell;
     QtPrompter qtPrompter;
     UnattendedPrompter unattended;
@@ -134,7 +134,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     CZerkalDlg::Settings settings;
     settings.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable() && !screenshot;
     settings.background = opt.background && !screenshot;
-    CZerkalDlg dlg(core, prompter, shell, settings);
+    CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
@@ -157,10 +157,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     }
 
     dlg.initDialog();
-    if (screenshot && !core.device().commandOpen()) QTimer::singleShot(0, &app, take);
+    if (screenshot && !core.connection().commandOpen()) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();
     sink.target = nullptr;
-    core.device().shutdown();
+    core.connection().shutdown();
     if (simulated) {
         if (const FileResult r = simulated->saveState(simState); !r.ok)
             std::cerr << "korvex: virtual keyboard: " << r.error << "\n";

@@ -50,15 +50,17 @@ const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
 
 }  // namespace
 
-CZerkalDlg::CZerkalDlg(AppCore& core, Prompter& prompter, QtShell& shell, Settings settings, QWidget* parent)
+CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtShell& shell,
+                       Settings settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_core(core),
+      m_core(session),
+      m_paths(std::move(paths)),
       m_prompter(prompter),
       m_shell(shell),
       m_settings(std::move(settings)) {
     registerMessageTypes();
     m_model = std::make_unique<MainWindowModel>(m_core.state().workingImage, m_core.state().keyChanged,
-                                                static_cast<MainWindowActions&>(*this));
+                                                m_core.diyEditMode, static_cast<MainWindowActions&>(*this));
     setObjectName(QStringLiteral("CZerkalDlg"));
     setWindowTitle(QStringLiteral("Korvex"));
     setMouseTracking(true);
@@ -87,10 +89,10 @@ void CZerkalDlg::initDialog() {
     m_reportRate = makeSlider({kReportRateSliderCreatePos.x, kReportRateSliderCreatePos.y}, "reportRate");
 
     // 3. folders.
-    m_png = QString::fromStdString(m_core.paths().pngFolder().string()) + QLatin1Char('/');
+    m_png = QString::fromStdString(m_paths.pngFolder().string()) + QLatin1Char('/');
 
     // 4. the updater's firmware version.
-    m_fileVersion = readVersionFile(m_core.paths().versionFile());
+    m_fileVersion = readVersionFile(m_paths.versionFile());
 
     // 5. the window takes the background picture's size.
     const QImage main = LoadPicture(m_png + qs(pic::Main.file));
@@ -124,17 +126,17 @@ void CZerkalDlg::initDialog() {
     m_reportRate->setValue(1);
     m_reportRate->m_iCtrlID = kReportRateSliderId;
 
-    // 9. macros.
-    const MacroLibraryLoad macros = m_core.loadMacros();
-    if (!macros.error.empty()) m_prompter.inform(this, QStringLiteral("Korvex"), qs(macros.error));
-
-    // 11, 12. keymap.bin into the working copies, then the synced copies.
-    const LoadWorkingStateResult keymap = m_core.loadKeymap();
-    if (!keymap.error.empty()) m_prompter.inform(this, QStringLiteral("Korvex"), qs(keymap.error));
-    if (keymap.created) reportSave(keymap.save);
+    // 9 to 12. the macro library, then keymap.bin into the working copies and
+    // both into the synced copies.
+    const StartResult loaded = m_core.load();
+    if (!loaded.macros.error.empty())
+        m_prompter.inform(this, QStringLiteral("Korvex"), qs(loaded.macros.error));
+    if (!loaded.keymap.error.empty())
+        m_prompter.inform(this, QStringLiteral("Korvex"), qs(loaded.keymap.error));
+    if (loaded.keymap.created) reportSave(loaded.keymap.save);
 
     // 13. the keyboard.
-    const bool connected = m_core.startDevice();
+    const bool connected = m_core.connection().start();
 
     // 14. tray icon.
     if (m_settings.trayAvailable) {
@@ -231,13 +233,13 @@ void CZerkalDlg::onReadDone(qintptr lParam) {
     if (lParam == 0) {
         // Runs while the start-up read waits for this handler, so it never
         // overlaps another command sequence.
-        m_core.device().readEffect();
+        m_core.connection().readEffect();
         setSlidersFromImage();
     }
-    reportSave(m_core.saveKeymap());
+    reportSave(m_core.saveWorking());
     refresh();
     repaint();
-    if (lParam == 0 && isNewerThan(m_fileVersion, m_core.version())) {
+    if (lParam == 0 && isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
         if (m_prompter.askOkCancel(this, QStringLiteral("Firmware Update"),
                                    QStringLiteral("Checked a Newer Version\uFF0CUpdate Firmware\uFF1F")))
             startUpdater();
@@ -260,7 +262,7 @@ void CZerkalDlg::onSliderMoved(int ctrlId) {
 }
 
 void CZerkalDlg::trayDoubleClick() {
-    if (m_core.device().commandOpen()) {
+    if (m_core.connection().commandOpen()) {
         showNormal();
         activateWindow();
         raise();
@@ -283,13 +285,13 @@ void CZerkalDlg::trayExit() {
 }
 
 void CZerkalDlg::onDeviceArrival() {
-    const auto a = m_core.device().onDeviceArrival();
+    const auto a = m_core.connection().onDeviceArrival();
     if (a.reloaded) setSlidersFromImage();
     refresh();
 }
 
 void CZerkalDlg::onDeviceRemoval() {
-    m_core.device().onDeviceRemoval();
+    m_core.connection().onDeviceRemoval();
     refresh();
 }
 
@@ -306,7 +308,7 @@ void CZerkalDlg::endDialog() {
     if (m_ended) return;
     m_ended = true;
     if (m_tray) m_tray->hide();
-    m_core.device().shutdown();
+    m_core.connection().shutdown();
     hide();
     Q_EMIT finished();
 }
@@ -322,9 +324,9 @@ void CZerkalDlg::reportSave(const FileResult& r) {
             .arg(qs(r.error)));
 }
 
-void CZerkalDlg::reportOperation(const OperationResult& r, const QString& what) {
-    if (r.ok()) return;
-    m_prompter.inform(this, what, qs(r.message()));
+void CZerkalDlg::reportOperation(const ActionResult& r, const QString& what) {
+    if (!r.device.ok()) m_prompter.inform(this, what, qs(r.device.message()));
+    reportSave(r.save);
 }
 
 void CZerkalDlg::minimise() {
@@ -346,16 +348,15 @@ void CZerkalDlg::discardAndHide() {
 
 void CZerkalDlg::apply() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const AppCore::Outcome o = m_core.applyAction();
+    const ActionResult r = m_core.applyAction();
     QApplication::restoreOverrideCursor();
-    reportOperation(o.operation, QStringLiteral("Apply"));
-    reportSave(o.save);
+    reportOperation(r, QStringLiteral("Apply"));
 }
 
 void CZerkalDlg::openMacroManager() {
     if (!macroManager || !macroManager()) return;
     // The manager's hand-over: slots from the library, then both files.
-    reportSave(m_core.saveKeymap());
+    reportSave(m_core.saveWorking());
 }
 
 void CZerkalDlg::openProfiles() {
@@ -371,16 +372,15 @@ void CZerkalDlg::openHomepage() {
 void CZerkalDlg::factoryReset() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model->setDiyEditMode(false);
-    const AppCore::Outcome o = m_core.factoryReset();
-    if (o.operation.ok()) setSlidersFromImage();
+    const ActionResult r = m_core.factoryReset();
+    if (r.device.ok()) setSlidersFromImage();
     QApplication::restoreOverrideCursor();
     m_model->setHelpMenuOpen(false);
-    reportOperation(o.operation, QStringLiteral("Factory Setting"));
-    reportSave(o.save);
+    reportOperation(r, QStringLiteral("Factory Setting"));
 }
 
 void CZerkalDlg::startUpdater() {
-    if (!m_shell.open(m_core.paths().assets, kUpdaterFileName))
+    if (!m_shell.open(m_paths.assets, kUpdaterFileName))
         m_prompter.inform(this, QStringLiteral("Firmware Update"),
                           QStringLiteral("The firmware updater %1 was not found beside the program.")
                               .arg(QString::fromLatin1(kUpdaterFileName)));
@@ -528,7 +528,7 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     DrawLabel(p, QStringLiteral("Close"), 872, 612, 16);
     DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
     paintPanel(p);
-    if (!m_core.device().commandOpen()) DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
+    if (!m_core.connection().commandOpen()) DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
         draw(p, pic::HelpWindow.file, 830, 22);

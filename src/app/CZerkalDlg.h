@@ -11,10 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "app/AppCore.h"
+#include "app/AppPaths.h"
 #include "app/MainWindowModel.h"
 #include "app/VersionFile.h"
 #include "device/WindowMessages.h"
+#include "session/Session.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -39,7 +40,7 @@ public:
         HomepageSetting homepage;
     };
 
-    CZerkalDlg(AppCore& core, Prompter& prompter, QtShell& shell, Settings settings,
+    CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtShell& shell, Settings settings,
                QWidget* parent = nullptr);
     ~CZerkalDlg() override;
 
@@ -117,7 +118,7 @@ private:
     void hideWindow();
     void endDialog();
     void reportSave(const FileResult& r);
-    void reportOperation(const OperationResult& r, const QString& what);
+    void reportOperation(const ActionResult& r, const QString& what);
 
     void paintComposite(QPainter& p);
     void paintKeyboard(QPainter& p);
@@ -125,7 +126,8 @@ private:
     void paintSlider(QPainter& p, CBitSlider* s);
     void draw(QPainter& p, std::string_view file, int x, int y);
 
-    AppCore& m_core;
+    Session& m_core;
+    AppPaths m_paths;
     Prompter& m_prompter;
     QtShell& m_shell;
     Settings m_settings;

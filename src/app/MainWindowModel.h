@@ -41,7 +41,10 @@ struct MoveOutcome {
 
 class MainWindowModel {
 public:
-    MainWindowModel(SettingsImage& working, std::span<Byte> keyChanged, MainWindowActions& actions);
+    // diyEditMode is the program-wide switch between key editing and key
+    // colouring; the key editor reads it too.
+    MainWindowModel(SettingsImage& working, std::span<Byte> keyChanged, bool& diyEditMode,
+                    MainWindowActions& actions);
 
     // Region result under a window point (hit:: values), hit::None for none.
     static int hitTest(int x, int y, int effectCode);
@@ -91,7 +94,7 @@ private:
     bool m_effectListOpen = false;
     bool m_responseListOpen = false;
     bool m_helpMenuOpen = false;
-    bool m_diyEditMode = false;
+    bool& m_diyEditMode;
     bool m_leftHeld = false;
     bool m_pressOnBackground = false;
     int m_hoveredRow = -1;

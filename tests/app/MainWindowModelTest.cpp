@@ -49,7 +49,8 @@ struct ModelFixture : ::testing::Test {
     SettingsImage image;
     std::array<Byte, 255> changed{};
     RecordingActions actions;
-    MainWindowModel model{image, changed, actions};
+    bool diy = false;
+    MainWindowModel model{image, changed, diy, actions};
 
     void click(int x, int y) {
         model.leftButtonDown(x, y);
