@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "app/AppPaths.h"
+#include "app/Options.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"
@@ -38,7 +39,8 @@ constexpr const char* kUsage = R"(usage: korvexctl [--simulate[=STATE]] [--sim-f
   --help, --version
 exit status: 0 done; 1 usage or file error; 2 no keyboard (or command channel closed); 3 the keyboard
 did not acknowledge a write (Apply stopped, nothing recorded as synced)
---simulate uses the virtual keyboard; with =STATE its memory is read from STATE and written back at the end.
+--simulate uses the virtual keyboard, whose memory is read from STATE at start and written back at
+the end (default STATE: virtual-keyboard.bin in the data folder, shared with the window's --simulate).
 --sim-faults: comma-separated ack-delay=MS, drop-acks=N|all, unplug-after=N, garbage-events=N.
 )";
 
@@ -61,9 +63,10 @@ public:
     bool open(const AppPaths& paths) {
         if (m_options.simulate) {
             m_sim = std::make_unique<VirtualKeyboard>(m_clock);
-            if (!m_options.simState.empty()) {
-                if (auto r = m_sim->loadState(m_options.simState); !r) return fail(r.error);
-            }
+            // Without a STATE the virtual keyboard lives in the data folder,
+            // the same one the window's --simulate uses.
+            if (m_options.simState.empty()) m_options.simState = (paths.data / kSimStateFileName).string();
+            if (auto r = m_sim->loadState(m_options.simState); !r) return fail(r.error);
             std::string error;
             auto faults = SimFaults::parse(m_options.simFaults, &error);
             if (!faults) return fail("--sim-faults: " + error);
