@@ -6,7 +6,8 @@
 // object discards it (Cancel). The window draws what this holds and forwards
 // every click, key and list edit to it.
 //
-// Threading: window thread only.
+// Threading: window thread only. The hook and the clock outlive the manager
+// (it removes the hook when it goes away).
 
 #include <array>
 #include <cstddef>
