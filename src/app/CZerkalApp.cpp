@@ -13,6 +13,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CZerkalDlg.h"
+#include "app/ForwardingSink.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
@@ -25,17 +26,6 @@ namespace korvex {
 
 namespace {
 
-// Hands the device link's messages to the window once it exists.
-class ForwardingSink final : public MessageSink {
-public:
-    MessageSink* target = nullptr;
-    void send(const WindowMessage& m) override {
-        if (target) target->send(m);
-    }
-    void post(std::function<void()> task) override {
-        if (target) target->post(std::move(task));
-    }
-};
 
 // For --screenshot: nobody is there to answer, so every question is declined
 // and every notice goes to the error output.

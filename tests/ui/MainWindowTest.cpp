@@ -1,0 +1,469 @@
+// The main window over the virtual keyboard, driven by mouse events on the
+// offscreen platform, with a temporary data folder.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "QtTestSupport.h"
+#include "app/CZerkalDlg.h"
+#include "app/ForwardingSink.h"
+#include "app/KeyboardView.h"
+#include "app/QtShell.h"
+#include "keys/KeyLayout.h"
+#include "keys/StateFile.h"
+#include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
+#include "ui/CBitSlider.h"
+#include "ui/CustomEvents.h"
+#include "ui/Picture.h"
+
+using namespace korvex;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StartOptions {
+    bool plugged = true;
+    bool tray = true;
+    std::string verBin;  // VER.bin contents, none when empty
+    Byte fwMajor = 1, fwMinor = 1;
+    fs::path dataOverride;  // data folder instead of the temporary one
+    SimFaults faults;
+    std::optional<SettingsImage> memory;  // what the keyboard holds; factory contents when none
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { uitest::ensureQApplication(); }
+
+    void TearDown() override {
+        dlg.reset();
+        session.reset();
+    }
+
+    fs::path data() const {
+        return opts.dataOverride.empty() ? fs::path(tmp.path().toStdString()) / "data" : opts.dataOverride;
+    }
+    fs::path assets() const { return fs::path(tmp.path().toStdString()) / "assets"; }
+
+    // Starts the window and waits for the first keyboard read when plugged.
+    void start(StartOptions o = {}) {
+        opts = o;
+        fs::create_directories(assets());
+        fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
+        std::error_code ec;
+        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", ec);
+        if (!o.verBin.empty()) std::ofstream(assets() / "VER.bin", std::ios::binary) << o.verBin;
+        vk = std::make_unique<VirtualKeyboard>(clock);
+        vk->setVersion(o.fwMajor, o.fwMinor);
+        if (o.memory) vk->setMemory(*o.memory);
+        vk->setFaults(o.faults);
+        if (!o.plugged) vk->unplug();
+        backend = vk->backend();
+        ConnectionOptions co;
+        co.ackTimeout = std::chrono::milliseconds(200);
+        co.arrivalSettle = std::chrono::milliseconds(0);
+        const AppPaths paths{assets(), data()};
+        session = std::make_unique<Session>(*backend, clock, sink,
+                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
+        CZerkalDlg::Settings s;
+        s.trayAvailable = o.tray;
+        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, s);
+        sink.target = dlg.get();
+        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+        dlg->initDialog();
+        if (o.plugged) {
+            ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        }
+    }
+
+    void click(int x, int y) { QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(x, y)); }
+    static QPoint keyCentre(int k) {
+        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    SettingsImage& working() { return session->state().workingImage; }
+    SettingsImage& synced() { return session->state().syncedImage; }
+    SettingsImage fileImage() {
+        SettingsImage img;
+        KeyAssignmentTable table;
+        EXPECT_TRUE(readStateFile(data() / "keymap.bin", &img, table).ok);
+        return img;
+    }
+    static bool deviceRegionsEqual(const SettingsImage& a, const SettingsImage& b) {
+        for (const Region& r :
+             {regions::ReportRate, regions::DeviceKeyMap, regions::MacroSlots, regions::ResponseTime,
+              regions::EffectBlock, regions::EffectColours, regions::GameMode, regions::DiyColourTables})
+            if (!a.regionEquals(b, r)) return false;
+        return true;
+    }
+
+    QTemporaryDir tmp;
+    StartOptions opts;
+    ManualClock clock;
+    std::unique_ptr<VirtualKeyboard> vk;
+    std::unique_ptr<HidBackend> backend;
+    ForwardingSink sink;
+    uitest::ScriptedPrompter prompter;
+    QtShell shell;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<CZerkalDlg> dlg;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartReadsTheKeyboardAndShowsTheWindow) {
+    SettingsImage mem = VirtualKeyboard::factoryMemory();
+    mem.effectCode() = 2;
+    mem.effectSpeed() = 6;
+    mem.effectBrightness() = 33;
+    mem.reportRate() = 2;
+    // The file holds other device values; the keyboard's win.
+    {
+        SettingsImage fileImg;
+        fileImg.effectSpeed() = 1;
+        fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
+        ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", fileImg,
+                                   KeyAssignmentTable{})
+                        .ok);
+    }
+    StartOptions o;
+    o.memory = mem;
+    start(o);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(deviceRegionsEqual(working(), mem));
+    EXPECT_EQ(working(), synced());
+    EXPECT_EQ(dlg->speedSlider()->value(), 6);
+    EXPECT_EQ(dlg->brightnessSlider()->value(), 33);
+    EXPECT_EQ(dlg->reportRateSlider()->value(), 2);
+    EXPECT_EQ(dlg->size(), QSize(kMainWidth, kMainHeight));
+    EXPECT_TRUE(deviceRegionsEqual(fileImage(), mem));  // keymap.bin written after the read
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+}
+
+TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
+    struct Case {
+        Byte major, minor;
+        bool asks;
+    };
+    constexpr Case cases[] = {{1, 1, true}, {1, 2, false}, {2, 0, false}, {0, 9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.major) << "." << int(c.minor));
+        prompter.asked.clear();
+        StartOptions o;
+        o.verBin = "Ver: 1.2";
+        o.fwMajor = c.major;
+        o.fwMinor = c.minor;
+        start(o);
+        EXPECT_EQ(prompter.asked.size(), c.asks ? 1 : 0);
+        if (c.asks) {
+            EXPECT_EQ(prompter.asked.front(),
+                      QStringLiteral("Firmware Update: Checked a Newer Version\uFF0CUpdate Firmware\uFF1F"));
+            // Declined: the updater is not started (and not missing either).
+            EXPECT_TRUE(prompter.informed.isEmpty());
+        }
+        // After the profile window the effect block is not read again and nothing is asked.
+        prompter.asked.clear();
+        const Byte before = working().effectCode();
+        SettingsImage mem = vk->memory();
+        mem.effectCode() = before == 4 ? 5 : 4;
+        vk->setMemory(mem);
+        dlg->send({WM_READ_DONE, 0, 1});
+        EXPECT_EQ(working().effectCode(), before);
+        EXPECT_TRUE(prompter.asked.isEmpty());
+        dlg->send({WM_READ_DONE, 0, 0});
+        EXPECT_EQ(working().effectCode(), mem.effectCode());  // lParam 0 re-reads the effect block
+        EXPECT_EQ(prompter.asked.size(), c.asks ? 1 : 0);
+        TearDown();
+    }
+}
+
+TEST_F(MainWindowTest, PanelClicksEditTheWorkingImageAndApplySendsThem) {
+    start();
+    const int acksBefore = vk->acknowledgements();
+    click(100, 427);               // game mode off
+    click(170, 427);               // Win lock on
+    click(100, 480);               // response-time list
+    click(100, 272 + 20 * 9 + 3);  // "20ms"
+    EXPECT_EQ(working().gameMode(), 0);
+    EXPECT_EQ(working().winLock(), 1);
+    EXPECT_EQ(working().responseTime(), 10);
+    EXPECT_NE(working(), synced());
+    EXPECT_FALSE(deviceRegionsEqual(vk->memory(), working()));
+
+    click(950, 620);  // Apply
+    EXPECT_GT(vk->acknowledgements(), acksBefore);
+    EXPECT_EQ(working(), synced());
+    EXPECT_EQ(vk->memory().gameMode(), 0);
+    EXPECT_EQ(vk->memory().responseTime(), 10);
+    EXPECT_EQ(vk->memory()[regions::WinLockBitsByte] & 1, 0);  // Win lock travels in the enable bits
+    EXPECT_EQ(fileImage(), working());
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
+TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
+    StartOptions o;
+    o.faults.dropAcks = SimFaults::kAll;
+    start(o);
+    const SettingsImage before = synced();
+    click(100, 427);
+    click(950, 620);
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().startsWith("Apply: "));
+    EXPECT_EQ(synced(), before);
+    EXPECT_EQ(working().gameMode(), 0);  // the edit stays for the next try
+}
+
+TEST_F(MainWindowTest, CloseDiscardsEditsAndHides) {
+    start();
+    click(100, 427);
+    ASSERT_NE(working(), synced());
+    click(880, 620);  // "Close"
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(dlg->ended());
+    EXPECT_EQ(working(), synced());
+    EXPECT_EQ(fileImage(), synced());
+    dlg->trayDoubleClick();  // keyboard there: the window comes back
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainWindowTest, CloseButtonKeepsOnlyWhatTheKeyboardHolds) {
+    start();
+    QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
+    click(100, 427);
+    session->saveWorking();  // the edit reached the file, as a key edit would
+    ASSERT_EQ(fileImage().gameMode(), 0);
+    click(985, 12);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(dlg->ended());
+    EXPECT_EQ(fileImage(), synced());
+}
+
+TEST_F(MainWindowTest, TrayExitEndsWithoutWritingTheFile) {
+    start();
+    QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
+    const auto stamp = fs::last_write_time(data() / "keymap.bin");
+    const SettingsImage fileBefore = fileImage();
+    click(100, 427);
+    dlg->trayExit();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(fileImage(), fileBefore);
+    EXPECT_EQ(fs::last_write_time(data() / "keymap.bin"), stamp);
+}
+
+TEST_F(MainWindowTest, HelpMenuSwallowsTheClickUnderIt) {
+    start();
+    click(100, 427);
+    const int acks = vk->acknowledgements();
+    click(944, 10);
+    ASSERT_TRUE(dlg->model().helpMenuOpen());
+    click(950, 620);  // Apply, under an open menu
+    EXPECT_FALSE(dlg->model().helpMenuOpen());
+    EXPECT_EQ(vk->acknowledgements(), acks);
+    EXPECT_NE(working(), synced());
+
+    // Reset confirmed: the keyboard and both copies go back to the factory state.
+    prompter.okAnswers = {true};
+    click(944, 10);
+    click(900, 30);
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(deviceRegionsEqual(vk->memory(), VirtualKeyboard::factoryMemory()));
+    EXPECT_EQ(working(), synced());
+    EXPECT_FALSE(dlg->model().helpMenuOpen());
+}
+
+TEST_F(MainWindowTest, NoKeyboardWithTrayHidesAndWarns) {
+    StartOptions o;
+    o.plugged = false;
+    start(o);
+    EXPECT_FALSE(dlg->isVisible());
+    dlg->trayDoubleClick();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->lastBalloon(), QStringLiteral("No Gaming Keyboard Detected!"));
+}
+
+TEST_F(MainWindowTest, NoKeyboardWithoutTrayStaysReachable) {
+    StartOptions o;
+    o.plugged = false;
+    o.tray = false;
+    start(o);
+    EXPECT_TRUE(dlg->isVisible());
+    click(965, 12);  // minimise
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->isMinimized());
+    dlg->showNormal();
+    click(880, 620);  // "Close"
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainWindowTest, ChangedKeysAreDrawnFromTheHighlightedPicture) {
+    start();
+    const QImage plain = LoadPicture(dlg->pngFolder() + "kb_BK.png");
+    const QImage lit = LoadPicture(dlg->pngFolder() + "kb_hl.png");
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_NE(plain, lit);
+    auto keyMatches = [&](const QImage& frame, const QImage& source, int k) {
+        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                if (frame.pixel(x + kKeyboardOrigin.x, y + kKeyboardOrigin.y) != source.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QTest::mouseMove(dlg.get(), QPoint(600, 520));  // the mouse on no key
+    auto& changed = session->state().keyChanged;
+    changed[42] = 1;
+    changed[96] = 1;  // Win: never shown as changed
+    QImage frame = dlg->renderFrame();
+    EXPECT_TRUE(keyMatches(frame, lit, 42));
+    EXPECT_TRUE(keyMatches(frame, plain, 96));
+    EXPECT_TRUE(keyMatches(frame, plain, 43));
+    EXPECT_EQ(changed[96], 0);
+    changed[42] = 0;
+    frame = dlg->renderFrame();
+    EXPECT_TRUE(keyMatches(frame, plain, 42));
+
+    // Hovering lights the key under the mouse, but never Win or Fn in key mode.
+    QTest::mouseMove(dlg.get(), keyCentre(50));
+    EXPECT_TRUE(keyMatches(dlg->renderFrame(), lit, 50));
+    QTest::mouseMove(dlg.get(), keyCentre(96));
+    EXPECT_TRUE(keyMatches(dlg->renderFrame(), plain, 96));
+}
+
+TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
+    start();
+    click(100, 165);
+    click(100, 173 + 20 * 11);  // DIY1
+    ASSERT_EQ(working().effectCode(), 51);
+    ASSERT_TRUE(dlg->model().diyEditMode());
+    const Rgb red{200, 20, 20};
+    for (int k = 0; k < kViewKeyCount; ++k)
+        working().setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, red);
+    working().setDiyColour(0, KeyLayout[42].position, Rgb{});  // black: not filled
+
+    // Colouring a key by clicking it.
+    prompter.colours = {QColor(10, 220, 30)};
+    const QPoint q = keyCentre(43);
+    click(q.x(), q.y());
+    EXPECT_EQ(working().diyColour(0, KeyLayout[43].position), (Rgb{10, 220, 30}));
+    EXPECT_EQ(working().diyTable(0)[4 * KeyLayout[43].position], 0);
+
+    QTest::mouseMove(dlg.get(), QPoint(600, 520));
+    const QImage frame = dlg->renderFrame();
+    const QImage plain = LoadPicture(dlg->pngFolder() + "kb_BK.png");
+    auto at = [&](int k, int dx, int dy) {
+        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+        return frame.pixel(r.left + dx, r.top + dy);
+    };
+    auto plainAt = [&](int k, int dx, int dy) {
+        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
+        return plain.pixel(r.left + dx, r.top + dy);
+    };
+    EXPECT_EQ(at(0, 1, 1), qRgb(200, 20, 20));
+    EXPECT_EQ(at(43, 1, 1), qRgb(10, 220, 30));
+    EXPECT_EQ(at(42, 1, 1), plainAt(42, 1, 1));
+    for (int k : {17, 18, 19}) EXPECT_EQ(at(k, 1, 1), plainAt(k, 1, 1)) << k;
+    // Key 16 is filled and carries no label: every pixel is the fill.
+    const PixelRect r16 = kKeyGeometry[16].windowRect();
+    bool uniform = true;
+    for (int y = r16.top; y <= r16.bottom; ++y)
+        for (int x = r16.left; x <= r16.right; ++x)
+            uniform = uniform && frame.pixel(x, y) == qRgb(200, 20, 20);
+    EXPECT_TRUE(uniform);
+    // Esc carries its label in the inverse colour.
+    const PixelRect r0 = kKeyGeometry[0].windowRect();
+    bool labelled = false;
+    for (int y = r0.top; y <= r0.bottom; ++y)
+        for (int x = r0.left; x <= r0.right; ++x)
+            labelled = labelled || frame.pixel(x, y) != qRgb(200, 20, 20);
+    EXPECT_TRUE(labelled);
+
+    // "Keymap" switches back to key editing: a click now opens the editor hand-over.
+    int edited = -1;
+    dlg->keyEditor = [&](int k) { edited = k; };
+    click(35, 207);
+    EXPECT_FALSE(dlg->model().diyEditMode());
+    click(q.x(), q.y());
+    EXPECT_EQ(edited, 43);
+}
+
+TEST_F(MainWindowTest, SliderClicksStoreIntoTheImage) {
+    start();
+    click(100, 165);
+    click(100, 173 + 20 * 1);  // Breathing: has a speed
+    CBitSlider* speed = dlg->speedSlider();
+    ASSERT_TRUE(speed->isVisible());
+    const int left = speed->channelRect().left();
+    struct Case {
+        int dx, pos;
+    };
+    for (const Case c : {Case{88, 4}, Case{100, 5}, Case{110, 5}, Case{200, 9}}) {
+        SCOPED_TRACE(c.dx);
+        QTest::mouseClick(speed, Qt::LeftButton, {}, QPoint(left + c.dx, 8));
+        EXPECT_EQ(speed->value(), c.pos);
+        dlg->renderFrame();  // painting the panel stores the positions
+        EXPECT_EQ(working().effectSpeed(), c.pos);
+    }
+    QTest::mouseClick(dlg->brightnessSlider(), Qt::LeftButton, {}, QPoint(left + 100, 8));
+    dlg->renderFrame();
+    EXPECT_EQ(working().effectBrightness(), 25);
+    QTest::mouseClick(dlg->reportRateSlider(), Qt::LeftButton, {}, QPoint(left, 8));
+    dlg->renderFrame();
+    EXPECT_EQ(working().reportRate(), 0);
+}
+
+TEST_F(MainWindowTest, DraggingTheBackgroundMovesTheWindow) {
+    start();
+    dlg->move(100, 100);
+    const QPoint before = dlg->pos();
+    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, QPoint(600, 520));
+    QMouseEvent move(QEvent::MouseMove, QPointF(640, 540), dlg->mapToGlobal(QPointF(640, 540)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.get(), &move);
+    QMouseEvent move2(QEvent::MouseMove, QPointF(650, 560), dlg->mapToGlobal(QPointF(650, 560)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.get(), &move2);
+    QTest::mouseRelease(dlg.get(), Qt::LeftButton, {}, QPoint(650, 560));
+    EXPECT_NE(dlg->pos(), before);
+
+    // From a button: no drag.
+    const QPoint at = dlg->pos();
+    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, QPoint(100, 350));
+    QMouseEvent move3(QEvent::MouseMove, QPointF(600, 520), dlg->mapToGlobal(QPointF(600, 520)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.get(), &move3);
+    EXPECT_EQ(dlg->pos(), at);
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeDoNotCloseTheWindow) {
+    start();
+    QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1})
+        QTest::keyClick(dlg.get(), k);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(MainWindowTest, UnsavableKeymapIsReportedOncePerRun) {
+    StartOptions o;
+    o.dataOverride = fs::path(tmp.path().toStdString()) / "no" / "such" / "folder";
+    start(o);
+    auto reports = [&] {
+        int n = 0;
+        for (const QString& s : prompter.informed) n += s.contains("keymap.bin") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(reports(), 1);
+    click(100, 427);
+    click(950, 620);  // Apply succeeds on the keyboard, the file still cannot be written
+    dlg->send({WM_READ_DONE, 0, 1});
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(working(), synced());
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Qt for tests: one QApplication on the offscreen platform, and a prompter
+// whose answers are set before the question comes.
+
+#include <QApplication>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "app/Prompter.h"
+
+namespace korvex::uitest {
+
+inline void ensureQApplication() {
+    if (QApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "korvex_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class ScriptedPrompter final : public Prompter {
+public:
+    QStringList asked;     // "title: text" of every OK/Cancel question
+    QStringList informed;  // "title: text" of every notice
+    std::deque<bool> okAnswers;
+    std::deque<std::optional<QColor>> colours;
+    int abouts = 0;
+
+    bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
+        asked << title + QStringLiteral(": ") + text;
+        if (okAnswers.empty()) return false;
+        const bool a = okAnswers.front();
+        okAnswers.pop_front();
+        return a;
+    }
+    void inform(QWidget*, const QString& title, const QString& text) override {
+        informed << title + QStringLiteral(": ") + text;
+    }
+    std::optional<QColor> pickColour(QWidget*, QColor) override {
+        if (colours.empty()) return std::nullopt;
+        auto c = colours.front();
+        colours.pop_front();
+        return c;
+    }
+    void about(QWidget*) override { ++abouts; }
+};
+
+}  // namespace korvex::uitest
