@@ -7,12 +7,22 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace korvex {
 
 namespace {
 std::string describe(const std::filesystem::path& p, const char* what, int err) {
     return std::string(what) + " " + p.string() + ": " + std::strerror(err);
+}
+// Read without changing it: umask() would have to set it, which races with
+// other threads creating files.
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
+    return 022;
 }
 }  // namespace
 
@@ -36,8 +46,16 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) return fail("cannot flush");
-    // mkstemp creates 0600; state files are ordinary user files.
-    ::fchmod(fd, 0644);
+    // mkstemp creates 0600: keep the mode of the file being replaced, or give a
+    // new file the mode the user's umask asks for.
+    struct stat old {};
+    mode_t mode;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode = 0666 & ~currentUmask();
+    }
+    if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of");
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(pattern.c_str());
@@ -47,6 +65,13 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
         int err = errno;
         ::unlink(pattern.c_str());
         return {false, describe(path, "cannot replace", err)};
+    }
+    // The rename itself must reach the disk, or a crash could bring back the old file.
+    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return {true, {}};
 }

@@ -70,6 +70,11 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAll) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.bytes, b);
     EXPECT_EQ(readFileBounded(file, 3).bytes.size(), 3u);
+    // A replaced file keeps its permissions.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(writeFileAtomically(file, a));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(readFileBounded(dir / "none", 10).missing);
     // The target cannot be replaced: the old content stays, no temporary is left.
     fs::create_directory(dir / "folder");
