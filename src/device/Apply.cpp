@@ -46,60 +46,34 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     const ChangeFlags f = computeChangeFlags(working, synced);
     if (!f.any()) return {OperationStatus::NothingToSend};
 
+    // Each step starts from a cleared flag, whether or not it sends anything;
+    // an acknowledgement that arrives before the wait begins is still seen,
+    // because the wait tests the flag first.
+    auto step = [&](bool changed, auto&& send) {
+        ack.clear();
+        if (!changed) return true;
+        send();
+        return ack.wait(limit);
+    };
     const OperationResult lost{OperationStatus::NoAcknowledgement};
-    // Each step starts from a cleared flag; an acknowledgement that arrives
-    // before the wait begins is still seen, because the wait tests first.
-    ack.clear();
-    p.writeEffect(working, 1);
-    p.clock().pause(std::chrono::milliseconds(10));
-    if (!ack.wait(limit)) return lost;
-
-    ack.clear();
-    if (f.colours) {
-        for (Byte t = 0; t < kColourTripleCount; ++t) p.writeColour(working, t);
-        if (!ack.wait(limit)) return lost;
-    }
-    ack.clear();
-    if (f.gameMode) {
-        p.writeGameMode(working);
-        if (!ack.wait(limit)) return lost;
-    }
-    ack.clear();
-    if (f.reportRate) {
-        p.writeReportRate(working);
-        if (!ack.wait(limit)) return lost;
-    }
-    ack.clear();
-    if (f.responseTime) {
-        p.writeResponseTime(working);
-        if (!ack.wait(limit)) return lost;
-    }
-    ack.clear();
-    if (f.keyMap) {
-        p.writeKeyMap(working);
-        if (!ack.wait(limit)) return lost;
-    }
-    ack.clear();
-    if (f.keyBits) {
-        p.writeKeyEnableBits(working);
-        if (!ack.wait(limit)) return lost;
-    }
-    ack.clear();
-    for (Byte n = 0; n < kMacroSlotCount; ++n) {
-        if (f.slots[n]) {
-            p.writeMacroSlot(working, n);
-            if (!ack.wait(limit)) return lost;
-        }
-        ack.clear();
-    }
-    ack.clear();
-    for (Byte t = 0; t < kDiyTableCount; ++t) {
-        if (f.diyTables[t]) {
-            p.writeDiyTable(working, t);
-            if (!ack.wait(limit)) return lost;
-        }
-        ack.clear();
-    }
+    if (!step(true, [&] {
+            p.writeEffect(working, 1);
+            p.clock().pause(std::chrono::milliseconds(10));
+        }))
+        return lost;
+    if (!step(f.colours, [&] {
+            for (Byte t = 0; t < kColourTripleCount; ++t) p.writeColour(working, t);
+        }))
+        return lost;
+    if (!step(f.gameMode, [&] { p.writeGameMode(working); })) return lost;
+    if (!step(f.reportRate, [&] { p.writeReportRate(working); })) return lost;
+    if (!step(f.responseTime, [&] { p.writeResponseTime(working); })) return lost;
+    if (!step(f.keyMap, [&] { p.writeKeyMap(working); })) return lost;
+    if (!step(f.keyBits, [&] { p.writeKeyEnableBits(working); })) return lost;
+    for (Byte n = 0; n < kMacroSlotCount; ++n)
+        if (!step(f.slots[n], [&] { p.writeMacroSlot(working, n); })) return lost;
+    for (Byte t = 0; t < kDiyTableCount; ++t)
+        if (!step(f.diyTables[t], [&] { p.writeDiyTable(working, t); })) return lost;
     ack.clear();
     p.writeEffect(working, 2);
     synced = working;
