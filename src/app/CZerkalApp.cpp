@@ -26,7 +26,6 @@ namespace korvex {
 
 namespace {
 
-
 // For --screenshot: nobody is there to answer, so every question is declined
 // and every notice goes to the error output.
 class UnattendedPrompter final : public Prompter {

@@ -528,7 +528,19 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     DrawLabel(p, QStringLiteral("Close"), 872, 612, 16);
     DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
     paintPanel(p);
-    if (!m_core.connection().commandOpen()) DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
+    // Status under the keyboard: whether the settings reach a keyboard at all.
+    if (!m_core.connection().commandOpen()) {
+        DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
+    } else {
+        const FirmwareVersion& v = m_core.firmwareVersion();
+        const bool pending = m_core.state().workingImage != m_core.state().syncedImage;
+        DrawLabel(p,
+                  QStringLiteral("Keyboard connected  \u00B7  firmware %1.%2%3")
+                      .arg(v.major())
+                      .arg(v.minor())
+                      .arg(pending ? QStringLiteral("  \u00B7  changes not applied yet") : QString()),
+                  290, 400, 15, QColor(139, 145, 156));
+    }
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
         draw(p, pic::HelpWindow.file, 830, 22);

@@ -324,6 +324,25 @@ QImage mainPicture() {
     p.drawText(QRectF(300, 600, 480, 40), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Changes take effect on the keyboard when you press Apply."));
 
+    // Legend of the keyboard view's marks.
+    {
+        const double y = 566;
+        QLinearGradient lit(0, y, 0, y + 12);
+        lit.setColorAt(0, qc(palette::AccentBright));
+        lit.setColorAt(1, qc(palette::AccentDark));
+        p.setPen(QPen(QColor(255, 170, 175), 1));
+        p.setBrush(lit);
+        p.drawRoundedRect(QRectF(290.5, y + 0.5, 14, 12), 2.5, 2.5);
+        p.setFont(font(11));
+        p.setPen(qc(palette::TextDim));
+        p.drawText(QPointF(312, y + 10.5), QStringLiteral("Re-assigned key, or the key under the mouse"));
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(QColor(90, 200, 120));
+        p.drawRect(QRectF(580.5, y + 0.5, 14, 12));
+        p.setPen(qc(palette::TextDim));
+        p.drawText(QPointF(602, y + 10.5), QStringLiteral("DIY: the key being coloured"));
+    }
+
     // Outer frame.
     p.setPen(QColor(46, 50, 58));
     p.setBrush(Qt::NoBrush);
