@@ -123,6 +123,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     CZerkalDlg::Settings settings;
     settings.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable() && !screenshot;
     settings.background = opt.background && !screenshot;
+    if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
@@ -110,6 +111,28 @@ void CZerkalDlg::initDialog() {
     m_core.state().keyChanged.fill(0);
     m_model->setDiyEditMode(false);
     m_model->setCurrentKeyIndex(kNoKey);
+
+    // 7. device notifications.
+    if (m_settings.makeWatcher) {
+        std::string error;
+        m_watcher = m_settings.makeWatcher(&error);
+        if (!m_watcher) {
+            if (!error.empty()) std::fprintf(stderr, "korvex: device notifications: %s\n", error.c_str());
+            m_prompter.inform(this, QStringLiteral("Korvex"),
+                              QStringLiteral("Cannot register for Wdm2 class device notification"));
+        } else {
+            m_watchNotifier = new QSocketNotifier(m_watcher->fd(), QSocketNotifier::Read, this);
+            connect(m_watchNotifier, &QSocketNotifier::activated, this, [this] {
+                if (!m_watcher || m_ended) return;
+                for (DeviceChange c : m_watcher->receive()) {
+                    if (c == DeviceChange::Arrival)
+                        onDeviceArrival();
+                    else
+                        onDeviceRemoval();
+                }
+            });
+        }
+    }
 
     // 8. slider set-up.
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate}) {
@@ -308,6 +331,8 @@ void CZerkalDlg::endDialog() {
     if (m_ended) return;
     m_ended = true;
     if (m_tray) m_tray->hide();
+    if (m_watchNotifier) m_watchNotifier->setEnabled(false);
+    m_watcher.reset();
     m_core.connection().shutdown();
     hide();
     Q_EMIT finished();

@@ -15,9 +15,11 @@
 #include "app/MainWindowModel.h"
 #include "app/VersionFile.h"
 #include "device/WindowMessages.h"
+#include "platform/DeviceWatcher.h"
 #include "session/Session.h"
 
 class QMenu;
+class QSocketNotifier;
 class QSystemTrayIcon;
 
 namespace korvex {
@@ -38,6 +40,9 @@ public:
         bool trayAvailable = true;  // false where the desktop has no system tray
         bool background = false;    // start in the tray
         HomepageSetting homepage;
+        // Where USB arrivals and removals come from; none: not watched (the
+        // virtual keyboard never comes and goes with the USB bus).
+        std::function<std::unique_ptr<DeviceWatcher>(std::string* error)> makeWatcher;
     };
 
     CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtShell& shell, Settings settings,
@@ -139,6 +144,8 @@ private:
     CBitSlider* m_reportRate = nullptr;
     int m_lastSpeed = 0, m_lastBrightness = 0, m_lastReportRate = 0;
     bool m_reportRatePlaced = false;
+    std::unique_ptr<DeviceWatcher> m_watcher;
+    QSocketNotifier* m_watchNotifier = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QImage m_frame;

@@ -1,15 +1,14 @@
 #include "app/SystemHid.h"
 
-#if __has_include("platform/linux/HidapiBackend.h")
+#ifdef KORVEX_HAVE_HIDAPI
 #include "platform/linux/HidapiBackend.h"
-#define KORVEX_HAVE_HIDAPI_BACKEND 1
 #endif
 
 namespace korvex {
 
 namespace {
-// Until the build provides the hidraw backend, the program sees no keyboard
-// and says so (tray balloon, warning in the window); --simulate still works.
+// A build without hidapi sees no keyboard and says so (tray balloon, warning
+// in the window); --simulate still works.
 class NoHardwareBackend final : public HidBackend {
 public:
     std::vector<HidDeviceInfo> enumerate() override { return {}; }
@@ -19,7 +18,7 @@ public:
 }  // namespace
 
 std::unique_ptr<HidBackend> makeSystemHidBackend() {
-#ifdef KORVEX_HAVE_HIDAPI_BACKEND
+#ifdef KORVEX_HAVE_HIDAPI
     return makeHidapiBackend();
 #else
     return std::make_unique<NoHardwareBackend>();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +38,33 @@ struct StartOptions {
     fs::path dataOverride;  // data folder instead of the temporary one
     SimFaults faults;
     std::optional<SettingsImage> memory;  // what the keyboard holds; factory contents when none
+    std::function<std::unique_ptr<DeviceWatcher>(std::string*)> makeWatcher;
+};
+
+// USB changes on demand: a pipe stands in for the udev socket.
+class FakeWatcher final : public DeviceWatcher {
+public:
+    FakeWatcher() { EXPECT_EQ(::pipe(m_fds), 0); }
+    ~FakeWatcher() override {
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    int fd() const override { return m_fds[0]; }
+    std::vector<DeviceChange> receive() override {
+        char byte;
+        EXPECT_EQ(::read(m_fds[0], &byte, 1), 1);
+        auto out = std::move(m_queue);
+        m_queue.clear();
+        return out;
+    }
+    void report(DeviceChange c) {
+        m_queue.push_back(c);
+        EXPECT_EQ(::write(m_fds[1], "x", 1), 1);
+    }
+
+private:
+    int m_fds[2]{-1, -1};
+    std::vector<DeviceChange> m_queue;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -75,6 +103,7 @@ protected:
                                             SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
         CZerkalDlg::Settings s;
         s.trayAvailable = o.tray;
+        s.makeWatcher = o.makeWatcher;
         dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, s);
         sink.target = dlg.get();
         QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
@@ -466,4 +495,44 @@ TEST_F(MainWindowTest, UnsavableKeymapIsReportedOncePerRun) {
     dlg->send({WM_READ_DONE, 0, 1});
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(working(), synced());
+}
+
+TEST_F(MainWindowTest, UnplugAndPlugAgainThroughTheWatcher) {
+    FakeWatcher* watcher = nullptr;
+    StartOptions o;
+    o.makeWatcher = [&](std::string*) {
+        auto w = std::make_unique<FakeWatcher>();
+        watcher = w.get();
+        return std::unique_ptr<DeviceWatcher>(std::move(w));
+    };
+    start(o);
+    ASSERT_NE(watcher, nullptr);
+    ASSERT_TRUE(session->connection().connected());
+
+    vk->unplug();
+    watcher->report(DeviceChange::Removal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->connection().commandOpen(); }, 3000));
+    dlg->trayDoubleClick();
+    EXPECT_EQ(dlg->lastBalloon(), QStringLiteral("No Gaming Keyboard Detected!"));
+
+    QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+    vk->plug();
+    watcher->report(DeviceChange::Arrival);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() > 0; }, 3000));
+    EXPECT_EQ(reads.front().front().toInt(), 0);
+    EXPECT_TRUE(session->connection().connected());
+}
+
+TEST_F(MainWindowTest, FailedNotificationRegistrationIsReportedAndTheWindowWorks) {
+    StartOptions o;
+    o.makeWatcher = [](std::string* error) {
+        *error = "no netlink socket";
+        return std::unique_ptr<DeviceWatcher>();
+    };
+    start(o);
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_EQ(prompter.informed.front(),
+              QStringLiteral("Korvex: Cannot register for Wdm2 class device notification"));
+    click(100, 427);
+    EXPECT_EQ(working().gameMode(), 0);
 }

@@ -482,7 +482,7 @@ QImage freq() {
     QImage img = panelPiece(pic::Freq);
     QPainter p(&img);
     p.setPen(QColor(38, 42, 50));
-    p.drawLine(9, 38, pic::Freq.width - 10, 38);
+    p.drawLine(9, 43, pic::Freq.width - 10, 43);
     return img;
 }
 
