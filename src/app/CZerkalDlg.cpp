@@ -20,6 +20,7 @@
 #include "app/QtShell.h"
 #include "keys/HostAction.h"
 #include "keys/KeyMapBuilder.h"
+#include "macros/MacroSlots.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
@@ -380,8 +381,12 @@ void CZerkalDlg::apply() {
 
 void CZerkalDlg::openMacroManager() {
     if (!macroManager || !macroManager()) return;
-    // The manager's hand-over: slots from the library, then both files.
+    // The manager closed with OK: its macros go into the image's slots, then
+    // both files are written.
+    CopyMacrosToSlots(m_core.macros(), m_core.state().workingImage);
     reportSave(m_core.saveWorking());
+    if (const FileResult r = m_core.macros().save(m_core.files().macros); !r.ok)
+        m_prompter.inform(this, QStringLiteral("Macro Manager"), qs(r.error));
 }
 
 void CZerkalDlg::openProfiles() {

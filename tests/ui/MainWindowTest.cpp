@@ -536,3 +536,23 @@ TEST_F(MainWindowTest, FailedNotificationRegistrationIsReportedAndTheWindowWorks
     click(100, 427);
     EXPECT_EQ(working().gameMode(), 0);
 }
+
+TEST_F(MainWindowTest, MacroManagerOkFillsTheSlotsAndSavesBothFiles) {
+    start();
+    const SettingsImage before = working();
+    bool answer = false;
+    dlg->macroManager = [&] {
+        session->macros().record(0).setName(u"Combo");
+        session->macros().record(0).setLoopCount(3);
+        return answer;
+    };
+    click(100, 350);  // cancelled: nothing changes
+    EXPECT_EQ(working(), before);
+    answer = true;
+    click(100, 350);
+    EXPECT_FALSE(working().elementEquals(before, regions::MacroSlots, 0));
+    EXPECT_EQ(fileImage(), working());
+    MacroLibrary onDisk;
+    ASSERT_EQ(onDisk.load(data() / "MacroDefine.bin").status, MacroLibraryLoadStatus::Loaded);
+    EXPECT_EQ(onDisk.record(0).name(), u"Combo");
+}
