@@ -44,6 +44,24 @@ public:
 }  // namespace
 
 int CZerkalApp::InitInstance(int argc, char** argv) {
+    // --help and --version answer without a display; a screenshot needs none either.
+    bool wantsShot = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << usageText();
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "korvex " << KORVEX_VERSION << "\n";
+            return 0;
+        }
+        wantsShot = wantsShot || a == "--screenshot" || a.rfind("--screenshot=", 0) == 0;
+    }
+    if (wantsShot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvex"));
     QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
