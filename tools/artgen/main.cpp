@@ -167,9 +167,15 @@ QString legendOf(int k) {
         case 94:
             return QStringLiteral("Ent");
         case 13:
-            return QStringLiteral("PrtSc");
+            return QStringLiteral("Prt\nSc");
+        case 14:
+            return QStringLiteral("Scr\nLk");
         case 15:
             return QStringLiteral("Pause");
+        case 36:
+            return QStringLiteral("Pg\nUp");
+        case 57:
+            return QStringLiteral("Pg\nDn");
         case 33:
             return QStringLiteral("Back");
         case 101:
@@ -220,9 +226,23 @@ void drawKeycap(QPainter& p, int k, bool lit) {
     }
     const QString text = legendOf(k);
     if (text.isEmpty()) return;
+    // Two-line legends on the narrow caps of the navigation block.
+    if (text.contains(QLatin1Char('\n'))) {
+        p.setFont(font(7.5, lit ? QFont::Bold : QFont::Normal));
+        p.setPen(ink);
+        p.drawText(r.adjusted(0, 1, 0, 0), Qt::AlignCenter, text);
+        return;
+    }
+    // Two-line legends on the narrow caps of the navigation block.
+    if (text.contains(QLatin1Char('\n'))) {
+        p.setFont(font(7.5, lit ? QFont::Bold : QFont::Normal));
+        p.setPen(ink);
+        p.drawText(r.adjusted(0, 1, 0, 0), Qt::AlignCenter, text);
+        return;
+    }
     double px = text.size() == 1 ? 10.5 : 8.5;
     QFont f = font(px, lit ? QFont::Bold : QFont::Normal);
-    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() - 3 && px > 6) {
+    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() - 2 && px > 6.5) {
         px -= 0.5;
         f = font(px, lit ? QFont::Bold : QFont::Normal);
     }
