@@ -61,8 +61,8 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
       m_shell(shell),
       m_settings(std::move(settings)) {
     registerMessageTypes();
-    m_model = std::make_unique<MainWindowModel>(m_core.state().workingImage, m_core.state().keyChanged,
-                                                m_core.diyEditMode, static_cast<MainWindowActions&>(*this));
+    m_model = std::make_unique<MainWindowModel>(m_core.state().workingImage, m_core.diyEditMode,
+                                                static_cast<MainWindowActions&>(*this));
     setObjectName(QStringLiteral("CZerkalDlg"));
     setWindowTitle(QStringLiteral("Korvex"));
     setMouseTracking(true);

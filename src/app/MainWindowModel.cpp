@@ -5,9 +5,8 @@
 
 namespace korvex {
 
-MainWindowModel::MainWindowModel(SettingsImage& working, std::span<Byte> keyChanged, bool& diyEditMode,
-                                 MainWindowActions& actions)
-    : m_image(working), m_keyChanged(keyChanged), m_actions(actions), m_diyEditMode(diyEditMode) {}
+MainWindowModel::MainWindowModel(SettingsImage& working, bool& diyEditMode, MainWindowActions& actions)
+    : m_image(working), m_actions(actions), m_diyEditMode(diyEditMode) {}
 
 int MainWindowModel::hitTest(int x, int y, int effectCode) {
     for (const HitRegion& r : kHitRegions) {

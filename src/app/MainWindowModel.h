@@ -43,8 +43,7 @@ class MainWindowModel {
 public:
     // diyEditMode is the program-wide switch between key editing and key
     // colouring; the key editor reads it too.
-    MainWindowModel(SettingsImage& working, std::span<Byte> keyChanged, bool& diyEditMode,
-                    MainWindowActions& actions);
+    MainWindowModel(SettingsImage& working, bool& diyEditMode, MainWindowActions& actions);
 
     // Region result under a window point (hit:: values), hit::None for none.
     static int hitTest(int x, int y, int effectCode);
@@ -89,7 +88,6 @@ private:
     void keyClick(int x, int y);
 
     SettingsImage& m_image;
-    std::span<Byte> m_keyChanged;
     MainWindowActions& m_actions;
     bool m_effectListOpen = false;
     bool m_responseListOpen = false;

@@ -47,10 +47,9 @@ struct RecordingActions : MainWindowActions {
 
 struct ModelFixture : ::testing::Test {
     SettingsImage image;
-    std::array<Byte, 255> changed{};
     RecordingActions actions;
     bool diy = false;
-    MainWindowModel model{image, changed, diy, actions};
+    MainWindowModel model{image, diy, actions};
 
     void click(int x, int y) {
         model.leftButtonDown(x, y);
