@@ -304,6 +304,10 @@ void CZerkalDlg::trayWarning(quintptr wParam) {
         m_tray->showMessage(QStringLiteral("Warning"), kNoKeyboard, QSystemTrayIcon::Information, 10000);
 }
 
+QString CZerkalDlg::trayToolTip() const {
+    return m_tray ? m_tray->toolTip() : QString();
+}
+
 void CZerkalDlg::trayExit() {
     endDialog();
 }

@@ -73,6 +73,7 @@ public:
     CBitSlider* reportRateSlider() const { return m_reportRate; }
     bool ended() const { return m_ended; }
     QString lastBalloon() const { return m_lastBalloon; }
+    QString trayToolTip() const;
     QString pngFolder() const { return m_png; }
     FileVersion fileVersion() const { return m_fileVersion; }
 

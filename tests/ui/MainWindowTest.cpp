@@ -39,6 +39,7 @@ struct StartOptions {
     SimFaults faults;
     std::optional<SettingsImage> memory;  // what the keyboard holds; factory contents when none
     std::function<std::unique_ptr<DeviceWatcher>(std::string*)> makeWatcher;
+    bool copyPictures = false;  // a private copy of png/ the test may change
 };
 
 // USB changes on demand: a pipe stands in for the udev socket.
@@ -87,7 +88,10 @@ protected:
         fs::create_directories(assets());
         fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
         std::error_code ec;
-        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", ec);
+        if (o.copyPictures)
+            fs::copy(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", fs::copy_options::recursive, ec);
+        else
+            fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", ec);
         if (!o.verBin.empty()) std::ofstream(assets() / "VER.bin", std::ios::binary) << o.verBin;
         vk = std::make_unique<VirtualKeyboard>(clock);
         vk->setVersion(o.fwMajor, o.fwMinor);
@@ -313,6 +317,7 @@ TEST_F(MainWindowTest, NoKeyboardWithTrayHidesAndWarns) {
     o.plugged = false;
     start(o);
     EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->trayToolTip(), QStringLiteral("Korvex"));
     dlg->trayDoubleClick();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->lastBalloon(), QStringLiteral("No Gaming Keyboard Detected!"));
@@ -555,4 +560,23 @@ TEST_F(MainWindowTest, MacroManagerOkFillsTheSlotsAndSavesBothFiles) {
     MacroLibrary onDisk;
     ASSERT_EQ(onDisk.load(data() / "MacroDefine.bin").status, MacroLibraryLoadStatus::Loaded);
     EXPECT_EQ(onDisk.record(0).name(), u"Combo");
+}
+
+TEST_F(MainWindowTest, DeletedButtonPictureDisappearsButStillReacts) {
+    StartOptions o;
+    o.copyPictures = true;
+    start(o);
+    const QImage main = LoadPicture(dlg->pngFolder() + "main.png");
+    const QImage button = LoadPicture(dlg->pngFolder() + "button-save-normal.png");
+    ASSERT_FALSE(button.isNull());
+    // A pixel of the Apply button away from its caption.
+    const QPoint at(924 + 50, 605 + 26);
+    EXPECT_EQ(dlg->renderFrame().pixel(at), button.pixel(at - QPoint(924, 605)));
+    ASSERT_TRUE(QFile::remove(dlg->pngFolder() + "button-save-normal.png"));
+    EXPECT_EQ(dlg->renderFrame().pixel(at), main.pixel(at));
+    click(100, 427);
+    const int acks = vk->acknowledgements();
+    click(950, 620);
+    EXPECT_GT(vk->acknowledgements(), acks);
+    EXPECT_EQ(working(), synced());
 }
