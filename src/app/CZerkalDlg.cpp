@@ -396,7 +396,9 @@ void CZerkalDlg::openMacroManager() {
 void CZerkalDlg::openProfiles() {
     if (!profileManager) return;
     profileManager(frameGeometry());
-    QTimer::singleShot(50, this, [this] { send({WM_READ_DONE, 0, 1}); });
+    // At once, not after a timer: a paint in between would write the old slider
+    // positions over the profile's speed, brightness and report rate.
+    send({WM_READ_DONE, 0, 1});
 }
 
 void CZerkalDlg::openHomepage() {

@@ -580,3 +580,30 @@ TEST_F(MainWindowTest, DeletedButtonPictureDisappearsButStillReacts) {
     EXPECT_GT(vk->acknowledgements(), acks);
     EXPECT_EQ(working(), synced());
 }
+
+TEST_F(MainWindowTest, ProfileHandOverRereadsWithoutTheVersionQuestion) {
+    StartOptions o;
+    o.verBin = "Ver: 9.9";
+    start(o);
+    ASSERT_EQ(prompter.asked.size(), 1);  // the start-up read asked once (declined)
+    QRect placement;
+    dlg->profileManager = [&](QRect r) {
+        placement = r;
+        working().effectBrightness() = 7;  // a profile loaded into the working image
+    };
+    QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+    click(50, 620);
+    ASSERT_EQ(reads.count(), 1);  // handled before the click returns: no paint in between
+    EXPECT_EQ(reads.front().front().toInt(), 1);
+    EXPECT_EQ(placement.size(), dlg->frameGeometry().size());
+    EXPECT_EQ(dlg->brightnessSlider()->value(), 7);
+    EXPECT_EQ(prompter.asked.size(), 1);
+}
+
+TEST_F(MainWindowTest, MissingUpdaterIsReported) {
+    start();
+    click(944, 10);
+    click(900, 22 + 25 + 5);  // "Update Firmware"
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().contains("Korvex_Update.exe"));
+}
