@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
@@ -158,6 +157,10 @@ void CZerkalDlg::initDialog() {
     if (!loaded.keymap.error.empty())
         m_prompter.inform(this, QStringLiteral("Korvex"), qs(loaded.keymap.error));
     if (loaded.keymap.created) reportSave(loaded.keymap.save);
+    // Painting stores the slider positions into the image: start them at the
+    // file's values, or the first paint (before, or without, a keyboard read)
+    // would overwrite speed, brightness and report rate with the defaults.
+    setSlidersFromImage();
 
     // 13. the keyboard.
     const bool connected = m_core.connection().start();

@@ -607,3 +607,25 @@ TEST_F(MainWindowTest, MissingUpdaterIsReported) {
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().contains("Korvex_Update.exe"));
 }
+
+TEST_F(MainWindowTest, WithoutAKeyboardTheFileValuesSurviveTheFirstPaint) {
+    SettingsImage fileImg;
+    fileImg.effectCode() = 2;
+    fileImg.effectSpeed() = 7;
+    fileImg.effectBrightness() = 42;
+    fileImg.reportRate() = 3;
+    fileImg.colourMode() = 1;  // already normal: painting changes nothing else
+    fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
+    ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", fileImg,
+                               KeyAssignmentTable{})
+                    .ok);
+    StartOptions o;
+    o.plugged = false;
+    o.tray = false;
+    start(o);
+    dlg->renderFrame();
+    EXPECT_EQ(working().effectSpeed(), 7);
+    EXPECT_EQ(working().effectBrightness(), 42);
+    EXPECT_EQ(working().reportRate(), 3);
+    EXPECT_EQ(working(), synced());
+}
