@@ -51,7 +51,8 @@ struct Run {
     explicit Run(const AppPaths& paths) {
         vk = std::make_unique<VirtualKeyboard>(clock);
         backend = vk->backend();
-        session = std::make_unique<Session>(*backend, clock, sink, SessionFiles{paths.keymapFile(), paths.macroFile()});
+        session = std::make_unique<Session>(*backend, clock, sink,
+                                            SessionFiles{paths.keymapFile(), paths.macroFile()});
         CZerkalDlg::Settings s;
         s.trayAvailable = false;
         dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, s);
@@ -73,7 +74,9 @@ void report(const char* name, std::vector<double> ms) {
     std::fflush(stdout);
 }
 
-double since(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+double since(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
 
 }  // namespace
 
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
         const QPointF p((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
         QElapsedTimer t;
         t.start();
-        QMouseEvent move(QEvent::MouseMove, p, run.dlg->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, p, run.dlg->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(run.dlg.get(), &move);
         run.dlg->repaint();
         hover.push_back(since(t));
