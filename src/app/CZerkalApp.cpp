@@ -11,7 +11,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AppPaths.h"
+#include "session/AppPaths.h"
 #include "app/CZerkalDlg.h"
 #include "app/ForwardingSink.h"
 #include "app/Options.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppPaths.h"
+#include "session/AppPaths.h"
 #include "app/MainWindowModel.h"
 #include "app/VersionFile.h"
 #include "device/WindowMessages.h"

@@ -28,6 +28,5 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 std::string usageText();
 
-inline constexpr const char* kSimStateFileName = "virtual-keyboard.bin";
 
 }  // namespace korvex

@@ -4,8 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "app/AppPaths.h"
-#include "app/Options.h"
+#include "session/AppPaths.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"

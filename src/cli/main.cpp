@@ -3,7 +3,7 @@
 #include <climits>
 #include <iostream>
 
-#include "app/AppPaths.h"
+#include "session/AppPaths.h"
 #include "cli/Korvexctl.h"
 #ifdef KORVEX_HAVE_HIDAPI
 #include "platform/linux/HidapiBackend.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/AppPaths.h"
+#include "session/AppPaths.h"
 #include "app/Options.h"
 #include "app/VersionFile.h"
 

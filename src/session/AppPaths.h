@@ -23,6 +23,8 @@ struct AppPaths {
 };
 
 inline constexpr const char* kUpdaterFileName = "Korvex_Update.exe";
+// The virtual keyboard's memory when --simulate names no file.
+inline constexpr const char* kSimStateFileName = "virtual-keyboard.bin";
 
 // exeDir: the running executable's folder. dataOverride: --data-dir (empty:
 // none). env: KORVEX_DATA_DIR, XDG_DATA_HOME and HOME as the process sees them.

@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "session/AppPaths.h"
 
 #include <unistd.h>
 
