@@ -9,31 +9,31 @@ void KeyboardProtocol::pause(int ms) {
     if (ms != kNoPause) m_clock.pause(std::chrono::milliseconds(ms));
 }
 
-bool KeyboardProtocol::run(const CommandSpec& spec, const CommandArgs& args, CommandReport* answer) {
-    return exchange(spec, args, {}, {}, answer);
+bool KeyboardProtocol::run(const CommandSpec& command, const CommandArgs& args, CommandReport* answer) {
+    return exchange(command, args, {}, {}, answer);
 }
 
-bool KeyboardProtocol::runRead(const CommandSpec& spec, const CommandArgs& args, std::span<Byte> region) {
-    return exchange(spec, args, region, {}, nullptr);
+bool KeyboardProtocol::runRead(const CommandSpec& command, const CommandArgs& args, std::span<Byte> region) {
+    return exchange(command, args, region, {}, nullptr);
 }
 
-bool KeyboardProtocol::runWrite(const CommandSpec& spec, const CommandArgs& args, std::span<const Byte> region) {
-    return exchange(spec, args, {}, region, nullptr);
+bool KeyboardProtocol::runWrite(const CommandSpec& command, const CommandArgs& args, std::span<const Byte> region) {
+    return exchange(command, args, {}, region, nullptr);
 }
 
-bool KeyboardProtocol::exchange(const CommandSpec& spec, const CommandArgs& args, std::span<Byte> readInto,
+bool KeyboardProtocol::exchange(const CommandSpec& command, const CommandArgs& args, std::span<Byte> readInto,
                                 std::span<const Byte> writeFrom, CommandReport* answer) {
-    bool ok = m_channel.setFeature(makeCommandReport(spec.code, args));
-    pause(spec.pauseAfterSet);
-    if (spec.get) {
+    bool ok = m_channel.setFeature(makeCommandReport(command.code, args));
+    pause(command.pauseAfterSet);
+    if (command.get) {
         CommandReport a{};
         bool got = m_channel.getFeature(a);
         if (got && answer) *answer = a;
         ok = ok && got;
-        pause(spec.pauseAfterGet);
+        pause(command.pauseAfterGet);
     }
-    if (spec.transfer == Transfer::Write) {
-        for (Byte k = 0; k < spec.reports; ++k) {
+    if (command.transfer == Transfer::Write) {
+        for (Byte k = 0; k < command.reports; ++k) {
             DataReport r{};
             std::size_t from = std::size_t(k) * kDataPayloadSize;
             if (from < writeFrom.size()) {
@@ -41,14 +41,14 @@ bool KeyboardProtocol::exchange(const CommandSpec& spec, const CommandArgs& args
                 std::copy_n(writeFrom.begin() + std::ptrdiff_t(from), n, r.begin() + 1);
             }
             ok = m_channel.write(r) && ok;
-            pause(k + 1 < spec.reports ? spec.pauseBetween : spec.pauseAfterLast);
+            pause(k + 1 < command.reports ? command.pauseBetween : command.pauseAfterLast);
         }
-    } else if (spec.transfer == Transfer::Read) {
+    } else if (command.transfer == Transfer::Read) {
         // Gather into a scratch buffer: a region is replaced whole or not at all,
         // so a report that never comes leaves the previous bytes standing.
-        std::vector<Byte> scratch(std::size_t(spec.reports) * kDataPayloadSize);
+        std::vector<Byte> scratch(std::size_t(command.reports) * kDataPayloadSize);
         bool complete = true;
-        for (Byte k = 0; k < spec.reports; ++k) {
+        for (Byte k = 0; k < command.reports; ++k) {
             DataReport r{};
             if (m_channel.read(r, m_readTimeout) != ReadResult::Ok) {
                 // The rest would only time out one by one.
@@ -56,7 +56,7 @@ bool KeyboardProtocol::exchange(const CommandSpec& spec, const CommandArgs& args
                 break;
             }
             std::copy_n(r.begin() + 1, kDataPayloadSize, scratch.begin() + std::ptrdiff_t(k) * kDataPayloadSize);
-            pause(k + 1 < spec.reports ? spec.pauseBetween : spec.pauseAfterLast);
+            pause(k + 1 < command.reports ? command.pauseBetween : command.pauseAfterLast);
         }
         if (complete)
             std::copy_n(scratch.begin(), std::min(scratch.size(), readInto.size()), readInto.begin());
@@ -65,9 +65,9 @@ bool KeyboardProtocol::exchange(const CommandSpec& spec, const CommandArgs& args
     return ok;
 }
 
-bool KeyboardProtocol::readScalar(const CommandSpec& spec, Byte& target, std::size_t answerByte) {
+bool KeyboardProtocol::readScalar(const CommandSpec& command, Byte& target, std::size_t answerByte) {
     CommandReport a{};
-    if (!run(spec, {}, &a)) return false;
+    if (!run(command, {}, &a)) return false;
     target = a[answerByte];
     return true;
 }

@@ -29,9 +29,9 @@ public:
     // answer. runRead's region receives the payloads only when every report
     // arrived (otherwise it keeps its bytes); runWrite sends its region.
     // Each returns whether every transfer succeeded.
-    bool run(const CommandSpec& spec, const CommandArgs& args, CommandReport* answer = nullptr);
-    bool runRead(const CommandSpec& spec, const CommandArgs& args, std::span<Byte> region);
-    bool runWrite(const CommandSpec& spec, const CommandArgs& args, std::span<const Byte> region);
+    bool run(const CommandSpec& command, const CommandArgs& args, CommandReport* answer = nullptr);
+    bool runRead(const CommandSpec& command, const CommandArgs& args, std::span<Byte> region);
+    bool runWrite(const CommandSpec& command, const CommandArgs& args, std::span<const Byte> region);
 
     bool readVersion(FirmwareVersion& version);
     bool readReportRate(SettingsImage& image);
@@ -64,9 +64,9 @@ public:
 
 private:
     void pause(int ms);
-    bool exchange(const CommandSpec& spec, const CommandArgs& args, std::span<Byte> readInto,
+    bool exchange(const CommandSpec& command, const CommandArgs& args, std::span<Byte> readInto,
                   std::span<const Byte> writeFrom, CommandReport* answer);
-    bool readScalar(const CommandSpec& spec, Byte& target, std::size_t answerByte);
+    bool readScalar(const CommandSpec& command, Byte& target, std::size_t answerByte);
 
     HidChannel& m_channel;
     Clock& m_clock;

@@ -13,16 +13,16 @@ std::optional<long> number(std::string_view v, long max) {
 }
 }  // namespace
 
-std::optional<SimFaults> SimFaults::parse(std::string_view spec, std::string* error) {
+std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* error) {
     SimFaults f;
     auto fail = [&](std::string msg) -> std::optional<SimFaults> {
         if (error) *error = std::move(msg);
         return std::nullopt;
     };
-    while (!spec.empty()) {
-        auto comma = spec.find(',');
-        std::string_view item = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    while (!text.empty()) {
+        auto comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
         if (item.empty()) continue;
         auto eq = item.find('=');
         if (eq == std::string_view::npos) return fail("fault '" + std::string(item) + "' needs a value (NAME=VALUE)");

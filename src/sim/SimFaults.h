@@ -21,7 +21,7 @@ struct SimFaults {
     long garbageEvents = 0;
 
     // "ack-delay=MS,drop-acks=N|all,unplug-after=N,garbage-events=N"; an empty text means no faults.
-    static std::optional<SimFaults> parse(std::string_view spec, std::string* error = nullptr);
+    static std::optional<SimFaults> parse(std::string_view text, std::string* error = nullptr);
 };
 
 }  // namespace korvex

@@ -298,8 +298,8 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
     }
     CommandReport c{};
     std::copy(report.begin(), report.end(), c.begin());
-    const CommandSpec* spec = findCommand(c[1]);
-    if (!spec) {
+    const CommandSpec* command = findCommand(c[1]);
+    if (!command) {
         countReportLocked();
         return true;
     }
@@ -315,7 +315,7 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
         }
     };
 
-    if (spec->isRead()) {
+    if (command->isRead()) {
         CommandReport a{};
         a[1] = c[1];
         bool known = true;
@@ -366,9 +366,9 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
         return true;
     }
 
-    if (spec->transfer == Transfer::Write) {
+    if (command->transfer == Transfer::Write) {
         m_writeCommand = c;
-        m_writesExpected = spec->reports;
+        m_writesExpected = command->reports;
         m_writeBuffer.clear();
         countReportLocked();
         return true;
