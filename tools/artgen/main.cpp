@@ -50,15 +50,15 @@ QColor windowBackground(int x, int y) {
     return mix(qc(palette::WindowTop), qc(palette::WindowBottom), t);
 }
 
-QImage pictureAt(const PictureSpec& pic, int wx, int wy) {
-    QImage img(pic.width, pic.height, QImage::Format_ARGB32);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) img.setPixelColor(x, y, windowBackground(wx + x, wy + y));
+QImage pictureAt(const PictureSpec& picture, int wx, int wy) {
+    QImage img(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) img.setPixelColor(x, y, windowBackground(wx + x, wy + y));
     return img;
 }
 
-QImage flat(const PictureSpec& pic, QColor bg) {
-    QImage img(pic.width, pic.height, QImage::Format_ARGB32);
+QImage flat(const PictureSpec& picture, QColor bg) {
+    QImage img(picture.width, picture.height, QImage::Format_ARGB32);
     img.fill(bg);
     return img;
 }
@@ -75,8 +75,8 @@ void save(const QImage& img, const QString& name, int w, int h) {
     }
 }
 
-void save(const QImage& img, const PictureSpec& pic) {
-    save(img, QString::fromLatin1(pic.file.data(), int(pic.file.size())), pic.width, pic.height);
+void save(const QImage& img, const PictureSpec& picture) {
+    save(img, QString::fromLatin1(picture.file.data(), int(picture.file.size())), picture.width, picture.height);
 }
 
 QFont font(double px, int weight = QFont::Normal, bool italic = false) {
@@ -370,8 +370,8 @@ QImage mainPicture() {
     return img;
 }
 
-QImage titleButton(const PictureSpec& pic, int wx, int kind) {
-    QImage img = pictureAt(pic, wx, 5);
+QImage titleButton(const PictureSpec& picture, int wx, int kind) {
+    QImage img = pictureAt(picture, wx, 5);
     QPainter p(&img);
     prepare(p);
     p.setPen(QPen(QColor(60, 64, 74), 1));
@@ -433,11 +433,11 @@ QImage logo() {
     return img;
 }
 
-QImage bottomButton(const PictureSpec& pic, int wx, int wy, bool primary) {
-    QImage img = pictureAt(pic, wx, wy);
+QImage bottomButton(const PictureSpec& picture, int wx, int wy, bool primary) {
+    QImage img = pictureAt(picture, wx, wy);
     QPainter p(&img);
     prepare(p);
-    QLinearGradient g(0, 0, 0, pic.height);
+    QLinearGradient g(0, 0, 0, picture.height);
     if (primary) {
         g.setColorAt(0, qc(palette::Accent));
         g.setColorAt(1, qc(palette::AccentDark));
@@ -448,7 +448,7 @@ QImage bottomButton(const PictureSpec& pic, int wx, int wy, bool primary) {
         p.setPen(QPen(qc(palette::ControlBorder), 1));
     }
     p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, pic.width - 1, pic.height - 1), 4, 4);
+    p.drawRoundedRect(QRectF(0.5, 0.5, picture.width - 1, picture.height - 1), 4, 4);
     return img;
 }
 
@@ -468,33 +468,33 @@ QImage configButton() {
     return img;
 }
 
-QImage panelPiece(const PictureSpec& pic) {
-    return flat(pic, qc(palette::Panel));
+QImage panelPiece(const PictureSpec& picture) {
+    return flat(picture, qc(palette::Panel));
 }
 
-QImage header(const PictureSpec& pic, bool body) {
-    QImage img = panelPiece(pic);
+QImage header(const PictureSpec& picture, bool body) {
+    QImage img = panelPiece(picture);
     QPainter p(&img);
     prepare(p);
-    QLinearGradient g(0, 0, pic.width, 0);
+    QLinearGradient g(0, 0, picture.width, 0);
     g.setColorAt(0, qc(palette::Header));
     g.setColorAt(1, QColor(30, 33, 40));
-    p.fillRect(QRectF(0, 0, pic.width, 21), g);
-    p.fillRect(QRectF(0, 20, pic.width, 1), qc(palette::Accent, 150));
+    p.fillRect(QRectF(0, 0, picture.width, 21), g);
+    p.fillRect(QRectF(0, 20, picture.width, 1), qc(palette::Accent, 150));
     // A small marker at the right end of every section header.
     p.setPen(Qt::NoPen);
     p.setBrush(qc(palette::Accent));
     p.drawPolygon(
-        QPolygonF({QPointF(pic.width - 18, 7), QPointF(pic.width - 9, 7), QPointF(pic.width - 13.5, 13)}));
+        QPolygonF({QPointF(picture.width - 18, 7), QPointF(picture.width - 9, 7), QPointF(picture.width - 13.5, 13)}));
     (void)body;
     return img;
 }
 
-QImage sectionBody(const PictureSpec& pic) {
-    QImage img = panelPiece(pic);
+QImage sectionBody(const PictureSpec& picture) {
+    QImage img = panelPiece(picture);
     QPainter p(&img);
     p.setPen(QColor(36, 40, 47));
-    p.drawLine(8, pic.height - 1, pic.width - 9, pic.height - 1);
+    p.drawLine(8, picture.height - 1, picture.width - 9, picture.height - 1);
     return img;
 }
 
@@ -533,13 +533,13 @@ QImage multiColour() {
     return img;
 }
 
-QImage direction(const PictureSpec& pic, int dir, bool on) {
-    QImage img = panelPiece(pic);
+QImage direction(const PictureSpec& picture, int dir, bool on) {
+    QImage img = panelPiece(picture);
     QPainter p(&img);
     prepare(p);
     p.setPen(QPen(on ? qc(palette::AccentBright) : qc(palette::ControlBorder), 1));
     p.setBrush(on ? qc(palette::Accent) : qc(palette::Control));
-    p.drawRoundedRect(QRectF(0.5, 0.5, pic.width - 1, pic.height - 1), 7.5, 7.5);
+    p.drawRoundedRect(QRectF(0.5, 0.5, picture.width - 1, picture.height - 1), 7.5, 7.5);
     const QColor ink = on ? Qt::white : qc(palette::TextDim);
     p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -577,8 +577,8 @@ QImage direction(const PictureSpec& pic, int dir, bool on) {
     return img;
 }
 
-QImage radio(const PictureSpec& pic, bool on) {
-    QImage img = panelPiece(pic);
+QImage radio(const PictureSpec& picture, bool on) {
+    QImage img = panelPiece(picture);
     QPainter p(&img);
     prepare(p);
     p.setPen(QPen(on ? qc(palette::AccentBright) : qc(palette::ControlBorder), 1.2));
