@@ -66,6 +66,7 @@ public:
             // the same one the window's --simulate uses.
             if (m_options.simState.empty()) m_options.simState = (paths.data / kSimStateFileName).string();
             if (auto r = m_sim->loadState(m_options.simState); !r) return fail(r.error);
+            m_simLoaded = true;  // only a memory that was loaded is written back
             std::string error;
             auto faults = SimFaults::parse(m_options.simFaults, &error);
             if (!faults) return fail("--sim-faults: " + error);
@@ -112,6 +113,10 @@ public:
             return kExitNoKeyboard;
         }
         m_queue.drainUntil([&] { return !c.fullReadRunning(); }, std::chrono::minutes(5));
+        if (c.fullReadRunning() || !c.lastReadComplete()) {
+            m_err << "korvexctl: the keyboard stopped answering during the read\n";
+            return kExitNoKeyboard;
+        }
         // Let the reader take the read's own acknowledgement before anything is applied.
         m_queue.drainUntil([&] { return !m_sim || m_sim->pendingEvents() == 0; }, std::chrono::seconds(2));
         return kExitOk;
@@ -120,7 +125,7 @@ public:
     // Ends the session and writes the virtual keyboard's memory back.
     int close(int status) {
         if (m_session) m_session->connection().shutdown();
-        if (m_sim && !m_options.simState.empty()) {
+        if (m_sim && m_simLoaded) {
             if (auto r = m_sim->saveState(m_options.simState); !r) {
                 m_err << "korvexctl: " << r.error << "\n";
                 if (status == kExitOk) status = kExitUsage;
@@ -140,6 +145,7 @@ private:
     std::ostream& m_err;
     const CliEnvironment& m_env;
     std::unique_ptr<VirtualKeyboard> m_sim;
+    bool m_simLoaded = false;
     std::unique_ptr<HidBackend> m_base;
     std::unique_ptr<HidBackend> m_logged;
     HidBackend* m_backend = nullptr;
@@ -169,9 +175,9 @@ int statusOf(const ActionResult& r) {
         case OperationStatus::Done:
         case OperationStatus::NothingToSend: return r.save.ok ? kExitOk : kExitUsage;
         case OperationStatus::NotConnected:
-        case OperationStatus::ReadInProgress: return kExitNoKeyboard;
-        case OperationStatus::NoAcknowledgement:
-        case OperationStatus::TransferFailed: return kExitNoAcknowledge;
+        case OperationStatus::ReadInProgress:
+        case OperationStatus::TransferFailed: return kExitNoKeyboard;
+        case OperationStatus::NoAcknowledgement: return kExitNoAcknowledge;
     }
     return kExitUsage;
 }

@@ -48,34 +48,55 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
 
     // Each step starts from a cleared flag, whether or not it sends anything;
     // an acknowledgement that arrives before the wait begins is still seen,
-    // because the wait tests the flag first.
-    auto step = [&](bool changed, auto&& send) {
+    // because the wait tests the flag first. A step whose reports cannot even
+    // be sent fails at once instead of waiting for an answer that cannot come.
+    OperationStatus failure = OperationStatus::Done;
+    auto step = [&](bool changed, auto&& send, int writes = 1) {
         ack.clear();
         if (!changed) return true;
-        send();
-        return ack.wait(limit);
+        if (!send()) {
+            failure = OperationStatus::TransferFailed;
+            return false;
+        }
+        // Writes in one step come 20 ms apart; their acknowledgements no further.
+        if (ack.waitBatch(writes, limit, std::chrono::milliseconds(40))) return true;
+        failure = OperationStatus::NoAcknowledgement;
+        return false;
     };
-    const OperationResult lost{OperationStatus::NoAcknowledgement};
+    auto stopped = [&] {
+        // Phase 1 dimmed the lights; put back what the keyboard held before
+        // giving up, so a failed Apply does not leave it dark.
+        p.writeEffect(synced, 2);
+        return OperationResult{failure};
+    };
     if (!step(true, [&] {
-            p.writeEffect(working, 1);
+            bool ok = p.writeEffect(working, 1);
             p.clock().pause(std::chrono::milliseconds(10));
+            return ok;
         }))
-        return lost;
-    if (!step(f.colours, [&] {
-            for (Byte t = 0; t < kColourTripleCount; ++t) p.writeColour(working, t);
-        }))
-        return lost;
-    if (!step(f.gameMode, [&] { p.writeGameMode(working); })) return lost;
-    if (!step(f.reportRate, [&] { p.writeReportRate(working); })) return lost;
-    if (!step(f.responseTime, [&] { p.writeResponseTime(working); })) return lost;
-    if (!step(f.keyMap, [&] { p.writeKeyMap(working); })) return lost;
-    if (!step(f.keyBits, [&] { p.writeKeyEnableBits(working); })) return lost;
+        return stopped();
+    if (!step(
+            f.colours,
+            [&] {
+                bool ok = true;
+                for (Byte t = 0; t < kColourTripleCount; ++t) ok = p.writeColour(working, t) && ok;
+                return ok;
+            },
+            int(kColourTripleCount)))
+        return stopped();
+    if (!step(f.gameMode, [&] { return p.writeGameMode(working); })) return stopped();
+    if (!step(f.reportRate, [&] { return p.writeReportRate(working); })) return stopped();
+    if (!step(f.responseTime, [&] { return p.writeResponseTime(working); })) return stopped();
+    if (!step(f.keyMap, [&] { return p.writeKeyMap(working); })) return stopped();
+    if (!step(f.keyBits, [&] { return p.writeKeyEnableBits(working); })) return stopped();
     for (Byte n = 0; n < kMacroSlotCount; ++n)
-        if (!step(f.slots[n], [&] { p.writeMacroSlot(working, n); })) return lost;
+        if (!step(f.slots[n], [&] { return p.writeMacroSlot(working, n); })) return stopped();
     for (Byte t = 0; t < kDiyTableCount; ++t)
-        if (!step(f.diyTables[t], [&] { p.writeDiyTable(working, t); })) return lost;
+        if (!step(f.diyTables[t], [&] { return p.writeDiyTable(working, t); })) return stopped();
     ack.clear();
-    p.writeEffect(working, 2);
+    // The closing write carries the real brightness; if it does not get
+    // through, the keyboard does not hold what the working image says.
+    if (!p.writeEffect(working, 2)) return {OperationStatus::TransferFailed};
     synced = working;
     return {OperationStatus::Done};
 }

@@ -78,26 +78,26 @@ bool DeviceConnection::start() {
     return connected();
 }
 
-std::vector<Region> DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots) {
-    std::vector<Region> got;
-    if (p.readEffect(image)) got.push_back(regions::EffectBlock);
+std::vector<DeviceConnection::RegionRead> DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image,
+                                                                    bool pauseBetweenSlots) {
+    std::vector<RegionRead> reads;
+    reads.push_back({regions::EffectBlock, p.readEffect(image)});
     for (Byte t = 0; t < kColourTripleCount; ++t)
-        if (p.readColour(image, t)) got.push_back(elementRegion(regions::EffectColours, t));
-    if (p.readGameMode(image)) got.push_back(regions::GameMode);
-    if (p.readReportRate(image)) got.push_back(regions::ReportRate);
-    if (p.readResponseTime(image)) got.push_back(regions::ResponseTime);
-    if (p.readKeyMap(image)) got.push_back(regions::DeviceKeyMap);
-    if (p.readKeyEnableBits(image)) {
-        got.push_back(regions::KeyEnableBits);
-        got.push_back(regions::WinLock);
-    }
+        reads.push_back({elementRegion(regions::EffectColours, t), p.readColour(image, t)});
+    reads.push_back({regions::GameMode, p.readGameMode(image)});
+    reads.push_back({regions::ReportRate, p.readReportRate(image)});
+    reads.push_back({regions::ResponseTime, p.readResponseTime(image)});
+    reads.push_back({regions::DeviceKeyMap, p.readKeyMap(image)});
+    bool bits = p.readKeyEnableBits(image);
+    reads.push_back({regions::KeyEnableBits, bits});
+    reads.push_back({regions::WinLock, bits});
     for (Byte n = 0; n < kMacroSlotCount; ++n) {
-        if (p.readMacroSlot(image, n)) got.push_back(elementRegion(regions::MacroSlots, n));
+        reads.push_back({elementRegion(regions::MacroSlots, n), p.readMacroSlot(image, n)});
         if (pauseBetweenSlots) p.clock().pause(std::chrono::milliseconds(0));
     }
     for (Byte t = 0; t < kDiyTableCount; ++t)
-        if (p.readDiyTable(image, t)) got.push_back(elementRegion(regions::DiyColourTables, t));
-    return got;
+        reads.push_back({elementRegion(regions::DiyColourTables, t), p.readDiyTable(image, t)});
+    return reads;
 }
 
 void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage image) {
@@ -105,24 +105,32 @@ void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsIma
     p.gameModeOnWrite();
     FirmwareVersion version;
     bool versionRead = p.readVersion(version);
-    std::vector<Region> got = readAll(p, image, true);
-    if (got.size() < 1 + kColourTripleCount + 5 + kMacroSlotCount + kDiyTableCount)
-        trace("the keyboard did not answer every read; unread regions keep their bytes");
+    std::vector<RegionRead> reads = readAll(p, image, true);
 
     // The working image belongs to the window thread: what was read is copied
     // there, then WM_READ_DONE is handled, and only then does this thread end.
     auto handover = m_handover;
-    m_sink.post([this, handover, image, got = std::move(got), version, versionRead] {
+    m_sink.post([this, handover, image, reads = std::move(reads), version, versionRead] {
         {
             std::lock_guard lock(handover->mutex);
             if (handover->cancelled) return;
         }
-        for (const Region& r : got) {
-            auto from = image.region(r);
-            std::copy(from.begin(), from.end(), m_working.region(r).begin());
+        bool complete = versionRead;
+        for (const RegionRead& r : reads) {
+            complete = complete && r.ok;
+            if (!r.ok) continue;
+            auto from = image.region(r.region);
+            std::copy(from.begin(), from.end(), m_working.region(r.region).begin());
         }
         if (versionRead) m_version = version;
         m_synced = m_working;
+        // What the keyboard holds in a region that did not arrive is unknown:
+        // mark it as different, so the next Apply sends it rather than trusting
+        // the bytes the file had.
+        for (const RegionRead& r : reads)
+            if (!r.ok) m_synced.region(r.region)[0] ^= 0xFF;
+        if (!complete) trace("the keyboard did not answer every read; unread regions will be sent by the next Apply");
+        m_lastReadComplete = complete;
         m_fullReadRunning = false;
         m_sink.send({WM_READ_DONE, 0, 0});
         {
@@ -190,8 +198,8 @@ bool DeviceConnection::ReloadImage() {
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
     bool ok = p.gameModeOnWrite();
     m_clock.pause(std::chrono::milliseconds(10));
-    auto got = readAll(p, m_working, false);
-    return ok && got.size() == 1 + kColourTripleCount + 5 + 1 + kMacroSlotCount + kDiyTableCount;
+    for (const RegionRead& r : readAll(p, m_working, false)) ok = ok && r.ok;
+    return ok;
 }
 
 bool DeviceConnection::readEffect() {

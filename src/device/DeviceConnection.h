@@ -92,6 +92,8 @@ public:
     bool eventOpen() const { return m_event != nullptr; }
     bool connected() const { return commandOpen() && eventOpen(); }
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
+    // Whether the start-up read got every region (valid once WM_READ_DONE was handled).
+    bool lastReadComplete() const { return m_lastReadComplete; }
     bool readerRunning() const { return m_readerRunning.load(); }
     std::string devicePath() const { return m_devicePath; }
     AckFlag& ackFlag() { return m_ack; }
@@ -107,8 +109,12 @@ private:
     void fullRead(std::shared_ptr<HidChannel> channel, SettingsImage snapshot);
     void eventReader(std::shared_ptr<HidChannel> channel);
     OperationResult canRunSequence() const;
-    // Reads every region the keyboard has; returns the ones that arrived whole.
-    static std::vector<Region> readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots);
+    struct RegionRead {
+        Region region;
+        bool ok;  // arrived whole (otherwise the image kept its bytes)
+    };
+    // Reads every region the keyboard has.
+    static std::vector<RegionRead> readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots);
 
     HidBackend& m_backend;
     Clock& m_clock;
@@ -133,6 +139,7 @@ private:
     std::atomic<bool> m_fullReadRunning{false};
     std::thread m_fullRead;
     std::shared_ptr<ReadHandover> m_handover;
+    bool m_lastReadComplete = false;
     bool m_shutDown = false;
 };
 

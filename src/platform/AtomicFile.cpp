@@ -26,7 +26,13 @@ mode_t currentUmask() {
 }
 }  // namespace
 
-FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileResult writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    // A state file that is a link stays a link: the file it points to is replaced.
+    std::error_code linkError;
+    std::filesystem::path path = std::filesystem::is_symlink(target, linkError)
+                                     ? std::filesystem::weakly_canonical(target, linkError)
+                                     : target;
+    if (linkError) path = target;
     std::filesystem::path tmp = path;
     tmp += ".tmp-XXXXXX";
     std::string pattern = tmp.string();

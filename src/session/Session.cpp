@@ -60,7 +60,10 @@ ActionResult Session::factoryReset() {
     ActionResult r;
     diyEditMode = false;
     r.device = m_connection->factoryReset();
-    if (!r.device.ok()) return r;
+    if (r.device.status == OperationStatus::NotConnected || r.device.status == OperationStatus::ReadInProgress)
+        return r;  // nothing was sent
+    // The keyboard has been told to reset even when it stopped answering
+    // part-way: the key table and marks follow it either way.
     WorkingState& s = *m_state;
     s.keyChanged.fill(0);
     auto bits = s.workingImage.keyEnableBits();
@@ -68,7 +71,8 @@ ActionResult Session::factoryReset() {
     s.workingTable = KeyAssignmentTable{};
     resetVkCodes(s.workingTable);
     r.save = saveWorkingState(s, m_files.keymap);
-    if (r.save.ok) {
+    // Only what was read back whole is known to be on the keyboard.
+    if (r.save.ok && r.device.ok()) {
         s.syncedImage = s.workingImage;
         commitTable(s);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -164,8 +165,22 @@ TEST_F(Korvexctl, UnplugDuringApplyIsReported) {
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) mine->workingImage.macroSlot(n)[5] ^= 0x5A;
     ASSERT_TRUE(writeStateFile(path("mine.bin"), mine->workingImage, mine->workingTable));
     // The full read is about 300 reports; the keyboard goes during the Apply.
+    // Whether the last write or only its acknowledgement was lost decides
+    // between 2 and 3; it is never a success.
     Run r = run({"--sim-faults", "unplug-after=320", "apply", path("mine.bin").string()});
-    EXPECT_EQ(r.status, kExitNoAcknowledge) << r.err;
+    EXPECT_TRUE(r.status == kExitNoKeyboard || r.status == kExitNoAcknowledge) << r.status << r.err;
+    // Gone during the read: not a success, and nothing read is passed off as the keyboard's.
+    Run during = run({"--sim-faults", "unplug-after=30", "read", path("partial.bin").string()});
+    EXPECT_EQ(during.status, kExitNoKeyboard);
+    EXPECT_FALSE(fs::exists(path("partial.bin")));
+}
+
+TEST_F(Korvexctl, AStateFileThatCannotBeReadIsNotOverwritten) {
+    fs::create_directories(state());  // a folder where the virtual keyboard's memory should be
+    Run r = run({"read", path("x.bin").string()});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;  // the load error, no save attempt
+    EXPECT_TRUE(fs::is_directory(state()));
 }
 
 TEST_F(Korvexctl, ResetRestoresTheFactoryStateAndSavesIt) {

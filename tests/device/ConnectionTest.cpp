@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "device/DeviceConnection.h"
@@ -171,7 +172,10 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     EXPECT_EQ(r.status, OperationStatus::NoAcknowledgement);
     EXPECT_FALSE(r.message().empty());
     EXPECT_EQ(synced, syncedBefore);
-    EXPECT_EQ(commandsSent(), std::vector<std::string>{"08"});  // stopped at the first wait
+    // Stopped at the first wait; the closing write puts back the effect the
+    // keyboard held, so phase 1 does not leave it dark.
+    EXPECT_EQ(commandsSent(), (std::vector<std::string>{"08", "08"}));
+    EXPECT_EQ(keyboard.memory().effectBrightness(), syncedBefore.effectBrightness());
     // The keyboard answers again: the next Apply sends everything still different.
     keyboard.setFaults({});
     log.clear();
@@ -288,8 +292,57 @@ TEST_F(Connection, UnplugDuringApplyIsAFailureNotASuccess) {
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) working.macroSlot(n)[0] ^= 1;
     SettingsImage syncedBefore = synced;
     auto r = c.apply();
-    EXPECT_EQ(r.status, OperationStatus::NoAcknowledgement);
+    EXPECT_EQ(r.status, OperationStatus::TransferFailed);
     EXPECT_EQ(synced, syncedBefore);
+}
+
+TEST_F(Connection, AClosingWriteThatDoesNotGetThroughIsAFailure) {
+    auto& c = connectAndRead();
+    SimFaults f;
+    f.unplugAfter = 2;  // phase 1 and its acknowledgement, then the keyboard is gone
+    keyboard.setFaults(f);
+    working.effectBrightness() = 5;
+    SettingsImage syncedBefore = synced;
+    EXPECT_EQ(c.apply().status, OperationStatus::TransferFailed);
+    EXPECT_EQ(synced, syncedBefore);
+}
+
+TEST_F(Connection, EveryColourAcknowledgementIsTakenBeforeTheNextStep) {
+    auto& c = connectAndRead();
+    SimFaults f;
+    f.ackDelay = 30ms;  // later than the 20 ms between colour writes
+    keyboard.setFaults(f);
+    working.setColour(2, {1, 1, 1});
+    working.reportRate() ^= 1;
+    ASSERT_EQ(c.apply().status, OperationStatus::Done);
+    auto lines = log.lines();
+    int events = 0;
+    for (auto& l : lines) {
+        if (l.kind == "EVENT") ++events;
+        if (l.kind == "SET" && l.hex.substr(3, 2) == "01") break;
+    }
+    EXPECT_EQ(events, 1 + 7);  // phase 1 and all seven colours before the report rate goes out
+}
+
+TEST_F(Connection, AnIncompleteStartUpReadMarksWhatDidNotArrive) {
+    SimFaults f;
+    f.unplugAfter = 60;  // part-way through the macro slots
+    keyboard.setFaults(f);
+    auto& c = connect();
+    c.start();
+    ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
+    EXPECT_FALSE(c.lastReadComplete());
+    EXPECT_TRUE(synced.regionEquals(working, regions::EffectBlock));         // read
+    EXPECT_FALSE(synced.elementEquals(working, regions::MacroSlots, 31));     // not read
+    EXPECT_FALSE(synced.elementEquals(working, regions::DiyColourTables, 4));  // not read
+    // Back again: the next Apply sends what never arrived.
+    c.onDeviceRemoval();
+    keyboard.plug();
+    c.onDeviceArrival();
+    log.clear();
+    ASSERT_EQ(c.apply().status, OperationStatus::Done);
+    auto sent = commandsSent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "12"), sent.end());
 }
 
 // The keyboard is found by vendor, product and interface name, in enumeration order.

@@ -82,6 +82,12 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAll) {
     EXPECT_FALSE(fail.ok);
     EXPECT_NE(fail.error.find("folder"), std::string::npos);
     EXPECT_FALSE(writeFileAtomically(dir / "no-such-dir" / "x.bin", a).ok);
+    // A link stays a link; the file it points to gets the new content.
+    fs::create_symlink(file, dir / "link.bin");
+    ASSERT_TRUE(writeFileAtomically(dir / "link.bin", b));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.bin"));
+    EXPECT_EQ(readFileBounded(file, 100).bytes, b);
+    fs::remove(dir / "link.bin");
     std::size_t entries = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 2u);
