@@ -104,7 +104,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
                                      QStringLiteral("The Profile is running."), QMessageBox::Ok);
         else
             std::cerr << "korvex: The Profile is running.\n";
-        return 0;
+        // A screenshot that was not taken is a failure for whoever asked for it.
+        return opt.screenshot.empty() ? 0 : 1;
     }
 
     SteadyClock clock;

@@ -175,7 +175,10 @@ void CZerkalDlg::initDialog() {
         connect(exit, &QAction::triggered, this, &CZerkalDlg::trayExit);
         m_tray->setContextMenu(m_trayMenu);
         connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::DoubleClick)
+            // Status-notifier trays (KDE, GNOME's AppIndicator, XFCE) only ever
+            // report a plain click; without this the hidden window would be
+            // out of reach there.
+            if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger)
                 QCoreApplication::postEvent(this, new MessageEvent(WM_TRAY_NOTIFY, 0, kTrayDoubleClick));
         });
         m_tray->show();
@@ -257,12 +260,16 @@ void CZerkalDlg::setSlidersFromImage() {
 void CZerkalDlg::onReadDone(qintptr lParam) {
     setSlidersFromImage();
     recomputeChanged(m_core.state());
-    if (lParam == 0) {
+    if (lParam == 0 && !m_core.connection().fullReadRunning()) {
         // Runs while the start-up read waits for this handler, so it never
-        // overlaps another command sequence.
+        // overlaps another command sequence. (An arrival during that read
+        // sends this message too; then the read itself brings the effect.)
         m_core.connection().readEffect();
         setSlidersFromImage();
     }
+    // The effect may have changed under the DIY switch: painting keys only
+    // makes sense while a DIY effect is chosen.
+    if (m_core.diyEditMode && !isDiyEffect(m_core.state().workingImage.effectCode())) m_core.diyEditMode = false;
     reportSave(m_core.saveWorking());
     refresh();
     repaint();
@@ -659,10 +666,11 @@ void CZerkalDlg::paintPanel(QPainter& p) {
             DrawLabel(p, QStringLiteral("Fast"), 230, 317, 13);
         }
     }
+    // The slider's opaque track first, so it does not cut the labels below it.
+    if (m_model->brightnessSliderVisible()) paintSlider(p, m_brightness);
     DrawLabel(p, QStringLiteral("Brightness"), 28, 247, 13);
     DrawLabel(p, QStringLiteral("Dark"), 28, 274, 13);
     DrawLabel(p, QStringLiteral("Bright"), 230, 274, 13);
-    if (m_model->brightnessSliderVisible()) paintSlider(p, m_brightness);
 
     if (code < kEffectFirstDiy) {
         if (code != kEffectStatic) draw(p, pic::MultiColour.file, 203, 223);

@@ -18,8 +18,11 @@ bool QtShell::open(const std::filesystem::path& folder, const std::filesystem::p
     if (!info.exists()) return false;
     // A program is started in the given folder; anything else goes to the
     // desktop's handler for its type.
-    if (info.isFile() && ::access(full.c_str(), X_OK) == 0)
-        return QProcess::startDetached(path, {}, QString::fromStdString(folder.string()));
+    // On FAT and NTFS mounts every file carries the execute bit: a document
+    // that will not start as a program still opens with its handler.
+    if (info.isFile() && ::access(full.c_str(), X_OK) == 0 &&
+        QProcess::startDetached(path, {}, QString::fromStdString(folder.string())))
+        return true;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -629,3 +629,18 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheFileValuesSurviveTheFirstPaint) {
     EXPECT_EQ(working().reportRate(), 3);
     EXPECT_EQ(working(), synced());
 }
+
+TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
+    start();
+    click(100, 165);
+    click(100, 173 + 20 * 11);  // DIY1
+    ASSERT_TRUE(dlg->model().diyEditMode());
+    working().effectCode() = 3;  // a profile brought Wave
+    dlg->send({WM_READ_DONE, 0, 1});
+    EXPECT_FALSE(dlg->model().diyEditMode());
+    int edited = -1;
+    dlg->keyEditor = [&](int k) { edited = k; };
+    const QPoint q = keyCentre(45);
+    click(q.x(), q.y());
+    EXPECT_EQ(edited, 45);
+}
