@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "device/Effects.h"
 #include "ui/SliderGeometry.h"
 
 namespace korvex {
@@ -263,36 +264,14 @@ inline constexpr PixelRect kResponseListRect{27, 272, 247, 471};
 inline constexpr int kResponseListRows = 10;
 inline constexpr int kListRowHeight = 20;
 
-// Effect codes in list order, with the names the list shows.
-struct EffectInfo {
-    std::uint8_t code;
-    std::string_view name;
-};
-inline constexpr std::array<EffectInfo, 16> kEffects{{
-    {1, "Static"},
-    {2, "Breathing"},
-    {3, "Wave"},
-    {4, "Reactive"},
-    {5, "Sidewinder"},
-    {6, "Ripple"},
-    {8, "Spectrum"},
-    {10, "Raindrop"},
-    {11, "Vortex"},
-    {12, "Spotlight"},
-    {13, "Radar"},
-    {51, "DIY1"},
-    {52, "DIY2"},
-    {53, "DIY3"},
-    {54, "DIY4"},
-    {55, "DIY5"},
-}};
+// The effect list shows kEffects (device/Effects.h) in its order.
 inline constexpr std::uint8_t kEffectStatic = 1;
 inline constexpr std::uint8_t kEffectBreathing = 2;
 inline constexpr std::uint8_t kEffectWave = 3;
 inline constexpr std::uint8_t kEffectSpectrum = 8;
 inline constexpr std::uint8_t kEffectRadar = 13;
 inline constexpr std::uint8_t kEffectSpeedless = 50;  // this code and above have no speed
-inline constexpr std::uint8_t kEffectFirstDiy = 51;
+inline constexpr std::uint8_t kEffectFirstDiy = kFirstDiyEffect;
 inline constexpr std::uint8_t kMultiColour = 8;
 
 constexpr bool isDiyEffect(int code) {
