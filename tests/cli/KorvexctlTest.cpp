@@ -10,6 +10,7 @@
 #include "keys/StateFile.h"
 #include "keys/WorkingState.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/TempDir.h"
 
 namespace korvex {
 namespace {
@@ -28,16 +29,11 @@ public:
 class Korvexctl : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("korvexctl-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         env.realBackend = [] { return std::make_unique<EmptyBackend>(); };
         env.clock = &clock;
         env.exeDir = dir / "bin";
         env.ackTimeout = 200ms;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     struct Run {
         int status;
@@ -64,7 +60,8 @@ protected:
         return kb.memory();
     }
 
-    fs::path dir;
+    test::TempDir tmp;
+    const fs::path& dir = tmp.path();
     ManualClock clock;
     CliEnvironment env;
 };

@@ -6,7 +6,7 @@
 #include "keys/FactoryKeyMap.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
-#include "keys/TempDir.h"
+#include "support/TempDir.h"
 
 namespace korvex {
 namespace {

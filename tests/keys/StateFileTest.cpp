@@ -9,7 +9,7 @@
 
 #include "keys/FactoryKeyMap.h"
 #include "keys/KeyLayout.h"
-#include "keys/TempDir.h"
+#include "support/TempDir.h"
 #include "keys/WorkingState.h"
 
 namespace korvex {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "keys/KeyRecordTable.h"
+#include "support/TempDir.h"
 #include "macros/MacroEvent.h"
 #include "macros/MacroHook.h"
 #include "macros/MacroLibrary.h"
@@ -107,27 +108,7 @@ public:
     int removes = 0;
 };
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("korvex-macros-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using ScratchDir = TempDir;
 
 inline Bytes readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

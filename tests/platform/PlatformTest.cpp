@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DeviceWatcher.h"
 #include "platform/HidNames.h"
+#include "support/TempDir.h"
 
 namespace korvex {
 namespace {
@@ -59,9 +60,8 @@ TEST(DeviceWatcherTest, OnePlugInIsOneArrival) {
 
 TEST(AtomicFileTest, ReplacesWholeOrNotAtAll) {
     namespace fs = std::filesystem;
-    auto dir = fs::temp_directory_path() / ("korvex-atomic-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    test::TempDir tmp;
+    const fs::path& dir = tmp.path();
     auto file = dir / "state.bin";
     std::vector<std::uint8_t> a(1000, 0x11), b(5, 0x22);
     ASSERT_TRUE(writeFileAtomically(file, a));
@@ -91,7 +91,6 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAll) {
     std::size_t entries = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 2u);
-    fs::remove_all(dir);
 }
 
 }  // namespace

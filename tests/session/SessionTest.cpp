@@ -4,6 +4,7 @@
 
 #include "keys/StateFile.h"
 #include "session/MessageQueue.h"
+#include "support/TempDir.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 
@@ -16,10 +17,6 @@ namespace fs = std::filesystem;
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("korvex-session-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         backend = keyboard.backend();
         ConnectionOptions o;
         o.ackTimeout = 100ms;
@@ -32,10 +29,7 @@ protected:
         // so it cannot be mistaken for the answer to a later write.
         ASSERT_TRUE(queue.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
     }
-    void TearDown() override {
-        session.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { session.reset(); }
     struct OnDisk {
         SettingsImage image;
         KeyAssignmentTable table;
@@ -47,7 +41,8 @@ protected:
     }
     WorkingState& st() { return session->state(); }
 
-    fs::path dir;
+    test::TempDir tmp;
+    const fs::path& dir = tmp.path();
     ManualClock clock;
     VirtualKeyboard keyboard{clock};
     MessageQueue queue;

@@ -7,6 +7,7 @@
 #include "device/KeyboardProtocol.h"
 #include "keys/FactoryKeyMap.h"
 #include "support/SimFixture.h"
+#include "support/TempDir.h"
 
 namespace korvex {
 namespace {
@@ -22,13 +23,8 @@ protected:
         if (events->read(e.bytes, wait) != ReadResult::Ok) return std::nullopt;
         return e;
     }
-    std::filesystem::path tempFile(const char* name) {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("korvex-sim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
+    std::filesystem::path tempFile(const char* name) { return tmp / name; }
+    test::TempDir tmp;
     std::unique_ptr<HidChannel> events;
 };
 
@@ -144,7 +140,6 @@ TEST_F(VirtualKeyboardTest, StateFileKeepsMemoryBetweenRuns) {
     // A folder where the file should be is an error, not a factory keyboard.
     VirtualKeyboard kb(clock);
     EXPECT_FALSE(kb.loadState(file.parent_path()));
-    std::filesystem::remove_all(file.parent_path());
 }
 
 TEST_F(VirtualKeyboardTest, SendsKeyEventsThatAreNeverAcknowledgements) {

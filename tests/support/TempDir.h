@@ -17,7 +17,7 @@ public:
     TempDir() {
         static std::atomic<int> counter{0};
         m_path = std::filesystem::temp_directory_path() /
-                 ("korvex-keys-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                 ("korvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
