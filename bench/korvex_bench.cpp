@@ -27,25 +27,23 @@ constexpr int kRuns = 5;
 double ms(const CommandSpec& c) { return prescribedPauseMs(c); }
 double awaited(double trailingPauseMs) { return std::max(0.0, double(kAckDelay.count()) - trailingPauseMs); }
 
-// Effect, 7 colours, game mode, rate, time, key map, bits, 32 slots, 5 DIY tables.
+// Every unit of the region table, read once.
 double readAllFloor() {
-    return ms(cmd::ReadEffect) + 7 * ms(cmd::ReadColour) + ms(cmd::ReadGameMode) + ms(cmd::ReadReportRate) +
-           ms(cmd::ReadResponseTime) + ms(cmd::ReadKeyMap) + ms(cmd::ReadKeyEnableBits) + 32 * ms(cmd::ReadMacroSlot) +
-           5 * ms(cmd::ReadDiyTable);
+    double t = 0;
+    for (const RegionSpec& r : kRegionTable) t += double(r.units()) * ms(*r.read);
+    return t;
 }
 
-double applyFloor(const ChangeFlags& f) {
+// The pause a write step ends with, which covers part of the acknowledgement's delay.
+double trailingPauseMs(const CommandSpec& c) {
+    const int last = c.reports > 0 ? c.pauseAfterLast : c.pauseAfterSet;
+    return last > 0 ? last : 0;
+}
+
+double applyFloor(const UnitMask& send) {
     double t = ms(cmd::WriteEffect) + 10 + awaited(ms(cmd::WriteEffect) + 10);  // phase 1
-    if (f.colours) t += 7 * ms(cmd::WriteColour) + awaited(cmd::WriteColour.pauseAfterSet);
-    if (f.gameMode) t += ms(cmd::WriteGameMode) + awaited(cmd::WriteGameMode.pauseAfterSet);
-    if (f.reportRate) t += ms(cmd::WriteReportRate) + awaited(cmd::WriteReportRate.pauseAfterSet);
-    if (f.responseTime) t += ms(cmd::WriteResponseTime) + awaited(cmd::WriteResponseTime.pauseAfterSet);
-    if (f.keyMap) t += ms(cmd::WriteKeyMap) + awaited(cmd::WriteKeyMap.pauseAfterLast);
-    if (f.keyBits) t += ms(cmd::WriteKeyEnableBits) + awaited(0);
-    for (bool s : f.slots)
-        if (s) t += ms(cmd::WriteMacroSlot) + awaited(0);
-    for (bool d : f.diyTables)
-        if (d) t += ms(cmd::WriteDiyTable) + awaited(cmd::WriteDiyTable.pauseAfterLast);
+    for (const ApplyStep& s : planApply(send))
+        t += double(s.elements.size()) * ms(*s.spec->write) + awaited(trailingPauseMs(*s.spec->write));
     return t + ms(cmd::WriteEffect);  // phase 2, not awaited
 }
 
@@ -55,6 +53,7 @@ struct Rig {
     std::unique_ptr<HidBackend> backend = keyboard.backend();
     MessageQueue queue;
     SettingsImage working, synced;
+    UnitMask known = allUnits();
     FirmwareVersion version;
     std::unique_ptr<DeviceConnection> connection;
 
@@ -62,7 +61,7 @@ struct Rig {
         SimFaults f;
         f.ackDelay = kAckDelay;
         keyboard.setFaults(f);
-        connection = std::make_unique<DeviceConnection>(*backend, clock, queue, working, synced, version);
+        connection = std::make_unique<DeviceConnection>(*backend, clock, queue, working, synced, known, version);
     }
     void connectAndRead() {
         connection->start();
@@ -90,9 +89,7 @@ void applyCase(const char* name, const std::function<void(SettingsImage&)>& edit
         Rig rig;
         rig.connectAndRead();
         edit(rig.working);
-        SettingsImage w = rig.working;
-        w.foldWinLock();
-        floor = applyFloor(computeChangeFlags(w, rig.synced));
+        floor = applyFloor(unitsToSend(rig.working, rig.synced, rig.known));
         runs.push_back(elapsedMs([&] {
             if (!rig.connection->apply().ok()) std::fprintf(stderr, "%s: apply failed\n", name);
         }));

@@ -28,7 +28,9 @@ endfunction()
 # korvex_add_test(name SOURCES ... LIBS ... LABELS ...): one GoogleTest binary, one ctest entry.
 function(korvex_add_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  # The hardware guard defines the system HID backend first, so a test that
+  # would reach a real keyboard aborts instead.
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/NoRealHardware.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   korvex_warnings(${name})

@@ -17,10 +17,9 @@
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
-#include "app/SystemHid.h"
 #include "platform/Clock.h"
 #include "session/Session.h"
-#include "sim/VirtualKeyboard.h"
+#include "session/Wiring.h"
 
 namespace korvex {
 
@@ -44,37 +43,12 @@ public:
 }  // namespace
 
 int CZerkalApp::InitInstance(int argc, char** argv) {
-    // --help and --version answer without a display; a screenshot needs none either.
-    bool wantsShot = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::cout << usageText();
-            return 0;
-        }
-        if (a == "--version") {
-            std::cout << "korvex " << KORVEX_VERSION << "\n";
-            return 0;
-        }
-        wantsShot = wantsShot || a == "--screenshot" || a.rfind("--screenshot=", 0) == 0;
-    }
-    if (wantsShot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("korvex"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
-    // The window hides into the tray; the program ends when the dialog ends.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    std::vector<std::string> args;
-    const QStringList qargs = QApplication::arguments();
-    for (qsizetype i = 1; i < qargs.size(); ++i) args.push_back(qargs[i].toStdString());
-    const ParsedOptions parsed = parseOptions(args);
+    // The command line is read before Qt starts, so a wrong option or a missing
+    // display ends with a message instead of an abort inside Qt.
+    const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "korvex: " << parsed.error << "\n\n" << usageText();
-        return 2;
+        return 1;
     }
     const AppOptions& opt = parsed.options;
     if (opt.help) {
@@ -85,6 +59,24 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         std::cout << "korvex " << KORVEX_VERSION << "\n";
         return 0;
     }
+    const bool screenshot = !opt.screenshot.empty();
+    const bool haveDisplay = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+                             !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!haveDisplay) {
+        if (!screenshot) {
+            std::cerr << "korvex: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                         "use korvexctl from a terminal, or korvex --screenshot FILE\n";
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // a screenshot needs no display
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvex"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
+    // The window hides into the tray; the program ends when the dialog ends.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const AppPaths paths = resolveAppPaths(QApplication::applicationDirPath().toStdString(), opt.dataDir,
                                            currentPathEnvironment());
@@ -93,50 +85,48 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         return 1;
     }
 
-    // One copy per user: a second start says so and leaves the first alone.
+    LinkOptions link;
+    link.simulate = opt.simulate;
+    link.simState = opt.simState.empty() ? paths.data / kSimStateFileName : std::filesystem::path(opt.simState);
+    link.simFaults = opt.simFaults;
+    link.wireLog = opt.wireLog;
+
+    // One copy per user for the real keyboard. A copy on the virtual keyboard
+    // owns only that keyboard's memory file, so it runs beside the real one
+    // and beside copies on other virtual keyboards (the tests' among them).
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
-    QLockFile instance(runtime + QStringLiteral("/korvex-") + QString::fromLatin1(kInstanceGuid) +
-                       QStringLiteral(".lock"));
+    const QString lockName =
+        opt.simulate ? QString::fromStdString(link.simState.string()) + QStringLiteral(".lock")
+                     : runtime + QStringLiteral("/korvex-") + QString::fromLatin1(kInstanceGuid) +
+                           QStringLiteral(".lock");
+    QLockFile instance(lockName);
     if (!instance.tryLock(0)) {
-        if (opt.screenshot.empty())
+        if (!screenshot)
             QMessageBox::information(nullptr, QStringLiteral("Korvex"),
                                      QStringLiteral("The Profile is running."), QMessageBox::Ok);
         else
             std::cerr << "korvex: The Profile is running.\n";
         // A screenshot that was not taken is a failure for whoever asked for it.
-        return opt.screenshot.empty() ? 0 : 1;
+        return screenshot ? 1 : 0;
     }
 
     SteadyClock clock;
-    std::unique_ptr<VirtualKeyboard> simulated;
-    std::unique_ptr<HidBackend> backend;
-    std::filesystem::path simState;
-    if (opt.simulate) {
-        std::string err;
-        const auto faults = SimFaults::parse(opt.simFaults, &err);
-        if (!faults) {
-            std::cerr << "korvex: --sim-faults: " << err << "\n";
-            return 2;
-        }
-        simState =
-            opt.simState.empty() ? paths.data / kSimStateFileName : std::filesystem::path(opt.simState);
-        simulated = std::make_unique<VirtualKeyboard>(clock);
-        if (const FileResult r = simulated->loadState(simState); !r.ok)
-            std::cerr << "korvex: virtual keyboard: " << r.error << "\n";
-        simulated->setFaults(*faults);
-        simulated->plug();
-        backend = simulated->backend();
-    } else {
-        backend = makeSystemHidBackend();
+    std::string linkError;
+    std::unique_ptr<LinkWiring> wiring = LinkWiring::open(link, clock, linkError);
+    if (!wiring) {
+        std::cerr << "korvex: " << linkError << "\n";
+        if (!screenshot)
+            QMessageBox::warning(nullptr, QStringLiteral("Korvex"), QString::fromStdString(linkError));
+        return 1;
     }
+    HidBackend* backend = &wiring->backend();
 
     ForwardingSink sink;
     Session core(*backend, clock, sink, SessionFiles{paths.keymapFile(), paths.macroFile()});
     QtShell shell;
     QtPrompter qtPrompter;
     UnattendedPrompter unattended;
-    const bool screenshot = !opt.screenshot.empty();
     Prompter& prompter = screenshot ? static_cast<Prompter&>(unattended) : qtPrompter;
 
     CZerkalDlg::Settings settings;
@@ -170,10 +160,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     const int rc = app.exec();
     sink.target = nullptr;
     core.connection().shutdown();
-    if (simulated) {
-        if (const FileResult r = simulated->saveState(simState); !r.ok)
-            std::cerr << "korvex: virtual keyboard: " << r.error << "\n";
-    }
+    if (const FileResult r = wiring->close(); !r.ok) std::cerr << "korvex: " << r.error << "\n";
     return exitCode ? exitCode : rc;
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
@@ -35,19 +36,15 @@ constexpr qintptr kTrayRightDown = 0x0204;
 constexpr quintptr kTrayWarningNoKeyboard = 15;
 constexpr int kExitCommand = 32772;
 
-const QEvent::Type kTaskEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-class TaskEvent : public QEvent {
-public:
-    explicit TaskEvent(std::function<void()> fn) : QEvent(kTaskEvent), task(std::move(fn)) {}
-    std::function<void()> task;
-};
-
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
+const QString kReadIncomplete =
+    QStringLiteral("Part of the keyboard could not be read \u2014 click here to read it again");
+// Under the status line; only acts while the offer is shown.
+const QRect kReadAgainRect(290, 420, 520, 18);
 
 }  // namespace
 
@@ -60,8 +57,9 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
       m_shell(shell),
       m_settings(std::move(settings)) {
     registerMessageTypes();
-    m_model = std::make_unique<MainWindowModel>(m_core.state().workingImage, m_core.diyEditMode,
-                                                static_cast<MainWindowActions&>(*this));
+    m_model = std::make_unique<MainWindowModel>(m_core, static_cast<MainWindowActions&>(*this));
+    // The window is a view: whatever changed the state, the next paint shows it.
+    m_core.subscribe([this](ChangeSet what) { onStateChanged(what); });
     setObjectName(QStringLiteral("CZerkalDlg"));
     setWindowTitle(QStringLiteral("Korvex"));
     setMouseTracking(true);
@@ -82,7 +80,6 @@ void CZerkalDlg::initDialog() {
         auto* s = new CBitSlider(this);
         s->setObjectName(QString::fromLatin1(name));
         s->setGeometry(at.x(), at.y(), 30, 10);
-        s->setOwner(this);
         return s;
     };
     m_brightness = makeSlider({kBrightnessSliderPos.x, kBrightnessSliderPos.y}, "brightness");
@@ -107,9 +104,8 @@ void CZerkalDlg::initDialog() {
         setFixedSize(main.size());
     }
 
-    // 6. marks and modes.
-    m_core.state().keyChanged.fill(0);
-    m_model->setDiyEditMode(false);
+    // 6. marks and modes (the load below computes the marks afresh).
+    m_core.setDiyEditMode(false);
     m_model->setCurrentKeyIndex(kNoKey);
 
     // 7. device notifications.
@@ -142,25 +138,38 @@ void CZerkalDlg::initDialog() {
     }
     m_speed->setRange(0, 9);
     m_speed->m_iCtrlID = kSpeedSliderId;
+    // A user's move goes straight into the working state; positions set from
+    // the state are set with signals blocked, so they never write back.
+    connect(m_speed, &QAbstractSlider::valueChanged, this, [this](int v) { m_core.setSpeed(v); });
+    connect(m_brightness, &QAbstractSlider::valueChanged, this, [this](int v) { m_core.setBrightness(v); });
+    connect(m_reportRate, &QAbstractSlider::valueChanged, this, [this](int v) { m_core.setReportRate(v); });
     m_brightness->setRange(0, 50);
-    m_brightness->setValue(1);
+    setSliderQuietly(m_brightness, 1);
     m_brightness->m_iCtrlID = kBrightnessSliderId;
     m_reportRate->setRange(0, 3);
-    m_reportRate->setValue(1);
+    setSliderQuietly(m_reportRate, 1);
     m_reportRate->m_iCtrlID = kReportRateSliderId;
 
     // 9 to 12. the macro library, then keymap.bin into the working copies and
     // both into the synced copies.
     const StartResult loaded = m_core.load();
+    // Told once the window is on screen and painted, not over a black frame.
+    QStringList notices;
     if (!loaded.macros.error.empty())
-        m_prompter.inform(this, QStringLiteral("Korvex"), qs(loaded.macros.error));
+        notices << QStringLiteral("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
+                                  "macros and leaves the file as it is.")
+                       .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
     if (!loaded.keymap.error.empty())
-        m_prompter.inform(this, QStringLiteral("Korvex"), qs(loaded.keymap.error));
-    if (loaded.keymap.created) reportSave(loaded.keymap.save);
-    // Painting stores the slider positions into the image: start them at the
-    // file's values, or the first paint (before, or without, a keyboard read)
-    // would overwrite speed, brightness and report rate with the defaults.
-    setSlidersFromImage();
+        notices << QStringLiteral("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
+                                  "keyboard holds instead and leaves the file as it is.")
+                       .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
+    if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
+        m_saveFailureReported = true;
+        notices << QStringLiteral("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
+                                  "program ends.")
+                       .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
+    }
+    m_core.normaliseColourMode();
 
     // 13. the keyboard.
     const bool connected = m_core.connection().start();
@@ -178,8 +187,7 @@ void CZerkalDlg::initDialog() {
             // Status-notifier trays (KDE, GNOME's AppIndicator, XFCE) only ever
             // report a plain click; without this the hidden window would be
             // out of reach there.
-            if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger)
-                QCoreApplication::postEvent(this, new MessageEvent(WM_TRAY_NOTIFY, 0, kTrayDoubleClick));
+            if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger) trayDoubleClick();
         });
         m_tray->show();
     }
@@ -195,6 +203,11 @@ void CZerkalDlg::initDialog() {
         // Without a tray a hidden window could never be reached: show it, with
         // the warning drawn in it when the keyboard is missing.
         m_settings.background ? showMinimized() : show();
+    if (!notices.isEmpty())
+        QTimer::singleShot(0, this, [this, notices] {
+            if (isVisible()) repaint();
+            for (const QString& n : notices) m_prompter.inform(this, QStringLiteral("Korvex"), n);
+        });
 }
 
 // ---------------------------------------------------------------- messages
@@ -204,18 +217,13 @@ void CZerkalDlg::send(const WindowMessage& message) {
 }
 
 void CZerkalDlg::post(std::function<void()> task) {
-    QCoreApplication::postEvent(this, new TaskEvent(std::move(task)));
+    // Any thread: the task runs on the window thread, in order.
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
 bool CZerkalDlg::event(QEvent* e) {
-    if (e->type() == kTaskEvent) {
-        auto* t = static_cast<TaskEvent*>(e);
-        if (t->task) t->task();
-        return true;
-    }
     const int type = static_cast<int>(e->type());
-    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_SLIDER_MOVED ||
-        type == WM_READ_DONE || type == WM_DEVICE_KEY_EVENT) {
+    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_READ_DONE || type == WM_DEVICE_KEY_EVENT) {
         auto* m = static_cast<MessageEvent*>(e);
         handleMessage(type, m->wParam(), m->lParam());
         return true;
@@ -230,9 +238,6 @@ void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
             break;
         case WM_DEVICE_KEY_EVENT:
             onDeviceKeyEvent(m_core.state().workingTable, static_cast<Byte>(wParam), m_shell);
-            break;
-        case WM_SLIDER_MOVED:
-            onSliderMoved(static_cast<int>(wParam));
             break;
         case WM_TRAY_WARNING:
             trayWarning(wParam);
@@ -250,28 +255,39 @@ void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
     }
 }
 
+void CZerkalDlg::setSliderQuietly(CBitSlider* s, int value) {
+    const QSignalBlocker quiet(s);
+    s->setValue(value);
+}
+
 void CZerkalDlg::setSlidersFromImage() {
-    const SettingsImage& img = m_core.state().workingImage;
-    m_brightness->setValue(img.effectBrightness());
-    m_speed->setValue(img.effectSpeed());
-    m_reportRate->setValue(img.reportRate());
+    const SettingsImage& img = m_core.working();
+    setSliderQuietly(m_brightness, img.effectBrightness());
+    setSliderQuietly(m_speed, img.effectSpeed());
+    setSliderQuietly(m_reportRate, img.reportRate());
+}
+
+void CZerkalDlg::onStateChanged(ChangeSet what) {
+    if (m_speed && (what & (change::Lighting | change::Performance))) setSlidersFromImage();
+    invalidate();
+}
+
+void CZerkalDlg::invalidate() {
+    m_frameDirty = true;
+    syncSliders();
+    update();
 }
 
 void CZerkalDlg::onReadDone(qintptr lParam) {
-    setSlidersFromImage();
-    recomputeChanged(m_core.state());
-    if (lParam == 0 && !m_core.connection().fullReadRunning()) {
+    if (lParam == 0 && !m_core.connection().fullReadRunning() && m_core.connection().commandOpen()) {
         // Runs while the start-up read waits for this handler, so it never
         // overlaps another command sequence. (An arrival during that read
         // sends this message too; then the read itself brings the effect.)
         m_core.connection().readEffect();
-        setSlidersFromImage();
     }
-    // The effect may have changed under the DIY switch: painting keys only
-    // makes sense while a DIY effect is chosen.
-    if (m_core.diyEditMode && !isDiyEffect(m_core.state().workingImage.effectCode())) m_core.diyEditMode = false;
+    m_core.deviceStateChanged();
+    m_core.normaliseColourMode();
     reportSave(m_core.saveWorking());
-    refresh();
     repaint();
     if (lParam == 0 && isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
         if (m_prompter.askOkCancel(this, QStringLiteral("Firmware Update"),
@@ -279,20 +295,6 @@ void CZerkalDlg::onReadDone(qintptr lParam) {
             startUpdater();
     }
     Q_EMIT readDone(static_cast<int>(lParam));
-}
-
-void CZerkalDlg::onSliderMoved(int ctrlId) {
-    CBitSlider* s = ctrlId == kSpeedSliderId        ? m_speed
-                    : ctrlId == kBrightnessSliderId ? m_brightness
-                    : ctrlId == kReportRateSliderId ? m_reportRate
-                                                    : nullptr;
-    if (!s) return;
-    int& last = ctrlId == kSpeedSliderId        ? m_lastSpeed
-                : ctrlId == kBrightnessSliderId ? m_lastBrightness
-                                                : m_lastReportRate;
-    if (s->value() == last) return;
-    last = s->value();
-    update();
 }
 
 void CZerkalDlg::trayDoubleClick() {
@@ -323,14 +325,13 @@ void CZerkalDlg::trayExit() {
 }
 
 void CZerkalDlg::onDeviceArrival() {
-    const auto a = m_core.connection().onDeviceArrival();
-    if (a.reloaded) setSlidersFromImage();
-    refresh();
+    m_core.connection().onDeviceArrival();
+    m_core.deviceStateChanged();
 }
 
 void CZerkalDlg::onDeviceRemoval() {
     m_core.connection().onDeviceRemoval();
-    refresh();
+    m_core.deviceStateChanged();
 }
 
 // ---------------------------------------------------------------- actions
@@ -382,8 +383,6 @@ void CZerkalDlg::saveOnExit() {
 void CZerkalDlg::discardAndHide() {
     hideWindow();
     reportSave(m_core.discardEdits());
-    m_model->diyModeFromEffect();
-    setSlidersFromImage();
 }
 
 void CZerkalDlg::apply() {
@@ -397,7 +396,7 @@ void CZerkalDlg::openMacroManager() {
     if (!macroManager || !macroManager()) return;
     // The manager closed with OK: its macros go into the image's slots, then
     // both files are written.
-    CopyMacrosToSlots(m_core.macros(), m_core.state().workingImage);
+    m_core.copyMacrosToSlots();
     reportSave(m_core.saveWorking());
     if (const FileResult r = m_core.macros().save(m_core.files().macros); !r.ok)
         m_prompter.inform(this, QStringLiteral("Macro Manager"), qs(r.error));
@@ -417,9 +416,7 @@ void CZerkalDlg::openHomepage() {
 
 void CZerkalDlg::factoryReset() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_model->setDiyEditMode(false);
     const ActionResult r = m_core.factoryReset();
-    if (r.device.ok()) setSlidersFromImage();
     QApplication::restoreOverrideCursor();
     m_model->setHelpMenuOpen(false);
     reportOperation(r, QStringLiteral("Factory Setting"));
@@ -453,6 +450,7 @@ void CZerkalDlg::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     m_model->leftButtonDown(p.x(), p.y());
     m_dragging = false;
+    m_systemMoving = false;
     m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
@@ -463,27 +461,42 @@ void CZerkalDlg::mouseMoveEvent(QMouseEvent* e) {
         move(e->globalPosition().toPoint() - m_dragOffset);
         return;
     }
-    const MoveOutcome o = m_model->mouseMove(p.x(), p.y(), held);
+    // While the window manager moves the window it keeps the button's release
+    // to itself, so Qt may still believe the button is down: a move handed to
+    // the window manager ends the press here and now.
+    const MoveOutcome o = m_model->mouseMove(p.x(), p.y(), held && !m_systemMoving);
     if (o.startDrag) {
         // The desktop moves the window where it can (Wayland allows nothing
         // else); elsewhere follow the mouse ourselves.
-        if (!(windowHandle() && windowHandle()->startSystemMove())) m_dragging = true;
-        if (m_dragging) move(e->globalPosition().toPoint() - m_dragOffset);
+        if (windowHandle() && windowHandle()->startSystemMove()) {
+            m_systemMoving = true;
+            m_model->cancelPress();
+        } else {
+            m_dragging = true;
+            move(e->globalPosition().toPoint() - m_dragOffset);
+        }
     }
-    if (o.repaint) update();
+    if (o.repaint) invalidate();
 }
 
 void CZerkalDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
-    if (m_dragging) {
+    if (m_dragging || m_systemMoving) {
         m_dragging = false;
+        m_systemMoving = false;
         m_model->leftButtonUp(-1, -1);  // a finished drag is no click
         return;
     }
     const QPoint p = e->position().toPoint();
+    if (readAgainOffered() && kReadAgainRect.contains(p)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_core.readAgain();
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     QPointer<CZerkalDlg> self(this);
     m_model->leftButtonUp(p.x(), p.y());
-    if (self && !m_ended) refresh();
+    if (self && !m_ended) invalidate();
 }
 
 void CZerkalDlg::keyPressEvent(QKeyEvent* e) {
@@ -515,14 +528,14 @@ void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
 
 void CZerkalDlg::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
-    update();
+    invalidate();
 }
 
 // ---------------------------------------------------------------- painting
 
-void CZerkalDlg::refresh() {
-    syncSliders();
-    update();
+bool CZerkalDlg::readAgainOffered() const {
+    return m_core.connection().commandOpen() &&
+           m_core.connection().lastRead() == DeviceConnection::ReadOutcome::Incomplete;
 }
 
 void CZerkalDlg::syncSliders() {
@@ -551,8 +564,12 @@ QImage CZerkalDlg::renderFrame() {
 }
 
 void CZerkalDlg::paintEvent(QPaintEvent*) {
-    syncSliders();
-    m_frame = renderFrame();
+    // Painting reads the state and nothing else; the frame is drawn again
+    // only when something it shows changed.
+    if (m_frameDirty || m_frame.size() != size()) {
+        m_frame = renderFrame();
+        m_frameDirty = false;
+    }
     QPainter w(this);
     w.setCompositionMode(QPainter::CompositionMode_Source);
     w.drawImage(0, 0, m_frame);
@@ -579,13 +596,15 @@ void CZerkalDlg::paintComposite(QPainter& p) {
         DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
     } else {
         const FirmwareVersion& v = m_core.firmwareVersion();
-        const bool pending = m_core.state().workingImage != m_core.state().syncedImage;
+        const bool pending = m_core.pending();
         DrawLabel(p,
                   QStringLiteral("Keyboard connected  \u00B7  firmware %1.%2%3")
                       .arg(v.major())
                       .arg(v.minor())
                       .arg(pending ? QStringLiteral("  \u00B7  changes not applied yet") : QString()),
                   290, 400, 15, QColor(139, 145, 156));
+        if (readAgainOffered())
+            DrawLabel(p, kReadIncomplete, kReadAgainRect.left(), kReadAgainRect.top(), 15, QColor(255, 196, 92));
     }
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
@@ -598,7 +617,7 @@ void CZerkalDlg::paintComposite(QPainter& p) {
 
 void CZerkalDlg::paintKeyboard(QPainter& p) {
     const KeyboardView::Overlay o =
-        KeyboardView::overlay(m_core.state().workingImage, m_core.state().keyChanged, m_model->diyEditMode(),
+        KeyboardView::overlay(m_core.working(), m_core.state().keyChanged, m_model->diyEditMode(),
                               m_model->currentKeyIndex());
     if (!o.litKeys.empty()) {
         const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file));
@@ -625,15 +644,8 @@ void CZerkalDlg::paintKeyboard(QPainter& p) {
     }
 }
 
-void CZerkalDlg::paintSlider(QPainter& p, CBitSlider* s) {
-    SettingsImage& img = m_core.state().workingImage;
+void CZerkalDlg::paintSlider(QPainter& p, const CBitSlider* s) {
     const int pos = s->value();
-    if (s == m_speed)
-        img.effectSpeed() = static_cast<Byte>(pos);
-    else if (s == m_brightness)
-        img.effectBrightness() = static_cast<Byte>(pos);
-    else
-        img.reportRate() = static_cast<Byte>(pos);
     const QRect r = s->geometry();
     const QRect thumb = s->thumbRect();
     int tx = thumb.left() - 10;
@@ -646,8 +658,7 @@ void CZerkalDlg::paintSlider(QPainter& p, CBitSlider* s) {
 }
 
 void CZerkalDlg::paintPanel(QPainter& p) {
-    SettingsImage& img = m_core.state().workingImage;
-    m_model->normaliseForPaint();
+    const SettingsImage& img = m_core.working();
     const int code = img.effectCode();
     const bool listOpen = m_model->effectListOpen();
 
@@ -657,7 +668,7 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     DrawLabel(p, QStringLiteral("Effect"), 28, 137, 15);
     draw(p, pic::ItemBox.file, 28, 158);
 
-    if (code != kEffectStatic && code < kEffectSpeedless) {
+    if (hasSpeed(code)) {
         draw(p, pic::Freq.file, 19, 245);
         if (m_model->speedSliderVisible()) paintSlider(p, m_speed);
         if (!listOpen) {
@@ -672,9 +683,9 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     DrawLabel(p, QStringLiteral("Dark"), 28, 274, 13);
     DrawLabel(p, QStringLiteral("Bright"), 230, 274, 13);
 
-    if (code < kEffectFirstDiy) {
+    if (!isDiyEffect(code)) {
         if (code != kEffectStatic) draw(p, pic::MultiColour.file, 203, 223);
-        const bool grey = code == kEffectWave || code == kEffectSpectrum;
+        const bool grey = multiColourOnly(code);
         for (int k = 0; k < 7; ++k) {
             const Rgb c = img.colour(static_cast<std::size_t>(k));
             const PixelRect r = swatchRect(k);
@@ -683,7 +694,8 @@ void CZerkalDlg::paintPanel(QPainter& p) {
         }
         p.setPen(Qt::white);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(26 + 25 * (img.colourMode() - 1), 221, 22, 22);
+        if (img.colourMode() >= 1 && img.colourMode() <= kMultiColour)
+            p.drawRect(26 + 25 * (img.colourMode() - 1), 221, 22, 22);
     }
     if (m_model->directionVisible()) {
         DrawLabel(p, QStringLiteral("Direction"), 29, 177, 15);
@@ -691,23 +703,21 @@ void CZerkalDlg::paintPanel(QPainter& p) {
         draw(p, pic::DirBottomOff.file, 79, 197);
         draw(p, pic::DirRightOff.file, 129, 197);
         draw(p, pic::DirLeftOff.file, 179, 197);
-        switch (img.effectDirection()) {
-            case 1:
+        switch (Direction(img.effectDirection())) {
+            case Direction::Left:
                 draw(p, pic::DirLeftOn.file, 179, 197);
                 break;
-            case 2:
+            case Direction::Right:
                 draw(p, pic::DirRightOn.file, 129, 197);
                 break;
-            case 3:
+            case Direction::Top:
                 draw(p, pic::DirTopOn.file, 29, 197);
                 break;
-            case 4:
+            case Direction::Bottom:
                 draw(p, pic::DirBottomOn.file, 79, 197);
                 break;
-            default:
-                break;
         }
-    } else if (code >= kEffectFirstDiy) {
+    } else if (isDiyEffect(code)) {
         const bool diy = m_model->diyEditMode();
         draw(p, diy ? pic::Disable.file : pic::Enable.file, 28, 199);
         draw(p, diy ? pic::Enable.file : pic::Disable.file, 130, 199);
@@ -739,7 +749,7 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     draw(p, pic::ResponseSection.file, 19, 445);
     DrawLabel(p, QStringLiteral("Response Time"), 19, 445, 15);
     draw(p, pic::ItemBox.file, 28, 473);
-    DrawLabel(p, QStringLiteral("%1 ms").arg(img.responseTime() * 2), 100, 473, 15);
+    DrawLabel(p, QStringLiteral("%1 ms").arg(responseTimeMs(img.responseTime())), 100, 473, 15);
 
     draw(p, pic::ReportRateSection.file, 19, 520);
     DrawLabel(p, QStringLiteral("Report Rate"), 19, 520, 15);

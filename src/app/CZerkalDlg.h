@@ -116,11 +116,14 @@ private:
 
     void handleMessage(int id, quintptr wParam, qintptr lParam);
     void onReadDone(qintptr lParam);
-    void onSliderMoved(int ctrlId);
     void trayWarning(quintptr wParam);
     void setSlidersFromImage();
+    static void setSliderQuietly(CBitSlider* s, int value);
     void syncSliders();
-    void refresh();
+    void onStateChanged(ChangeSet what);
+    // The state or the view changed: draw the frame again at the next paint.
+    void invalidate();
+    bool readAgainOffered() const;
     void hideWindow();
     void endDialog();
     void reportSave(const FileResult& r);
@@ -129,7 +132,7 @@ private:
     void paintComposite(QPainter& p);
     void paintKeyboard(QPainter& p);
     void paintPanel(QPainter& p);
-    void paintSlider(QPainter& p, CBitSlider* s);
+    void paintSlider(QPainter& p, const CBitSlider* s);
     void draw(QPainter& p, std::string_view file, int x, int y);
 
     Session& m_core;
@@ -143,13 +146,14 @@ private:
     CBitSlider* m_speed = nullptr;
     CBitSlider* m_brightness = nullptr;
     CBitSlider* m_reportRate = nullptr;
-    int m_lastSpeed = 0, m_lastBrightness = 0, m_lastReportRate = 0;
     bool m_reportRatePlaced = false;
     std::unique_ptr<DeviceWatcher> m_watcher;
     QSocketNotifier* m_watchNotifier = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QImage m_frame;
+    bool m_frameDirty = true;
+    bool m_systemMoving = false;
     bool m_ended = false;
     bool m_saveFailureReported = false;
     bool m_dragging = false;

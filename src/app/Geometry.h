@@ -265,18 +265,6 @@ inline constexpr int kResponseListRows = 10;
 inline constexpr int kListRowHeight = 20;
 
 // The effect list shows kEffects (device/Effects.h) in its order.
-inline constexpr std::uint8_t kEffectStatic = 1;
-inline constexpr std::uint8_t kEffectBreathing = 2;
-inline constexpr std::uint8_t kEffectWave = 3;
-inline constexpr std::uint8_t kEffectSpectrum = 8;
-inline constexpr std::uint8_t kEffectRadar = 13;
-inline constexpr std::uint8_t kEffectSpeedless = 50;  // this code and above have no speed
-inline constexpr std::uint8_t kEffectFirstDiy = kFirstDiyEffect;
-inline constexpr std::uint8_t kMultiColour = 8;
-
-constexpr bool isDiyEffect(int code) {
-    return code >= kEffectFirstDiy;
-}
 
 // ---------------------------------------------------------------- sliders
 

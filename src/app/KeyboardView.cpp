@@ -15,22 +15,21 @@ std::uint8_t KeyboardView::hitTest(int x, int y, bool diyEditMode) {
     return kNoKey;
 }
 
-KeyboardView::Overlay KeyboardView::overlay(const SettingsImage& image, std::span<Byte> keyChanged,
+KeyboardView::Overlay KeyboardView::overlay(const SettingsImage& image, std::span<const Byte> keyChanged,
                                             bool diyEditMode, std::uint8_t currentKey) {
     Overlay out;
-    if (keyChanged.size() > static_cast<std::size_t>(kWinKeyIndex)) keyChanged[kWinKeyIndex] = 0;
     const bool isKey = currentKey < kViewKeyCount;
     if (!diyEditMode) {
         if (isKey) out.litKeys.push_back(currentKey);
+        // The Win key never shows a re-assignment mark.
         for (int k = 0; k < kViewKeyCount && static_cast<std::size_t>(k) < keyChanged.size(); ++k)
-            if (keyChanged[static_cast<std::size_t>(k)]) out.litKeys.push_back(k);
+            if (k != kWinKeyIndex && keyChanged[static_cast<std::size_t>(k)]) out.litKeys.push_back(k);
         return out;
     }
     const int code = image.effectCode();
     if (!isDiyEffect(code)) return out;
-    const std::size_t table = static_cast<std::size_t>(code - kEffectFirstDiy);
-    if (table >= kDiyTableCount)  // codes past DIY5 have no table
-        return out;
+    if (diyTableOf(code) < 0) return out;  // codes past DIY5 have no table
+    const std::size_t table = static_cast<std::size_t>(diyTableOf(code));
     for (int k = 0; k < kViewKeyCount; ++k) {
         if (k >= 17 && k <= 19)  // media keys have no light of their own
             continue;

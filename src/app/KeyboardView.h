@@ -31,7 +31,7 @@ public:
 
     // What to draw over the keyboard. Clears the Win key's changed mark: its
     // enable bit also carries the Win lock, which is not a re-assignment.
-    static Overlay overlay(const SettingsImage& image, std::span<Byte> keyChanged, bool diyEditMode,
+    static Overlay overlay(const SettingsImage& image, std::span<const Byte> keyChanged, bool diyEditMode,
                            std::uint8_t currentKey);
 };
 

@@ -5,8 +5,8 @@
 
 namespace korvex {
 
-MainWindowModel::MainWindowModel(SettingsImage& working, bool& diyEditMode, MainWindowActions& actions)
-    : m_image(working), m_actions(actions), m_diyEditMode(diyEditMode) {}
+MainWindowModel::MainWindowModel(Session& session, MainWindowActions& actions)
+    : m_session(session), m_actions(actions) {}
 
 int MainWindowModel::hitTest(int x, int y, int effectCode) {
     for (const HitRegion& r : kHitRegions) {
@@ -17,8 +17,8 @@ int MainWindowModel::hitTest(int x, int y, int effectCode) {
 }
 
 bool MainWindowModel::speedSliderVisible() const {
-    const int code = m_image.effectCode();
-    return !m_effectListOpen && !m_responseListOpen && code != kEffectStatic && code < kEffectSpeedless;
+    const int code = m_session.working().effectCode();
+    return !m_effectListOpen && !m_responseListOpen && hasSpeed(code);
 }
 
 bool MainWindowModel::brightnessSliderVisible() const {
@@ -26,25 +26,13 @@ bool MainWindowModel::brightnessSliderVisible() const {
 }
 
 bool MainWindowModel::directionVisible() const {
-    const int code = m_image.effectCode();
-    return code == kEffectWave || code == kEffectRadar;
+    return hasDirection(m_session.working().effectCode());
 }
 
 int MainWindowModel::effectRow() const {
     for (std::size_t i = 0; i < kEffects.size(); ++i)
-        if (kEffects[i].code == m_image.effectCode()) return static_cast<int>(i);
+        if (kEffects[i].code == m_session.working().effectCode()) return static_cast<int>(i);
     return -1;
-}
-
-void MainWindowModel::normaliseForPaint() {
-    const int code = m_image.effectCode();
-    if (code >= kEffectFirstDiy) return;
-    Byte& mode = m_image.colourMode();
-    if (mode == 0)
-        mode = 1;
-    else if (mode > kMultiColour)
-        mode = kMultiColour;
-    if (code == kEffectWave || code == kEffectSpectrum) mode = kMultiColour;
 }
 
 void MainWindowModel::closePopups() {
@@ -54,17 +42,13 @@ void MainWindowModel::closePopups() {
     m_hoveredRow = -1;
 }
 
-void MainWindowModel::diyModeFromEffect() {
-    m_diyEditMode = isDiyEffect(m_image.effectCode());
-}
-
 void MainWindowModel::leftButtonDown(int x, int y) {
     m_leftHeld = true;
     // Only a press on bare background may drag the window; a press that starts
     // on a button or a key and slides off must not.
     m_pressOnBackground = !m_effectListOpen && !m_responseListOpen && !m_helpMenuOpen &&
-                          hitTest(x, y, m_image.effectCode()) == hit::None &&
-                          KeyboardView::hitTest(x, y, m_diyEditMode) == kNoKey;
+                          hitTest(x, y, m_session.working().effectCode()) == hit::None &&
+                          KeyboardView::hitTest(x, y, m_session.diyEditMode()) == kNoKey;
 }
 
 MoveOutcome MainWindowModel::mouseMove(int x, int y, bool leftButtonDown) {
@@ -78,8 +62,8 @@ MoveOutcome MainWindowModel::mouseMove(int x, int y, bool leftButtonDown) {
     else if (m_responseListOpen && kResponseListRect.contains(x, y))
         m_hoveredRow = (y - kResponseListRect.top) / kListRowHeight;
 
-    m_currentKey = KeyboardView::hitTest(x, y, m_diyEditMode);
-    const bool onRegion = hitTest(x, y, m_image.effectCode()) != hit::None;
+    m_currentKey = KeyboardView::hitTest(x, y, m_session.diyEditMode());
+    const bool onRegion = hitTest(x, y, m_session.working().effectCode()) != hit::None;
 
     if (m_leftHeld && m_pressOnBackground && !onRegion && m_currentKey == kNoKey && !m_effectListOpen &&
         !m_responseListOpen)
@@ -108,7 +92,7 @@ bool MainWindowModel::leftButtonUp(int x, int y) {
         responseListClick(x, y);
         return true;
     }
-    const int result = hitTest(x, y, m_image.effectCode());
+    const int result = hitTest(x, y, m_session.working().effectCode());
     if (result != hit::None) regionAction(result);
     keyClick(x, y);
     return true;
@@ -133,18 +117,15 @@ void MainWindowModel::effectListClick(int x, int y) {
     if (!kEffectListRect.contains(x, y)) return;
     const int row = (y - kEffectListRect.top) / kListRowHeight;
     const Byte code = kEffects[static_cast<std::size_t>(row)].code;
-    m_image.effectCode() = code;
     m_markedEffectRow = row;
-    m_diyEditMode = isDiyEffect(code);
-    if (code == kEffectStatic && m_image.colourMode() == kMultiColour) m_image.colourMode() = 1;
-    if (code == kEffectWave || code == kEffectSpectrum) m_image.colourMode() = kMultiColour;
+    m_session.setEffect(code);
 }
 
 void MainWindowModel::responseListClick(int x, int y) {
     m_responseListOpen = false;
     m_hoveredRow = -1;
     if (kResponseListRect.contains(x, y))
-        m_image.responseTime() = static_cast<Byte>((y - kResponseListRect.top) / kListRowHeight + 1);
+        m_session.setResponseTime((y - kResponseListRect.top) / kListRowHeight + 1);
 }
 
 void MainWindowModel::regionAction(int result) {
@@ -162,25 +143,25 @@ void MainWindowModel::regionAction(int result) {
             m_effectListOpen = true;
             break;
         case hit::DirectionTop:
-            m_image.effectDirection() = 3;
+            m_session.setDirection(Direction::Top);
             break;
         case hit::DirectionBottom:
-            m_image.effectDirection() = 4;
+            m_session.setDirection(Direction::Bottom);
             break;
         case hit::DirectionRight:
-            m_image.effectDirection() = 2;
+            m_session.setDirection(Direction::Right);
             break;
         case hit::DirectionLeft:
-            m_image.effectDirection() = 1;
+            m_session.setDirection(Direction::Left);
             break;
         case hit::MacroManager:
             m_actions.openMacroManager();
             break;
         case hit::GameModeOn:
-            m_image.gameMode() = 1;
+            m_session.setGameMode(true);
             break;
         case hit::GameModeOff:
-            m_image.gameMode() = 0;
+            m_session.setGameMode(false);
             break;
         case hit::ResponseBox:
             m_responseListOpen = true;
@@ -198,16 +179,16 @@ void MainWindowModel::regionAction(int result) {
             m_actions.openHomepage();
             break;
         case hit::WinLockOn:
-            m_image.winLock() = 1;
+            m_session.setWinLock(true);
             break;
         case hit::WinLockOff:
-            m_image.winLock() = 0;
+            m_session.setWinLock(false);
             break;
         case hit::KeymapToggle:
-            m_diyEditMode = false;
+            m_session.setDiyEditMode(false);
             break;
         case hit::DiyToggle:
-            m_diyEditMode = true;
+            m_session.setDiyEditMode(true);
             break;
         default:
             if (result >= hit::Swatch0 && result <= hit::SwatchMulti) swatchClick(result - hit::Swatch0);
@@ -216,34 +197,33 @@ void MainWindowModel::regionAction(int result) {
 }
 
 void MainWindowModel::swatchClick(int k) {
-    const int code = m_image.effectCode();
+    const SettingsImage& img = m_session.working();
+    const int code = img.effectCode();
     if (isDiyEffect(code)) return;
     if (k == 7) {
-        if (code != kEffectStatic) m_image.colourMode() = kMultiColour;
+        if (code != kEffectStatic) m_session.setColourMode(kMultiColour);
         return;
     }
-    if (code == kEffectWave || code == kEffectSpectrum) return;
-    if (m_image.colourMode() == k + 1) {
-        if (auto c = m_actions.pickColour()) m_image.setColour(static_cast<std::size_t>(k), *c);
+    if (multiColourOnly(code)) return;
+    // A click on the colour already chosen opens the picker for it.
+    if (img.colourMode() == k + 1) {
+        if (auto c = m_actions.pickColour()) m_session.setColour(k, *c);
     }
-    m_image.colourMode() = static_cast<Byte>(k + 1);
+    m_session.setColourMode(k + 1);
 }
 
 void MainWindowModel::keyClick(int x, int y) {
-    m_currentKey = KeyboardView::hitTest(x, y, m_diyEditMode);
+    m_currentKey = KeyboardView::hitTest(x, y, m_session.diyEditMode());
     if (m_currentKey == kNoKey || isMediaKeyIndex(m_currentKey)) return;
-    if (!m_diyEditMode) {
+    if (!m_session.diyEditMode()) {
         m_actions.editKey(m_currentKey);
         return;
     }
-    // DIY colouring writes into the table of the chosen DIY effect; with any
-    // other effect (a profile can bring one in while colouring is on) there is
-    // no table to write, so the click does nothing.
-    const int code = m_image.effectCode();
-    if (!isDiyEffect(code) || code - kEffectFirstDiy >= static_cast<int>(kDiyTableCount)) return;
+    // With no DIY effect chosen (a profile can bring one in while colouring is
+    // on) there is no table to paint: the click does nothing, not even ask.
+    if (diyTableOf(m_session.working().effectCode()) < 0) return;
     const std::uint8_t key = m_currentKey;
-    if (auto c = m_actions.pickColour())
-        m_image.setDiyColour(static_cast<std::size_t>(code - kEffectFirstDiy), KeyLayout[key].position, *c);
+    if (auto c = m_actions.pickColour()) m_session.setKeyColour(key, *c);
 }
 
 }  // namespace korvex

@@ -1,9 +1,10 @@
 #pragma once
 // What a click or a mouse move on the main window means: the fixed hit regions
 // in their order, the help menu and the two drop-down lists that swallow
-// clicks while open, the panel's edits of the working image, and the key
-// click. The Qt window forwards mouse input here and draws the state; anything
-// that leaves the image (dialogs, Apply, hiding) is asked of MainWindowActions.
+// clicks while open, the panel's edits (through the session's edit API), and
+// the key click. The Qt window forwards mouse input here and draws the state;
+// anything that leaves the state (dialogs, Apply, hiding) is asked of
+// MainWindowActions. Window thread only.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "app/Geometry.h"
 #include "device/SettingsImage.h"
+#include "session/Session.h"
 
 namespace korvex {
 
@@ -41,9 +43,9 @@ struct MoveOutcome {
 
 class MainWindowModel {
 public:
-    // diyEditMode is the program-wide switch between key editing and key
-    // colouring; the key editor reads it too.
-    MainWindowModel(SettingsImage& working, bool& diyEditMode, MainWindowActions& actions);
+    // The session outlives the model; the model reads its state and edits it
+    // only through its edit API.
+    MainWindowModel(Session& session, MainWindowActions& actions);
 
     // Region result under a window point (hit:: values), hit::None for none.
     static int hitTest(int x, int y, int effectCode);
@@ -53,19 +55,18 @@ public:
     bool leftButtonUp(int x, int y);
     MoveOutcome mouseMove(int x, int y, bool leftButtonDown);
 
-    // Before the panel is drawn: ColourMode kept within 1..8 and multi-colour
-    // for the effects that only have that.
-    void normaliseForPaint();
+    // The press no longer counts (the window manager took it for a move).
+    void cancelPress() {
+        m_leftHeld = false;
+        m_pressOnBackground = false;
+    }
     // Closes the lists and the help menu (end of set-up, end of a reset).
     void closePopups();
-    // After edits were thrown away: DIY colouring follows the effect.
-    void diyModeFromEffect();
 
     bool effectListOpen() const { return m_effectListOpen; }
     bool responseListOpen() const { return m_responseListOpen; }
     bool helpMenuOpen() const { return m_helpMenuOpen; }
-    bool diyEditMode() const { return m_diyEditMode; }
-    void setDiyEditMode(bool on) { m_diyEditMode = on; }
+    bool diyEditMode() const { return m_session.diyEditMode(); }
     void setHelpMenuOpen(bool open) { m_helpMenuOpen = open; }
     int hoveredRow() const { return m_hoveredRow; }
     int markedEffectRow() const { return m_markedEffectRow; }
@@ -74,7 +75,7 @@ public:
 
     bool speedSliderVisible() const;
     bool brightnessSliderVisible() const;
-    bool coloursVisible() const { return m_image.effectCode() < kEffectFirstDiy; }
+    bool coloursVisible() const { return !isDiyEffect(m_session.working().effectCode()); }
     bool directionVisible() const;
     // Row of the effect list for the current code, -1 when the code is not listed.
     int effectRow() const;
@@ -87,12 +88,11 @@ private:
     void swatchClick(int k);
     void keyClick(int x, int y);
 
-    SettingsImage& m_image;
+    Session& m_session;
     MainWindowActions& m_actions;
     bool m_effectListOpen = false;
     bool m_responseListOpen = false;
     bool m_helpMenuOpen = false;
-    bool& m_diyEditMode;
     bool m_leftHeld = false;
     bool m_pressOnBackground = false;
     int m_hoveredRow = -1;

@@ -32,6 +32,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!needValue(i, a, o.dataDir)) return out;
         } else if (a.rfind("--data-dir=", 0) == 0) {
             o.dataDir = a.substr(11);
+        } else if (a == "--wire-log") {
+            if (!needValue(i, a, o.wireLog)) return out;
+        } else if (a.rfind("--wire-log=", 0) == 0) {
+            o.wireLog = a.substr(11);
         } else if (a == "--background") {
             o.background = true;
         } else if (a == "--screenshot") {
@@ -58,7 +62,8 @@ std::string usageText() {
            "  --simulate[=STATE]   use the virtual keyboard instead of a plugged-in one; it keeps\n"
            "                       its memory in STATE (default: virtual-keyboard.bin in the data folder)\n"
            "  --sim-faults SPEC    faults of the virtual keyboard:\n"
-           "                       ack-delay=MS,drop-acks=N|all,unplug-after=N,garbage-events=N\n"
+           "                       ack-delay=MS,drop-acks=N|all,unplug-after=N,lose-data=N,garbage-events=N\n"
+           "  --wire-log FILE      append one line per report to FILE\n"
            "  --data-dir DIR       keep keymap.bin, MacroDefine.bin and Configure/ in DIR\n"
            "                       (also KORVEX_DATA_DIR)\n"
            "  --background         start in the tray (for autostart)\n"

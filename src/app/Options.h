@@ -12,6 +12,7 @@ struct AppOptions {
     std::string simState;   // --simulate=STATE; empty: the data folder's virtual-keyboard.bin
     std::string simFaults;  // --sim-faults SPEC
     std::string dataDir;    // --data-dir DIR
+    std::string wireLog;    // --wire-log FILE
     bool background = false;
     std::string screenshot;  // --screenshot FILE
     bool help = false;

@@ -1,8 +1,7 @@
 #include "cli/Korvexctl.h"
 
+#include <algorithm>
 #include <fstream>
-#include <map>
-#include <mutex>
 
 #include "session/AppPaths.h"
 #include "cli/StateDescription.h"
@@ -10,10 +9,11 @@
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
 #include "keys/StateFile.h"
-#include "platform/WireLog.h"
+#include "platform/DeviceDescription.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
-#include "sim/VirtualKeyboard.h"
+#include "session/Wiring.h"
+#include "session/Settings.h"
 
 #ifndef KORVEX_VERSION
 #define KORVEX_VERSION "0"
@@ -23,26 +23,6 @@ namespace korvex {
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: korvexctl [--simulate[=STATE]] [--sim-faults SPEC] [--data-dir DIR] [--wire-log FILE] COMMAND ...
-  devices            list the keyboard's channels found (descriptive name, path, which channel)
-  read [FILE]        full read; write the keyboard's image with the current key assignment table,
-                     in keymap.bin layout, to FILE (default: the data folder's keymap.bin)
-  apply FILE         full read (what the keyboard holds becomes the synced image); FILE's image becomes
-                     the working image and FILE's table the working table; differential Apply; on
-                     success the data folder's keymap.bin holds FILE's image and table
-  reset              factory reset, then save the state as the window does
-  show FILE          print a state or profile file readably (lighting, performance settings, every key
-                     whose assignment differs from factory with what it does, macro slots in use);
-                     --json for the same as JSON
-  udev-rules         print the udev rule
-  --help, --version
-exit status: 0 done; 1 usage or file error; 2 no keyboard (or command channel closed); 3 the keyboard
-did not acknowledge a write (Apply stopped, nothing recorded as synced)
---simulate uses the virtual keyboard, whose memory is read from STATE at start and written back at
-the end (default STATE: virtual-keyboard.bin in the data folder, shared with the window's --simulate).
---sim-faults: comma-separated ack-delay=MS, drop-acks=N|all, unplug-after=N, garbage-events=N.
-)";
-
 struct GlobalOptions {
     bool simulate = false;
     std::string simState;
@@ -51,8 +31,8 @@ struct GlobalOptions {
     std::string wireLog;
 };
 
-// The link a command talks over: the virtual or the real keyboard, the wire
-// log, the window-less message queue and the session.
+// The link a command talks over: the wiring (virtual or real keyboard, wire
+// log), the window-less message queue and the session.
 class Link {
 public:
     Link(const GlobalOptions& o, const CliEnvironment& env, Clock& clock, std::ostream& err)
@@ -60,56 +40,44 @@ public:
 
     // Sets everything up; false (with a message on err) when that failed.
     bool open(const AppPaths& paths) {
-        if (m_options.simulate) {
-            m_sim = std::make_unique<VirtualKeyboard>(m_clock);
-            // Without a STATE the virtual keyboard lives in the data folder,
-            // the same one the window's --simulate uses.
-            if (m_options.simState.empty()) m_options.simState = (paths.data / kSimStateFileName).string();
-            if (auto r = m_sim->loadState(m_options.simState); !r) return fail(r.error);
-            m_simLoaded = true;  // only a memory that was loaded is written back
-            std::string error;
-            auto faults = SimFaults::parse(m_options.simFaults, &error);
-            if (!faults) return fail("--sim-faults: " + error);
-            m_sim->setFaults(*faults);
-            m_base = m_sim->backend();
-        } else {
-            if (!m_options.simFaults.empty()) return fail("--sim-faults needs --simulate");
-            m_base = m_env.realBackend ? m_env.realBackend() : nullptr;
-            if (!m_base) return fail("no HID support in this build; use --simulate");
-        }
-        m_backend = m_base.get();
-        if (!m_options.wireLog.empty()) {
-            m_wire.open(m_options.wireLog, std::ios::app);
-            if (!m_wire) return fail("cannot open the wire log " + m_options.wireLog);
-            m_logged = makeLoggingBackend(*m_base, m_clock, [this](const std::string& line) {
-                std::lock_guard lock(m_wireMutex);
-                m_wire << line << '\n';
-            });
-            m_backend = m_logged.get();
-        }
+        LinkOptions lo;
+        lo.simulate = m_options.simulate;
+        // Without a STATE the virtual keyboard lives in the data folder, the
+        // same one the window's --simulate uses.
+        lo.simState = m_options.simState.empty() ? paths.data / kSimStateFileName
+                                                 : std::filesystem::path(m_options.simState);
+        lo.simFaults = m_options.simFaults;
+        lo.wireLog = m_options.wireLog;
+        std::string error;
+        m_wiring = LinkWiring::open(lo, m_clock, error);
+        if (!m_wiring) return fail(error);
         ConnectionOptions co;
         co.ackTimeout = m_env.ackTimeout;
         std::error_code ec;
         std::filesystem::create_directories(paths.data, ec);
-        m_session = std::make_unique<Session>(*m_backend, m_clock, m_queue,
+        m_session = std::make_unique<Session>(m_wiring->backend(), m_clock, m_queue,
                                               SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
         return true;
     }
 
-    HidBackend& backend() { return *m_backend; }
+    HidBackend& backend() { return m_wiring->backend(); }
     Session& session() { return *m_session; }
+
+    // Loads the saved state; false (with a message) when keymap.bin exists but cannot be read.
+    bool load() {
+        auto loaded = m_session->load();
+        if (!loaded.keymap.error.empty()) return fail(loaded.keymap.error);
+        return true;
+    }
 
     // Loads the saved state and reads the whole keyboard, as the window does at start.
     int connectAndRead() {
-        auto loaded = m_session->load();
-        if (!loaded.keymap.error.empty()) {
-            m_err << "korvexctl: " << loaded.keymap.error << "\n";
-            return kExitUsage;
-        }
+        if (!load()) return kExitUsage;
         DeviceConnection& c = m_session->connection();
         c.start();
         if (!c.commandOpen()) {
-            m_err << "korvexctl: No Gaming Keyboard Detected! (no channel of vid_04d9&pid_a125 with mi_03)\n";
+            m_err << "korvexctl: No Gaming Keyboard Detected! (no channel of " << keyboardNamePrefix() << " with "
+                  << kKeyboard.commandFilter << ")\n";
             return kExitNoKeyboard;
         }
         m_queue.drainUntil([&] { return !c.fullReadRunning(); }, std::chrono::minutes(5));
@@ -117,16 +85,18 @@ public:
             m_err << "korvexctl: the keyboard stopped answering during the read\n";
             return kExitNoKeyboard;
         }
+        m_session->deviceStateChanged();
         // Let the reader take the read's own acknowledgement before anything is applied.
-        m_queue.drainUntil([&] { return !m_sim || m_sim->pendingEvents() == 0; }, std::chrono::seconds(2));
+        VirtualKeyboard* sim = m_wiring->virtualKeyboard();
+        m_queue.drainUntil([&] { return !sim || sim->pendingEvents() == 0; }, std::chrono::seconds(2));
         return kExitOk;
     }
 
     // Ends the session and writes the virtual keyboard's memory back.
     int close(int status) {
         if (m_session) m_session->connection().shutdown();
-        if (m_sim && m_simLoaded) {
-            if (auto r = m_sim->saveState(m_options.simState); !r) {
+        if (m_wiring) {
+            if (auto r = m_wiring->close(); !r) {
                 m_err << "korvexctl: " << r.error << "\n";
                 if (status == kExitOk) status = kExitUsage;
             }
@@ -144,13 +114,7 @@ private:
     Clock& m_clock;
     std::ostream& m_err;
     const CliEnvironment& m_env;
-    std::unique_ptr<VirtualKeyboard> m_sim;
-    bool m_simLoaded = false;
-    std::unique_ptr<HidBackend> m_base;
-    std::unique_ptr<HidBackend> m_logged;
-    HidBackend* m_backend = nullptr;
-    std::ofstream m_wire;
-    std::mutex m_wireMutex;
+    std::unique_ptr<LinkWiring> m_wiring;
     MessageQueue m_queue;
     std::unique_ptr<Session> m_session;
 };
@@ -191,7 +155,7 @@ int cmdDevices(Context& c) {
     auto event = conn.FindDevicePath(kEventChannelFilter);
     int found = 0;
     for (const HidDeviceInfo& i : link.backend().enumerate()) {
-        if (i.name.rfind("vid_04d9&pid_a125", 0) != 0) continue;
+        if (i.name.rfind(keyboardNamePrefix(), 0) != 0) continue;
         ++found;
         const char* role = command && command->path == i.path && command->name == i.name ? "command"
                            : event && event->path == i.path && event->name == i.name ? "event"
@@ -245,24 +209,83 @@ bool readWholeStateFile(Context& c, const std::string& file, SettingsImage& imag
     return true;
 }
 
+// What an Apply of `image` would send to a keyboard whose state the link has
+// just read: units to send, one line each.
+UnitMask unitsFor(Link& link, const SettingsImage& image) {
+    const WorkingState& st = link.session().state();
+    return unitsToSend(image, st.syncedImage, st.known);
+}
+
 int cmdApply(Context& c) {
-    if (c.args.size() != 1) return c.error(kExitUsage, "apply takes one FILE");
+    bool dryRun = false;
+    std::vector<std::string> files;
+    for (auto& a : c.args) (a == "--dry-run" ? (void)(dryRun = true) : files.push_back(a));
+    if (files.size() != 1) return c.error(kExitUsage, "apply takes one FILE (and --dry-run)");
     auto file = std::make_unique<WorkingState>();  // scratch image and table
     int status = kExitOk;
-    if (!readWholeStateFile(c, c.args[0], file->workingImage, file->workingTable, status)) return status;
+    if (!readWholeStateFile(c, files[0], file->workingImage, file->workingTable, status)) return status;
     Link link(c.options, c.env, c.clock, c.err);
     if (!link.open(c.paths)) return link.close(kExitUsage);
     if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
-    WorkingState& st = link.session().state();
-    st.workingImage = file->workingImage;
-    st.workingTable = file->workingTable;
-    recomputeChanged(st);
+    if (dryRun) {
+        // Nothing is written: not to the keyboard, not to keymap.bin.
+        const auto lines = describeApply(unitsFor(link, file->workingImage));
+        if (lines.empty()) c.out << "The keyboard already holds " << files[0] << "\n";
+        for (const auto& l : lines) c.out << l << "\n";
+        return link.close(kExitOk);
+    }
+    link.session().replaceWorking(file->workingImage, file->workingTable);
     ActionResult r = link.session().applyAction();
     status = statusOf(r);
     if (status != kExitOk) return link.close(c.error(status, r.message()));
     c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds "
                                                                 : "Applied ")
-          << c.args[0] << "\n";
+          << files[0] << "\n";
+    return link.close(kExitOk);
+}
+
+int cmdDiff(Context& c) {
+    if (c.args.size() > 1) return c.error(kExitUsage, "diff takes at most one FILE");
+    const std::string file = c.args.empty() ? c.paths.keymapFile().string() : c.args[0];
+    auto scratch = std::make_unique<WorkingState>();
+    int status = kExitOk;
+    if (!readWholeStateFile(c, file, scratch->workingImage, scratch->workingTable, status)) return status;
+    Link link(c.options, c.env, c.clock, c.err);
+    if (!link.open(c.paths)) return link.close(kExitUsage);
+    if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
+    const UnitMask differ = unitsFor(link, scratch->workingImage);
+    if (differ.none()) c.out << "The keyboard holds what " << file << " holds\n";
+    for (std::size_t u = 0; u < kUnitCount; ++u)
+        if (differ.test(u)) c.out << unitAt(u).label() << "\n";
+    return link.close(kExitOk);
+}
+
+int cmdSet(Context& c) {
+    bool apply = false;
+    std::vector<std::string> settings;
+    for (auto& a : c.args) (a == "--apply" ? (void)(apply = true) : settings.push_back(a));
+    if (settings.empty()) return c.error(kExitUsage, "set takes NAME=VALUE ... (see korvexctl --help)");
+    Link link(c.options, c.env, c.clock, c.err);
+    if (!link.open(c.paths)) return link.close(kExitUsage);
+    if (apply) {
+        if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
+    } else if (!link.load()) {
+        return link.close(kExitUsage);
+    }
+    // All or nothing: a refused setting leaves keymap.bin and the keyboard as they were.
+    for (const auto& a : settings)
+        if (EditResult r = applySetting(link.session(), a); !r) return link.close(c.error(kExitUsage, r.error));
+    if (!apply) {
+        if (auto r = link.session().saveWorking(); !r) return link.close(c.error(kExitUsage, r.error));
+        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl set --apply or the window's Apply "
+              << "sends it to the keyboard\n";
+        return link.close(kExitOk);
+    }
+    ActionResult r = link.session().applyAction();
+    const int status = statusOf(r);
+    if (status != kExitOk) return link.close(c.error(status, r.message()));
+    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds these settings\n"
+                                                                : "Applied\n");
     return link.close(kExitOk);
 }
 
@@ -283,13 +306,32 @@ int cmdShow(Context& c) {
     std::vector<std::string> files;
     for (auto& a : c.args) (a == "--json" ? (void)(json = true) : files.push_back(a));
     if (files.size() != 1) return c.error(kExitUsage, "show takes one FILE (and --json)");
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(files[0], ec);
+    if (ec) return c.error(kExitUsage, "cannot read " + files[0] + ": " + ec.message());
+    // Three kinds of file share the image: tell them apart by size, so the
+    // virtual keyboard's firmware bytes are never read as a key record.
     auto st = std::make_unique<WorkingState>();
-    auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
-    if (!r.ok) return c.error(kExitUsage, r.error);
-    if (r.bytesRead != kStateFileSize)
-        c.err << "korvexctl: " << files[0] << " is " << r.bytesRead << " bytes, not " << kStateFileSize
-              << "; what it lacks is shown as zero\n";
+    std::string kind;
+    if (size == kSimStateSize) {
+        VirtualKeyboard kb(c.clock);
+        if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error);
+        st->workingImage = kb.memory();
+        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) + "." +
+               std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
+    } else {
+        auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
+        if (!r.ok) return c.error(kExitUsage, r.error);
+        if (size == kStateFileSize)
+            kind = "settings and key assignments (keymap.bin or a profile)";
+        else if (size == kImageSize)
+            kind = "settings only (an older profile); key assignments are shown as the keyboard's";
+        else
+            c.err << "korvexctl: " << files[0] << " is " << size << " bytes, not " << kStateFileSize
+                  << "; what it lacks is shown as zero\n";
+    }
     StateDescription d = describeState(st->workingImage, st->workingTable);
+    if (!json && !kind.empty()) c.out << files[0] << ": " << kind << "\n";
     json ? printStateJson(c.out, d) : printStateText(c.out, d);
     return kExitOk;
 }
@@ -300,13 +342,90 @@ int cmdUdevRules(Context& c) {
     return kExitOk;
 }
 
-using Command = int (*)(Context&);
-const std::map<std::string, Command>& commands() {
-    static const std::map<std::string, Command> table = {
-        {"devices", cmdDevices}, {"read", cmdRead},   {"apply", cmdApply},
-        {"reset", cmdReset},     {"show", cmdShow},   {"udev-rules", cmdUdevRules},
+struct CommandInfo {
+    std::string_view name;
+    std::string_view synopsis;
+    std::string_view help;
+    int (*run)(Context&);
+};
+
+// Every command, in the order --help lists them; dispatch reads the same table.
+const std::vector<CommandInfo>& commandTable() {
+    static const std::vector<CommandInfo> table = {
+        {"devices", "devices", "list the keyboard's channels found (descriptive name, path, which channel)",
+         cmdDevices},
+        {"read", "read [FILE]",
+         "full read; write the keyboard's image with the current key assignment table, in keymap.bin layout, "
+         "to FILE (default: the data folder's keymap.bin)",
+         cmdRead},
+        {"apply", "apply [--dry-run] FILE",
+         "full read (what the keyboard holds becomes the synced image); FILE's image and table become the "
+         "working ones; differential Apply; on success the data folder's keymap.bin holds FILE's image and "
+         "table. --dry-run prints the commands an Apply would send, one per line, and sends none",
+         cmdApply},
+        {"diff", "diff [FILE]",
+         "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from the "
+         "keyboard, one per line; nothing is written",
+         cmdDiff},
+        {"set", "set [--apply] NAME=VALUE ...",
+         "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first and "
+         "sends the result. A refused setting changes nothing",
+         cmdSet},
+        {"reset", "reset", "factory reset, then save the state as the window does", cmdReset},
+        {"show", "show [--json] FILE",
+         "print a state file, profile or virtual keyboard memory readably (lighting, performance, every key "
+         "whose assignment differs from factory with what it does, macro slots in use); --json for the same "
+         "as JSON",
+         cmdShow},
+        {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules},
     };
     return table;
+}
+
+// Wraps `text` at 78 columns, every line indented by `indent`.
+void wrapped(std::ostream& out, std::string_view text, std::size_t indent) {
+    std::size_t col = indent;
+    out << std::string(indent, ' ');
+    while (!text.empty()) {
+        const auto space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        if (col > indent && col + 1 + word.size() > 78) {
+            out << "\n" << std::string(indent, ' ');
+            col = indent;
+        } else if (col > indent) {
+            out << ' ';
+            ++col;
+        }
+        out << word;
+        col += word.size();
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    }
+    out << "\n";
+}
+
+void printUsage(std::ostream& out) {
+    out << "usage: korvexctl [--simulate[=STATE]] [--sim-faults SPEC] [--data-dir DIR] [--wire-log FILE] "
+           "COMMAND ...\n\ncommands:\n";
+    for (const CommandInfo& c : commandTable()) {
+        out << "  " << c.synopsis << "\n";
+        wrapped(out, c.help, 6);
+    }
+    out << "\nsettings for set (NAME=VALUE):\n";
+    for (const SettingHelp& h : settingsHelp()) out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values << "\n";
+    out << R"(
+options:
+  --simulate[=STATE]  use the virtual keyboard, whose memory is read from STATE at start and written
+                      back at the end (default: virtual-keyboard.bin in the data folder, shared with
+                      the window's --simulate)
+  --sim-faults SPEC   comma-separated ack-delay=MS, drop-acks=N|all, unplug-after=N, lose-data=N,
+                      garbage-events=N
+  --data-dir DIR      the data folder (also KORVEX_DATA_DIR)
+  --wire-log FILE     append one line per report to FILE
+  --help, --version
+
+exit status: 0 done; 1 usage or file error, or a refused setting; 2 no keyboard (or command channel
+closed); 3 the keyboard did not acknowledge a write (Apply stopped, nothing recorded as synced)
+)";
 }
 
 }  // namespace
@@ -328,7 +447,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
             return true;
         };
         if (a == "--help" || a == "-h") {
-            out << kUsage;
+            printUsage(out);
             return kExitOk;
         } else if (a == "--version") {
             out << "korvexctl " << KORVEX_VERSION << "\n";
@@ -345,22 +464,23 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
             if (!value("--data-dir", o.dataDir)) return usageError("--data-dir needs a DIR");
         } else if (a == "--wire-log") {
             if (!value("--wire-log", o.wireLog)) return usageError("--wire-log needs a FILE");
-        } else if (a.rfind("--", 0) == 0 && a != "--json") {
+        } else if (a.rfind("--", 0) == 0) {
             return usageError("unknown option " + a);
         } else {
             break;
         }
     }
     if (i >= args.size()) return usageError("no COMMAND given");
-    auto it = commands().find(args[i]);
-    if (it == commands().end()) return usageError("unknown command '" + args[i] + "'");
+    const auto& table = commandTable();
+    auto it = std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
+    if (it == table.end()) return usageError("unknown command '" + args[i] + "'");
 
     SteadyClock steady;
     Clock& clock = env.clock ? *env.clock : steady;
     PathEnvironment pe{env.dataDirVar, env.xdgDataHome, env.home};
     Context c{o, {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env, clock,
               resolveAppPaths(env.exeDir, o.dataDir, pe)};
-    return it->second(c);
+    return it->run(c);
 }
 
 }  // namespace korvex

@@ -23,8 +23,6 @@ enum ExitStatus : int {
 };
 
 struct CliEnvironment {
-    // The real keyboard's backend; only called without --simulate.
-    std::function<std::unique_ptr<HidBackend>()> realBackend;
     // Pauses and wire-log times; the real clock unless a test brings its own.
     Clock* clock = nullptr;
     // Where the data folder is looked for when --data-dir is not given.

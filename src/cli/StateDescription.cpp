@@ -39,9 +39,9 @@ std::string describeAction(const SettingsImage& image, const KeyAssignment& r, u
     if (!image.keyEnabled(position)) return "disabled";
     const KeyMapEntry e = image.keyMapEntry(position);
     char buf[64];
-    switch (e.type) {
-        case 4: std::snprintf(buf, sizeof buf, "macro slot %u", e.code); return buf;
-        case 10: {
+    switch (EntryType(e.type)) {
+        case EntryType::Macro: std::snprintf(buf, sizeof buf, "macro slot %u", e.code); return buf;
+        case EntryType::HostAction: {
             const std::string path = toUtf8(r.pathText());
             switch (r.kind) {
                 case AssignmentKind::PlaySound: return "plays " + path;
@@ -54,13 +54,13 @@ std::string describeAction(const SettingsImage& image, const KeyAssignment& r, u
         default: break;
     }
     if (auto f = functionForEntry(e)) return toUtf8(*f);
-    if (e.type == 0) {
+    if (EntryType(e.type) == EntryType::Keys) {
         std::string s;
         for (Byte c : {e.lead, e.code, e.extra})
             if (c) s += (s.empty() ? "" : " + ") + nameOfDeviceCode(c);
         return s.empty() ? "nothing" : s;
     }
-    if (e.type == 3) {
+    if (EntryType(e.type) == EntryType::Consumer) {
         std::snprintf(buf, sizeof buf, "media control 0x%02X%02X", e.extra, e.code);
         return buf;
     }
@@ -95,13 +95,13 @@ StateDescription describeState(const SettingsImage& image, const KeyAssignmentTa
     d.brightness = image.effectBrightness();
     d.colourMode = image.colourMode();
     for (std::size_t t = 0; t < kColourTripleCount; ++t) d.colours.push_back(hexColour(image.colour(t)));
-    static constexpr const char* kDirections[] = {"left", "right", "top", "bottom"};
-    Byte dir = image.effectDirection();
-    d.direction = dir >= 1 && dir <= 4 ? kDirections[dir - 1] : "unknown (" + std::to_string(dir) + ")";
+    auto dir = directionName(image.effectDirection());
+    d.direction = dir ? std::string(*dir) : "unknown (" + std::to_string(image.effectDirection()) + ")";
     d.gameMode = image.gameMode() == 1;
     d.winLock = image.winLock() == 1;
-    d.responseTimeMs = image.responseTime() * 2;
+    d.responseTimeMs = responseTimeMs(image.responseTime());
     d.reportRateCode = image.reportRate();
+    d.reportRateHz = reportRateHz(image.reportRate()).value_or(0);
 
     KeyChangedFlags changed{};
     recomputeChanged(image, table, changed);
@@ -133,7 +133,9 @@ void printStateText(std::ostream& out, const StateDescription& d) {
         << "  game mode:     " << (d.gameMode ? "on" : "off") << "\n"
         << "  Win lock:      " << (d.winLock ? "on" : "off") << "\n"
         << "  response time: " << d.responseTimeMs << " ms\n"
-        << "  report rate:   code " << d.reportRateCode << "\n"
+        << "  report rate:   "
+        << (d.reportRateHz ? std::to_string(d.reportRateHz) + " Hz" : "unknown (code " + std::to_string(d.reportRateCode) + ")")
+        << "\n"
         << "Keys differing from factory";
     if (d.keys.empty()) out << ": none";
     out << "\n";
@@ -157,7 +159,8 @@ void printStateJson(std::ostream& out, const StateDescription& d) {
     jsonString(out, d.direction);
     out << "},\"performance\":{\"game_mode\":" << (d.gameMode ? "true" : "false")
         << ",\"win_lock\":" << (d.winLock ? "true" : "false") << ",\"response_time_ms\":" << d.responseTimeMs
-        << ",\"report_rate_code\":" << d.reportRateCode << "},\"keys\":[";
+        << ",\"report_rate_code\":" << d.reportRateCode << ",\"report_rate_hz\":" << d.reportRateHz
+        << "},\"keys\":[";
     for (std::size_t i = 0; i < d.keys.size(); ++i) {
         if (i) out << ',';
         out << "{\"index\":" << d.keys[i].index << ",\"key\":";

@@ -28,6 +28,7 @@ struct StateDescription {
     bool winLock = false;
     int responseTimeMs = 0;
     int reportRateCode = 0;
+    int reportRateHz = 0;  // 0: a code the keyboard does not define
     std::vector<KeyDescription> keys;  // keys that differ from the factory
     std::vector<int> macroSlots;       // slots holding a macro
 };

@@ -5,17 +5,11 @@
 
 #include "session/AppPaths.h"
 #include "cli/Korvexctl.h"
-#ifdef KORVEX_HAVE_HIDAPI
-#include "platform/linux/HidapiBackend.h"
-#endif
 
 int main(int argc, char** argv) {
     using namespace korvex;
     std::vector<std::string> args(argv + 1, argv + argc);
     CliEnvironment env;
-#ifdef KORVEX_HAVE_HIDAPI
-    env.realBackend = [] { return makeHidapiBackend(); };
-#endif
     char exe[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     env.exeDir = n > 0 ? std::filesystem::path(std::string(exe, std::size_t(n))).parent_path()

@@ -2,32 +2,51 @@
 
 namespace korvex {
 
-bool ChangeFlags::any() const {
-    bool r = colours || gameMode || reportRate || responseTime || keyMap || keyBits || effect;
-    for (bool s : slots) r = r || s;
-    for (bool t : diyTables) r = r || t;
-    return r;
+std::vector<ApplyStep> planApply(const UnitMask& send) {
+    std::vector<ApplyStep> steps;
+    for (const RegionSpec& r : kRegionTable) {
+        if (r.id == RegionId::Effect) continue;
+        if (r.writtenTogether) {
+            bool any = false;
+            for (std::size_t n = 0; n < r.units(); ++n) any = any || send.test(r.firstUnit + n);
+            if (!any) continue;
+            ApplyStep s{&r, {}};
+            for (std::size_t n = 0; n < r.units(); ++n) s.elements.push_back(Byte(n));
+            steps.push_back(std::move(s));
+            continue;
+        }
+        for (std::size_t n = 0; n < r.units(); ++n)
+            if (send.test(r.firstUnit + n)) steps.push_back({&r, {Byte(n)}});
+    }
+    return steps;
 }
 
-ChangeFlags computeChangeFlags(const SettingsImage& w, const SettingsImage& s) {
-    ChangeFlags f;
-    f.colours = !w.regionEquals(s, regions::EffectColours);
-    f.gameMode = !w.regionEquals(s, regions::GameMode);
-    f.reportRate = !w.regionEquals(s, regions::ReportRate);
-    f.responseTime = !w.regionEquals(s, regions::ResponseTime);
-    f.keyMap = !w.regionEquals(s, regions::DeviceKeyMap);
-    f.keyBits = !w.regionEquals(s, regions::KeyEnableBits);
-    f.effect = !w.regionEquals(s, regions::EffectBlock);
-    for (std::size_t n = 0; n < kMacroSlotCount; ++n) f.slots[n] = !w.elementEquals(s, regions::MacroSlots, n);
-    for (std::size_t t = 0; t < kDiyTableCount; ++t) f.diyTables[t] = !w.elementEquals(s, regions::DiyColourTables, t);
-    return f;
+std::vector<std::string> describeApply(const UnitMask& send) {
+    std::vector<std::string> lines;
+    if (send.none()) return lines;
+    const std::string effect(cmd::WriteEffect.name);
+    lines.push_back(effect + " phase 1");
+    for (const ApplyStep& s : planApply(send))
+        for (Byte n : s.elements)
+            lines.push_back(std::string(s.spec->write->name) +
+                            (s.spec->units() > 1 ? " " + std::to_string(n) : ""));
+    lines.push_back(effect + " phase 2");
+    return lines;
+}
+
+UnitMask unitsToSend(const SettingsImage& working, const SettingsImage& synced, const UnitMask& known) {
+    SettingsImage folded = working;
+    folded.foldWinLock();
+    return differingUnits(folded, synced) | ~known;
 }
 
 std::string OperationResult::message() const {
     switch (status) {
         case OperationStatus::Done:
-        case OperationStatus::NothingToSend: return {};
-        case OperationStatus::NotConnected: return "The keyboard is not connected; nothing was sent to it.";
+        case OperationStatus::NothingToSend:
+            return {};
+        case OperationStatus::NotConnected:
+            return "The keyboard is not connected; nothing was sent to it.";
         case OperationStatus::ReadInProgress:
             return "The keyboard is still being read; nothing was sent. Try again in a moment.";
         case OperationStatus::NoAcknowledgement:
@@ -41,20 +60,19 @@ std::string OperationResult::message() const {
 }
 
 OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& working, SettingsImage& synced,
-                           std::chrono::milliseconds limit) {
+                           UnitMask& known, std::chrono::milliseconds limit) {
     working.foldWinLock();
-    const ChangeFlags f = computeChangeFlags(working, synced);
-    if (!f.any()) return {OperationStatus::NothingToSend};
+    const UnitMask send = unitsToSend(working, synced, known);
+    if (send.none()) return {OperationStatus::NothingToSend};
 
-    // Each step starts from a cleared flag, whether or not it sends anything;
-    // an acknowledgement that arrives before the wait begins is still seen,
-    // because the wait tests the flag first. A step whose reports cannot even
-    // be sent fails at once instead of waiting for an answer that cannot come.
+    // Each step starts from a cleared flag; an acknowledgement that arrives
+    // before the wait begins is still seen, because the wait tests the flag
+    // first. A step whose reports cannot even be sent fails at once instead of
+    // waiting for an answer that cannot come.
     OperationStatus failure = OperationStatus::Done;
-    auto step = [&](bool changed, auto&& send, int writes = 1) {
+    auto step = [&](auto&& sendStep, int writes) {
         ack.clear();
-        if (!changed) return true;
-        if (!send()) {
+        if (!sendStep()) {
             failure = OperationStatus::TransferFailed;
             return false;
         }
@@ -69,35 +87,30 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         p.writeEffect(synced, 2);
         return OperationResult{failure};
     };
-    if (!step(true, [&] {
+    const bool opened = step(
+        [&] {
             bool ok = p.writeEffect(working, 1);
             p.clock().pause(std::chrono::milliseconds(10));
             return ok;
-        }))
-        return stopped();
-    if (!step(
-            f.colours,
+        },
+        1);
+    if (!opened) return stopped();
+    for (const ApplyStep& s : planApply(send)) {
+        const bool sent = step(
             [&] {
                 bool ok = true;
-                for (Byte t = 0; t < kColourTripleCount; ++t) ok = p.writeColour(working, t) && ok;
+                for (Byte n : s.elements) ok = p.writeUnit(s.spec->id, n, working) && ok;
                 return ok;
             },
-            int(kColourTripleCount)))
-        return stopped();
-    if (!step(f.gameMode, [&] { return p.writeGameMode(working); })) return stopped();
-    if (!step(f.reportRate, [&] { return p.writeReportRate(working); })) return stopped();
-    if (!step(f.responseTime, [&] { return p.writeResponseTime(working); })) return stopped();
-    if (!step(f.keyMap, [&] { return p.writeKeyMap(working); })) return stopped();
-    if (!step(f.keyBits, [&] { return p.writeKeyEnableBits(working); })) return stopped();
-    for (Byte n = 0; n < kMacroSlotCount; ++n)
-        if (!step(f.slots[n], [&] { return p.writeMacroSlot(working, n); })) return stopped();
-    for (Byte t = 0; t < kDiyTableCount; ++t)
-        if (!step(f.diyTables[t], [&] { return p.writeDiyTable(working, t); })) return stopped();
+            int(s.elements.size()));
+        if (!sent) return stopped();
+    }
     ack.clear();
     // The closing write carries the real brightness; if it does not get
     // through, the keyboard does not hold what the working image says.
     if (!p.writeEffect(working, 2)) return {OperationStatus::TransferFailed};
     synced = working;
+    known.set();
     return {OperationStatus::Done};
 }
 

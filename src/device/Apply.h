@@ -1,13 +1,15 @@
 #pragma once
-// Differential Apply: the keyboard gets exactly the regions in which the
-// working image differs from the synced image, one acknowledged write at a time.
+// Differential Apply: the keyboard gets exactly the units in which the working
+// image differs from the synced image, plus every unit the keyboard is not
+// known to hold, one acknowledged write at a time, in the region table's order.
 
-#include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "device/AckFlag.h"
 #include "device/KeyboardProtocol.h"
+#include "device/RegionTable.h"
 #include "device/SettingsImage.h"
 
 namespace korvex {
@@ -16,22 +18,24 @@ namespace korvex {
 // a few milliseconds; a second of silence means the write was lost.
 inline constexpr std::chrono::milliseconds kAckTimeout{1000};
 
-struct ChangeFlags {
-    bool colours = false;
-    bool gameMode = false;
-    bool reportRate = false;
-    bool responseTime = false;
-    bool keyMap = false;
-    bool keyBits = false;
-    bool effect = false;
-    std::array<bool, kMacroSlotCount> slots{};
-    std::array<bool, kDiyTableCount> diyTables{};
-
-    bool any() const;
+// One acknowledged step of an Apply: a region's elements written back to back.
+struct ApplyStep {
+    const RegionSpec* spec;
+    std::vector<Byte> elements;
 };
 
-// Reserved bytes and WinLock are never compared; WinLock travels in KeyEnableBits.
-ChangeFlags computeChangeFlags(const SettingsImage& working, const SettingsImage& synced);
+// What an Apply of `send` (units that differ or are unknown) writes between
+// the opening and the closing effect write. The effect unit itself is carried
+// by those two writes, so it adds no step.
+std::vector<ApplyStep> planApply(const UnitMask& send);
+
+// The command lines an Apply would send, in order, e.g. "WriteEffect phase 1",
+// "WriteColour 3", "WriteMacroSlot 12". Empty when nothing would be sent.
+std::vector<std::string> describeApply(const UnitMask& send);
+
+// The units an Apply would send: those that differ (Win lock folded in as it
+// will travel) and those not known to be on the keyboard.
+UnitMask unitsToSend(const SettingsImage& working, const SettingsImage& synced, const UnitMask& known);
 
 enum class OperationStatus {
     Done,
@@ -49,11 +53,13 @@ struct OperationResult {
     std::string message() const;
 };
 
-// Folds WinLock into the working image, sends what changed, and on success
-// copies the working image over the synced one. When a write is not
-// acknowledged it stops at once and leaves the synced image as it was, so the
-// next Apply sends everything that is still different.
-OperationResult applyImage(KeyboardProtocol& protocol, AckFlag& ack, SettingsImage& working, SettingsImage& synced,
+// Folds WinLock into the working image, sends what unitsToSend names, and on
+// success copies the working image over the synced one and marks every unit
+// known. When a write is not acknowledged it stops at once and leaves the
+// synced image and the mask as they were, so the next Apply sends everything
+// that is still different or unknown.
+OperationResult applyImage(KeyboardProtocol& protocol, AckFlag& ack, SettingsImage& working,
+                           SettingsImage& synced, UnitMask& known,
                            std::chrono::milliseconds ackTimeout = kAckTimeout);
 
 }  // namespace korvex

@@ -14,8 +14,6 @@ void trace(const char* line) {
     if (on) std::fprintf(stderr, "korvex: %s\n", line);
 }
 
-Region elementRegion(const Region& r, std::size_t n) { return {r.elementOffset(n), r.elementSize, r.elementSize, 1}; }
-
 }  // namespace
 
 struct DeviceConnection::ReadHandover {
@@ -26,12 +24,14 @@ struct DeviceConnection::ReadHandover {
 };
 
 DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
-                                   SettingsImage& synced, FirmwareVersion& version, ConnectionOptions options)
+                                   SettingsImage& synced, UnitMask& known, FirmwareVersion& version,
+                                   ConnectionOptions options)
     : m_backend(backend),
       m_clock(clock),
       m_sink(sink),
       m_working(working),
       m_synced(synced),
+      m_known(known),
       m_version(version),
       m_options(options) {}
 
@@ -41,7 +41,7 @@ std::optional<HidDeviceInfo> DeviceConnection::FindDevicePath(std::string_view f
     for (const HidDeviceInfo& info : m_backend.enumerate()) {
         // An interface that cannot be opened has no attributes and never matches.
         auto attrs = m_backend.probe(info);
-        if (!attrs || attrs->vendorId != kKeyboardVendorId || attrs->productId != kKeyboardProductId) continue;
+        if (!attrs || attrs->vendorId != kKeyboard.vendorId || attrs->productId != kKeyboard.productId) continue;
         if (info.name.find(filter) == std::string::npos) continue;
         return info;
     }
@@ -78,26 +78,29 @@ bool DeviceConnection::start() {
     return connected();
 }
 
-std::vector<DeviceConnection::RegionRead> DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image,
-                                                                    bool pauseBetweenSlots) {
-    std::vector<RegionRead> reads;
-    reads.push_back({regions::EffectBlock, p.readEffect(image)});
-    for (Byte t = 0; t < kColourTripleCount; ++t)
-        reads.push_back({elementRegion(regions::EffectColours, t), p.readColour(image, t)});
-    reads.push_back({regions::GameMode, p.readGameMode(image)});
-    reads.push_back({regions::ReportRate, p.readReportRate(image)});
-    reads.push_back({regions::ResponseTime, p.readResponseTime(image)});
-    reads.push_back({regions::DeviceKeyMap, p.readKeyMap(image)});
-    bool bits = p.readKeyEnableBits(image);
-    reads.push_back({regions::KeyEnableBits, bits});
-    reads.push_back({regions::WinLock, bits});
-    for (Byte n = 0; n < kMacroSlotCount; ++n) {
-        reads.push_back({elementRegion(regions::MacroSlots, n), p.readMacroSlot(image, n)});
-        if (pauseBetweenSlots) p.clock().pause(std::chrono::milliseconds(0));
+UnitMask DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots) {
+    UnitMask arrived;
+    for (const RegionSpec& r : kRegionTable) {
+        for (std::size_t n = 0; n < r.units(); ++n) {
+            if (p.readUnit(r.id, Byte(n), image)) arrived.set(r.firstUnit + n);
+            if (pauseBetweenSlots && r.id == RegionId::MacroSlots) p.clock().pause(std::chrono::milliseconds(0));
+        }
     }
-    for (Byte t = 0; t < kDiyTableCount; ++t)
-        reads.push_back({elementRegion(regions::DiyColourTables, t), p.readDiyTable(image, t)});
-    return reads;
+    return arrived;
+}
+
+DeviceConnection::ReadOutcome DeviceConnection::settleIncompleteRead() {
+    if (m_command) {
+        KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
+        FirmwareVersion probe;
+        if (p.readVersion(probe)) return ReadOutcome::Incomplete;
+    }
+    // Nothing answers: the keyboard was pulled or hangs. Holding the channels
+    // would only let Apply fail part-way later; say "not connected" instead.
+    trace("the keyboard stopped answering during a read; channels closed");
+    stopReader();
+    closeChannels();
+    return ReadOutcome::KeyboardLost;
 }
 
 void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage image) {
@@ -105,32 +108,26 @@ void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsIma
     p.gameModeOnWrite();
     FirmwareVersion version;
     bool versionRead = p.readVersion(version);
-    std::vector<RegionRead> reads = readAll(p, image, true);
+    const UnitMask arrived = readAll(p, image, true);
 
     // The working image belongs to the window thread: what was read is copied
     // there, then WM_READ_DONE is handled, and only then does this thread end.
     auto handover = m_handover;
-    m_sink.post([this, handover, image, reads = std::move(reads), version, versionRead] {
+    m_sink.post([this, handover, image, arrived, version, versionRead] {
         {
             std::lock_guard lock(handover->mutex);
             if (handover->cancelled) return;
         }
-        bool complete = versionRead;
-        for (const RegionRead& r : reads) {
-            complete = complete && r.ok;
-            if (!r.ok) continue;
-            auto from = image.region(r.region);
-            std::copy(from.begin(), from.end(), m_working.region(r.region).begin());
-        }
+        copyUnits(image, m_working, arrived);
         if (versionRead) m_version = version;
+        // What the keyboard holds in a unit that did not arrive is unknown:
+        // the mask says so, and the next Apply sends the working bytes for it.
+        // The synced image never holds bytes the keyboard was not seen to hold
+        // for a known unit.
         m_synced = m_working;
-        // What the keyboard holds in a region that did not arrive is unknown:
-        // mark it as different, so the next Apply sends it rather than trusting
-        // the bytes the file had.
-        for (const RegionRead& r : reads)
-            if (!r.ok) m_synced.region(r.region)[0] ^= 0xFF;
-        if (!complete) trace("the keyboard did not answer every read; unread regions will be sent by the next Apply");
-        m_lastReadComplete = complete;
+        m_known = arrived;
+        const bool complete = versionRead && arrived.all();
+        m_lastRead = complete ? ReadOutcome::Complete : settleIncompleteRead();
         m_fullReadRunning = false;
         m_sink.send({WM_READ_DONE, 0, 0});
         {
@@ -193,13 +190,30 @@ void DeviceConnection::closeChannels() {
     m_event.reset();
 }
 
-bool DeviceConnection::ReloadImage() {
-    if (!m_command) return false;
+UnitMask DeviceConnection::ReloadImage() {
+    if (!m_command) return {};
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    bool ok = p.gameModeOnWrite();
+    const bool opened = p.gameModeOnWrite();
     m_clock.pause(std::chrono::milliseconds(10));
-    for (const RegionRead& r : readAll(p, m_working, false)) ok = ok && r.ok;
-    return ok;
+    const UnitMask arrived = readAll(p, m_working, false);
+    return opened ? arrived : UnitMask{};
+}
+
+UnitMask DeviceConnection::readAgain() {
+    if (canRunSequence().status != OperationStatus::Done) return {};
+    KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
+    p.gameModeOnWrite();
+    m_clock.pause(std::chrono::milliseconds(10));
+    SettingsImage image = m_working;
+    FirmwareVersion version;
+    const bool versionRead = p.readVersion(version);
+    const UnitMask arrived = readAll(p, image, false);
+    copyUnits(image, m_working, arrived);
+    copyUnits(image, m_synced, arrived);
+    m_known |= arrived;
+    if (versionRead) m_version = version;
+    m_lastRead = versionRead && m_known.all() ? ReadOutcome::Complete : settleIncompleteRead();
+    return arrived;
 }
 
 bool DeviceConnection::readEffect() {
@@ -271,14 +285,19 @@ OperationResult DeviceConnection::canRunSequence() const {
 OperationResult DeviceConnection::apply() {
     if (auto r = canRunSequence(); !r.ok()) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    return applyImage(p, m_ack, m_working, m_synced, m_options.ackTimeout);
+    const OperationResult r = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout);
+    // A write that could not even be sent: if nothing answers any more, the
+    // keyboard is gone, and the window should say so rather than "connected".
+    if (r.status == OperationStatus::TransferFailed && settleIncompleteRead() == ReadOutcome::KeyboardLost)
+        m_lastRead = ReadOutcome::KeyboardLost;
+    return r;
 }
 
 OperationResult DeviceConnection::factoryReset() {
     if (auto r = canRunSequence(); !r.ok()) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
     bool ok = p.factoryResetSequence();
-    ok = ReloadImage() && ok;
+    ok = ReloadImage().all() && ok;
     return {ok ? OperationStatus::Done : OperationStatus::TransferFailed};
 }
 

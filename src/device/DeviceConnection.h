@@ -4,7 +4,8 @@
 //
 // Threads and ownership:
 // - The window thread calls every public function and owns both images, the
-//   firmware version and the channel handles.
+//   mask of units the keyboard is known to hold, the firmware version and
+//   the channel handles.
 // - FullRead runs once, on its own thread, over its own reference to the
 //   command channel. It reads into a private image and hands the regions it
 //   read over on the window thread (a task posted through the MessageSink,
@@ -34,15 +35,15 @@
 #include "device/KeyboardProtocol.h"
 #include "device/SettingsImage.h"
 #include "device/WindowMessages.h"
+#include "device/RegionTable.h"
 #include "platform/Clock.h"
+#include "platform/DeviceDescription.h"
 #include "platform/HidBackend.h"
 
 namespace korvex {
 
-inline constexpr std::uint16_t kKeyboardVendorId = 0x04D9;
-inline constexpr std::uint16_t kKeyboardProductId = 0xA125;
-inline constexpr std::string_view kCommandChannelFilter = "mi_03";
-inline constexpr std::string_view kEventChannelFilter = "ol04";
+inline constexpr std::string_view kCommandChannelFilter = kKeyboard.commandFilter;
+inline constexpr std::string_view kEventChannelFilter = kKeyboard.eventFilter;
 inline constexpr std::chrono::milliseconds kEventWait{200};
 
 struct ConnectionOptions {
@@ -55,7 +56,8 @@ struct ConnectionOptions {
 class DeviceConnection {
 public:
     DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
-                     SettingsImage& synced, FirmwareVersion& version, ConnectionOptions options = {});
+                     SettingsImage& synced, UnitMask& known, FirmwareVersion& version,
+                     ConnectionOptions options = {});
     ~DeviceConnection();
     DeviceConnection(const DeviceConnection&) = delete;
     DeviceConnection& operator=(const DeviceConnection&) = delete;
@@ -79,8 +81,14 @@ public:
     bool onDeviceRemoval();
     void shutdown();
 
-    // Game-mode-on write, then every region into the working image, on the calling thread.
-    bool ReloadImage();
+    // Game-mode-on write, then every region into the working image, on the
+    // calling thread. Returns the units that arrived whole.
+    UnitMask ReloadImage();
+    // Reads the keyboard again after an incomplete read: what arrives becomes
+    // both the working and the synced bytes and is known from then on.
+    // Returns the units that arrived; closes the channels when the keyboard
+    // no longer answers at all.
+    UnitMask readAgain();
     OperationResult apply();
     // ReadEffect into the working image (the WM_READ_DONE handler re-reads the
     // effect block while FullRead waits for it).
@@ -92,8 +100,15 @@ public:
     bool eventOpen() const { return m_event != nullptr; }
     bool connected() const { return commandOpen() && eventOpen(); }
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
-    // Whether the start-up read got every region (valid once WM_READ_DONE was handled).
-    bool lastReadComplete() const { return m_lastReadComplete; }
+    // How the last whole read (start-up or readAgain) ended.
+    enum class ReadOutcome {
+        NotYet,         // no read has finished
+        Complete,       // every unit arrived
+        Incomplete,     // some units did not arrive; the keyboard still answers
+        KeyboardLost,   // the keyboard stopped answering; the channels were closed
+    };
+    ReadOutcome lastRead() const { return m_lastRead; }
+    bool lastReadComplete() const { return m_lastRead == ReadOutcome::Complete; }
     bool readerRunning() const { return m_readerRunning.load(); }
     std::string devicePath() const { return m_devicePath; }
     AckFlag& ackFlag() { return m_ack; }
@@ -109,18 +124,19 @@ private:
     void fullRead(std::shared_ptr<HidChannel> channel, SettingsImage snapshot);
     void eventReader(std::shared_ptr<HidChannel> channel);
     OperationResult canRunSequence() const;
-    struct RegionRead {
-        Region region;
-        bool ok;  // arrived whole (otherwise the image kept its bytes)
-    };
-    // Reads every region the keyboard has.
-    static std::vector<RegionRead> readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots);
+    // Reads every unit of the region table into `image`; returns those that
+    // arrived whole (the others keep their bytes).
+    static UnitMask readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots);
+    // After a read that missed units: whether the keyboard answers at all. If
+    // it does not, the reader stops and the channels close.
+    ReadOutcome settleIncompleteRead();
 
     HidBackend& m_backend;
     Clock& m_clock;
     MessageSink& m_sink;
     SettingsImage& m_working;
     SettingsImage& m_synced;
+    UnitMask& m_known;
     FirmwareVersion& m_version;
     ConnectionOptions m_options;
 
@@ -139,7 +155,7 @@ private:
     std::atomic<bool> m_fullReadRunning{false};
     std::thread m_fullRead;
     std::shared_ptr<ReadHandover> m_handover;
-    bool m_lastReadComplete = false;
+    ReadOutcome m_lastRead = ReadOutcome::NotYet;
     bool m_shutDown = false;
 };
 

@@ -173,6 +173,36 @@ bool KeyboardProtocol::writeColour(const SettingsImage& image, Byte triple) {
     return run(cmd::WriteColour, {0, triple, c.red, c.green, c.blue, 0});
 }
 
+bool KeyboardProtocol::readUnit(RegionId region, Byte n, SettingsImage& image) {
+    switch (region) {
+        case RegionId::Effect: return readEffect(image);
+        case RegionId::Colours: return readColour(image, n);
+        case RegionId::GameMode: return readGameMode(image);
+        case RegionId::ReportRate: return readReportRate(image);
+        case RegionId::ResponseTime: return readResponseTime(image);
+        case RegionId::KeyMap: return readKeyMap(image);
+        case RegionId::KeyEnableBits: return readKeyEnableBits(image);
+        case RegionId::MacroSlots: return readMacroSlot(image, n);
+        case RegionId::DiyTables: return readDiyTable(image, n);
+    }
+    return false;
+}
+
+bool KeyboardProtocol::writeUnit(RegionId region, Byte n, SettingsImage& image) {
+    switch (region) {
+        case RegionId::Effect: return writeEffect(image, 2);
+        case RegionId::Colours: return writeColour(image, n);
+        case RegionId::GameMode: return writeGameMode(image);
+        case RegionId::ReportRate: return writeReportRate(image);
+        case RegionId::ResponseTime: return writeResponseTime(image);
+        case RegionId::KeyMap: return writeKeyMap(image);
+        case RegionId::KeyEnableBits: return writeKeyEnableBits(image);
+        case RegionId::MacroSlots: return writeMacroSlot(image, n);
+        case RegionId::DiyTables: return writeDiyTable(image, n);
+    }
+    return false;
+}
+
 bool KeyboardProtocol::factoryResetSequence() {
     bool ok = run(cmd::FactoryReset, {0xFF});
     ok = gameModeOnWrite() && ok;

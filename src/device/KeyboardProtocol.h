@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "device/CommandSet.h"
+#include "device/RegionTable.h"
 #include "device/Reports.h"
 #include "device/SettingsImage.h"
 #include "platform/Clock.h"
@@ -57,6 +58,10 @@ public:
     bool writeDiyTable(const SettingsImage& image, Byte table);
     bool readColour(SettingsImage& image, Byte triple);
     bool writeColour(const SettingsImage& image, Byte triple);
+    // One unit of the region table, by the commands above (the effect is
+    // written as phase 2, the closing write of an Apply).
+    bool readUnit(RegionId region, Byte element, SettingsImage& image);
+    bool writeUnit(RegionId region, Byte element, SettingsImage& image);
     // FactoryReset, pause 300, game-mode-on, pause 300, game-mode-on, pause 300.
     bool factoryResetSequence();
 

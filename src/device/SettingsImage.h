@@ -79,6 +79,15 @@ constexpr Byte enableBitsMask(unsigned position) { return static_cast<Byte>(1u <
 // Positions 126 and 127 have no bit in KeyEnableBits.
 constexpr bool hasEnableBit(unsigned position) { return position < 126; }
 
+// What a DeviceKeyMap entry's type byte says the keyboard does with the key.
+enum class EntryType : Byte {
+    Keys = 0,        // up to three key codes: lead, code, extra
+    Consumer = 3,    // a Consumer-page usage (media, homepage), code + extra
+    Macro = 4,       // plays the macro slot in `code`
+    HostAction = 10, // reports the key; the computer acts (sound, program, file, folder)
+};
+constexpr Byte operator+(EntryType t) { return static_cast<Byte>(t); }
+
 struct KeyMapEntry {
     Byte type = 0;
     Byte lead = 0;

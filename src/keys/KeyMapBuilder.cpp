@@ -14,9 +14,9 @@ namespace {
 // Media keys captured as a single key must go out as Consumer usages.
 KeyMapEntry singleKeyEntry(Byte vk) {
     const Byte c = deviceCode(vk);
-    if (c == 131) return {3, 0, c, 1};
-    if (c == 205 || c == 233 || c == 234) return {3, 0, c, 0};
-    return {0, 0, c, 0};
+    if (c == 131) return {+EntryType::Consumer, 0, c, 1};
+    if (c == 205 || c == 233 || c == 234) return {+EntryType::Consumer, 0, c, 0};
+    return {+EntryType::Keys, 0, c, 0};
 }
 
 // A captured key list ends at its first zero; keys after it are missing.
@@ -55,7 +55,7 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
     changed = 0;
     if (isDefault) {
         r.resetToFactory();
-        state.workingImage.setKeyMapEntry(position, {0, 0, deviceCode(r.vkCode), 0});
+        state.workingImage.setKeyMapEntry(position, {+EntryType::Keys, 0, deviceCode(r.vkCode), 0});
         keyEnabled = true;
     } else {
         switch (request.kind) {
@@ -78,12 +78,12 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
                 r.data = request.keys;
                 r.keyCount = static_cast<Byte>(request.keyCount);
                 state.workingImage.setKeyMapEntry(
-                    position, {0, deviceCode(capturedKey(request, 0)), deviceCode(capturedKey(request, 1)),
+                    position, {+EntryType::Keys, deviceCode(capturedKey(request, 0)), deviceCode(capturedKey(request, 1)),
                                deviceCode(capturedKey(request, 2))});
                 if (request.keyCount > 1) changed = 1;
                 break;
             case AssignmentKind::Macro: {
-                const KeyMapEntry e{4, 1, static_cast<Byte>(request.macroSlot & 0xFF), 0};
+                const KeyMapEntry e{+EntryType::Macro, 1, static_cast<Byte>(request.macroSlot & 0xFF), 0};
                 r.kind = AssignmentKind::Macro;
                 r.setDataEntry(e);
                 if (request.macroSlot != -1) {
@@ -108,13 +108,13 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
                 changed = 1;
                 r.kind = request.kind;
                 r.vkCode = KeyLayout[k].vkCode;
-                state.workingImage.setKeyMapEntry(position, {10, 0, r.vkCode, 0});
-                r.setDataEntry({3, 0, 35, 2});
+                state.workingImage.setKeyMapEntry(position, {+EntryType::HostAction, 0, r.vkCode, 0});
+                r.setDataEntry({+EntryType::Consumer, 0, 35, 2});
                 r.setPathText(request.path);  // length checked above
                 break;
             case AssignmentKind::Reset:
                 r.resetToFactory();
-                state.workingImage.setKeyMapEntry(position, {0, 0, deviceCode(r.vkCode), 0});
+                state.workingImage.setKeyMapEntry(position, {+EntryType::Keys, 0, deviceCode(r.vkCode), 0});
                 state.workingImage.setKeyEnabled(position, true);
                 break;
             default:  // AdvanceUnset, or a kind the editor never sends

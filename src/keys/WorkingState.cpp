@@ -1,5 +1,9 @@
 #include "keys/WorkingState.h"
 
+#include <memory>
+
+#include "keys/FactoryState.h"
+
 namespace korvex {
 
 LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesystem::path& keymapPath,
@@ -22,6 +26,7 @@ LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesyst
         return result;
     }
     result.created = true;
+    if (full) state.workingImage = factorySettings();
     result.save = writeStateFile(keymapPath, state.workingImage, state.workingTable);
     return result;
 }
@@ -31,7 +36,13 @@ FileResult saveWorkingState(const WorkingState& state, const std::filesystem::pa
 }
 
 FileResult saveSyncedState(const WorkingState& state, const std::filesystem::path& keymapPath) {
-    return writeStateFile(keymapPath, state.syncedImage, state.syncedTable);
+    if (state.known.all()) return writeStateFile(keymapPath, state.syncedImage, state.syncedTable);
+    auto onDisk = std::make_unique<SettingsImage>(state.syncedImage);
+    auto discarded = std::make_unique<KeyAssignmentTable>();
+    readStateFile(keymapPath, onDisk.get(), *discarded);  // unreadable: the synced bytes stay
+    auto image = std::make_unique<SettingsImage>(state.syncedImage);
+    copyUnits(*onDisk, *image, ~state.known);
+    return writeStateFile(keymapPath, *image, state.syncedTable);
 }
 
 void commitTable(WorkingState& state) {

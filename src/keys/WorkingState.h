@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "device/RegionTable.h"
 #include "device/SettingsImage.h"
 #include "keys/KeyAssignmentTable.h"
 #include "keys/StateFile.h"
@@ -24,6 +25,10 @@ struct WorkingState {
     KeyAssignmentTable workingTable;
     KeyAssignmentTable syncedTable;
     KeyChangedFlags keyChanged{};
+    // Which units of syncedImage the keyboard is known to hold. A unit a read
+    // did not get is unknown: Apply sends it whatever the bytes say, and a
+    // save of the synced copy keeps the file's own bytes for it.
+    UnitMask known = allUnits();
 };
 
 struct LoadWorkingStateResult {
@@ -37,13 +42,16 @@ struct LoadWorkingStateResult {
 // Reads keymap.bin. `full`: the image part goes into the working image and the
 // table part into the working table; otherwise only the table is replaced.
 // After a read, vkCode of records 0..107 is set from the key layout. A missing
-// file is created from the working image and a zeroed working table.
+// file is created from the keyboard's factory settings (when `full`) and a
+// zeroed working table.
 LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesystem::path& keymapPath,
                                         bool full);
 
 // keymap.bin <- working image and working table.
 FileResult saveWorkingState(const WorkingState& state, const std::filesystem::path& keymapPath);
-// keymap.bin <- synced image and synced table: unapplied edits are dropped from the file.
+// keymap.bin <- synced image and synced table: unapplied edits are dropped from
+// the file. For a unit the keyboard is not known to hold, the file keeps the
+// bytes it has (or, when it cannot be read, the synced bytes, which came from it).
 FileResult saveSyncedState(const WorkingState& state, const std::filesystem::path& keymapPath);
 
 // Synced table <- working table (the caller copies the images alongside).

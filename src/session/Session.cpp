@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
-#include "keys/KeyMapBuilder.h"
+#include "keys/KeyLayout.h"
+#include "macros/MacroSlots.h"
 
 namespace korvex {
+
+namespace {
+
+std::string range(const char* what, int lo, int hi, int got) {
+    return std::string(what) + " must be " + std::to_string(lo) + ".." + std::to_string(hi) + ", not " +
+           std::to_string(got);
+}
+
+}  // namespace
 
 std::string ActionResult::message() const {
     if (!device.ok()) return device.message();
@@ -12,13 +22,32 @@ std::string ActionResult::message() const {
     return {};
 }
 
-Session::Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFiles files, ConnectionOptions options)
-    : m_files(std::move(files)), m_state(std::make_unique<WorkingState>()), m_macros(std::make_unique<MacroLibrary>()) {
-    m_connection = std::make_unique<DeviceConnection>(backend, clock, sink, m_state->workingImage,
-                                                      m_state->syncedImage, m_version, options);
+Session::Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFiles files,
+                 ConnectionOptions options)
+    : m_files(std::move(files)),
+      m_state(std::make_unique<WorkingState>()),
+      m_macros(std::make_unique<MacroLibrary>()) {
+    m_connection =
+        std::make_unique<DeviceConnection>(backend, clock, sink, m_state->workingImage, m_state->syncedImage,
+                                           m_state->known, m_version, options);
 }
 
-Session::~Session() { m_connection->shutdown(); }
+Session::~Session() {
+    m_connection->shutdown();
+}
+
+void Session::subscribe(std::function<void(ChangeSet)> listener) {
+    m_listeners.push_back(std::move(listener));
+}
+
+void Session::notify(ChangeSet what) {
+    for (auto& l : m_listeners) l(what);
+}
+
+bool Session::pending() const {
+    return !unitsToSend(m_state->workingImage, m_state->syncedImage, m_state->known).none() ||
+           m_state->workingTable != m_state->syncedTable;
+}
 
 StartResult Session::load() {
     StartResult r;
@@ -28,21 +57,188 @@ StartResult Session::load() {
     // knows its keys.
     resetVkCodes(m_state->workingTable);
     m_state->syncedImage = m_state->workingImage;
+    m_state->known = allUnits();
     commitTable(*m_state);
     recomputeChanged(*m_state);
-    diyEditMode = false;
+    m_diyEditMode = false;
+    notify(change::Everything);
     return r;
 }
 
-FileResult Session::saveWorking() { return saveWorkingState(*m_state, m_files.keymap); }
+FileResult Session::saveWorking() {
+    return saveWorkingState(*m_state, m_files.keymap);
+}
+
+// ---------------------------------------------------------------- edits
+
+EditResult Session::setEffect(Byte code) {
+    if (!effectName(code)) {
+        std::string known;
+        for (const Effect& e : kEffects) known += (known.empty() ? "" : ", ") + std::to_string(e.code);
+        return EditResult::refused("unknown effect code " + std::to_string(code) + " (known: " + known + ")");
+    }
+    SettingsImage& img = m_state->workingImage;
+    img.effectCode() = code;
+    if (code == kEffectStatic && img.colourMode() == kMultiColour) img.colourMode() = 1;
+    if (multiColourOnly(code)) img.colourMode() = kMultiColour;
+    m_diyEditMode = isDiyEffect(code);
+    notify(change::Lighting | change::DiyMode);
+    return {};
+}
+
+EditResult Session::setSpeed(int speed) {
+    if (speed < 0 || speed > kMaxSpeed) return EditResult::refused(range("speed", 0, kMaxSpeed, speed));
+    m_state->workingImage.effectSpeed() = Byte(speed);
+    notify(change::Lighting);
+    return {};
+}
+
+EditResult Session::setBrightness(int brightness) {
+    if (brightness < 0 || brightness > kMaxBrightness)
+        return EditResult::refused(range("brightness", 0, kMaxBrightness, brightness));
+    m_state->workingImage.effectBrightness() = Byte(brightness);
+    notify(change::Lighting);
+    return {};
+}
+
+EditResult Session::setDirection(Direction d) {
+    if (!directionName(Byte(d))) return EditResult::refused("unknown direction " + std::to_string(int(d)));
+    m_state->workingImage.effectDirection() = Byte(d);
+    notify(change::Lighting);
+    return {};
+}
+
+EditResult Session::setColour(int triple, Rgb c) {
+    if (triple < 0 || triple >= int(kColourTripleCount))
+        return EditResult::refused(range("colour number", 1, int(kColourTripleCount), triple + 1));
+    m_state->workingImage.setColour(std::size_t(triple), c);
+    notify(change::Lighting);
+    return {};
+}
+
+EditResult Session::setColourMode(int mode) {
+    if (mode < 1 || mode > kMultiColour)
+        return EditResult::refused(range("colour mode", 1, kMultiColour, mode));
+    const int code = m_state->workingImage.effectCode();
+    if (mode == kMultiColour && code == kEffectStatic)
+        return EditResult::refused("Static shows one colour, not multi-colour");
+    if (mode != kMultiColour && multiColourOnly(code))
+        return EditResult::refused(std::string(*effectName(Byte(code))) + " only runs in multi-colour");
+    m_state->workingImage.colourMode() = Byte(mode);
+    notify(change::Lighting);
+    return {};
+}
+
+EditResult Session::setGameMode(bool on) {
+    m_state->workingImage.gameMode() = on ? 1 : 0;
+    notify(change::Performance);
+    return {};
+}
+
+EditResult Session::setWinLock(bool on) {
+    m_state->workingImage.winLock() = on ? 1 : 0;
+    notify(change::Performance);
+    return {};
+}
+
+EditResult Session::setResponseTime(int index) {
+    if (index < kMinResponseIndex || index > kMaxResponseIndex)
+        return EditResult::refused("response time must be 2, 4, .. 20 ms, not " +
+                                   std::to_string(responseTimeMs(index)) + " ms");
+    m_state->workingImage.responseTime() = Byte(index);
+    notify(change::Performance);
+    return {};
+}
+
+EditResult Session::setReportRate(int position) {
+    if (position < 0 || position >= int(kReportRatesHz.size()))
+        return EditResult::refused(
+            range("report-rate position", 0, int(kReportRatesHz.size()) - 1, position));
+    m_state->workingImage.reportRate() = Byte(position);
+    notify(change::Performance);
+    return {};
+}
+
+EditResult Session::setKeyColour(int keyIndex, Rgb c) {
+    if (keyIndex < 0 || keyIndex >= int(kKeyCount))
+        return EditResult::refused(range("key index", 0, int(kKeyCount) - 1, keyIndex));
+    // DIY colouring writes into the table of the chosen DIY effect; any other
+    // effect has no table to write.
+    const int table = diyTableOf(m_state->workingImage.effectCode());
+    if (table < 0) return EditResult::refused("key colours need a DIY effect (DIY1..DIY5)");
+    m_state->workingImage.setDiyColour(std::size_t(table), KeyLayout[std::size_t(keyIndex)].position, c);
+    notify(change::DiyColours);
+    return {};
+}
+
+void Session::setDiyEditMode(bool on) {
+    if (m_diyEditMode == on) return;
+    m_diyEditMode = on;
+    notify(change::DiyMode);
+}
+
+EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRequest& request) {
+    EditorResultOutcome r =
+        korvex::applyEditorResult(*m_state, k, request, m_files.keymap,
+                                  [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); });
+    if (r.status != EditorResultOutcome::Status::Refused) notify(change::Keys | change::Macros);
+    return r;
+}
+
+void Session::copyMacrosToSlots() {
+    CopyMacrosToSlots(*m_macros, m_state->workingImage);
+    notify(change::Macros);
+}
+
+void Session::replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table) {
+    m_state->workingImage = image;
+    m_state->workingTable = table;
+    resetVkCodes(m_state->workingTable);
+    recomputeChanged(*m_state);
+    if (!isDiyEffect(image.effectCode())) m_diyEditMode = false;
+    notify(change::Everything & ~change::Link);
+}
+
+void Session::normaliseColourMode() {
+    SettingsImage& img = m_state->workingImage;
+    const int code = img.effectCode();
+    if (isDiyEffect(code)) return;
+    Byte mode = img.colourMode();
+    if (mode == 0)
+        mode = 1;
+    else if (mode > kMultiColour)
+        mode = kMultiColour;
+    if (multiColourOnly(code)) mode = kMultiColour;
+    if (mode == img.colourMode()) return;
+    img.colourMode() = mode;
+    notify(change::Lighting);
+}
+
+void Session::deviceStateChanged() {
+    recomputeChanged(*m_state);
+    // Painting keys only makes sense while a DIY effect is chosen.
+    if (m_diyEditMode && !isDiyEffect(m_state->workingImage.effectCode())) m_diyEditMode = false;
+    notify(change::Everything);
+}
+
+void Session::readAgain() {
+    m_connection->readAgain();
+    deviceStateChanged();
+}
+
+// ---------------------------------------------------------------- actions
 
 ActionResult Session::applyAction() {
     ActionResult r;
     r.device = m_connection->apply();
-    if (!r.device.ok()) return r;
+    if (!r.device.ok()) {
+        notify(change::Link);  // the keyboard may have gone
+        return r;
+    }
     m_state->syncedImage = m_state->workingImage;
     commitTable(*m_state);
     r.save = saveWorkingState(*m_state, m_files.keymap);
+    notify(change::Link);
     return r;
 }
 
@@ -50,18 +246,24 @@ FileResult Session::discardEdits() {
     m_state->workingImage = m_state->syncedImage;
     revertTable(*m_state);
     recomputeChanged(*m_state);
-    diyEditMode = m_state->workingImage.effectCode() >= 51;
+    m_diyEditMode = isDiyEffect(m_state->workingImage.effectCode());
+    notify(change::Everything);
     return saveWorkingState(*m_state, m_files.keymap);
 }
 
-FileResult Session::saveOnExit() { return saveSyncedState(*m_state, m_files.keymap); }
+FileResult Session::saveOnExit() {
+    return saveSyncedState(*m_state, m_files.keymap);
+}
 
 ActionResult Session::factoryReset() {
     ActionResult r;
-    diyEditMode = false;
+    m_diyEditMode = false;
     r.device = m_connection->factoryReset();
-    if (r.device.status == OperationStatus::NotConnected || r.device.status == OperationStatus::ReadInProgress)
+    if (r.device.status == OperationStatus::NotConnected ||
+        r.device.status == OperationStatus::ReadInProgress) {
+        notify(change::DiyMode);
         return r;  // nothing was sent
+    }
     // The keyboard has been told to reset even when it stopped answering
     // part-way: the key table and marks follow it either way.
     WorkingState& s = *m_state;
@@ -74,8 +276,10 @@ ActionResult Session::factoryReset() {
     // Only what was read back whole is known to be on the keyboard.
     if (r.save.ok && r.device.ok()) {
         s.syncedImage = s.workingImage;
+        s.known = allUnits();
         commitTable(s);
     }
+    notify(change::Everything);
     return r;
 }
 

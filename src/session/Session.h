@@ -1,15 +1,28 @@
 #pragma once
 // Everything the program holds for a run: the working state (both images and
-// both key assignment tables), the macro library, the firmware version and the
-// device link, with the operations that decide what the two copies and
-// keymap.bin hold: Apply, discarding edits, saving on exit, factory reset.
-// The window and korvexctl both run on it; all calls come from one thread.
+// both key assignment tables, the known-unit mask, the DIY edit mode), the
+// macro library, the firmware version and the device link, with the one edit
+// API through which anything changes the working state, and the actions that
+// decide what the two copies and keymap.bin hold: Apply, discarding edits,
+// saving on exit, factory reset.
+//
+// The window, the editor windows and korvexctl all run on it. Every call comes
+// from one thread (the window thread, or korvexctl's only thread); the device
+// link's worker threads reach the state only through tasks that the
+// MessageSink runs on that thread. Readers may look at state() freely; only
+// the functions below write it, and each write ends in one "changed" notice
+// naming what changed, so a view re-renders from the state and never writes it.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device/DeviceConnection.h"
+#include "device/Effects.h"
+#include "keys/AssignmentRequest.h"
+#include "keys/KeyMapBuilder.h"
 #include "keys/WorkingState.h"
 #include "macros/MacroLibrary.h"
 #include "platform/AtomicFile.h"
@@ -35,25 +48,86 @@ struct StartResult {
     MacroLibraryLoad macros;
 };
 
+// An edit that was refused changes nothing and says why in one line.
+struct EditResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+    static EditResult refused(std::string why) { return {false, std::move(why)}; }
+};
+
+// What a change touched, for whoever shows the state.
+namespace change {
+inline constexpr unsigned Lighting = 1u << 0;  // effect, speed, brightness, colours, colour mode, direction
+inline constexpr unsigned Performance = 1u << 1;  // game mode, Win lock, response time, report rate
+inline constexpr unsigned Keys = 1u << 2;         // key map, enable bits, assignment table, changed marks
+inline constexpr unsigned DiyColours = 1u << 3;   // the DIY colour tables
+inline constexpr unsigned Macros = 1u << 4;       // macro slots and the library
+inline constexpr unsigned DiyMode = 1u << 5;      // whether a key click paints or edits
+inline constexpr unsigned Link = 1u << 6;         // synced copies, known units, connection, firmware version
+inline constexpr unsigned Everything = (1u << 7) - 1;
+}  // namespace change
+using ChangeSet = unsigned;
+
 class Session {
 public:
-    Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFiles files, ConnectionOptions options = {});
+    Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFiles files,
+            ConnectionOptions options = {});
     ~Session();
 
     // Loads MacroDefine.bin and keymap.bin, makes the synced copies equal to
     // the working ones and computes the changed-key marks.
     StartResult load();
 
-    WorkingState& state() { return *m_state; }
     const WorkingState& state() const { return *m_state; }
+    const SettingsImage& working() const { return m_state->workingImage; }
     MacroLibrary& macros() { return *m_macros; }
-    FirmwareVersion& firmwareVersion() { return m_version; }
+    const FirmwareVersion& firmwareVersion() const { return m_version; }
     DeviceConnection& connection() { return *m_connection; }
     const SessionFiles& files() const { return m_files; }
-
     // Whether a click on a key paints its DIY colour (true) or opens the key editor.
-    bool diyEditMode = false;
+    bool diyEditMode() const { return m_diyEditMode; }
+    // Whether the working copies differ from what the keyboard is known to hold.
+    bool pending() const;
 
+    // Called after every change with what it touched. Views subscribe once.
+    void subscribe(std::function<void(ChangeSet)> listener);
+
+    // ---- the edit API: the only writers of the working state
+    // An effect from kEffects. DIY colouring follows the effect; Static leaves
+    // multi-colour for colour 1, Wave and Spectrum only run in multi-colour.
+    EditResult setEffect(Byte code);
+    EditResult setSpeed(int speed);            // 0..kMaxSpeed
+    EditResult setBrightness(int brightness);  // 0..kMaxBrightness
+    EditResult setDirection(Direction d);
+    EditResult setColour(int triple, Rgb c);  // 0..6
+    // 1..7 picks a colour, kMultiColour all of them (not for Static).
+    EditResult setColourMode(int mode);
+    EditResult setGameMode(bool on);
+    EditResult setWinLock(bool on);
+    EditResult setResponseTime(int index);   // 1..10 (index x 2 ms)
+    EditResult setReportRate(int position);  // 0..3
+    // A key's colour in the DIY table of the current DIY effect.
+    EditResult setKeyColour(int keyIndex, Rgb c);
+    void setDiyEditMode(bool on);
+    // The key editor's decision for key index k; keymap.bin is written.
+    EditorResultOutcome applyEditorResult(std::size_t k, const AssignmentRequest& request);
+    // The macro library into the image's macro slots (the macro manager's OK).
+    void copyMacrosToSlots();
+    // A whole image and table replace the working ones (a profile, korvexctl apply).
+    void replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table);
+    // Puts a colour mode the panel cannot show back in range (after a read or
+    // a load: 0 becomes 1, anything past multi-colour becomes multi-colour,
+    // and Wave and Spectrum get multi-colour).
+    void normaliseColourMode();
+
+    // ---- what the device link brought in (the window calls these from its
+    // WM_READ_DONE and arrival handlers, so the change is announced)
+    void deviceStateChanged();
+    // Reads the keyboard again after an incomplete read.
+    void readAgain();
+
+    // ---- actions
     // Apply, then the synced copies become the working ones and keymap.bin is
     // written. When the keyboard does not take it, nothing is marked as applied.
     ActionResult applyAction();
@@ -68,11 +142,15 @@ public:
     FileResult saveWorking();
 
 private:
+    void notify(ChangeSet what);
+
     SessionFiles m_files;
     std::unique_ptr<WorkingState> m_state;
     std::unique_ptr<MacroLibrary> m_macros;
     FirmwareVersion m_version;
     std::unique_ptr<DeviceConnection> m_connection;
+    bool m_diyEditMode = false;
+    std::vector<std::function<void(ChangeSet)>> m_listeners;
 };
 
 }  // namespace korvex

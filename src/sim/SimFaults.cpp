@@ -41,13 +41,15 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
             f.dropAcks = *n;
         else if (key == "unplug-after")
             f.unplugAfter = *n;
+        else if (key == "lose-data")
+            f.loseDataReport = *n;
         else if (key == "garbage-events" && *n <= kMaxGarbage)
             f.garbageEvents = *n;
         else if (key == "garbage-events")
             return fail("garbage-events is at most " + std::to_string(kMaxGarbage));
         else
             return fail("unknown fault '" + std::string(key) +
-                        "' (known: ack-delay, drop-acks, unplug-after, garbage-events)");
+                        "' (known: ack-delay, drop-acks, unplug-after, lose-data, garbage-events)");
     }
     return f;
 }

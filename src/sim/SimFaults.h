@@ -15,12 +15,15 @@ struct SimFaults {
     std::chrono::milliseconds ackDelay{0};
     // The first N acknowledgements are lost (kAll: every one).
     long dropAcks = 0;
-    // The keyboard disappears after N reports (negative: never).
+    // The keyboard disappears after N reports (0: at once; negative: never).
     long unplugAfter = -1;
+    // The Nth data report the keyboard sends (counted from 1) is lost on the
+    // way; the keyboard stays plugged in and answers what follows. 0: none.
+    long loseDataReport = 0;
     // N random non-acknowledgement event reports arrive when the keyboard is plugged in.
     long garbageEvents = 0;
 
-    // "ack-delay=MS,drop-acks=N|all,unplug-after=N,garbage-events=N"; an empty text means no faults.
+    // "ack-delay=MS,drop-acks=N|all,unplug-after=N,lose-data=N,garbage-events=N"; an empty text means no faults.
     static std::optional<SimFaults> parse(std::string_view text, std::string* error = nullptr);
 };
 

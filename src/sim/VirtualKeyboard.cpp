@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "device/CommandSet.h"
-#include "keys/FactoryKeyMap.h"
+#include "device/RegionTable.h"
+#include "keys/FactoryState.h"
+#include "platform/DeviceDescription.h"
+#include "platform/HidNames.h"
 #include "platform/WireLog.h"
 
 namespace korvex {
@@ -15,25 +18,33 @@ constexpr FirmwareVersion kDefaultVersion{{1, 1, 0, 0}};
 
 struct SimInterface {
     const char* path;
-    const char* name;
     std::uint16_t vendorId;
     std::uint16_t productId;
+    int interfaceNumber;  // -1: not a USB interface
+    int collection;       // 1-based
+    int collectionCount;
     bool keyboard;  // vanishes when the keyboard is unplugged
+
+    std::string name() const {
+        return describeHidInterface(vendorId, productId, interfaceNumber, collection, collectionCount);
+    }
 };
 
 // An ordinary system: a mouse and another maker's keyboard (which also has an
 // interface 3) come before ours. The event collection is enumerated before the
 // command interface, so each channel is found by its own substring.
+constexpr std::uint16_t kVid = kKeyboard.vendorId, kPid = kKeyboard.productId;
+constexpr int kEventInterface = 1;
 constexpr SimInterface kInterfaces[] = {
-    {"sim:hidraw0", "vid_046d&pid_c077", 0x046D, 0xC077, false},
-    {"sim:hidraw1", "vid_1a2c&pid_0e24&mi_03", 0x1A2C, 0x0E24, false},
-    {"sim:hidraw2", "vid_04d9&pid_a125&mi_00", 0x04D9, 0xA125, true},
-    {"sim:hidraw3", "vid_04d9&pid_a125&mi_01&col01", 0x04D9, 0xA125, true},
-    {"sim:hidraw3", "vid_04d9&pid_a125&mi_01&col02", 0x04D9, 0xA125, true},
-    {"sim:hidraw3", "vid_04d9&pid_a125&mi_01&col03", 0x04D9, 0xA125, true},
-    {"sim:hidraw3#4", "vid_04d9&pid_a125&mi_01&col04", 0x04D9, 0xA125, true},
-    {"sim:hidraw4", "vid_04d9&pid_a125&mi_02", 0x04D9, 0xA125, true},
-    {"sim:hidraw5", "vid_04d9&pid_a125&mi_03", 0x04D9, 0xA125, true},
+    {"sim:hidraw0", 0x046D, 0xC077, -1, 1, 1, false},
+    {"sim:hidraw1", 0x1A2C, 0x0E24, 3, 1, 1, false},
+    {"sim:hidraw2", kVid, kPid, 0, 1, 1, true},
+    {"sim:hidraw3", kVid, kPid, kEventInterface, 1, kKeyboard.eventCollection, true},
+    {"sim:hidraw3", kVid, kPid, kEventInterface, 2, kKeyboard.eventCollection, true},
+    {"sim:hidraw3", kVid, kPid, kEventInterface, 3, kKeyboard.eventCollection, true},
+    {"sim:hidraw3#4", kVid, kPid, kEventInterface, kKeyboard.eventCollection, kKeyboard.eventCollection, true},
+    {"sim:hidraw4", kVid, kPid, 2, 1, 1, true},
+    {"sim:hidraw5", kVid, kPid, kKeyboard.commandInterface, 1, 1, true},
 };
 constexpr const char* kCommandPath = "sim:hidraw5";
 constexpr const char* kEventPath = "sim:hidraw3#4";
@@ -83,7 +94,7 @@ public:
         std::vector<HidDeviceInfo> list;
         bool present = m_kb.plugged();
         for (const auto& i : kInterfaces)
-            if (present || !i.keyboard) list.push_back({i.path, i.name});
+            if (present || !i.keyboard) list.push_back({i.path, i.name()});
         return list;
     }
     std::optional<HidAttributes> probe(const HidDeviceInfo& info) override {
@@ -108,30 +119,7 @@ VirtualKeyboard::VirtualKeyboard(Clock& clock) : m_clock(clock), m_memory(factor
 
 VirtualKeyboard::~VirtualKeyboard() = default;
 
-SettingsImage VirtualKeyboard::factoryMemory() {
-    SettingsImage m;
-    m.reportRate() = 3;    // 1000 Hz
-    m.responseTime() = 1;  // 2 ms
-    m.effectCode() = 3;    // Wave
-    m.effectSpeed() = 5;
-    m.effectBrightness() = 50;
-    m.colourMode() = 8;
-    m.effectDirection() = 2;
-    constexpr Rgb kColours[kColourTripleCount] = {
-        {255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0}, {0, 160, 255}, {0, 0, 255}, {200, 0, 255},
-    };
-    for (std::size_t t = 0; t < kColourTripleCount; ++t) m.setColour(t, kColours[t]);
-    m.gameMode() = 1;
-    constexpr KeyMapBytes kKeyMap = factoryKeyMap();
-    std::copy(kKeyMap.begin(), kKeyMap.end(), m.deviceKeyMap().begin());
-    std::fill(m.keyEnableBits().begin(), m.keyEnableBits().end(), Byte(0xFF));
-    m.unfoldWinLock();
-    // DIY tables start as five plain washes the user paints over.
-    constexpr Rgb kDiy[kDiyTableCount] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 96, 0}};
-    for (std::size_t t = 0; t < kDiyTableCount; ++t)
-        for (unsigned p = 0; p < kKeyPositions; ++p) m.setDiyColour(t, p, kDiy[t]);
-    return m;
-}
+SettingsImage VirtualKeyboard::factoryMemory() { return factorySettings(); }
 
 SettingsImage VirtualKeyboard::memory() const {
     std::lock_guard lock(m_mutex);
@@ -182,6 +170,10 @@ void VirtualKeyboard::setFaults(const SimFaults& faults) {
     m_faults = faults;
     m_reports = 0;
     m_acksSeen = 0;
+    if (m_faults.unplugAfter == 0 && m_plugged) {
+        m_faults.unplugAfter = -1;  // gone before the first report
+        unplugLocked();
+    }
     if (m_plugged) queueGarbageLocked();
 }
 
@@ -341,21 +333,17 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
                 a[5] = m_memory.colour(c[3]).green;
                 a[6] = m_memory.colour(c[3]).blue;
                 break;
-            case cmd::ReadKeyMap.code: queueRegion(m_memory.deviceKeyMap(), 8); break;
-            case cmd::ReadKeyEnableBits.code: queueRegion(m_memory.keyEnableBits(), 1); break;
-            case cmd::ReadMacroSlot.code:
-                if (c[3] >= kMacroSlotCount)
-                    known = false;
-                else
-                    queueRegion(m_memory.macroSlot(c[3]), 3);
-                break;
-            case cmd::ReadDiyTable.code:
-                if (c[3] >= kDiyTableCount)
-                    known = false;
-                else
-                    queueRegion(m_memory.diyTable(c[3]), 8);
-                break;
-            default: known = false;
+            default:
+                // The regions that travel in data reports, element by element.
+                if (const RegionSpec* r = regionForCommand(c[1]); r && command->transfer == Transfer::Read) {
+                    const std::size_t n = r->units() > 1 ? c[3] : 0;
+                    if (n < r->units())
+                        queueRegion(m_memory.element(r->bytes, n), command->reports);
+                    else
+                        known = false;
+                    break;
+                }
+                known = false;
         }
         if (known) {
             a[8] = commandChecksum(a);
@@ -407,21 +395,12 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
 }
 
 void VirtualKeyboard::completeWriteLocked() {
-    std::span<Byte> target;
-    const Byte code = m_writeCommand[1];
-    const Byte index = m_writeCommand[3];
-    if (code == cmd::WriteKeyMap.code)
-        target = m_memory.deviceKeyMap();
-    else if (code == cmd::WriteKeyEnableBits.code)
-        target = m_memory.keyEnableBits();
-    else if (code == cmd::WriteMacroSlot.code && index < kMacroSlotCount)
-        target = m_memory.macroSlot(index);
-    else if (code == cmd::WriteDiyTable.code && index < kDiyTableCount)
-        target = m_memory.diyTable(index);
-    else
-        return;
+    const RegionSpec* r = regionForCommand(m_writeCommand[1]);
+    const std::size_t n = r && r->units() > 1 ? m_writeCommand[3] : 0;
+    if (!r || n >= r->units()) return;
+    const std::span<Byte> target = m_memory.element(r->bytes, n);
     std::copy_n(m_writeBuffer.begin(), std::min(target.size(), m_writeBuffer.size()), target.begin());
-    if (code == cmd::WriteKeyEnableBits.code) m_memory.unfoldWinLock();
+    if (r->id == RegionId::KeyEnableBits) m_memory.unfoldWinLock();
     acknowledgeLocked();
 }
 
@@ -457,6 +436,13 @@ ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf, s
     m_wake.wait_for(lock, timeout, [&] { return !aliveLocked(generation) || !m_dataOut.empty(); });
     if (!aliveLocked(generation)) return ReadResult::Error;
     if (m_dataOut.empty()) return ReadResult::Timeout;
+    if (++m_dataSent == m_faults.loseDataReport) {
+        // Lost on the way: the host gets the next one in its place, or nothing.
+        m_dataOut.pop_front();
+        m_wake.wait_for(lock, timeout, [&] { return !aliveLocked(generation) || !m_dataOut.empty(); });
+        if (!aliveLocked(generation)) return ReadResult::Error;
+        if (m_dataOut.empty()) return ReadResult::Timeout;
+    }
     DataReport r{};
     std::copy(m_dataOut.front().begin(), m_dataOut.front().end(), r.begin() + 1);
     m_dataOut.pop_front();

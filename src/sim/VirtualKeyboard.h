@@ -109,6 +109,7 @@ private:
     unsigned m_generation = 1;
     long m_reports = 0;
     long m_acksSeen = 0;
+    long m_dataSent = 0;
     int m_rejected = 0;
     int m_acks = 0;
     std::mt19937 m_random{20261215};

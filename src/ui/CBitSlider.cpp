@@ -57,11 +57,7 @@ void CBitSlider::Update() {
     const QRect t = thumbRect();
     m_iThumbX = t.left() - 10;
     m_iThumbY = t.top();
-    QObject* to = m_owner ? m_owner.data() : parent();
-    if (to) {
-        MessageEvent ev(WM_SLIDER_MOVED, static_cast<quintptr>(m_iCtrlID), 0);
-        QCoreApplication::sendEvent(to, &ev);
-    }
+    Q_EMIT thumbMoved(m_iCtrlID);
 }
 
 void CBitSlider::paintEvent(QPaintEvent*) {

@@ -1,8 +1,9 @@
 #pragma once
 // An input-only slider: it keeps a range, a position, mouse and keyboard
-// handling, but draws nothing. It publishes where its thumb is and tells its
-// owner (WM_SLIDER_MOVED, sent and handled before it returns); the owner paints
-// channel and thumb into its own surface, which shows through this widget.
+// handling, but draws nothing. It publishes where its thumb is and says so
+// with thumbMoved (the slider-moved notification, WM_SLIDER_MOVED, carried as
+// a signal); the owner paints channel and thumb into its own surface, which
+// shows through this widget, and takes new positions from valueChanged.
 
 #include <QAbstractSlider>
 #include <QPointer>
@@ -18,11 +19,8 @@ public:
     // Published thumb offset in slider coordinates (see thumbRect).
     int m_iThumbX = 0;
     int m_iThumbY = 0;
-    // Sent with WM_SLIDER_MOVED; the owner's id for this slider.
+    // Carried by thumbMoved; the owner's id for this slider.
     int m_iCtrlID = 0;
-
-    // Who receives WM_SLIDER_MOVED; the parent widget unless set.
-    void setOwner(QObject* owner) { m_owner = owner; }
 
     // Gives the slider its channel bitmap's size (220 x 17), keeping its place.
     void setChannelBitmaps();
@@ -39,6 +37,9 @@ public:
     // Recomputes the published thumb and tells the owner.
     void Update();
 
+Q_SIGNALS:
+    void thumbMoved(int ctrlId);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -48,7 +49,6 @@ protected:
     void sliderChange(SliderChange change) override;
 
 private:
-    QPointer<QObject> m_owner;
     bool m_dragging = false;
 };
 

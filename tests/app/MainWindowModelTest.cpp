@@ -10,6 +10,13 @@
 
 #include "app/KeyboardView.h"
 #include "app/MainWindowModel.h"
+
+#include <functional>
+#include <memory>
+
+#include "session/MessageQueue.h"
+#include "sim/VirtualKeyboard.h"
+#include "support/TempDir.h"
 #include "keys/KeyLayout.h"
 
 using namespace korvex;
@@ -45,11 +52,25 @@ struct RecordingActions : MainWindowActions {
     }
 };
 
+// The model over a real session on a virtual keyboard that is never started:
+// every edit goes through the session's edit API.
 struct ModelFixture : ::testing::Test {
-    SettingsImage image;
+    test::TempDir tmp;
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    std::unique_ptr<HidBackend> backend = keyboard.backend();
+    MessageQueue queue;
+    Session session{*backend, clock, queue, SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
+    const SettingsImage& image = session.working();
     RecordingActions actions;
-    bool diy = false;
-    MainWindowModel model{image, diy, actions};
+    MainWindowModel model{session, actions};
+
+    // Sets up the working image as a profile would bring it in.
+    void set(const std::function<void(SettingsImage&)>& change) {
+        auto i = std::make_unique<SettingsImage>(image);
+        change(*i);
+        session.replaceWorking(*i, session.state().workingTable);
+    }
 
     void click(int x, int y) {
         model.leftButtonDown(x, y);
@@ -141,8 +162,8 @@ TEST(KeyboardViewTest, KeyHitTestUsesTheGeometryAndSkipsWinAndFnWhenEditingKeys)
 }
 
 TEST_F(ModelFixture, EffectListChoosesCodeAndSwallowsTheClick) {
-    image.effectCode() = 2;
-    image.colourMode() = 8;
+    set([&](SettingsImage& i) { i.effectCode() = 2; });
+    set([&](SettingsImage& i) { i.colourMode() = 8; });
     click(100, 165);  // the effect box
     ASSERT_TRUE(model.effectListOpen());
     EXPECT_FALSE(model.speedSliderVisible());
@@ -194,8 +215,8 @@ TEST_F(ModelFixture, ResponseListRowsStoreIndexPlusOne) {
 }
 
 TEST_F(ModelFixture, SwatchesSelectThenOpenThePicker) {
-    image.effectCode() = 2;  // Breathing
-    image.colourMode() = 1;
+    set([&](SettingsImage& i) { i.effectCode() = 2; });  // Breathing
+    set([&](SettingsImage& i) { i.colourMode() = 1; });
     actions.colours = {Rgb{10, 20, 30}};
     click(28 + 25 * 3 + 5, 230);  // swatch 3 not selected: only selects
     EXPECT_EQ(image.colourMode(), 4);
@@ -208,34 +229,36 @@ TEST_F(ModelFixture, SwatchesSelectThenOpenThePicker) {
     click(210, 230);  // multi-colour
     EXPECT_EQ(image.colourMode(), 8);
 
-    image.effectCode() = 1;  // Static: multi-colour swatch does nothing
-    image.colourMode() = 2;
+    set([&](SettingsImage& i) { i.effectCode() = 1; });  // Static: multi-colour swatch does nothing
+    set([&](SettingsImage& i) { i.colourMode() = 2; });
     click(210, 230);
     EXPECT_EQ(image.colourMode(), 2);
 
-    image.effectCode() = 8;  // Spectrum: only multi-colour acts
-    image.colourMode() = 8;
+    set([&](SettingsImage& i) { i.effectCode() = 8; });  // Spectrum: only multi-colour acts
+    set([&](SettingsImage& i) { i.colourMode() = 8; });
     click(40, 230);
     EXPECT_EQ(image.colourMode(), 8);
 
-    image.effectCode() = 52;  // DIY: swatches do nothing (and there is no key there)
-    image.colourMode() = 3;
+    set([&](SettingsImage& i) { i.effectCode() = 52; });  // DIY: swatches do nothing (and there is no key there)
+    set([&](SettingsImage& i) { i.colourMode() = 3; });
     click(40, 230);
     EXPECT_EQ(image.colourMode(), 3);
     EXPECT_EQ(actions.pickerOpened, 2);
     EXPECT_TRUE(actions.calls.empty());
 }
 
-TEST_F(ModelFixture, PaintNormalisesColourMode) {
+TEST_F(ModelFixture, ALoadedColourModeIsPutInRangeByTheSessionNotByPainting) {
     struct Case {
         Byte effect, modeIn, modeOut;
     };
     constexpr Case cases[] = {{2, 0, 1}, {2, 9, 8}, {2, 255, 8}, {2, 5, 5}, {3, 2, 8}, {8, 1, 8}, {51, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "effect " << int(c.effect) << " mode " << int(c.modeIn));
-        image.effectCode() = c.effect;
-        image.colourMode() = c.modeIn;
-        model.normaliseForPaint();
+        set([&](SettingsImage& i) {
+            i.effectCode() = c.effect;
+            i.colourMode() = c.modeIn;
+        });
+        session.normaliseColourMode();
         EXPECT_EQ(image.colourMode(), c.modeOut);
     }
 }
@@ -252,10 +275,10 @@ TEST_F(ModelFixture, PanelRegionsEditTheWorkingImage) {
         {40, 427, regions::GameMode.offset, 1},  {100, 427, regions::GameMode.offset, 0},
         {170, 427, regions::WinLock.offset, 1},  {230, 427, regions::WinLock.offset, 0},
     };
-    image.effectCode() = 2;  // direction pictures are hidden, the areas still act
+    set([&](SettingsImage& i) { i.effectCode() = 2; });  // direction pictures are hidden, the areas still act
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
-        image[c.offset] = 77;
+        set([&](SettingsImage& i) { i[c.offset] = 77; });
         click(c.x, c.y);
         EXPECT_EQ(image[c.offset], c.value);
     }
@@ -326,7 +349,7 @@ TEST_F(ModelFixture, KeyClickEditsOrColours) {
     }
     EXPECT_TRUE(actions.calls.empty());
 
-    image.effectCode() = 54;  // DIY4, colouring
+    set([&](SettingsImage& i) { i.effectCode() = 54; });  // DIY4, colouring
     click(137, 207);
     ASSERT_TRUE(model.diyEditMode());
     actions.colours = {Rgb{1, 2, 3}, std::nullopt};
@@ -341,7 +364,7 @@ TEST_F(ModelFixture, KeyClickEditsOrColours) {
 
     // Colouring on while a non-DIY effect came in (say from a profile): no
     // table to write, nothing happens.
-    image.effectCode() = 2;
+    set([&](SettingsImage& i) { i.effectCode() = 2; });
     const SettingsImage before = image;
     actions.colours = {Rgb{9, 9, 9}};
     click(p.x, p.y);
@@ -384,9 +407,10 @@ TEST(KeyboardViewTest, OverlayInKeyModeLightsCurrentAndChangedButNeverWin) {
     changed[5] = 1;
     changed[96] = 1;  // Win lock went through the key's enable bit
     changed[107] = 1;
+    const auto before = changed;
     auto o = KeyboardView::overlay(image, changed, false, 33);
     EXPECT_EQ(o.litKeys, (std::vector<int>{33, 5, 107}));
-    EXPECT_EQ(changed[96], 0);
+    EXPECT_EQ(changed, before);  // drawing reads the marks, never writes them
     EXPECT_TRUE(o.fills.empty());
     EXPECT_FALSE(o.outline);
     o = KeyboardView::overlay(image, changed, false, kNoKey);

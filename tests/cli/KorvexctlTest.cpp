@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "cli/Korvexctl.h"
+#include "device/Effects.h"
+#include "platform/DeviceDescription.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "keys/WorkingState.h"
@@ -18,18 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// A system with no keyboard at all, standing in for the real backend.
-class EmptyBackend final : public HidBackend {
-public:
-    std::vector<HidDeviceInfo> enumerate() override { return {{"/dev/null-hid", "vid_046d&pid_c077"}}; }
-    std::optional<HidAttributes> probe(const HidDeviceInfo&) override { return HidAttributes{0x046D, 0xC077}; }
-    std::unique_ptr<HidChannel> open(const HidDeviceInfo&) override { return nullptr; }
-};
-
 class Korvexctl : public ::testing::Test {
 protected:
     void SetUp() override {
-        env.realBackend = [] { return std::make_unique<EmptyBackend>(); };
         env.clock = &clock;
         env.exeDir = dir / "bin";
         env.ackTimeout = 200ms;
@@ -86,7 +82,7 @@ TEST_F(Korvexctl, UsageErrorsExitWithOneAndSayWhy) {
 
 TEST_F(Korvexctl, NoKeyboardExitsWithTwo) {
     for (const char* cmd : {"devices", "read", "reset"}) {
-        Run r = run({"--data-dir", (dir / "data").string(), cmd}, false);
+        Run r = run({"--sim-faults", "unplug-after=0", cmd});
         EXPECT_EQ(r.status, kExitNoKeyboard) << cmd;
         EXPECT_NE(r.err.find("No Gaming Keyboard Detected!"), std::string::npos) << cmd;
     }
@@ -221,12 +217,139 @@ TEST_F(Korvexctl, ShowTellsWhatAFileDoes) {
     EXPECT_EQ(run({"show", path("none.bin").string()}, false).status, kExitUsage);
 }
 
+// Each row: the arguments after `set`, the exit status, a piece of the message,
+// and what keymap.bin holds afterwards (checked only when the command succeeded).
+TEST_F(Korvexctl, SetEditsTheSavedStateOrRefusesWithoutWritingAnything) {
+    ASSERT_EQ(run({"read"}).status, kExitOk) << "keymap.bin from the keyboard";
+    const fs::path keymap = dir / "data" / "keymap.bin";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+        std::function<void(const SettingsImage&)> check;
+    };
+    const std::vector<Case> cases = {
+        {{"effect=ripple", "speed=7", "brightness=12"}, kExitOk, "Saved",
+         [](const SettingsImage& i) {
+             EXPECT_EQ(i.effectCode(), 6);
+             EXPECT_EQ(i.effectSpeed(), 7);
+             EXPECT_EQ(i.effectBrightness(), 12);
+         }},
+        {{"colour3=#ff8800", "colour=3", "direction=left"}, kExitOk, "Saved",
+         [](const SettingsImage& i) {
+             EXPECT_EQ(i.colour(2), (Rgb{0xFF, 0x88, 0x00}));
+             EXPECT_EQ(i.colourMode(), 3);
+             EXPECT_EQ(i.effectDirection(), Byte(Direction::Left));
+         }},
+        {{"game-mode=off", "win-lock=on", "response-time=8", "report-rate=500"}, kExitOk, "Saved",
+         [](const SettingsImage& i) {
+             EXPECT_EQ(i.gameMode(), 0);
+             EXPECT_EQ(i.winLock(), 1);
+             EXPECT_EQ(i.responseTime(), 4);
+             EXPECT_EQ(i.reportRate(), 2);
+         }},
+        {{"effect=DIY2", "key:Esc=#010203"}, kExitOk, "Saved",
+         [](const SettingsImage& i) { EXPECT_EQ(i.diyColour(1, KeyLayout[0].position), (Rgb{1, 2, 3})); }},
+        {{"effect=sparkle"}, kExitUsage, "Static, Breathing", nullptr},
+        {{"speed=10"}, kExitUsage, "0..9", nullptr},
+        {{"brightness=-1"}, kExitUsage, "0..50", nullptr},
+        {{"colour8=#000000"}, kExitUsage, "unknown setting", nullptr},
+        {{"colour1=red"}, kExitUsage, "#rrggbb", nullptr},
+        {{"effect=wave", "colour=2"}, kExitUsage, "multi-colour", nullptr},
+        {{"response-time=3"}, kExitUsage, "2, 4, .. 20", nullptr},
+        {{"report-rate=300"}, kExitUsage, "125, 250, 500, 1000", nullptr},
+        {{"effect=static", "key:Esc=#ffffff"}, kExitUsage, "DIY effect", nullptr},
+        {{"key:Nope=#ffffff"}, kExitUsage, "no key is named", nullptr},
+        {{"volume=11"}, kExitUsage, "known: effect", nullptr},
+        {{"speed"}, kExitUsage, "NAME=VALUE", nullptr},
+        {{}, kExitUsage, "NAME=VALUE", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string line = "set";
+        for (auto& a : c.args) line += " " + a;
+        const auto before = test::readAll(keymap);
+        std::vector<std::string> args{"set"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Run r = run(args);
+        EXPECT_EQ(r.status, c.status) << line << "\n" << r.err;
+        EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << line << "\n" << r.out << r.err;
+        if (c.status != kExitOk) {
+            EXPECT_EQ(test::readAll(keymap), before) << line << ": a refused set wrote keymap.bin";
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << line << ": one line";
+        } else {
+            c.check(load(keymap)->workingImage);
+        }
+    }
+    // Nothing reached the keyboard without --apply; with it, everything does.
+    EXPECT_NE(keyboardMemory().effectCode(), 6);
+    Run applied = run({"set", "--apply", "effect=radar", "brightness=20"});
+    ASSERT_EQ(applied.status, kExitOk) << applied.err;
+    EXPECT_EQ(keyboardMemory().effectCode(), 13);
+    EXPECT_EQ(keyboardMemory().effectBrightness(), 20);
+    EXPECT_EQ(load(keymap)->workingImage.effectCode(), 13);
+}
+
+TEST_F(Korvexctl, DiffAndDryRunSayWhatAnApplyWouldSendAndSendNothing) {
+    ASSERT_EQ(run({"read", path("mine.bin").string()}).status, kExitOk);
+    Run same = run({"diff", path("mine.bin").string()});
+    ASSERT_EQ(same.status, kExitOk) << same.err;
+    EXPECT_NE(same.out.find("holds what"), std::string::npos) << same.out;
+    EXPECT_NE(run({"apply", "--dry-run", path("mine.bin").string()}).out.find("already holds"), std::string::npos);
+
+    auto mine = load(path("mine.bin"));
+    mine->workingImage.setColour(3, {9, 9, 9});
+    mine->workingImage.macroSlot(12)[0] ^= 1;
+    mine->workingImage.reportRate() = 0;
+    ASSERT_TRUE(writeStateFile(path("mine.bin"), mine->workingImage, mine->workingTable));
+    const SettingsImage memory = keyboardMemory();
+    const auto keymapBefore = test::readAll(dir / "data" / "keymap.bin");
+
+    Run diff = run({"diff", path("mine.bin").string()});
+    ASSERT_EQ(diff.status, kExitOk) << diff.err;
+    EXPECT_EQ(diff.out, "colour 3\nreport-rate\nmacro-slot 12\n");
+    Run dry = run({"apply", "--dry-run", path("mine.bin").string()});
+    ASSERT_EQ(dry.status, kExitOk) << dry.err;
+    std::string expected = "WriteEffect phase 1\n";
+    for (int t = 0; t < 7; ++t) expected += "WriteColour " + std::to_string(t) + "\n";
+    expected += "WriteReportRate\nWriteMacroSlot 12\nWriteEffect phase 2\n";
+    EXPECT_EQ(dry.out, expected);
+    EXPECT_EQ(keyboardMemory(), memory);
+    EXPECT_EQ(test::readAll(dir / "data" / "keymap.bin"), keymapBefore);
+    // The dry run names exactly what the real Apply then sends.
+    ASSERT_EQ(run({"apply", path("mine.bin").string()}).status, kExitOk);
+    EXPECT_EQ(keyboardMemory().reportRate(), 0);
+    EXPECT_EQ(run({"diff", path("mine.bin").string()}).out.find("holds what") != std::string::npos, true);
+    EXPECT_EQ(run({"diff", path("missing.bin").string()}).status, kExitUsage);
+}
+
+TEST_F(Korvexctl, ShowTellsTheThreeFileKindsApart) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);  // also writes the virtual keyboard's memory file
+    Run sim = run({"show", state().string()}, false);
+    ASSERT_EQ(sim.status, kExitOk) << sim.err;
+    EXPECT_NE(sim.out.find("virtual keyboard memory"), std::string::npos) << sim.out;
+    EXPECT_NE(sim.out.find("report rate:   1000 Hz"), std::string::npos) << sim.out;
+    EXPECT_NE(sim.out.find("Keys differing from factory: none"), std::string::npos) << sim.out;
+    auto full = load(dir / "data" / "keymap.bin");
+    const auto bytes = test::readAll(dir / "data" / "keymap.bin");
+    std::ofstream(path("old.bin"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kImageSize);
+    Run old = run({"show", path("old.bin").string()}, false);
+    EXPECT_NE(old.out.find("settings only"), std::string::npos) << old.out;
+    EXPECT_TRUE(old.err.empty()) << old.err;
+    EXPECT_NE(run({"show", (dir / "data" / "keymap.bin").string()}, false).out.find("key assignments (keymap.bin"),
+              std::string::npos);
+}
+
 TEST_F(Korvexctl, UdevRuleGrantsTheSeatAccessToTheKeyboardOnly) {
     Run r = run({"udev-rules"}, false);
     ASSERT_EQ(r.status, kExitOk);
     EXPECT_NE(r.out.find(R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="04d9", ATTRS{idProduct}=="a125", TAG+="uaccess")"),
               std::string::npos);
     EXPECT_EQ(r.out.find("MODE"), std::string::npos);
+    // The rule names the ids the program looks for.
+    char ids[80];
+    std::snprintf(ids, sizeof ids, R"(ATTRS{idVendor}=="%04x", ATTRS{idProduct}=="%04x")", unsigned(kKeyboard.vendorId),
+                  unsigned(kKeyboard.productId));
+    EXPECT_NE(r.out.find(ids), std::string::npos);
 }
 
 }  // namespace

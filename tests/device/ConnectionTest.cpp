@@ -24,7 +24,7 @@ protected:
         synced = working;
     }
     DeviceConnection& connect(ConnectionOptions o = fastOptions()) {
-        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, version, o);
+        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, known, version, o);
         return *connection;
     }
     static ConnectionOptions fastOptions() {
@@ -58,6 +58,7 @@ protected:
     MessageQueue sink;
     std::unique_ptr<HidBackend> backend;
     SettingsImage working, synced;
+    UnitMask known = allUnits();
     FirmwareVersion version;
     std::unique_ptr<DeviceConnection> connection;
 };
@@ -67,10 +68,7 @@ TEST_F(Connection, FullReadFillsEveryRegionAndKeepsReservedBytes) {
     SettingsImage before = working;
     connectAndRead();
     SettingsImage mem = keyboard.memory();
-    for (const Region& r : {regions::ReportRate, regions::DeviceKeyMap, regions::MacroSlots, regions::ResponseTime,
-                            regions::EffectBlock, regions::EffectColours, regions::GameMode, regions::KeyEnableBits,
-                            regions::DiyColourTables})
-        EXPECT_TRUE(working.regionEquals(mem, r)) << r.offset;
+    for (const RegionSpec& r : kRegionTable) EXPECT_TRUE(working.regionEquals(mem, r.bytes)) << r.name;
     EXPECT_TRUE(working.regionEquals(before, {0, 11, 11, 1}));
     EXPECT_TRUE(working.regionEquals(before, {0x0C, 780, 780, 1}));
     EXPECT_EQ(working.winLock(), 0);
@@ -324,25 +322,57 @@ TEST_F(Connection, EveryColourAcknowledgementIsTakenBeforeTheNextStep) {
     EXPECT_EQ(events, 1 + 7);  // phase 1 and all seven colours before the report rate goes out
 }
 
-TEST_F(Connection, AnIncompleteStartUpReadMarksWhatDidNotArrive) {
+TEST_F(Connection, AKeyboardLostDuringTheStartUpReadLeavesItsUnitsUnknownAndTheLinkClosed) {
     SimFaults f;
     f.unplugAfter = 60;  // part-way through the macro slots
+    keyboard.setFaults(f);
+    const SettingsImage before = working;
+    auto& c = connect();
+    c.start();
+    ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
+    EXPECT_EQ(c.lastRead(), DeviceConnection::ReadOutcome::KeyboardLost);
+    EXPECT_FALSE(c.commandOpen());
+    EXPECT_EQ(c.apply().status, OperationStatus::NotConnected);
+    EXPECT_TRUE(known.test(unitIndex(RegionId::Effect)));
+    EXPECT_FALSE(known.test(unitIndex(RegionId::MacroSlots, 31)));
+    EXPECT_FALSE(known.test(unitIndex(RegionId::DiyTables, 4)));
+    // No byte is invented: every unit holds what the keyboard sent or what it held before.
+    const SettingsImage memory = keyboard.memory();
+    for (std::size_t u = 0; u < kUnitCount; ++u) {
+        const Region r = unitAt(u).bytes();
+        const auto got = synced.region(r);
+        const auto from = (known.test(u) ? memory : before).region(r);
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), from.begin())) << unitAt(u).label();
+    }
+    // Back again: the next Apply sends what never arrived, and only that.
+    keyboard.plug();
+    c.onDeviceArrival();
+    log.clear();
+    copyUnits(synced, working, known);  // only the unknown units still differ from the keyboard
+    ASSERT_EQ(c.apply().status, OperationStatus::Done);
+    auto sent = commandsSent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "12"), kDiyTableCount);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "0d"), 0);  // the key map was read
+    EXPECT_TRUE(known.all());
+}
+
+TEST_F(Connection, ALostDataReportLeavesOneUnitUnknownAndTheLinkOpenUntilReadAgain) {
+    SimFaults f;
+    f.loseDataReport = 3;  // inside the key map
     keyboard.setFaults(f);
     auto& c = connect();
     c.start();
     ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
-    EXPECT_FALSE(c.lastReadComplete());
-    EXPECT_TRUE(synced.regionEquals(working, regions::EffectBlock));         // read
-    EXPECT_FALSE(synced.elementEquals(working, regions::MacroSlots, 31));     // not read
-    EXPECT_FALSE(synced.elementEquals(working, regions::DiyColourTables, 4));  // not read
-    // Back again: the next Apply sends what never arrived.
-    c.onDeviceRemoval();
-    keyboard.plug();
-    c.onDeviceArrival();
-    log.clear();
-    ASSERT_EQ(c.apply().status, OperationStatus::Done);
-    auto sent = commandsSent();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "12"), sent.end());
+    EXPECT_EQ(c.lastRead(), DeviceConnection::ReadOutcome::Incomplete);
+    EXPECT_TRUE(c.commandOpen());
+    UnitMask expected = allUnits();
+    expected.reset(unitIndex(RegionId::KeyMap));
+    EXPECT_EQ(known, expected);
+    EXPECT_EQ(c.readAgain(), allUnits());
+    EXPECT_EQ(c.lastRead(), DeviceConnection::ReadOutcome::Complete);
+    EXPECT_TRUE(known.all());
+    EXPECT_TRUE(synced.regionEquals(keyboard.memory(), regions::DeviceKeyMap));
+    EXPECT_TRUE(working.regionEquals(keyboard.memory(), regions::DeviceKeyMap));
 }
 
 // The keyboard is found by vendor, product and interface name, in enumeration order.
@@ -381,8 +411,9 @@ TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
     ManualClock clock;
     MessageQueue sink;
     SettingsImage w, s;
+    UnitMask known;
     FirmwareVersion v;
-    DeviceConnection c(backend, clock, sink, w, s, v);
+    DeviceConnection c(backend, clock, sink, w, s, known, v);
     EXPECT_EQ(c.FindDevicePath("mi_03")->path, "/dev/hidraw3");
     EXPECT_EQ(c.FindDevicePath("ol04")->path, "/dev/hidraw4");
     EXPECT_FALSE(c.FindDevicePath("mi_05"));

@@ -205,14 +205,15 @@ TEST_F(StateFileTest, DiscardAfterApplyReturnsToAppliedStateAndExitSavesSynced) 
     state->syncedImage = state->workingImage;
     commitTable(*state);
     state->workingTable[11].kind = AssignmentKind::Combine;  // unapplied edit
-    state->workingImage.reportRate() = 3;
+    const Byte appliedRate = state->syncedImage.reportRate();
+    state->workingImage.reportRate() = appliedRate ^ 1;
 
     ASSERT_TRUE(saveSyncedState(*state, keymap).ok);
     auto reread = std::make_unique<WorkingState>();
     readStateFile(keymap, &reread->workingImage, reread->workingTable);
     EXPECT_EQ(reread->workingTable[10].kind, AssignmentKind::Basic);
     EXPECT_EQ(reread->workingTable[11].kind, AssignmentKind::Single);
-    EXPECT_EQ(reread->workingImage.reportRate(), 0);
+    EXPECT_EQ(reread->workingImage.reportRate(), appliedRate);
 
     state->workingImage = state->syncedImage;
     revertTable(*state);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "keys/StateFile.h"
 #include "session/MessageQueue.h"
@@ -39,7 +40,14 @@ protected:
         EXPECT_TRUE(readStateFile(dir / "keymap.bin", &d->image, d->table).ok);
         return d;
     }
-    WorkingState& st() { return session->state(); }
+    const WorkingState& st() { return session->state(); }
+    // Edits the working copies the way a profile or korvexctl apply replaces them.
+    void edit(const std::function<void(SettingsImage&, KeyAssignmentTable&)>& change) {
+        auto image = std::make_unique<SettingsImage>(st().workingImage);
+        auto table = std::make_unique<KeyAssignmentTable>(st().workingTable);
+        change(*image, *table);
+        session->replaceWorking(*image, *table);
+    }
 
     test::TempDir tmp;
     const fs::path& dir = tmp.path();
@@ -51,8 +59,8 @@ protected:
 };
 
 TEST_F(SessionTest, ApplyActionSyncsBothCopiesAndSavesTheWorkingState) {
-    st().workingImage.effectBrightness() = 3;
-    st().workingTable[5].kind = AssignmentKind::Combine;
+    session->setBrightness(3);
+    edit([](SettingsImage&, KeyAssignmentTable& t) { t[5].kind = AssignmentKind::Combine; });
     auto r = session->applyAction();
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(st().syncedImage, st().workingImage);
@@ -69,8 +77,8 @@ TEST_F(SessionTest, AFailedApplyMarksNothingAsApplied) {
     keyboard.setFaults(f);
     auto before = onDisk();
     SettingsImage synced = st().syncedImage;
-    st().workingImage.effectBrightness() = 4;
-    st().workingTable[7].kind = AssignmentKind::Macro;
+    session->setBrightness(4);
+    edit([](SettingsImage&, KeyAssignmentTable& t) { t[7].kind = AssignmentKind::Macro; });
     auto r = session->applyAction();
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.message().empty());
@@ -80,18 +88,18 @@ TEST_F(SessionTest, AFailedApplyMarksNothingAsApplied) {
 }
 
 TEST_F(SessionTest, DiscardingEditsRestoresTheSyncedCopies) {
-    st().workingImage.effectCode() = 52;
-    st().workingTable[3].kind = AssignmentKind::Combine;
+    session->setEffect(52);
+    edit([](SettingsImage&, KeyAssignmentTable& t) { t[3].kind = AssignmentKind::Combine; });
     ASSERT_TRUE(session->saveWorking().ok);
     ASSERT_TRUE(session->discardEdits().ok);
     EXPECT_EQ(st().workingImage, st().syncedImage);
     EXPECT_EQ(st().workingTable[3].kind, st().syncedTable[3].kind);
-    EXPECT_EQ(session->diyEditMode, st().syncedImage.effectCode() >= 51);
+    EXPECT_EQ(session->diyEditMode(), isDiyEffect(st().syncedImage.effectCode()));
     EXPECT_EQ(onDisk()->image, st().syncedImage);
 }
 
 TEST_F(SessionTest, SaveOnExitKeepsOnlyWhatTheKeyboardHolds) {
-    st().workingImage.effectBrightness() = 9;
+    session->setBrightness(9);
     ASSERT_TRUE(session->saveWorking().ok);
     ASSERT_TRUE(session->saveOnExit().ok);
     EXPECT_EQ(onDisk()->image, st().syncedImage);
@@ -99,9 +107,10 @@ TEST_F(SessionTest, SaveOnExitKeepsOnlyWhatTheKeyboardHolds) {
 }
 
 TEST_F(SessionTest, FactoryResetSyncsOnlyWhenTheStateFileIsWritten) {
-    st().workingTable[10].kind = AssignmentKind::Combine;
-    st().workingImage.setKeyEnabled(3, false);
-    st().keyChanged[10] = 1;
+    edit([](SettingsImage& i, KeyAssignmentTable& t) {
+        t[10].kind = AssignmentKind::Combine;
+        i.setKeyEnabled(3, false);
+    });
     auto r = session->factoryReset();
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(st().workingTable[10].kind, AssignmentKind::Single);
@@ -113,7 +122,7 @@ TEST_F(SessionTest, FactoryResetSyncsOnlyWhenTheStateFileIsWritten) {
 
     // keymap.bin cannot be written: the copies keep their earlier contents.
     SettingsImage synced = st().syncedImage;
-    st().workingImage.effectBrightness() = 1;
+    session->setBrightness(1);
     fs::remove(dir / "keymap.bin");
     fs::create_directory(dir / "keymap.bin");  // a folder where the file should be
     r = session->factoryReset();

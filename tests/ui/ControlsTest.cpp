@@ -37,16 +37,15 @@ struct ControlsTest : ::testing::Test {
 };
 
 // Counts WM_SLIDER_MOVED per control id.
-struct SliderOwner : QObject {
+// Counts the slider-moved notifications a slider gives.
+struct SliderOwner {
     int moves = 0;
     int lastId = 0;
-    bool event(QEvent* e) override {
-        if (e->type() == static_cast<QEvent::Type>(WM_SLIDER_MOVED)) {
+    void watch(CBitSlider& s) {
+        QObject::connect(&s, &CBitSlider::thumbMoved, [this](int id) {
             ++moves;
-            lastId = static_cast<int>(static_cast<MessageEvent*>(e)->wParam());
-            return true;
-        }
-        return QObject::event(e);
+            lastId = id;
+        });
     }
 };
 
@@ -153,7 +152,7 @@ TEST_F(ControlsTest, SliderJumpsToTheClickedPosition) {
     SliderOwner owner;
     QWidget parent;
     CBitSlider s(&parent);
-    s.setOwner(&owner);
+    owner.watch(s);
     s.setRange(0, 9);
     s.m_iCtrlID = 1007;
     s.setChannelBitmaps();
@@ -186,7 +185,7 @@ TEST_F(ControlsTest, SliderIgnoresTheWheelAndReportsEveryMove) {
     SliderOwner owner;
     QWidget parent;
     CBitSlider s(&parent);
-    s.setOwner(&owner);
+    owner.watch(s);
     s.setRange(0, 50);
     s.setChannelBitmaps();
     s.setValue(20);

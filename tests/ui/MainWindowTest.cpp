@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 #include <QFile>
 #include <QSignalSpy>
@@ -122,8 +124,15 @@ protected:
         const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
-    SettingsImage& working() { return session->state().workingImage; }
-    SettingsImage& synced() { return session->state().syncedImage; }
+    const SettingsImage& working() { return session->state().workingImage; }
+    const SettingsImage& synced() { return session->state().syncedImage; }
+    // Changes the working copies the way a profile does: through the session.
+    void edit(const std::function<void(SettingsImage&, KeyAssignmentTable&)>& change) {
+        auto image = std::make_unique<SettingsImage>(working());
+        auto table = std::make_unique<KeyAssignmentTable>(session->state().workingTable);
+        change(*image, *table);
+        session->replaceWorking(*image, *table);
+    }
     SettingsImage fileImage() {
         SettingsImage img;
         KeyAssignmentTable table;
@@ -352,15 +361,17 @@ TEST_F(MainWindowTest, ChangedKeysAreDrawnFromTheHighlightedPicture) {
         return true;
     };
     QTest::mouseMove(dlg.get(), QPoint(600, 520));  // the mouse on no key
-    auto& changed = session->state().keyChanged;
-    changed[42] = 1;
-    changed[96] = 1;  // Win: never shown as changed
+    const SettingsImage original = working();
+    edit([](SettingsImage& i, KeyAssignmentTable&) {
+        i.setKeyEnabled(KeyLayout[42].position, false);
+        i.setKeyEnabled(KeyLayout[96].position, false);  // Win: never shown as changed
+    });
+    ASSERT_EQ(session->state().keyChanged[42], 1);
     QImage frame = dlg->renderFrame();
     EXPECT_TRUE(keyMatches(frame, lit, 42));
     EXPECT_TRUE(keyMatches(frame, plain, 96));
     EXPECT_TRUE(keyMatches(frame, plain, 43));
-    EXPECT_EQ(changed[96], 0);
-    changed[42] = 0;
+    edit([&](SettingsImage& i, KeyAssignmentTable&) { i = original; });
     frame = dlg->renderFrame();
     EXPECT_TRUE(keyMatches(frame, plain, 42));
 
@@ -378,9 +389,11 @@ TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
     ASSERT_EQ(working().effectCode(), 51);
     ASSERT_TRUE(dlg->model().diyEditMode());
     const Rgb red{200, 20, 20};
-    for (int k = 0; k < kViewKeyCount; ++k)
-        working().setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, red);
-    working().setDiyColour(0, KeyLayout[42].position, Rgb{});  // black: not filled
+    edit([&](SettingsImage& i, KeyAssignmentTable&) {
+        for (int k = 0; k < kViewKeyCount; ++k) i.setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, red);
+        i.setDiyColour(0, KeyLayout[42].position, Rgb{});  // black: not filled
+    });
+    ASSERT_TRUE(dlg->model().diyEditMode());
 
     // Colouring a key by clicking it.
     prompter.colours = {QColor(10, 220, 30)};
@@ -589,7 +602,7 @@ TEST_F(MainWindowTest, ProfileHandOverRereadsWithoutTheVersionQuestion) {
     QRect placement;
     dlg->profileManager = [&](QRect r) {
         placement = r;
-        working().effectBrightness() = 7;  // a profile loaded into the working image
+        session->setBrightness(7);  // a profile loaded into the working image
     };
     QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
     click(50, 620);
@@ -635,7 +648,8 @@ TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
     click(100, 165);
     click(100, 173 + 20 * 11);  // DIY1
     ASSERT_TRUE(dlg->model().diyEditMode());
-    working().effectCode() = 3;  // a profile brought Wave
+    session->setDiyEditMode(true);
+    edit([](SettingsImage& i, KeyAssignmentTable&) { i.effectCode() = 3; });  // a profile brought Wave
     dlg->send({WM_READ_DONE, 0, 1});
     EXPECT_FALSE(dlg->model().diyEditMode());
     int edited = -1;

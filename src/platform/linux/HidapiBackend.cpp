@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/DeviceDescription.h"
 #include "platform/HidNames.h"
 
 namespace korvex {
@@ -100,7 +101,7 @@ public:
     std::unique_ptr<HidChannel> open(const HidDeviceInfo& info) override {
         hid_device* dev = hid_open_path(nodeOf(info).c_str());
         if (!dev) return nullptr;
-        bool event = info.name.find("ol04") != std::string::npos;
+        bool event = info.name.find(kKeyboard.eventFilter) != std::string::npos;
         return std::make_unique<HidapiChannel>(dev, event);
     }
 
