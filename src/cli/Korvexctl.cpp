@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "session/AppPaths.h"
+#include "cli/ProfileCommands.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"
@@ -300,11 +301,20 @@ int cmdUdevRules(Context& c) {
     return kExitOk;
 }
 
+// profile ...: the profile store; load --apply sends the loaded state as apply does.
+int cmdProfile(Context& c) {
+    return runProfileCommand(c.args, c.out, c.err, c.paths.data, [&c](const std::filesystem::path& file) {
+        Context apply{c.options, {file.string()}, c.out, c.err, c.env, c.clock, c.paths};
+        return cmdApply(apply);
+    });
+}
+
 using Command = int (*)(Context&);
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"devices", cmdDevices}, {"read", cmdRead},   {"apply", cmdApply},
         {"reset", cmdReset},     {"show", cmdShow},   {"udev-rules", cmdUdevRules},
+        {"profile", cmdProfile},
     };
     return table;
 }
@@ -328,7 +338,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
             return true;
         };
         if (a == "--help" || a == "-h") {
-            out << kUsage;
+            out << kUsage << "profile commands (the data folder's Configure folder):\n" << kProfileUsage;
             return kExitOk;
         } else if (a == "--version") {
             out << "korvexctl " << KORVEX_VERSION << "\n";
