@@ -10,11 +10,12 @@
 namespace korvex {
 
 const char* const kProfileUsage =
-    R"(  profile list                  the profiles of the data folder's Configure folder, by name (at most six)
+    R"(  profile list                  the profiles, by name (at most six)
   profile save NAME [--export FILE]
                                 profile NAME (made if new) <- the working state (keymap.bin); FILE too
   profile load NAME [--apply]   the working state <- profile NAME; --apply then sends it as apply does
-  profile import FILE [NAME]    the working state and profile NAME (default: FILE's name) <- FILE
+  profile import FILE [NAME]    the working state and profile NAME <- FILE (NAME: FILE's name without
+                                its extension)
   profile export NAME FILE      FILE <- profile NAME
   profile new [NAME]            a new profile (default name Profile_N) holding the working state
   profile copy NAME             a new profile "Copy of NAME" with NAME's content
