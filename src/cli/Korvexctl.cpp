@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "session/AppPaths.h"
+#include "cli/ProfileCommands.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"
@@ -342,6 +343,14 @@ int cmdUdevRules(Context& c) {
     return kExitOk;
 }
 
+// profile ...: the profile store; load --apply sends the loaded state as apply does.
+int cmdProfile(Context& c) {
+    return runProfileCommand(c.args, c.out, c.err, c.paths.data, [&c](const std::filesystem::path& file) {
+        Context apply{c.options, {file.string()}, c.out, c.err, c.env, c.clock, c.paths};
+        return cmdApply(apply);
+    });
+}
+
 struct CommandInfo {
     std::string_view name;
     std::string_view synopsis;
@@ -377,6 +386,8 @@ const std::vector<CommandInfo>& commandTable() {
          "whose assignment differs from factory with what it does, macro slots in use); --json for the same "
          "as JSON",
          cmdShow},
+        {"profile", "profile COMMAND ...",
+         "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules},
     };
     return table;
@@ -448,6 +459,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
         };
         if (a == "--help" || a == "-h") {
             printUsage(out);
+            out << "\nprofile commands (the data folder's Configure folder):\n" << kProfileUsage;
             return kExitOk;
         } else if (a == "--version") {
             out << "korvexctl " << KORVEX_VERSION << "\n";

@@ -1,0 +1,366 @@
+#include "profiles/ProfileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "keys/StateFile.h"
+#include "platform/AtomicFile.h"
+
+namespace korvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ASCII only: the file systems that ignore case at all fold at least these,
+// and folding other letters would need a locale the core does not have.
+std::string folded(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+bool hasProfileExtension(const std::string& fileName) {
+    const std::size_t n = std::strlen(kProfileExtension);
+    return fileName.size() > n && folded(fileName.substr(fileName.size() - n)) == kProfileExtension;
+}
+
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+std::string sizeText(std::uintmax_t n) {
+    return n == 1 ? "1 byte" : std::to_string(n) + " bytes";
+}
+
+// The bytes of a profile or import file, refused unless it is a whole state
+// (206920 bytes) or an image only (10060 bytes).
+struct ProfileBytes {
+    std::vector<Byte> bytes;
+    std::string error;  // empty: the bytes are usable
+};
+
+ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs) {
+    ProfileBytes p;
+    ReadFileResult file = readFileBounded(path, kStateFileSize + 1);
+    if (!file.ok) {
+        p.error = file.missing ? shownAs + " does not exist." : file.error;
+        return p;
+    }
+    if (file.bytes.size() != kStateFileSize && file.bytes.size() != kImageSize) {
+        // Only one byte more than a profile was read; the file's size says the rest.
+        std::uintmax_t size = file.bytes.size();
+        bool exact = size <= kStateFileSize;
+        if (!exact) {
+            std::error_code ec;
+            auto whole = fs::file_size(path, ec);
+            if (!ec) size = whole, exact = true;
+        }
+        p.error = shownAs + " is not a keyboard profile: it holds " + sizeText(size) +
+                  (exact ? "" : " or more") + ", and a profile holds " + std::to_string(kStateFileSize) +
+                  " bytes (" + std::to_string(kImageSize) + " in an old one without key assignments).";
+        return p;
+    }
+    p.bytes = std::move(file.bytes);
+    return p;
+}
+
+// The state <- the bytes: an image-only file leaves the table as it is.
+void takeBytes(const std::vector<Byte>& bytes, SettingsImage& image, KeyAssignmentTable& table) {
+    if (bytes.size() == kImageSize) {
+        std::copy(bytes.begin(), bytes.end(), image.bytes().begin());
+        return;
+    }
+    decodeStateFile(bytes, &image, table);
+    resetVkCodes(table);  // as a keymap.bin read does
+}
+
+// Like writeStateFile: a file the user made read-only is not replaced.
+FileResult writeBytes(const fs::path& path, const std::vector<Byte>& bytes) {
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+        return {false, "cannot write " + path.string() + ": " + std::strerror(errno)};
+    return writeFileAtomically(path, bytes);
+}
+
+// A rename in one folder that never replaces an existing file.
+int renameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // File systems without RENAME_NOREPLACE: link() refuses an existing name
+    // just as atomically; the old name goes once the new one stands.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) {
+        int err = errno;
+        ::unlink(to.c_str());
+        return err;
+    }
+    return 0;
+}
+
+void syncFolder(const fs::path& folder) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+ProfileResult refused(std::string message, std::string name = {}) {
+    return {false, std::move(message), {}, std::move(name)};
+}
+
+}  // namespace
+
+std::string ProfileResult::line() const {
+    std::string m = message;
+    while (!m.empty() && m.back() == '\n') m.pop_back();
+    if (!detail.empty()) m += (m.empty() ? "" : ": ") + detail;
+    // File names can hold anything but '/' and NUL; a line stays a line.
+    for (char& c : m)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return m;
+}
+
+std::string checkProfileName(const std::string& name) {
+    if (name.empty()) return "A profile needs a name.";
+    if (name == "." || name == "..") return quoted(name) + " cannot be a profile name.";
+    if (name.find('/') != std::string::npos) return "A profile name cannot contain \"/\".";
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return "A profile name cannot contain control characters.";
+    if (name.size() > kMaxProfileNameBytes)
+        return "That name is too long: a profile name has at most " + std::to_string(kMaxProfileNameBytes) +
+               " bytes, this one has " + std::to_string(name.size()) + ".";
+    return {};
+}
+
+ProfileStore::ProfileStore(fs::path folder) : m_folder(std::move(folder)) {
+    Refresh();
+}
+
+ProfileResult ProfileStore::Refresh() {
+    m_profiles.clear();
+    m_entries.clear();
+    m_unlisted = 0;
+    m_listNote.clear();
+    std::error_code ec;
+    fs::directory_iterator it(m_folder, ec);
+    std::vector<ProfileEntry> found;
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string fileName = it->path().filename().string();
+        m_entries.push_back(fileName);
+        // A link or a folder named like a profile is not one: a save through
+        // a link would write outside the profile folder.
+        std::error_code typeError;
+        if (!it->is_symlink(typeError) && it->is_regular_file(typeError) && hasProfileExtension(fileName))
+            found.push_back({fileName.substr(0, fileName.size() - std::strlen(kProfileExtension)), fileName});
+    }
+    // The directory's own order differs from machine to machine; the six
+    // shown are the first six by name, as the list shows them.
+    std::sort(found.begin(), found.end(), [](const ProfileEntry& a, const ProfileEntry& b) {
+        std::string fa = folded(a.name), fb = folded(b.name);
+        return fa != fb ? fa < fb : a.fileName < b.fileName;
+    });
+    if (found.size() > kMaxProfiles) {
+        m_unlisted = found.size() - kMaxProfiles;
+        found.resize(kMaxProfiles);
+        m_listNote = "The profile folder holds " + std::to_string(m_unlisted) + " more profile file" +
+                     (m_unlisted == 1 ? "" : "s") + "; only the first six by name are listed.";
+    }
+    m_profiles = std::move(found);
+    return {true, m_listNote, {}, {}};
+}
+
+std::optional<std::size_t> ProfileStore::find(const std::string& name) const {
+    for (std::size_t i = 0; i < m_profiles.size(); ++i)
+        if (m_profiles[i].name == name) return i;
+    return std::nullopt;
+}
+
+fs::path ProfileStore::pathOf(std::size_t index) const {
+    return m_folder / m_profiles.at(index).fileName;
+}
+
+bool ProfileStore::nameTaken(const std::string& name, const std::string& exceptFile) const {
+    const std::string wanted = folded(name + kProfileExtension);
+    for (const std::string& entry : m_entries)
+        if (entry != exceptFile && folded(entry) == wanted) return true;
+    return false;
+}
+
+std::string ProfileStore::NewProfileName() const {
+    for (std::size_t i = 1;; ++i) {
+        std::string candidate = "Profile_" + std::to_string(i);
+        if (!nameTaken(candidate)) return candidate;
+    }
+}
+
+std::string ProfileStore::CopyProfileName(const std::string& source) const {
+    std::string candidate = "Copy of " + source;
+    for (std::size_t n = 1; nameTaken(candidate); ++n)
+        candidate = "Copy of " + source + " " + std::to_string(n);
+    return candidate;
+}
+
+std::string ProfileStore::checkNewName(const std::string& name) const {
+    if (m_profiles.size() >= kMaxProfiles) return profile_messages::kSixProfiles;
+    if (std::string why = checkProfileName(name); !why.empty()) return why;
+    if (nameTaken(name)) {
+        for (const ProfileEntry& p : m_profiles)
+            if (folded(p.name) == folded(name))
+                return "There is already a profile named " + quoted(p.name) + ".";
+        return "The profile folder already holds a file named " + quoted(name + kProfileExtension) + ".";
+    }
+    return {};
+}
+
+std::string ProfileStore::ensureFolder() {
+    std::error_code ec;
+    if (fs::is_directory(m_folder, ec)) return {};
+    if (fs::exists(fs::symlink_status(m_folder, ec)))
+        return "The profile folder " + m_folder.string() +
+               " is in the way of something that is not a folder.";
+    fs::create_directories(m_folder.parent_path(), ec);
+    // Profiles are the user's own: nobody else needs to read them.
+    if (::mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return "Cannot create the profile folder " + m_folder.string() + ": " + std::strerror(errno);
+    return {};
+}
+
+ProfileResult ProfileStore::done(ProfileResult r) {
+    Refresh();
+    return r;
+}
+
+ProfileResult ProfileStore::CreateProfile(const SettingsImage& image, const KeyAssignmentTable& table,
+                                          const std::string& name) {
+    const std::string newName = name.empty() ? NewProfileName() : name;
+    if (std::string why = checkNewName(newName); !why.empty()) return refused(why, newName);
+    if (std::string why = ensureFolder(); !why.empty()) return refused(why, newName);
+    FileResult w = writeStateFile(m_folder / (newName + kProfileExtension), image, table);
+    if (!w) return done({false, "The profile " + quoted(newName) + " could not be made", w.error, newName});
+    return done({true, {}, {}, newName});
+}
+
+ProfileResult ProfileStore::CopyProfile(std::size_t index) {
+    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    const ProfileEntry source = m_profiles[index];
+    if (m_profiles.size() >= kMaxProfiles) return refused(profile_messages::kSixProfiles, source.name);
+    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(source.name));
+    if (!bytes.error.empty()) return done(refused(bytes.error, source.name));
+    const std::string newName = CopyProfileName(source.name);
+    if (std::string why = checkNewName(newName); !why.empty()) return refused(why, newName);
+    FileResult w = writeBytes(m_folder / (newName + kProfileExtension), bytes.bytes);
+    if (!w)
+        return done({false, "The copy of " + quoted(source.name) + " could not be made", w.error, newName});
+    return done({true, {}, {}, newName});
+}
+
+ProfileResult ProfileStore::RenameProfile(std::size_t index, const std::string& typed) {
+    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    const ProfileEntry old = m_profiles[index];
+    // "Race.bin" names the profile Race, as the file it becomes.
+    std::string newName = typed;
+    if (hasProfileExtension(newName)) newName.resize(newName.size() - std::strlen(kProfileExtension));
+    if (newName == old.name) return {true, {}, {}, old.name};
+    if (std::string why = checkProfileName(newName); !why.empty()) return refused(why, old.name);
+    if (nameTaken(newName, old.fileName)) {
+        for (const ProfileEntry& p : m_profiles)
+            if (p.fileName != old.fileName && folded(p.name) == folded(newName))
+                return refused("There is already a profile named " + quoted(p.name) + ".", old.name);
+        return refused(
+            "The profile folder already holds a file named " + quoted(newName + kProfileExtension) + ".",
+            old.name);
+    }
+    const fs::path to = m_folder / (newName + kProfileExtension);
+    if (int err = renameNoReplace(pathOf(index), to); err != 0) {
+        std::string why = err == EEXIST ? "a file named " + quoted(to.filename().string()) + " already exists"
+                                        : "cannot rename " + quoted(old.fileName) + " to " +
+                                              quoted(to.filename().string()) + ": " + std::strerror(err);
+        return done({false, profile_messages::kRenameFailed, why, old.name});
+    }
+    syncFolder(m_folder);
+    return done({true, {}, {}, newName});
+}
+
+ProfileResult ProfileStore::DeleteProfile(std::size_t index) {
+    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    const ProfileEntry entry = m_profiles[index];
+    if (m_profiles.size() == 1) return refused(profile_messages::kKeepOne, entry.name);
+    if (::unlink(pathOf(index).c_str()) != 0 && errno != ENOENT)
+        return done({false, "The profile " + quoted(entry.name) + " could not be deleted",
+                     std::strerror(errno), entry.name});
+    syncFolder(m_folder);
+    return done({true, {}, {}, entry.name});
+}
+
+ProfileResult ProfileStore::SaveProfile(std::size_t index, const SettingsImage& image,
+                                        const KeyAssignmentTable& table,
+                                        const std::optional<fs::path>& exportPath) {
+    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    const ProfileEntry entry = m_profiles[index];
+    if (FileResult w = writeStateFile(pathOf(index), image, table); !w)
+        return done({false, "The profile " + quoted(entry.name) + " was not saved", w.error, entry.name});
+    if (exportPath) {
+        if (FileResult w = writeStateFile(*exportPath, image, table); !w)
+            return done({false, "The profile " + quoted(entry.name) + " was saved, but not exported", w.error,
+                         entry.name});
+    }
+    return done({true, {}, {}, entry.name});
+}
+
+ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image, KeyAssignmentTable& table,
+                                        const std::optional<fs::path>& importPath) {
+    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    const ProfileEntry entry = m_profiles[index];
+    std::error_code ec;
+    // Choosing the profile's own file in the dialog loads it; it is not
+    // written back.
+    if (importPath && !fs::equivalent(*importPath, pathOf(index), ec))
+        return ImportProfile(*importPath, entry.name, image, table);
+    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name));
+    if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
+    takeBytes(bytes.bytes, image, table);
+    return done({true, {}, {}, entry.name});
+}
+
+ProfileResult ProfileStore::ImportProfile(const fs::path& file, const std::string& name, SettingsImage& image,
+                                          KeyAssignmentTable& table) {
+    ProfileBytes bytes = readProfileBytes(file, quoted(file.string()));
+    if (!bytes.error.empty()) return refused(bytes.error, name);
+    std::optional<std::size_t> index = find(name);
+    if (!index) {
+        if (std::string why = checkNewName(name); !why.empty()) return refused(why, name);
+        if (std::string why = ensureFolder(); !why.empty()) return refused(why, name);
+    }
+    // The state changes only once the profile holds it.
+    auto newImage = std::make_unique<SettingsImage>(image);
+    auto newTable = std::make_unique<KeyAssignmentTable>(table);
+    takeBytes(bytes.bytes, *newImage, *newTable);
+    const fs::path target = index ? pathOf(*index) : m_folder / (name + kProfileExtension);
+    if (FileResult w = writeStateFile(target, *newImage, *newTable); !w)
+        return done(
+            {false, "The profile " + quoted(name) + " was not saved; nothing was imported", w.error, name});
+    image = *newImage;
+    table = *newTable;
+    return done({true, {}, {}, name});
+}
+
+ProfileResult ProfileStore::ExportProfile(std::size_t index, const fs::path& file) {
+    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    const ProfileEntry entry = m_profiles[index];
+    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name));
+    if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
+    if (FileResult w = writeBytes(file, bytes.bytes); !w)
+        return done({false, "The profile " + quoted(entry.name) + " was not exported", w.error, entry.name});
+    return done({true, {}, {}, entry.name});
+}
+
+}  // namespace korvex

@@ -1,0 +1,98 @@
+// `korvexctl profile save` killed at random moments: the profile file is
+// always the old or the new content, never a torn mix, never missing.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "keys/StateFile.h"
+#include "profiles/ProfileStore.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace korvex {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+// keymap.bin <- a state every byte of which depends on `seed`.
+Bytes writeWorkingState(const fs::path& keymap, int seed) {
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyAssignmentTable>();
+    for (std::size_t i = 0; i < kImageSize; ++i) image->bytes()[i] = Byte(i * 3 + seed);
+    for (std::size_t i = 0; i < kAssignmentTableSize; ++i) table->bytes()[i] = Byte(i * 5 + seed * 7);
+    EXPECT_TRUE(writeStateFile(keymap, *image, *table));
+    auto bytes = encodeStateFile(*image, *table);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+pid_t startSave(const fs::path& data) {
+    std::vector<std::string> args = {KORVEXCTL, "--data-dir", data.string(), "profile", "save", "Game"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, KORVEXCTL, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+TEST(ProfileCrash, AKilledSaveLeavesTheOldOrTheNewProfile) {
+    test::TempDir tmp;
+    const fs::path data = tmp / "data";
+    const fs::path profile = data / "Configure" / "Game.bin";
+    fs::create_directories(data);
+    Bytes current = writeWorkingState(data / "keymap.bin", 0);
+    {
+        // The first save runs to its end; its length sets the range of kill moments.
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid = startSave(data);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(test::readAll(profile), current);
+        auto length =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        std::mt19937 random(12345);
+        std::uniform_int_distribution<long> moment(0, length.count() * 5 / 4);
+
+        int killed = 0, becameNew = 0;
+        for (int round = 1; round <= 250; ++round) {
+            const Bytes next = writeWorkingState(data / "keymap.bin", round);
+            pid = startSave(data);
+            ASSERT_GT(pid, 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+            ::kill(pid, SIGKILL);
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            if (WIFSIGNALED(status)) ++killed;
+            const Bytes now = test::readAll(profile);
+            ASSERT_TRUE(now == current || now == next)
+                << "round " << round << ": the profile is torn (" << now.size() << " bytes)";
+            if (now == next) ++becameNew, current = next;
+        }
+        // Both ends were reached: kills that came first and saves that came first.
+        EXPECT_GT(killed, 0);
+        EXPECT_GT(becameNew, 0);
+    }
+    // Temporary files a kill left behind are not profiles.
+    ProfileStore store(data / "Configure");
+    ASSERT_EQ(store.profiles().size(), 1u);
+    EXPECT_EQ(store.profiles()[0].fileName, "Game.bin");
+}
+
+}  // namespace
+}  // namespace korvex
