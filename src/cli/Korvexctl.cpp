@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "session/AppPaths.h"
+#include "session/Autostart.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"
@@ -35,6 +36,9 @@ constexpr const char* kUsage = R"(usage: korvexctl [--simulate[=STATE]] [--sim-f
                      whose assignment differs from factory with what it does, macro slots in use);
                      --json for the same as JSON
   udev-rules         print the udev rule
+  autostart on|off|status
+                     start the window in the tray at login (an XDG autostart entry), stop that, or
+                     print whether it is on and the entry's path
   --help, --version
 exit status: 0 done; 1 usage or file error; 2 no keyboard (or command channel closed); 3 the keyboard
 did not acknowledge a write (Apply stopped, nothing recorded as synced)
@@ -300,11 +304,31 @@ int cmdUdevRules(Context& c) {
     return kExitOk;
 }
 
+int cmdAutostart(Context& c) {
+    const std::string verb = c.args.size() == 1 ? c.args[0] : "";
+    if (verb != "on" && verb != "off" && verb != "status")
+        return c.error(kExitUsage, "autostart takes one of on, off, status");
+    const AutostartEnvironment ae{c.env.xdgConfigHome, c.env.home};
+    if (verb == "status") {
+        AutostartStatus s = autostartStatus(ae);
+        if (!s.error.empty()) return c.error(kExitUsage, s.error);
+        c.out << (s.enabled ? "on " : "off ") << s.file.string() << "\n";
+        return kExitOk;
+    }
+    AutostartResult r = setAutostart(ae, verb == "on");
+    if (!r.ok) return c.error(kExitUsage, r.error);
+    c.out << (verb == "on" ? "Korvex starts with the session: "
+                           : "Korvex no longer starts with the session: ")
+          << r.file.string() << "\n";
+    return kExitOk;
+}
+
 using Command = int (*)(Context&);
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"devices", cmdDevices}, {"read", cmdRead},   {"apply", cmdApply},
         {"reset", cmdReset},     {"show", cmdShow},   {"udev-rules", cmdUdevRules},
+        {"autostart", cmdAutostart},
     };
     return table;
 }

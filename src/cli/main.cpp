@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "session/AppPaths.h"
+#include "session/Autostart.h"
 #include "cli/Korvexctl.h"
 #ifdef KORVEX_HAVE_HIDAPI
 #include "platform/linux/HidapiBackend.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     env.dataDirVar = pe.dataDirVar;
     env.xdgDataHome = pe.xdgDataHome;
     env.home = pe.home;
+    env.xdgConfigHome = currentAutostartEnvironment().xdgConfigHome;
     return runKorvexctl(args, std::cout, std::cerr, env);
 }
