@@ -20,6 +20,7 @@
 #include "keys/HostAction.h"
 #include "keys/KeyMapBuilder.h"
 #include "macros/MacroSlots.h"
+#include "session/Autostart.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
@@ -48,6 +49,21 @@ QString qs(std::string_view s) {
 }
 
 const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
+
+// A checkable "Start with the session" entry in `menu`: ticked while the XDG
+// autostart entry is on; choosing it writes or removes that entry.
+void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
+    QAction* item = menu->addAction(QStringLiteral("Start with the session"));
+    item->setCheckable(true);
+    auto refresh = [item] { item->setChecked(autostartStatus(currentAutostartEnvironment()).enabled); };
+    refresh();
+    QObject::connect(menu, &QMenu::aboutToShow, item, refresh);
+    QObject::connect(item, &QAction::triggered, item, [parent, &prompter, refresh](bool on) {
+        AutostartResult r = setAutostart(currentAutostartEnvironment(), on);
+        if (!r.ok) prompter.inform(parent, QStringLiteral("Korvex"), qs(r.error));
+        refresh();
+    });
+}
 
 }  // namespace
 
@@ -170,6 +186,7 @@ void CZerkalDlg::initDialog() {
         m_tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(appIcon())), this);
         m_tray->setToolTip(QStringLiteral("Korvex"));
         m_trayMenu = new QMenu(this);
+        addAutostartItem(m_trayMenu, this, m_prompter);
         QAction* exit = m_trayMenu->addAction(QStringLiteral("Exit"));
         exit->setData(kExitCommand);
         connect(exit, &QAction::triggered, this, &CZerkalDlg::trayExit);
@@ -510,6 +527,7 @@ void CZerkalDlg::closeEvent(QCloseEvent* e) {
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     QAction* about = menu.addAction(QStringLiteral("About Zerkal(&A)..."));
+    addAutostartItem(&menu, this, m_prompter);
     if (menu.exec(e->globalPos()) == about) m_prompter.about(this);
 }
 
