@@ -52,13 +52,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVEX_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVEX_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configurator for the Korvex USB gaming keyboard\n"
-    " Sets the keyboard's key assignments, macros, per-key lighting, game mode,\n"
-    " Win lock, response time, report rate and profiles (04d9:a125). Includes\n"
-    " the Qt window, the korvexctl command-line tool, a virtual keyboard for\n"
-    " trying it without the hardware, and a udev rule that lets the user at the\n"
-    " seat use the keyboard without root.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Sets the keyboard's key assignments, macros, per-key lighting, game mode,\n\
+Win lock, response time, report rate and profiles (USB 04d9:a125). Includes\n\
+the Qt window, the korvexctl command-line tool, a virtual keyboard for\n\
+trying it without the hardware, and a udev rule that lets the user at the\n\
+seat use the keyboard without root.")
 # Depends from the libraries the binaries link; the rest is what they run.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")
