@@ -60,7 +60,8 @@ complete -c korvexctl -n "__fish_seen_subcommand_from show" -l json -d 'Print JS
 complete -c korvexctl -n "__fish_seen_subcommand_from autostart" -a 'on off status'
 complete -c korvexctl -n "__fish_seen_subcommand_from set" -l apply -d 'Send the result to the keyboard'
 complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'effect= speed= brightness= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= gamemode= winlock= response= rate='
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a "effect="$effects
+set -l effect_values effect=$effects
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a "$effect_values"
 complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'gamemode=on gamemode=off winlock=on winlock=off'
 set -l profile_cmds list save load import export new copy rename delete
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and not __fish_seen_subcommand_from $profile_cmds" -a "$profile_cmds"
