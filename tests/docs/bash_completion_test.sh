@@ -1,6 +1,8 @@
 #!/bin/bash
-# korvexctl's bash completion: each case is the words on the line (the last
-# one being completed) and the candidates expected, in order.
+# korvexctl's bash completion, driven as bash drives it.
+# usage: bash_completion_test.sh COMPLETION EFFECTS_H
+# Each case is the words on the line (the last one being completed) and the
+# candidates expected, in order.
 set -u
 . "$1"
 data=$(mktemp -d)
@@ -38,6 +40,11 @@ expect '' korvexctl autostart on ''
 expect '--json|' korvexctl show --
 expect '--dry-run|' korvexctl --simulate apply --
 expect 'Spectrum|Spotlight|' korvexctl set effect = Sp
+# Every effect the device layer knows, in its order.
+effects=$(grep -o '{[0-9]*, "[A-Za-z0-9]*"}' "$2" | sed 's/.*"\(.*\)"}/\1/' | tr '\n' '|')
+[[ -n $effects ]] || { echo "FAIL: no effect names found in $2"; failures=$((failures + 1)); }
+expect "$effects" korvexctl set effect = ''
+
 expect 'on|off|' korvexctl set --apply winlock = ''
 expect 'response=|rate=|' korvexctl set r
 expect 'ack-delay=|' korvexctl --sim-faults a
