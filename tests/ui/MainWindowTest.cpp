@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -643,4 +645,50 @@ TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
     const QPoint q = keyCentre(45);
     click(q.x(), q.y());
     EXPECT_EQ(edited, 45);
+}
+
+TEST_F(MainWindowTest, StartWithTheSessionInTheTrayMenuWritesAndRemovesTheAutostartEntry) {
+    const fs::path config = fs::path(tmp.path().toStdString()) / "config";
+    struct ConfigHome {  // points XDG_CONFIG_HOME at the test's folder, for this test only
+        QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        explicit ConfigHome(const fs::path& p) {
+            qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(p.string()));
+        }
+        ~ConfigHome() {
+            old.isNull() ? (void)qunsetenv("XDG_CONFIG_HOME") : (void)qputenv("XDG_CONFIG_HOME", old);
+        }
+    } configHome(config);
+    const fs::path entry = config / "autostart" / "korvex.desktop";
+    start();
+
+    QAction* item = nullptr;
+    QMenu* menu = nullptr;
+    for (QMenu* m : dlg->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == QStringLiteral("Start with the session")) item = a, menu = m;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+
+    item->trigger();  // tick
+    EXPECT_TRUE(fs::is_regular_file(entry));
+    EXPECT_TRUE(item->isChecked());
+
+    // Someone removes the entry behind the program's back: the menu shows it on opening.
+    fs::remove(entry);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    ASSERT_TRUE(fs::is_regular_file(entry));
+    item->trigger();  // untick
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_FALSE(item->isChecked());
+
+    // An entry that cannot be written is reported, and the item stays unticked.
+    fs::create_directories(entry / "blocker");
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    ASSERT_FALSE(prompter.informed.isEmpty());
+    EXPECT_TRUE(prompter.informed.last().contains(QStringLiteral("korvex.desktop")))
+        << prompter.informed.last().toStdString();
 }
