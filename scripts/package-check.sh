@@ -4,7 +4,8 @@
 # installed paths with a fresh HOME, checks where they keep their files, then
 # purges it and checks nothing of the package is left. Validates the desktop
 # entry, the AppStream data, the manual pages and the bash completion on the way.
-# Needs root (or sudo): it installs and removes a package on this machine.
+# Needs root (or sudo): it installs and purges the korvex package on this
+# machine, a copy installed before included.
 set -eu
 cd "$(dirname "$0")/.."
 SUDO=""
