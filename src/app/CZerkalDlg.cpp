@@ -12,9 +12,9 @@
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QWindow>
-#include <cstdio>
 
 #include "app/KeyboardView.h"
+#include "app/Logging.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "keys/HostAction.h"
@@ -60,7 +60,11 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
     QObject::connect(menu, &QMenu::aboutToShow, item, refresh);
     QObject::connect(item, &QAction::triggered, item, [parent, &prompter, refresh](bool on) {
         AutostartResult r = setAutostart(currentAutostartEnvironment(), on);
-        if (!r.ok) prompter.inform(parent, QStringLiteral("Korvex"), qs(r.error));
+        if (r.ok) qCDebug(lcUi) << "autostart" << (on ? "on:" : "off:") << r.file.c_str();
+        if (!r.ok) {
+            qCWarning(lcUi).noquote() << qs(r.error);
+            prompter.inform(parent, QStringLiteral("Korvex"), qs(r.error));
+        }
         refresh();
     });
 }
@@ -116,8 +120,8 @@ void CZerkalDlg::initDialog() {
     if (main.isNull()) {
         // A 0 x 0 window could never be reached again; keep the layout's size
         // and say whose fault the empty window is.
-        std::fprintf(stderr, "korvex: %s is missing or unreadable; the installation is incomplete\n",
-                     qPrintable(m_png + qs(pic::Main.file)));
+        qCWarning(lcUi).noquote() << m_png + qs(pic::Main.file)
+                                  << "is missing or unreadable; the installation is incomplete";
         setFixedSize(kMainWidth, kMainHeight);
     } else {
         setFixedSize(main.size());
@@ -133,7 +137,7 @@ void CZerkalDlg::initDialog() {
         std::string error;
         m_watcher = m_settings.makeWatcher(&error);
         if (!m_watcher) {
-            if (!error.empty()) std::fprintf(stderr, "korvex: device notifications: %s\n", error.c_str());
+            if (!error.empty()) qCWarning(lcDevice).noquote() << "device notifications:" << qs(error);
             m_prompter.inform(this, QStringLiteral("Korvex"),
                               QStringLiteral("Cannot register for Wdm2 class device notification"));
         } else {
@@ -275,6 +279,8 @@ void CZerkalDlg::setSlidersFromImage() {
 }
 
 void CZerkalDlg::onReadDone(qintptr lParam) {
+    qCDebug(lcDevice) << (lParam == 0 ? "keyboard read" : "state reloaded") << "firmware"
+                      << int(m_core.firmwareVersion().major()) << int(m_core.firmwareVersion().minor());
     setSlidersFromImage();
     recomputeChanged(m_core.state());
     if (lParam == 0 && !m_core.connection().fullReadRunning()) {
@@ -340,12 +346,14 @@ void CZerkalDlg::trayExit() {
 }
 
 void CZerkalDlg::onDeviceArrival() {
+    qCDebug(lcDevice) << "USB device arrived";
     const auto a = m_core.connection().onDeviceArrival();
     if (a.reloaded) setSlidersFromImage();
     refresh();
 }
 
 void CZerkalDlg::onDeviceRemoval() {
+    qCDebug(lcDevice) << "USB device removed";
     m_core.connection().onDeviceRemoval();
     refresh();
 }
@@ -374,6 +382,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
     if (r.ok || m_saveFailureReported) return;
     // Once per run: the same cause would otherwise interrupt every edit.
     m_saveFailureReported = true;
+    qCWarning(lcFiles).noquote() << qs(r.error);
     m_prompter.inform(
         this, QStringLiteral("Korvex"),
         QStringLiteral("Your settings could not be saved to keymap.bin; changes will be lost when "
@@ -382,6 +391,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
 }
 
 void CZerkalDlg::reportOperation(const ActionResult& r, const QString& what) {
+    qCDebug(lcDevice).noquote() << what + QStringLiteral(":") << qs(r.device.message());
     if (!r.device.ok()) m_prompter.inform(this, what, qs(r.device.message()));
     reportSave(r.save);
 }
