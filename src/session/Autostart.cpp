@@ -29,7 +29,7 @@ AutostartEnvironment currentAutostartEnvironment() {
 }
 
 fs::path autostartFile(const AutostartEnvironment& env) {
-    // The base directory spec says a relative XDG_CONFIG_HOME is to be ignored.
+    // A relative XDG_CONFIG_HOME is to be ignored, as the XDG base directories have it.
     if (!env.xdgConfigHome.empty() && fs::path(env.xdgConfigHome).is_absolute())
         return fs::path(env.xdgConfigHome) / "autostart" / kAutostartFileName;
     if (!env.home.empty()) return fs::path(env.home) / ".config" / "autostart" / kAutostartFileName;
