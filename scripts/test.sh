@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds and runs every test: the whole tree, the core again under
 # AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, and a short run of every fuzz target.
+# ThreadSanitizer, and a short run of every fuzz target; the Debian package is
+# built, installed, run and purged after the first build (scripts/package-check.sh).
 # Installs what it needs on Debian 12 first. FUZZ_SECONDS=N runs the fuzzers longer.
 set -e
 cd "$(dirname "$0")/.."
@@ -12,6 +13,7 @@ echo "== build and test (RelWithDebInfo)"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+scripts/package-check.sh
 
 echo "== core under ASan + UBSan"
 cmake --preset sanitize

@@ -13,14 +13,15 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
-#include <cstdio>
 
 #include "app/KeyboardView.h"
+#include "app/Logging.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "keys/HostAction.h"
 #include "keys/KeyMapBuilder.h"
 #include "macros/MacroSlots.h"
+#include "session/Autostart.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
@@ -45,6 +46,25 @@ const QString kReadIncomplete =
     QStringLiteral("Part of the keyboard could not be read \u2014 click here to read it again");
 // Under the status line; only acts while the offer is shown.
 const QRect kReadAgainRect(290, 420, 520, 18);
+
+// A checkable "Start with the session" entry in `menu`: ticked while the XDG
+// autostart entry is on; choosing it writes or removes that entry.
+void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
+    QAction* item = menu->addAction(QStringLiteral("Start with the session"));
+    item->setCheckable(true);
+    auto refresh = [item] { item->setChecked(autostartStatus(currentAutostartEnvironment()).enabled); };
+    refresh();
+    QObject::connect(menu, &QMenu::aboutToShow, item, refresh);
+    QObject::connect(item, &QAction::triggered, item, [parent, &prompter, refresh](bool on) {
+        AutostartResult r = setAutostart(currentAutostartEnvironment(), on);
+        if (r.ok) qCDebug(lcUi) << "autostart" << (on ? "on:" : "off:") << r.file.c_str();
+        if (!r.ok) {
+            qCWarning(lcUi).noquote() << qs(r.error);
+            prompter.inform(parent, QStringLiteral("Korvex"), qs(r.error));
+        }
+        refresh();
+    });
+}
 
 }  // namespace
 
@@ -97,8 +117,8 @@ void CZerkalDlg::initDialog() {
     if (main.isNull()) {
         // A 0 x 0 window could never be reached again; keep the layout's size
         // and say whose fault the empty window is.
-        std::fprintf(stderr, "korvex: %s is missing or unreadable; the installation is incomplete\n",
-                     qPrintable(m_png + qs(pic::Main.file)));
+        qCWarning(lcUi).noquote() << m_png + qs(pic::Main.file)
+                                  << "is missing or unreadable; the installation is incomplete";
         setFixedSize(kMainWidth, kMainHeight);
     } else {
         setFixedSize(main.size());
@@ -113,7 +133,7 @@ void CZerkalDlg::initDialog() {
         std::string error;
         m_watcher = m_settings.makeWatcher(&error);
         if (!m_watcher) {
-            if (!error.empty()) std::fprintf(stderr, "korvex: device notifications: %s\n", error.c_str());
+            if (!error.empty()) qCWarning(lcDevice).noquote() << "device notifications:" << qs(error);
             m_prompter.inform(this, QStringLiteral("Korvex"),
                               QStringLiteral("Cannot register for Wdm2 class device notification"));
         } else {
@@ -179,6 +199,7 @@ void CZerkalDlg::initDialog() {
         m_tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(appIcon())), this);
         m_tray->setToolTip(QStringLiteral("Korvex"));
         m_trayMenu = new QMenu(this);
+        addAutostartItem(m_trayMenu, this, m_prompter);
         QAction* exit = m_trayMenu->addAction(QStringLiteral("Exit"));
         exit->setData(kExitCommand);
         connect(exit, &QAction::triggered, this, &CZerkalDlg::trayExit);
@@ -279,6 +300,8 @@ void CZerkalDlg::invalidate() {
 }
 
 void CZerkalDlg::onReadDone(qintptr lParam) {
+    qCDebug(lcDevice) << (lParam == 0 ? "keyboard read" : "state reloaded") << "firmware"
+                      << int(m_core.firmwareVersion().major()) << int(m_core.firmwareVersion().minor());
     if (lParam == 0 && !m_core.connection().fullReadRunning() && m_core.connection().commandOpen()) {
         // Runs while the start-up read waits for this handler, so it never
         // overlaps another command sequence. (An arrival during that read
@@ -325,11 +348,13 @@ void CZerkalDlg::trayExit() {
 }
 
 void CZerkalDlg::onDeviceArrival() {
+    qCDebug(lcDevice) << "USB device arrived";
     m_core.connection().onDeviceArrival();
     m_core.deviceStateChanged();
 }
 
 void CZerkalDlg::onDeviceRemoval() {
+    qCDebug(lcDevice) << "USB device removed";
     m_core.connection().onDeviceRemoval();
     m_core.deviceStateChanged();
 }
@@ -358,6 +383,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
     if (r.ok || m_saveFailureReported) return;
     // Once per run: the same cause would otherwise interrupt every edit.
     m_saveFailureReported = true;
+    qCWarning(lcFiles).noquote() << qs(r.error);
     m_prompter.inform(
         this, QStringLiteral("Korvex"),
         QStringLiteral("Your settings could not be saved to keymap.bin; changes will be lost when "
@@ -366,6 +392,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
 }
 
 void CZerkalDlg::reportOperation(const ActionResult& r, const QString& what) {
+    qCDebug(lcDevice).noquote() << what + QStringLiteral(":") << qs(r.device.message());
     if (!r.device.ok()) m_prompter.inform(this, what, qs(r.device.message()));
     reportSave(r.save);
 }
@@ -523,6 +550,7 @@ void CZerkalDlg::closeEvent(QCloseEvent* e) {
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     QAction* about = menu.addAction(QStringLiteral("About Zerkal(&A)..."));
+    addAutostartItem(&menu, this, m_prompter);
     if (menu.exec(e->globalPos()) == about) m_prompter.about(this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "session/AppPaths.h"
 #include "cli/ProfileCommands.h"
+#include "session/Autostart.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"
@@ -343,6 +344,25 @@ int cmdUdevRules(Context& c) {
     return kExitOk;
 }
 
+int cmdAutostart(Context& c) {
+    const std::string verb = c.args.size() == 1 ? c.args[0] : "";
+    if (verb != "on" && verb != "off" && verb != "status")
+        return c.error(kExitUsage, "autostart takes one of on, off, status");
+    const AutostartEnvironment ae{c.env.xdgConfigHome, c.env.home};
+    if (verb == "status") {
+        AutostartStatus s = autostartStatus(ae);
+        if (!s.error.empty()) return c.error(kExitUsage, s.error);
+        c.out << (s.enabled ? "on " : "off ") << s.file.string() << "\n";
+        return kExitOk;
+    }
+    AutostartResult r = setAutostart(ae, verb == "on");
+    if (!r.ok) return c.error(kExitUsage, r.error);
+    c.out << (verb == "on" ? "Korvex starts with the session: "
+                           : "Korvex no longer starts with the session: ")
+          << r.file.string() << "\n";
+    return kExitOk;
+}
+
 // profile ...: the profile store; load --apply sends the loaded state as apply does.
 int cmdProfile(Context& c) {
     return runProfileCommand(c.args, c.out, c.err, c.paths.data, [&c](const std::filesystem::path& file) {
@@ -389,6 +409,10 @@ const std::vector<CommandInfo>& commandTable() {
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules},
+        {"autostart", "autostart on|off|status",
+         "start the window in the tray at login (an XDG autostart entry), stop that, or print whether it is "
+         "on and the entry's path",
+         cmdAutostart},
     };
     return table;
 }

@@ -28,6 +28,8 @@ struct CliEnvironment {
     // Where the data folder is looked for when --data-dir is not given.
     std::filesystem::path exeDir;
     std::string dataDirVar, xdgDataHome, home;
+    // Where the autostart entry goes (XDG_CONFIG_HOME, else HOME/.config).
+    std::string xdgConfigHome;
     // Limits for the keyboard's answers (tests shorten them).
     std::chrono::milliseconds ackTimeout{1000};
 };

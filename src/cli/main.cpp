@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "session/AppPaths.h"
+#include "session/Autostart.h"
 #include "cli/Korvexctl.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     env.dataDirVar = pe.dataDirVar;
     env.xdgDataHome = pe.xdgDataHome;
     env.home = pe.home;
+    env.xdgConfigHome = currentAutostartEnvironment().xdgConfigHome;
     return runKorvexctl(args, std::cout, std::cerr, env);
 }

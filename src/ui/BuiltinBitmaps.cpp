@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 
 #include "ui/Palette.h"
 
@@ -105,25 +106,19 @@ QImage listPanel() {
     return img;
 }
 
+// The icon's figure in a 64 x 64 square: a dark rounded tile with an accent
+// rim, and two slanted blades. Painted and written as SVG from the same numbers.
+constexpr double kIconTileInset = 2, kIconTileSize = 60, kIconTileRadius = 12, kIconRimWidth = 2;
+constexpr QColor kIconTileTop(40, 43, 50), kIconTileBottom(16, 17, 21), kIconLightBlade(235, 237, 240);
+constexpr double kIconBladeTop = 12, kIconBladeBottom = 52;
+constexpr QPointF kIconRedBlade[] = {{14, 52}, {28, 12}, {38, 12}, {24, 52}};
+constexpr QPointF kIconWhiteBlade[] = {{30, 52}, {44, 12}, {51, 12}, {37, 52}};
+
 QImage icon() {
     QImage img(64, 64, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient bg(0, 0, 0, 64);
-    bg.setColorAt(0, QColor(40, 43, 50));
-    bg.setColorAt(1, QColor(16, 17, 21));
-    p.setPen(QPen(qc(palette::Accent), 2));
-    p.setBrush(bg);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    p.setPen(Qt::NoPen);
-    QLinearGradient blade(0, 12, 0, 52);
-    blade.setColorAt(0, qc(palette::AccentBright));
-    blade.setColorAt(1, qc(palette::AccentDark));
-    p.setBrush(blade);
-    p.drawPolygon(QPolygonF({QPointF(14, 52), QPointF(28, 12), QPointF(38, 12), QPointF(24, 52)}));
-    p.setBrush(QColor(235, 237, 240));
-    p.drawPolygon(QPolygonF({QPointF(30, 52), QPointF(44, 12), QPointF(51, 12), QPointF(37, 52)}));
+    paintAppIcon(p);
     return img;
 }
 
@@ -144,6 +139,64 @@ const QImage& builtinBitmap(int id) {
     static const QImage empty;
     auto it = all.find(id);
     return it == all.end() ? empty : it.value();
+}
+
+void paintAppIcon(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, 0, 64);
+    bg.setColorAt(0, kIconTileTop);
+    bg.setColorAt(1, kIconTileBottom);
+    p.setPen(QPen(qc(palette::Accent), kIconRimWidth));
+    p.setBrush(bg);
+    p.drawRoundedRect(QRectF(kIconTileInset, kIconTileInset, kIconTileSize, kIconTileSize), kIconTileRadius,
+                      kIconTileRadius);
+    p.setPen(Qt::NoPen);
+    QLinearGradient blade(0, kIconBladeTop, 0, kIconBladeBottom);
+    blade.setColorAt(0, qc(palette::AccentBright));
+    blade.setColorAt(1, qc(palette::AccentDark));
+    p.setBrush(blade);
+    p.drawPolygon(kIconRedBlade, 4);
+    p.setBrush(kIconLightBlade);
+    p.drawPolygon(kIconWhiteBlade, 4);
+    p.restore();
+}
+
+QString appIconSvg() {
+    auto points = [](const QPointF(&poly)[4]) {
+        QStringList out;
+        for (const QPointF& pt : poly) out << QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y());
+        return out.join(QLatin1Char(' '));
+    };
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
+               "  <defs>\n"
+               "    <linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" "
+               "y2=\"64\">\n"
+               "      <stop offset=\"0\" stop-color=\"%1\"/><stop offset=\"1\" stop-color=\"%2\"/>\n"
+               "    </linearGradient>\n"
+               "    <linearGradient id=\"blade\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%3\" "
+               "x2=\"0\" "
+               "y2=\"%4\">\n"
+               "      <stop offset=\"0\" stop-color=\"%5\"/><stop offset=\"1\" stop-color=\"%6\"/>\n"
+               "    </linearGradient>\n"
+               "  </defs>\n"
+               "  <rect x=\"%7\" y=\"%7\" width=\"%8\" height=\"%8\" rx=\"%9\" ry=\"%9\" fill=\"url(#tile)\" "
+               "stroke=\"%10\" stroke-width=\"%11\"/>\n"
+               "  <polygon points=\"%12\" fill=\"url(#blade)\"/>\n"
+               "  <polygon points=\"%13\" fill=\"%14\"/>\n"
+               "</svg>\n")
+        .arg(kIconTileTop.name(), kIconTileBottom.name())
+        .arg(kIconBladeTop)
+        .arg(kIconBladeBottom)
+        .arg(qc(palette::AccentBright).name(), qc(palette::AccentDark).name())
+        .arg(kIconTileInset)
+        .arg(kIconTileSize)
+        .arg(kIconTileRadius)
+        .arg(qc(palette::Accent).name())
+        .arg(kIconRimWidth)
+        .arg(points(kIconRedBlade), points(kIconWhiteBlade), kIconLightBlade.name());
 }
 
 const QImage& appIcon() {

@@ -4,6 +4,9 @@
 // panel. Drawn once on first use and kept for the run.
 
 #include <QImage>
+#include <QString>
+
+class QPainter;
 
 namespace korvex {
 
@@ -24,6 +27,10 @@ const QImage& builtinBitmap(int id);
 
 // The program's icon (window and tray), 64 x 64.
 const QImage& appIcon();
+// The same icon painted into p's 64 x 64 unit square (scale p for other sizes),
+// and as an SVG document for the desktop's scalable icon.
+void paintAppIcon(QPainter& p);
+QString appIconSvg();
 
 // Every id, for the artwork generator's dump and for tests.
 inline constexpr int kBuiltinBitmapIds[] = {131, 133, 134, 137, 138, 139, 140, 141, 145};

@@ -352,5 +352,39 @@ TEST_F(Korvexctl, UdevRuleGrantsTheSeatAccessToTheKeyboardOnly) {
     EXPECT_NE(r.out.find(ids), std::string::npos);
 }
 
+TEST_F(Korvexctl, AutostartTurnsTheSessionEntryOnAndOff) {
+    env.home = (dir / "home").string();
+    env.xdgConfigHome = (dir / "config").string();
+    const fs::path entry = dir / "config" / "autostart" / "korvex.desktop";
+
+    Run r = run({"autostart", "status"}, false);
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "off " + entry.string() + "\n");
+
+    r = run({"autostart", "on"}, false);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(entry));
+    EXPECT_EQ(run({"autostart", "status"}, false).out, "on " + entry.string() + "\n");
+
+    r = run({"autostart", "off"}, false);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_EQ(run({"autostart", "status"}, false).out.rfind("off ", 0), 0u);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"autostart"}, {"autostart", "maybe"}, {"autostart", "on", "off"}}) {
+        r = run(bad, false);
+        EXPECT_EQ(r.status, kExitUsage) << bad.size();
+        EXPECT_EQ(r.err.rfind("korvexctl: autostart takes", 0), 0u) << r.err;
+    }
+
+    // Nowhere to put the entry: a clear error, status 1.
+    env.home.clear();
+    env.xdgConfigHome.clear();
+    r = run({"autostart", "on"}, false);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("HOME"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace korvex

@@ -6,13 +6,18 @@
 #include <functional>
 
 #include <unistd.h>
+#include <QAction>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "QtTestSupport.h"
 #include "app/CZerkalDlg.h"
@@ -657,4 +662,112 @@ TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
     const QPoint q = keyCentre(45);
     click(q.x(), q.y());
     EXPECT_EQ(edited, 45);
+}
+
+TEST_F(MainWindowTest, StartWithTheSessionInTheTrayMenuWritesAndRemovesTheAutostartEntry) {
+    const fs::path config = fs::path(tmp.path().toStdString()) / "config";
+    struct ConfigHome {  // points XDG_CONFIG_HOME at the test's folder, for this test only
+        QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        explicit ConfigHome(const fs::path& p) {
+            qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(p.string()));
+        }
+        ~ConfigHome() {
+            old.isNull() ? (void)qunsetenv("XDG_CONFIG_HOME") : (void)qputenv("XDG_CONFIG_HOME", old);
+        }
+    } configHome(config);
+    const fs::path entry = config / "autostart" / "korvex.desktop";
+    start();
+
+    QAction* item = nullptr;
+    QMenu* menu = nullptr;
+    for (QMenu* m : dlg->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == QStringLiteral("Start with the session")) item = a, menu = m;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+
+    item->trigger();  // tick
+    EXPECT_TRUE(fs::is_regular_file(entry));
+    EXPECT_TRUE(item->isChecked());
+
+    // Someone removes the entry behind the program's back: the menu shows it on opening.
+    fs::remove(entry);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    ASSERT_TRUE(fs::is_regular_file(entry));
+    item->trigger();  // untick
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_FALSE(item->isChecked());
+
+    // An entry that cannot be written is reported, and the item stays unticked.
+    fs::create_directories(entry / "blocker");
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    ASSERT_FALSE(prompter.informed.isEmpty());
+    EXPECT_TRUE(prompter.informed.last().contains(QStringLiteral("korvex.desktop")))
+        << prompter.informed.last().toStdString();
+}
+
+// Every message Qt's logging passes on, by category, while it is alive.
+class LogCapture {
+public:
+    LogCapture() {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+    }
+    QStringList lines(const char* category, QtMsgType type) const {
+        QStringList out;
+        for (const auto& [c, t, m] : m_lines)
+            if (c == category && t == type) out << m;
+        return out;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        s_current->m_lines.push_back({QString::fromUtf8(context.category), type, message});
+    }
+    static inline LogCapture* s_current = nullptr;
+    QtMessageHandler m_previous;
+    std::vector<std::tuple<QString, QtMsgType, QString>> m_lines;
+};
+
+TEST_F(MainWindowTest, DeviceEventsAreLoggedOnlyWhenTheRulesAskForThem) {
+    FakeWatcher* watcher = nullptr;
+    StartOptions o;
+    o.makeWatcher = [&](std::string*) {
+        auto w = std::make_unique<FakeWatcher>();
+        watcher = w.get();
+        return std::unique_ptr<DeviceWatcher>(std::move(w));
+    };
+    {
+        LogCapture quiet;  // no rules: normal use prints nothing
+        start(o);
+        EXPECT_TRUE(quiet.lines("korvex.device", QtDebugMsg).isEmpty());
+        EXPECT_TRUE(quiet.lines("korvex.ui", QtWarningMsg).isEmpty());
+    }
+    ASSERT_NE(watcher, nullptr);
+
+    LogCapture log;
+    QLoggingCategory::setFilterRules(QStringLiteral("korvex.*.debug=true"));
+    vk->unplug();
+    watcher->report(DeviceChange::Removal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->connection().commandOpen(); }, 3000));
+    QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+    vk->plug();
+    watcher->report(DeviceChange::Arrival);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() > 0; }, 3000));
+
+    const QStringList device = log.lines("korvex.device", QtDebugMsg);
+    EXPECT_TRUE(device.contains(QStringLiteral("USB device removed"))) << device.join('|').toStdString();
+    EXPECT_TRUE(device.contains(QStringLiteral("USB device arrived"))) << device.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(device.begin(), device.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("keyboard read firmware"));
+    })) << device.join('|').toStdString();
 }

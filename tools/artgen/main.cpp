@@ -639,10 +639,13 @@ QImage thumb() {
 
 }  // namespace
 
+int drawIcons(const QString& root);  // Icons.cpp
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--icons") return drawIcons(QString::fromLocal8Bit(argv[2]));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: korvex_artgen OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: korvex_artgen OUTPUT_DIR | --icons ICON_DIR\n");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[1]);

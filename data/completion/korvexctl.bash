@@ -1,0 +1,170 @@
+# bash completion for korvexctl                              -*- shell-script -*-
+# Completes options, commands, their arguments, effect names and the names of
+# the profiles in the data folder's Configure folder.
+
+# The data folder, found as korvexctl finds it: --data-dir, KORVEX_DATA_DIR,
+# the program's own folder for a portable copy, else $XDG_DATA_HOME/korvex.
+_korvexctl_data_dir() {
+    local i exe dir
+    for ((i = 1; i < ${#COMP_WORDS[@]} - 1; i++)); do
+        if [[ ${COMP_WORDS[i]} == --data-dir ]]; then
+            printf '%s\n' "${COMP_WORDS[i + 1]/#\~/$HOME}"
+            return
+        fi
+    done
+    if [[ -n ${KORVEX_DATA_DIR-} ]]; then
+        printf '%s\n' "$KORVEX_DATA_DIR"
+        return
+    fi
+    exe=$(command -v "${COMP_WORDS[0]/#\~/$HOME}" 2>/dev/null)
+    dir=${exe%/*}
+    if [[ $exe == */* && -w $dir ]] && { [[ -d $dir/png ]] || [[ ! -d $dir/../share/korvex/png ]]; }; then
+        printf '%s\n' "$dir"
+    elif [[ ${XDG_DATA_HOME-} == /* ]]; then
+        printf '%s\n' "$XDG_DATA_HOME/korvex"
+    else
+        printf '%s\n' "$HOME/.local/share/korvex"
+    fi
+}
+
+_korvexctl_profiles() {
+    local f dir
+    dir=$(_korvexctl_data_dir)/Configure
+    for f in "$dir"/*.bin; do
+        [[ -f $f ]] || continue
+        f=${f##*/}
+        printf '%s\n' "${f%.bin}"
+    done
+}
+
+_korvexctl_files() {
+    compopt -o filenames 2>/dev/null
+    local IFS=$'\n'
+    COMPREPLY=($(compgen -f -- "$cur"))
+}
+
+_korvexctl() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local commands="devices read apply reset show set diff profile udev-rules autostart"
+    local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
+    local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
+    local setkeys="effect= speed= brightness= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= gamemode= winlock= response= rate="
+    COMPREPLY=()
+
+    # "KEY=VALUE" arrives as KEY, =, VALUE while = is a word break.
+    local key=""
+    if [[ $cur == = ]]; then
+        key=$prev
+        cur=""
+    elif [[ $prev == = ]]; then
+        key=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
+
+    # Where the command is, past the global options and their values.
+    local i=1 command="" at=0
+    while ((i < COMP_CWORD)); do
+        case ${COMP_WORDS[i]} in
+            --sim-faults | --data-dir | --wire-log) ((i += 2)) ;;
+            --simulate)
+                # --simulate=STATE comes as --simulate, =, STATE.
+                if [[ ${COMP_WORDS[i + 1]-} == = ]]; then ((i += 3)); else ((i += 1)); fi
+                ;;
+            -*) ((i += 1)) ;;
+            *)
+                command=${COMP_WORDS[i]}
+                at=$i
+                break
+                ;;
+        esac
+    done
+
+    if [[ -z $command ]]; then
+        case $key in
+            --simulate)
+                _korvexctl_files
+                return
+                ;;
+        esac
+        case $prev in
+            --data-dir)
+                compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -d -- "$cur"))
+                return
+                ;;
+            --wire-log)
+                _korvexctl_files
+                return
+                ;;
+            --sim-faults)
+                compopt -o nospace 2>/dev/null
+                COMPREPLY=($(compgen -W "ack-delay= drop-acks= unplug-after= garbage-events=" -- "$cur"))
+                return
+                ;;
+        esac
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "$globals" -- "$cur"))
+            [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
+        else
+            COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        fi
+        return
+    fi
+
+    local n=$((COMP_CWORD - at)) # position of the word after the command
+    case $command in
+        read | diff)
+            ((n == 1)) && _korvexctl_files
+            ;;
+        apply)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--dry-run" -- "$cur"))
+            else
+                _korvexctl_files
+            fi
+            ;;
+        show)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--json" -- "$cur"))
+            else
+                _korvexctl_files
+            fi
+            ;;
+        set)
+            case $key in
+                effect) COMPREPLY=($(compgen -W "$effects" -- "$cur")) ;;
+                gamemode | winlock) COMPREPLY=($(compgen -W "on off" -- "$cur")) ;;
+                "")
+                    if [[ $cur == -* ]]; then
+                        COMPREPLY=($(compgen -W "--apply" -- "$cur"))
+                    else
+                        compopt -o nospace 2>/dev/null
+                        COMPREPLY=($(compgen -W "$setkeys" -- "$cur"))
+                    fi
+                    ;;
+            esac
+            ;;
+        autostart)
+            ((n == 1)) && COMPREPLY=($(compgen -W "on off status" -- "$cur"))
+            ;;
+        profile)
+            local sub=${COMP_WORDS[at + 1]-}
+            if ((n == 1)); then
+                COMPREPLY=($(compgen -W "list save load import export new copy rename delete" -- "$cur"))
+            else
+                case $sub in
+                    load | export | copy | rename | delete | save)
+                        if ((n == 2)); then
+                            local IFS=$'\n'
+                            COMPREPLY=($(compgen -W "$(_korvexctl_profiles)" -- "$cur"))
+                        elif [[ $sub == export ]]; then
+                            _korvexctl_files
+                        fi
+                        ;;
+                    import)
+                        ((n == 2)) && _korvexctl_files
+                        ;;
+                esac
+            fi
+            ;;
+    esac
+}
+complete -F _korvexctl korvexctl

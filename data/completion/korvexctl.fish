@@ -1,0 +1,69 @@
+# fish completion for korvexctl: options, commands, their arguments, effect
+# names and the profiles in the data folder's Configure folder.
+
+# The data folder, found as korvexctl finds it: --data-dir, KORVEX_DATA_DIR,
+# the program's own folder for a portable copy, else $XDG_DATA_HOME/korvex.
+function __korvexctl_data_dir
+    set -l words (commandline -opc)
+    for i in (seq (count $words))
+        if test "$words[$i]" = --data-dir; and test $i -lt (count $words)
+            echo $words[(math $i + 1)]
+            return
+        end
+    end
+    if set -q KORVEX_DATA_DIR; and test -n "$KORVEX_DATA_DIR"
+        echo $KORVEX_DATA_DIR
+        return
+    end
+    set -l exe (command -s korvexctl)
+    set -l dir (dirname "$exe" 2>/dev/null)
+    if test -n "$exe"; and test -w "$dir"; and begin; test -d "$dir/png"; or not test -d "$dir/../share/korvex/png"; end
+        echo $dir
+    else if string match -q '/*' -- "$XDG_DATA_HOME"
+        echo $XDG_DATA_HOME/korvex
+    else
+        echo $HOME/.local/share/korvex
+    end
+end
+
+function __korvexctl_profiles
+    for f in (__korvexctl_data_dir)/Configure/*.bin
+        test -f $f; and string replace -r '\.bin$' '' -- (basename $f)
+    end
+end
+
+set -l commands devices read apply reset show set diff profile udev-rules autostart
+set -l effects Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5
+
+complete -c korvexctl -f
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Print the commands and options'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l simulate -d 'Use the virtual keyboard (--simulate=STATE)'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l sim-faults -x -a 'ack-delay= drop-acks= unplug-after= garbage-events=' -d 'Faults of the virtual keyboard'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l data-dir -x -a '(__fish_complete_directories)' -d 'The data folder'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l wire-log -r -F -d 'Append every report to FILE'
+
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a devices -d "List the keyboard's channels"
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a read -d 'Read the keyboard into a state file'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a apply -d "Send a state file's differences"
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a reset -d 'Factory reset'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a show -d 'Print what a state file does'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a set -d 'Edit the working state'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a diff -d 'Where the keyboard differs from a file'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a profile -d 'Manage profiles'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rules -d 'Print the udev rule'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a autostart -d 'Start with the session'
+
+complete -c korvexctl -n "__fish_seen_subcommand_from read diff apply show" -F
+complete -c korvexctl -n "__fish_seen_subcommand_from apply" -l dry-run -d 'Print what would be sent'
+complete -c korvexctl -n "__fish_seen_subcommand_from show" -l json -d 'Print JSON'
+complete -c korvexctl -n "__fish_seen_subcommand_from autostart" -a 'on off status'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -l apply -d 'Send the result to the keyboard'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'effect= speed= brightness= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= gamemode= winlock= response= rate='
+set -l effect_values effect=$effects
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a "$effect_values"
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'gamemode=on gamemode=off winlock=on winlock=off'
+set -l profile_cmds list save load import export new copy rename delete
+complete -c korvexctl -n "__fish_seen_subcommand_from profile; and not __fish_seen_subcommand_from $profile_cmds" -a "$profile_cmds"
+complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from load save delete copy rename export" -a '(__korvexctl_profiles)'
+complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from import export" -F
