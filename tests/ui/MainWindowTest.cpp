@@ -771,3 +771,104 @@ TEST_F(MainWindowTest, DeviceEventsAreLoggedOnlyWhenTheRulesAskForThem) {
         return l.startsWith(QStringLiteral("keyboard read firmware"));
     })) << device.join('|').toStdString();
 }
+
+namespace korvex {
+namespace {
+
+// Painting is a pure function of the state: in every panel and DIY state, with
+// the lists and the help menu open or not, a paint leaves the working and synced
+// images, both tables, the marks and every file byte for byte as they were.
+TEST_F(MainWindowTest, PaintingChangesNoStateAndNoFile) {
+    SettingsImage odd = VirtualKeyboard::factoryMemory();
+    odd.colourMode() = 0;  // out of range, as a foreign file may bring it
+    odd.effectBrightness() = 200;
+    StartOptions o;
+    o.memory = odd;
+    start(o);
+    auto fileBytes = [&] {
+        std::vector<std::vector<unsigned char>> all;
+        for (const char* f : {"keymap.bin", "MacroDefine.bin"}) {
+            std::ifstream in(data() / f, std::ios::binary);
+            all.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return all;
+    };
+    auto snapshot = [&] {
+        const WorkingState& st = session->state();
+        return std::make_tuple(st.workingImage, st.syncedImage, st.workingTable == st.syncedTable, st.keyChanged,
+                               st.known, session->diyEditMode(), fileBytes());
+    };
+    auto paintAndCompare = [&](const std::string& what) {
+        const auto before = snapshot();
+        dlg->renderFrame();
+        dlg->repaint();
+        EXPECT_TRUE(snapshot() == before) << what;
+    };
+    for (const Effect& e : kEffects) {
+        session->setEffect(e.code);
+        for (bool diy : {false, true}) {
+            session->setDiyEditMode(diy && isDiyEffect(e.code));
+            const std::string what = std::string(e.name) + (diy ? " colouring" : "");
+            paintAndCompare(what);
+            click(100, 165);  // the effect list opens
+            paintAndCompare(what + ", effect list open");
+            click(600, 520);  // closes it
+            click(100, 480);  // the response-time list
+            paintAndCompare(what + ", response list open");
+            click(600, 520);
+        }
+    }
+    click(944, 10);  // the help menu
+    paintAndCompare("help menu open");
+    click(600, 520);
+}
+
+// Unplugged part-way through the start-up read: the window says so, Apply says
+// "not connected", and the close button leaves keymap.bin holding for every
+// byte either what the file held or what the keyboard sent, never a made-up one.
+TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
+    SettingsImage onKeyboard = VirtualKeyboard::factoryMemory();
+    for (std::size_t n = 0; n < kMacroSlotCount; ++n) onKeyboard.macroSlot(n)[1] = Byte(n + 1);
+    SettingsImage inFile = VirtualKeyboard::factoryMemory();
+    inFile.effectCode() = 6;
+    for (std::size_t n = 0; n < kMacroSlotCount; ++n) inFile.macroSlot(n)[1] = Byte(100 + n);
+    fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
+    ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", inFile,
+                               KeyAssignmentTable{})
+                    .ok);
+    StartOptions o;
+    o.memory = onKeyboard;
+    o.faults.unplugAfter = 60;  // inside the macro slots
+    o.tray = false;
+    start(o);
+    EXPECT_FALSE(session->connection().commandOpen());
+    EXPECT_EQ(session->connection().lastRead(), DeviceConnection::ReadOutcome::KeyboardLost);
+    click(934, 612);  // Apply
+    ASSERT_FALSE(prompter.informed.empty());
+    EXPECT_TRUE(prompter.informed.back().contains("not connected")) << prompter.informed.back().toStdString();
+
+    click(985, 12);  // the close button: keymap.bin keeps what the keyboard is known to hold
+    const SettingsImage saved = fileImage();
+    for (std::size_t i = 0; i < kImageSize; ++i)
+        ASSERT_TRUE(saved[i] == inFile[i] || saved[i] == onKeyboard[i]) << "byte " << i << " was invented";
+    EXPECT_EQ(saved.effectCode(), onKeyboard.effectCode());                 // read before the cut
+    EXPECT_EQ(saved.macroSlot(31)[1], inFile.macroSlot(31)[1]);               // never read: the file's own
+}
+
+// One data report lost while the keyboard stays: the status line offers to
+// read again, and a click there brings the missing part in.
+TEST_F(MainWindowTest, AnIncompleteReadIsOfferedAgainFromTheStatusLine) {
+    StartOptions o;
+    o.faults.loseDataReport = 2;
+    start(o);
+    ASSERT_EQ(session->connection().lastRead(), DeviceConnection::ReadOutcome::Incomplete);
+    EXPECT_TRUE(session->connection().commandOpen());
+    EXPECT_FALSE(session->state().known.all());
+    click(300, 425);
+    EXPECT_EQ(session->connection().lastRead(), DeviceConnection::ReadOutcome::Complete);
+    EXPECT_TRUE(session->state().known.all());
+    EXPECT_EQ(working(), synced());
+}
+
+}  // namespace
+}  // namespace korvex
