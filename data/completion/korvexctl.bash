@@ -1,6 +1,6 @@
 # bash completion for korvexctl                              -*- shell-script -*-
-# Completes options, commands, their arguments, effect names and the names of
-# the profiles in the data folder's Configure folder.
+# Completes options, commands, their arguments, set's settings and their
+# values, and the names of the profiles in the data folder's Configure folder.
 
 # The data folder, found as korvexctl finds it: --data-dir, KORVEX_DATA_DIR,
 # the program's own folder for a portable copy, else $XDG_DATA_HOME/korvex.
@@ -48,7 +48,8 @@ _korvexctl() {
     local commands="devices read apply reset show set diff profile udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
-    local setkeys="effect= speed= brightness= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= gamemode= winlock= response= rate="
+    # set's settings, as korvexctl --help lists them; key:NAME is offered as key:
+    local setkeys="effect= speed= brightness= colour= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= game-mode= win-lock= response-time= report-rate= key:"
     COMPREPLY=()
 
     # "KEY=VALUE" arrives as KEY, =, VALUE while = is a word break.
@@ -96,7 +97,7 @@ _korvexctl() {
                 ;;
             --sim-faults)
                 compopt -o nospace 2>/dev/null
-                COMPREPLY=($(compgen -W "ack-delay= drop-acks= unplug-after= garbage-events=" -- "$cur"))
+                COMPREPLY=($(compgen -W "ack-delay= drop-acks= unplug-after= lose-data= garbage-events=" -- "$cur"))
                 return
                 ;;
         esac
@@ -131,7 +132,12 @@ _korvexctl() {
         set)
             case $key in
                 effect) COMPREPLY=($(compgen -W "$effects" -- "$cur")) ;;
-                gamemode | winlock) COMPREPLY=($(compgen -W "on off" -- "$cur")) ;;
+                speed) COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9" -- "$cur")) ;;
+                colour) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 multi" -- "$cur")) ;;
+                direction) COMPREPLY=($(compgen -W "left right top bottom" -- "$cur")) ;;
+                game-mode | win-lock) COMPREPLY=($(compgen -W "on off" -- "$cur")) ;;
+                response-time) COMPREPLY=($(compgen -W "2 4 6 8 10 12 14 16 18 20" -- "$cur")) ;;
+                report-rate) COMPREPLY=($(compgen -W "125 250 500 1000" -- "$cur")) ;;
                 "")
                     if [[ $cur == -* ]]; then
                         COMPREPLY=($(compgen -W "--apply" -- "$cur"))
@@ -155,8 +161,12 @@ _korvexctl() {
                         if ((n == 2)); then
                             local IFS=$'\n'
                             COMPREPLY=($(compgen -W "$(_korvexctl_profiles)" -- "$cur"))
-                        elif [[ $sub == export ]]; then
+                        elif [[ $sub == export ]] || [[ $sub == save && $prev == --export ]]; then
                             _korvexctl_files
+                        elif [[ $sub == save && $cur == -* ]]; then
+                            COMPREPLY=($(compgen -W "--export" -- "$cur"))
+                        elif [[ $sub == load && $cur == -* ]]; then
+                            COMPREPLY=($(compgen -W "--apply" -- "$cur"))
                         fi
                         ;;
                     import)

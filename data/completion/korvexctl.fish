@@ -1,5 +1,6 @@
-# fish completion for korvexctl: options, commands, their arguments, effect
-# names and the profiles in the data folder's Configure folder.
+# fish completion for korvexctl: options, commands, their arguments, set's
+# settings and their values, and the profiles in the data folder's Configure
+# folder.
 
 # The data folder, found as korvexctl finds it: --data-dir, KORVEX_DATA_DIR,
 # the program's own folder for a portable copy, else $XDG_DATA_HOME/korvex.
@@ -39,7 +40,7 @@ complete -c korvexctl -f
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Print the commands and options'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l simulate -d 'Use the virtual keyboard (--simulate=STATE)'
-complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l sim-faults -x -a 'ack-delay= drop-acks= unplug-after= garbage-events=' -d 'Faults of the virtual keyboard'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l sim-faults -x -a 'ack-delay= drop-acks= unplug-after= lose-data= garbage-events=' -d 'Faults of the virtual keyboard'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l data-dir -x -a '(__fish_complete_directories)' -d 'The data folder'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l wire-log -r -F -d 'Append every report to FILE'
 
@@ -59,11 +60,19 @@ complete -c korvexctl -n "__fish_seen_subcommand_from apply" -l dry-run -d 'Prin
 complete -c korvexctl -n "__fish_seen_subcommand_from show" -l json -d 'Print JSON'
 complete -c korvexctl -n "__fish_seen_subcommand_from autostart" -a 'on off status'
 complete -c korvexctl -n "__fish_seen_subcommand_from set" -l apply -d 'Send the result to the keyboard'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'effect= speed= brightness= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= gamemode= winlock= response= rate='
+# set's settings, as korvexctl --help lists them; key:NAME=#rrggbb is typed out.
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'effect= speed= brightness= colour= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= game-mode= win-lock= response-time= report-rate= key:'
 set -l effect_values effect=$effects
 complete -c korvexctl -n "__fish_seen_subcommand_from set" -a "$effect_values"
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'gamemode=on gamemode=off winlock=on winlock=off'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'speed=0 speed=1 speed=2 speed=3 speed=4 speed=5 speed=6 speed=7 speed=8 speed=9'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'colour=1 colour=2 colour=3 colour=4 colour=5 colour=6 colour=7 colour=multi'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'direction=left direction=right direction=top direction=bottom'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'game-mode=on game-mode=off win-lock=on win-lock=off'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'response-time=2 response-time=4 response-time=6 response-time=8 response-time=10 response-time=12 response-time=14 response-time=16 response-time=18 response-time=20'
+complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'report-rate=125 report-rate=250 report-rate=500 report-rate=1000'
 set -l profile_cmds list save load import export new copy rename delete
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and not __fish_seen_subcommand_from $profile_cmds" -a "$profile_cmds"
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from load save delete copy rename export" -a '(__korvexctl_profiles)'
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from import export" -F
+complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from save" -l export -r -F -d 'Write the profile to FILE too'
+complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from load" -l apply -d 'Send it to the keyboard'

@@ -1,6 +1,6 @@
 #!/bin/bash
 # korvexctl's bash completion, driven as bash drives it.
-# usage: bash_completion_test.sh COMPLETION EFFECTS_H
+# usage: bash_completion_test.sh COMPLETION EFFECTS_H KORVEXCTL
 # Each case is the words on the line (the last one being completed) and the
 # candidates expected, in order.
 set -u
@@ -45,13 +45,29 @@ effects=$(grep -o '{[0-9]*, "[A-Za-z0-9]*"}' "$2" | sed 's/.*"\(.*\)"}/\1/' | tr
 [[ -n $effects ]] || { echo "FAIL: no effect names found in $2"; failures=$((failures + 1)); }
 expect "$effects" korvexctl set effect = ''
 
-expect 'on|off|' korvexctl set --apply winlock = ''
-expect 'response=|rate=|' korvexctl set r
+# Every setting korvexctl --help lists for set, in its order; key:NAME as key:.
+settings=$("$3" --help | sed -n '/^settings for set/,/^$/s/^  \([a-z][a-z0-9:-]*\).*/\1/p' |
+    sed 's/^colour1$/colour1 colour2 colour3 colour4 colour5 colour6 colour7/' |
+    tr ' ' '\n' | sed '/:$/!s/$/=/' | tr '\n' '|')
+[[ $settings == effect=* ]] || { echo "FAIL: no settings found in $3 --help"; failures=$((failures + 1)); }
+expect "$settings" korvexctl set ''
+expect 'on|off|' korvexctl set --apply win-lock = ''
+expect 'on|off|' korvexctl set game-mode = ''
+expect 'response-time=|report-rate=|' korvexctl set r
+expect 'colour=|colour1=|colour2=|colour3=|colour4=|colour5=|colour6=|colour7=|' korvexctl set c
+expect '1|2|3|4|5|6|7|multi|' korvexctl set colour = ''
+expect 'left|right|top|bottom|' korvexctl set direction = ''
+expect '125|250|500|1000|' korvexctl set report-rate = ''
+expect 'key:|' korvexctl set k
+expect '--apply|' korvexctl set --
 expect 'ack-delay=|' korvexctl --sim-faults a
+expect 'lose-data=|' korvexctl --sim-faults l
 expect 'list|save|load|import|export|new|copy|rename|delete|' korvexctl profile ''
 # Profile names come from the data folder korvexctl would use.
 expect 'Game one|work|' korvexctl --data-dir "$data" profile load ''
 expect 'work|' korvexctl --data-dir "$data" profile rename w
+expect '--export|' korvexctl --data-dir "$data" profile save work --
+expect '--apply|' korvexctl --data-dir "$data" profile load work --
 KORVEX_DATA_DIR=$data/env expect 'other|' korvexctl profile delete ''
 XDG_DATA_HOME=$data/xdg expect 'mine|' korvexctl profile load ''
 HOME=$data/home expect 'at-home|' korvexctl profile load ''
