@@ -581,6 +581,14 @@ void CZerkalDlg::draw(QPainter& p, std::string_view file, int x, int y) {
     DrawPicture(p, m_png, qs(file), x, y);
 }
 
+void CZerkalDlg::draw(QPainter& p, const Placement& at) {
+    draw(p, at.picture, at);
+}
+
+void CZerkalDlg::draw(QPainter& p, const PictureSpec& picture, const Placement& at) {
+    draw(p, picture.file, at.at.x, at.at.y);
+}
+
 QImage CZerkalDlg::renderFrame() {
     QImage frame(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight,
                  QImage::Format_RGB32);
@@ -604,17 +612,17 @@ void CZerkalDlg::paintEvent(QPaintEvent*) {
 }
 
 void CZerkalDlg::paintComposite(QPainter& p) {
-    draw(p, pic::Main.file, 0, 0);
-    draw(p, pic::HelpButton.file, 936, 5);
-    draw(p, pic::MinButton.file, 957, 5);
-    draw(p, pic::CloseButton.file, 978, 5);
+    draw(p, place::Main);
+    draw(p, place::HelpButton);
+    draw(p, place::MinButton);
+    draw(p, place::CloseButton);
     DrawLabel(p, qs(m_settings.homepage.host), 19, 18, 16);
-    draw(p, pic::Logo.file, 19, 35);
-    draw(p, pic::Keyboard.file, kKeyboardOrigin.x, kKeyboardOrigin.y);
+    draw(p, place::Logo);
+    draw(p, place::Keyboard);
     paintKeyboard(p);
-    draw(p, pic::CancelButton.file, 862, 605);
-    draw(p, pic::SaveButton.file, 924, 605);
-    draw(p, pic::Config.file, 17, 603);
+    draw(p, place::CancelButton);
+    draw(p, place::SaveButton);
+    draw(p, place::Config);
     DrawLabel(p, QStringLiteral("Profile"), 45, 610, 16);
     DrawLabel(p, QStringLiteral("Close"), 872, 612, 16);
     DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
@@ -636,7 +644,7 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     }
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
-        draw(p, pic::HelpWindow.file, 830, 22);
+        draw(p, place::HelpWindow);
         DrawLabel(p, QStringLiteral("Reset"), 850, 25, 15);
         DrawLabel(p, QStringLiteral("Update Firmware"), 850, 50, 15);
         DrawLabel(p, QStringLiteral("Ver: 1.1"), 850, 75, 15);
@@ -690,14 +698,14 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     const int code = img.effectCode();
     const bool listOpen = m_model->effectListOpen();
 
-    draw(p, pic::ItemHeader.file, 19, 110);
+    draw(p, place::LightHeader);
     DrawLabel(p, QStringLiteral("Light"), 19, 110, 15);
-    draw(p, pic::EffectSection.file, 19, 130);
+    draw(p, place::EffectSection);
     DrawLabel(p, QStringLiteral("Effect"), 28, 137, 15);
-    draw(p, pic::ItemBox.file, 28, 158);
+    draw(p, place::EffectBox);
 
     if (hasSpeed(code)) {
-        draw(p, pic::Freq.file, 19, 245);
+        draw(p, place::Freq);
         if (m_model->speedSliderVisible()) paintSlider(p, m_speed);
         if (!listOpen) {
             DrawLabel(p, QStringLiteral("Speed"), 28, 290, 13);
@@ -712,7 +720,7 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     DrawLabel(p, QStringLiteral("Bright"), 230, 274, 13);
 
     if (!isDiyEffect(code)) {
-        if (code != kEffectStatic) draw(p, pic::MultiColour.file, 203, 223);
+        if (code != kEffectStatic) draw(p, place::MultiColour);
         const bool grey = multiColourOnly(code);
         for (int k = 0; k < 7; ++k) {
             const Rgb c = img.colour(static_cast<std::size_t>(k));
@@ -727,59 +735,59 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     }
     if (m_model->directionVisible()) {
         DrawLabel(p, QStringLiteral("Direction"), 29, 177, 15);
-        draw(p, pic::DirTopOff.file, 29, 197);
-        draw(p, pic::DirBottomOff.file, 79, 197);
-        draw(p, pic::DirRightOff.file, 129, 197);
-        draw(p, pic::DirLeftOff.file, 179, 197);
+        draw(p, place::DirTop);
+        draw(p, place::DirBottom);
+        draw(p, place::DirRight);
+        draw(p, place::DirLeft);
         switch (Direction(img.effectDirection())) {
             case Direction::Left:
-                draw(p, pic::DirLeftOn.file, 179, 197);
+                draw(p, pic::DirLeftOn, place::DirLeft);
                 break;
             case Direction::Right:
-                draw(p, pic::DirRightOn.file, 129, 197);
+                draw(p, pic::DirRightOn, place::DirRight);
                 break;
             case Direction::Top:
-                draw(p, pic::DirTopOn.file, 29, 197);
+                draw(p, pic::DirTopOn, place::DirTop);
                 break;
             case Direction::Bottom:
-                draw(p, pic::DirBottomOn.file, 79, 197);
+                draw(p, pic::DirBottomOn, place::DirBottom);
                 break;
         }
     } else if (isDiyEffect(code)) {
         const bool diy = m_model->diyEditMode();
-        draw(p, diy ? pic::Disable.file : pic::Enable.file, 28, 199);
-        draw(p, diy ? pic::Enable.file : pic::Disable.file, 130, 199);
+        draw(p, diy ? pic::Disable : pic::Enable, place::KeymapRadio);
+        draw(p, diy ? pic::Enable : pic::Disable, place::DiyRadio);
         DrawLabel(p, QStringLiteral("Keymap"), 45, 197, 15);
         DrawLabel(p, QStringLiteral("DIY"), 147, 197, 15);
     }
     if (const int row = m_model->effectRow(); row >= 0)
         DrawLabel(p, qs(kEffects[static_cast<std::size_t>(row)].name), 28, 158, 14);
 
-    draw(p, pic::MacroSection.file, 19, 335);
-    draw(p, pic::MacroButton.file, 19, 345);
+    draw(p, place::MacroSection);
+    draw(p, place::MacroButton);
     DrawLabel(p, QStringLiteral("Macro Manager"), 21, 347, 15);
 
-    draw(p, pic::GameModeSection.file, 19, 390);
+    draw(p, place::GameModeSection);
     DrawLabel(p, QStringLiteral("Game Mode"), 19, 390, 15);
     const bool game = img.gameMode() == 1;
-    draw(p, game ? pic::Enable.file : pic::Disable.file, 34, 423);
-    draw(p, game ? pic::Disable.file : pic::Enable.file, 88, 423);
+    draw(p, game ? pic::Enable : pic::Disable, place::GameModeOnRadio);
+    draw(p, game ? pic::Disable : pic::Enable, place::GameModeOffRadio);
     DrawLabel(p, QStringLiteral("ON"), 51, 421, 15);
     DrawLabel(p, QStringLiteral("OFF"), 105, 421, 15);
 
     DrawLabel(p, QStringLiteral("Win Lock"), 149, 390, 15);
     const bool lock = img.winLock() == 1;
-    draw(p, lock ? pic::Enable.file : pic::Disable.file, 164, 423);
-    draw(p, lock ? pic::Disable.file : pic::Enable.file, 218, 423);
+    draw(p, lock ? pic::Enable : pic::Disable, place::WinLockOnRadio);
+    draw(p, lock ? pic::Disable : pic::Enable, place::WinLockOffRadio);
     DrawLabel(p, QStringLiteral("ON"), 181, 421, 15);
     DrawLabel(p, QStringLiteral("OFF"), 235, 421, 15);
 
-    draw(p, pic::ResponseSection.file, 19, 445);
+    draw(p, place::ResponseSection);
     DrawLabel(p, QStringLiteral("Response Time"), 19, 445, 15);
-    draw(p, pic::ItemBox.file, 28, 473);
+    draw(p, place::ResponseBox);
     DrawLabel(p, QStringLiteral("%1 ms").arg(responseTimeMs(img.responseTime())), 100, 473, 15);
 
-    draw(p, pic::ReportRateSection.file, 19, 520);
+    draw(p, place::ReportRateSection);
     DrawLabel(p, QStringLiteral("Report Rate"), 19, 520, 15);
     paintSlider(p, m_reportRate);
 

@@ -134,6 +134,9 @@ private:
     void paintPanel(QPainter& p);
     void paintSlider(QPainter& p, const CBitSlider* s);
     void draw(QPainter& p, std::string_view file, int x, int y);
+    void draw(QPainter& p, const Placement& at);
+    // A picture of the same size as the placed one (the "on" state of a radio or arrow).
+    void draw(QPainter& p, const PictureSpec& picture, const Placement& at);
 
     Session& m_core;
     AppPaths m_paths;

@@ -174,108 +174,6 @@ inline constexpr int kFnKeyIndex = 100;
 inline constexpr int kMainWidth = 1010;
 inline constexpr int kMainHeight = 650;
 
-// Results of the main window's hit test.
-namespace hit {
-inline constexpr int Help = 0;
-inline constexpr int Minimise = 1;
-inline constexpr int CloseButton = 2;
-inline constexpr int EffectBox = 3;
-inline constexpr int DirectionTop = 4;
-inline constexpr int DirectionBottom = 5;
-inline constexpr int DirectionRight = 6;
-inline constexpr int DirectionLeft = 7;
-inline constexpr int MacroManager = 9;
-inline constexpr int GameModeOn = 10;
-inline constexpr int GameModeOff = 11;
-inline constexpr int ResponseBox = 12;
-inline constexpr int Profile = 14;
-inline constexpr int Unused15 = 15;
-inline constexpr int Close = 16;
-inline constexpr int Apply = 17;
-inline constexpr int LightHeader = 18;
-inline constexpr int GameModeHeader = 19;
-inline constexpr int ResponseHeader = 20;
-inline constexpr int ReportRateHeader = 21;
-inline constexpr int Swatch0 = 22;  // 22..28 the seven colours, 29 multi-colour
-inline constexpr int SwatchMulti = 29;
-inline constexpr int Logo = 30;
-inline constexpr int WinLockOn = 31;
-inline constexpr int WinLockOff = 32;
-inline constexpr int KeymapToggle = 33;
-inline constexpr int DiyToggle = 34;
-inline constexpr int None = -1;
-}  // namespace hit
-
-struct HitRegion {
-    PixelRect rect;
-    int result;
-    bool diyEffectsOnly;  // reacts only while a DIY effect is chosen
-};
-
-constexpr PixelRect swatchRect(int k) {
-    return {28 + 25 * k, 223, 48 + 25 * k, 243};
-}
-
-// Tested in this order; the first match wins.
-inline constexpr std::array<HitRegion, 33> kHitRegions{{
-    {{936, 5, 952, 20}, hit::Help, false},
-    {{957, 5, 973, 20}, hit::Minimise, false},
-    {{978, 5, 994, 20}, hit::CloseButton, false},
-    {{19, 110, 261, 130}, hit::LightHeader, false},
-    {{28, 200, 42, 214}, hit::KeymapToggle, true},
-    {{130, 200, 144, 214}, hit::DiyToggle, true},
-    {{28, 158, 248, 173}, hit::EffectBox, false},
-    {{29, 197, 64, 212}, hit::DirectionTop, false},
-    {{79, 197, 114, 212}, hit::DirectionBottom, false},
-    {{129, 197, 164, 212}, hit::DirectionRight, false},
-    {{179, 197, 214, 212}, hit::DirectionLeft, false},
-    {{19, 345, 259, 363}, hit::MacroManager, false},
-    {swatchRect(0), hit::Swatch0 + 0, false},
-    {swatchRect(1), hit::Swatch0 + 1, false},
-    {swatchRect(2), hit::Swatch0 + 2, false},
-    {swatchRect(3), hit::Swatch0 + 3, false},
-    {swatchRect(4), hit::Swatch0 + 4, false},
-    {swatchRect(5), hit::Swatch0 + 5, false},
-    {swatchRect(6), hit::Swatch0 + 6, false},
-    {swatchRect(7), hit::Swatch0 + 7, false},
-    {{34, 423, 44, 432}, hit::GameModeOn, false},
-    {{88, 423, 115, 432}, hit::GameModeOff, false},
-    {{19, 390, 261, 410}, hit::GameModeHeader, false},
-    {{164, 423, 174, 432}, hit::WinLockOn, false},
-    {{218, 423, 245, 432}, hit::WinLockOff, false},
-    {{28, 473, 248, 489}, hit::ResponseBox, false},
-    {{19, 445, 261, 465}, hit::ResponseHeader, false},
-    {{19, 520, 261, 540}, hit::ReportRateHeader, false},
-    {{19, 605, 89, 633}, hit::Profile, false},
-    {{800, 605, 857, 635}, hit::Unused15, false},
-    {{861, 605, 918, 635}, hit::Close, false},
-    {{923, 605, 980, 635}, hit::Apply, false},
-    {{19, 32, 261, 102}, hit::Logo, false},
-}};
-
-// The help menu and its rows.
-inline constexpr PixelRect kHelpMenuRect{830, 22, 996, 99};
-inline constexpr int kHelpRowHeight = 25;
-
-// The two drop-down lists drawn in place.
-inline constexpr PixelRect kEffectListRect{28, 173, 248, 492};
-inline constexpr int kEffectListRows = 16;
-inline constexpr PixelRect kResponseListRect{27, 272, 247, 471};
-inline constexpr int kResponseListRows = 10;
-inline constexpr int kListRowHeight = 20;
-
-// The effect list shows kEffects (device/Effects.h) in its order.
-
-// ---------------------------------------------------------------- sliders
-
-inline constexpr int kSpeedSliderId = 1007;
-inline constexpr int kReportRateSliderId = 1010;
-inline constexpr int kBrightnessSliderId = 1017;
-inline constexpr PixelPoint kBrightnessSliderPos{28, 260};
-inline constexpr PixelPoint kSpeedSliderPos{28, 303};
-inline constexpr PixelPoint kReportRateSliderCreatePos{28, 530};
-inline constexpr PixelPoint kReportRateSliderPos{28, 543};
-
 // ---------------------------------------------------------------- pictures
 
 // Every picture of the main window, at the size the layout needs.
@@ -354,6 +252,160 @@ inline constexpr std::array<PictureSpec, 32> kMainPictures{{
     pic::ReportRateSection,
     pic::Thumb,
 }};
+
+// Where the window draws each picture. The artwork generator cuts every
+// picture's background from the window at this place, the paint draws it here,
+// and a button whose hit region is the picture itself takes its rectangle, so
+// picture, position and hit area cannot drift apart. Pictures that change with
+// the state (radios, direction arrows) are placed by their "off" picture; the
+// "on" one has the same size and is drawn at the same place.
+struct Placement {
+    PictureSpec picture;
+    PixelPoint at;
+    constexpr PixelRect rect() const {
+        return {at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1};
+    }
+};
+
+namespace place {
+inline constexpr Placement Main{pic::Main, {0, 0}};
+inline constexpr Placement HelpButton{pic::HelpButton, {936, 5}};
+inline constexpr Placement MinButton{pic::MinButton, {957, 5}};
+inline constexpr Placement CloseButton{pic::CloseButton, {978, 5}};
+inline constexpr Placement HelpWindow{pic::HelpWindow, {830, 22}};
+inline constexpr Placement Logo{pic::Logo, {19, 35}};
+inline constexpr Placement Keyboard{pic::Keyboard, kKeyboardOrigin};
+inline constexpr Placement CancelButton{pic::CancelButton, {862, 605}};
+inline constexpr Placement SaveButton{pic::SaveButton, {924, 605}};
+inline constexpr Placement Config{pic::Config, {17, 603}};
+inline constexpr Placement LightHeader{pic::ItemHeader, {19, 110}};
+inline constexpr Placement EffectSection{pic::EffectSection, {19, 130}};
+inline constexpr Placement EffectBox{pic::ItemBox, {28, 158}};
+inline constexpr Placement Freq{pic::Freq, {19, 245}};
+inline constexpr Placement MultiColour{pic::MultiColour, {203, 223}};
+inline constexpr Placement DirTop{pic::DirTopOff, {29, 197}};
+inline constexpr Placement DirBottom{pic::DirBottomOff, {79, 197}};
+inline constexpr Placement DirRight{pic::DirRightOff, {129, 197}};
+inline constexpr Placement DirLeft{pic::DirLeftOff, {179, 197}};
+inline constexpr Placement KeymapRadio{pic::Disable, {28, 199}};
+inline constexpr Placement DiyRadio{pic::Disable, {130, 199}};
+inline constexpr Placement MacroSection{pic::MacroSection, {19, 335}};
+inline constexpr Placement MacroButton{pic::MacroButton, {19, 345}};
+inline constexpr Placement GameModeSection{pic::GameModeSection, {19, 390}};
+inline constexpr Placement GameModeOnRadio{pic::Disable, {34, 423}};
+inline constexpr Placement GameModeOffRadio{pic::Disable, {88, 423}};
+inline constexpr Placement WinLockOnRadio{pic::Disable, {164, 423}};
+inline constexpr Placement WinLockOffRadio{pic::Disable, {218, 423}};
+inline constexpr Placement ResponseSection{pic::ResponseSection, {19, 445}};
+inline constexpr Placement ResponseBox{pic::ItemBox, {28, 473}};
+inline constexpr Placement ReportRateSection{pic::ReportRateSection, {19, 520}};
+}  // namespace place
+
+static_assert(pic::Enable.width == pic::Disable.width && pic::Enable.height == pic::Disable.height);
+static_assert(pic::DirTopOn.width == pic::DirTopOff.width && pic::DirTopOn.height == pic::DirTopOff.height);
+static_assert(pic::KeyboardLit.width == pic::Keyboard.width);
+
+// Results of the main window's hit test.
+namespace hit {
+inline constexpr int Help = 0;
+inline constexpr int Minimise = 1;
+inline constexpr int CloseButton = 2;
+inline constexpr int EffectBox = 3;
+inline constexpr int DirectionTop = 4;
+inline constexpr int DirectionBottom = 5;
+inline constexpr int DirectionRight = 6;
+inline constexpr int DirectionLeft = 7;
+inline constexpr int MacroManager = 9;
+inline constexpr int GameModeOn = 10;
+inline constexpr int GameModeOff = 11;
+inline constexpr int ResponseBox = 12;
+inline constexpr int Profile = 14;
+inline constexpr int Unused15 = 15;
+inline constexpr int Close = 16;
+inline constexpr int Apply = 17;
+inline constexpr int LightHeader = 18;
+inline constexpr int GameModeHeader = 19;
+inline constexpr int ResponseHeader = 20;
+inline constexpr int ReportRateHeader = 21;
+inline constexpr int Swatch0 = 22;  // 22..28 the seven colours, 29 multi-colour
+inline constexpr int SwatchMulti = 29;
+inline constexpr int Logo = 30;
+inline constexpr int WinLockOn = 31;
+inline constexpr int WinLockOff = 32;
+inline constexpr int KeymapToggle = 33;
+inline constexpr int DiyToggle = 34;
+inline constexpr int None = -1;
+}  // namespace hit
+
+struct HitRegion {
+    PixelRect rect;
+    int result;
+    bool diyEffectsOnly;  // reacts only while a DIY effect is chosen
+};
+
+constexpr PixelRect swatchRect(int k) {
+    return {28 + 25 * k, 223, 48 + 25 * k, 243};
+}
+
+// Tested in this order; the first match wins.
+inline constexpr std::array<HitRegion, 33> kHitRegions{{
+    {place::HelpButton.rect(), hit::Help, false},
+    {place::MinButton.rect(), hit::Minimise, false},
+    {place::CloseButton.rect(), hit::CloseButton, false},
+    {place::LightHeader.rect(), hit::LightHeader, false},
+    {{28, 200, 42, 214}, hit::KeymapToggle, true},
+    {{130, 200, 144, 214}, hit::DiyToggle, true},
+    {place::EffectBox.rect(), hit::EffectBox, false},
+    {place::DirTop.rect(), hit::DirectionTop, false},
+    {place::DirBottom.rect(), hit::DirectionBottom, false},
+    {place::DirRight.rect(), hit::DirectionRight, false},
+    {place::DirLeft.rect(), hit::DirectionLeft, false},
+    {place::MacroButton.rect(), hit::MacroManager, false},
+    {swatchRect(0), hit::Swatch0 + 0, false},
+    {swatchRect(1), hit::Swatch0 + 1, false},
+    {swatchRect(2), hit::Swatch0 + 2, false},
+    {swatchRect(3), hit::Swatch0 + 3, false},
+    {swatchRect(4), hit::Swatch0 + 4, false},
+    {swatchRect(5), hit::Swatch0 + 5, false},
+    {swatchRect(6), hit::Swatch0 + 6, false},
+    {swatchRect(7), hit::Swatch0 + 7, false},
+    {{34, 423, 44, 432}, hit::GameModeOn, false},
+    {{88, 423, 115, 432}, hit::GameModeOff, false},
+    {{19, 390, 261, 410}, hit::GameModeHeader, false},
+    {{164, 423, 174, 432}, hit::WinLockOn, false},
+    {{218, 423, 245, 432}, hit::WinLockOff, false},
+    {{28, 473, 248, 489}, hit::ResponseBox, false},
+    {{19, 445, 261, 465}, hit::ResponseHeader, false},
+    {{19, 520, 261, 540}, hit::ReportRateHeader, false},
+    {{19, 605, 89, 633}, hit::Profile, false},
+    {{800, 605, 857, 635}, hit::Unused15, false},
+    {{861, 605, 918, 635}, hit::Close, false},
+    {{923, 605, 980, 635}, hit::Apply, false},
+    {{19, 32, 261, 102}, hit::Logo, false},
+}};
+
+// The help menu and its rows.
+inline constexpr PixelRect kHelpMenuRect = place::HelpWindow.rect();
+inline constexpr int kHelpRowHeight = 25;
+
+// The two drop-down lists drawn in place.
+inline constexpr PixelRect kEffectListRect{28, 173, 248, 492};
+inline constexpr int kEffectListRows = 16;
+inline constexpr PixelRect kResponseListRect{27, 272, 247, 471};
+inline constexpr int kResponseListRows = 10;
+inline constexpr int kListRowHeight = 20;
+
+// The effect list shows kEffects (device/Effects.h) in its order.
+
+// ---------------------------------------------------------------- sliders
+
+inline constexpr int kSpeedSliderId = 1007;
+inline constexpr int kReportRateSliderId = 1010;
+inline constexpr int kBrightnessSliderId = 1017;
+inline constexpr PixelPoint kBrightnessSliderPos{28, 260};
+inline constexpr PixelPoint kSpeedSliderPos{28, 303};
+inline constexpr PixelPoint kReportRateSliderCreatePos{28, 530};
+inline constexpr PixelPoint kReportRateSliderPos{28, 543};
 
 // Every key lies inside the keyboard picture.
 constexpr bool keysInsidePicture() {

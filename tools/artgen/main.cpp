@@ -50,7 +50,9 @@ QColor windowBackground(int x, int y) {
     return mix(qc(palette::WindowTop), qc(palette::WindowBottom), t);
 }
 
-QImage pictureAt(const PictureSpec& picture, int wx, int wy) {
+QImage pictureAt(const Placement& placed) {
+    const PictureSpec& picture = placed.picture;
+    const int wx = placed.at.x, wy = placed.at.y;
     QImage img(picture.width, picture.height, QImage::Format_ARGB32);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) img.setPixelColor(x, y, windowBackground(wx + x, wy + y));
@@ -255,7 +257,7 @@ void drawKeycap(QPainter& p, int k, bool lit) {
 }
 
 QImage keyboard(bool lit) {
-    QImage img = pictureAt(pic::Keyboard, kKeyboardOrigin.x, kKeyboardOrigin.y);
+    QImage img = pictureAt(place::Keyboard);
     QPainter p(&img);
     prepare(p);
 
@@ -314,7 +316,7 @@ QImage keyboard(bool lit) {
 // ---------------------------------------------------------------- window pieces
 
 QImage mainPicture() {
-    QImage img = pictureAt(pic::Main, 0, 0);
+    QImage img = pictureAt(place::Main);
     QPainter p(&img);
     prepare(p);
     // Title bar accent and frame.
@@ -370,8 +372,8 @@ QImage mainPicture() {
     return img;
 }
 
-QImage titleButton(const PictureSpec& picture, int wx, int kind) {
-    QImage img = pictureAt(picture, wx, 5);
+QImage titleButton(const Placement& placed, int kind) {
+    QImage img = pictureAt(placed);
     QPainter p(&img);
     prepare(p);
     p.setPen(QPen(QColor(60, 64, 74), 1));
@@ -407,7 +409,7 @@ QImage helpWindow() {
 }
 
 QImage logo() {
-    QImage img = pictureAt(pic::Logo, 19, 35);
+    QImage img = pictureAt(place::Logo);
     QPainter p(&img);
     prepare(p);
     // Emblem: two slanted blades.
@@ -433,8 +435,9 @@ QImage logo() {
     return img;
 }
 
-QImage bottomButton(const PictureSpec& picture, int wx, int wy, bool primary) {
-    QImage img = pictureAt(picture, wx, wy);
+QImage bottomButton(const Placement& placed, bool primary) {
+    const PictureSpec& picture = placed.picture;
+    QImage img = pictureAt(placed);
     QPainter p(&img);
     prepare(p);
     QLinearGradient g(0, 0, 0, picture.height);
@@ -453,7 +456,7 @@ QImage bottomButton(const PictureSpec& picture, int wx, int wy, bool primary) {
 }
 
 QImage configButton() {
-    QImage img = bottomButton(pic::Config, 17, 603, false);
+    QImage img = bottomButton(place::Config, false);
     QPainter p(&img);
     prepare(p);
     // A stack of profile sheets left of the caption.
@@ -655,15 +658,15 @@ int main(int argc, char** argv) {
     }
 
     save(mainPicture(), pic::Main);
-    save(titleButton(pic::HelpButton, 936, 0), pic::HelpButton);
-    save(titleButton(pic::MinButton, 957, 1), pic::MinButton);
-    save(titleButton(pic::CloseButton, 978, 2), pic::CloseButton);
+    save(titleButton(place::HelpButton, 0), pic::HelpButton);
+    save(titleButton(place::MinButton, 1), pic::MinButton);
+    save(titleButton(place::CloseButton, 2), pic::CloseButton);
     save(helpWindow(), pic::HelpWindow);
     save(logo(), pic::Logo);
     save(keyboard(false), pic::Keyboard);
     save(keyboard(true), pic::KeyboardLit);
-    save(bottomButton(pic::CancelButton, 862, 605, false), pic::CancelButton);
-    save(bottomButton(pic::SaveButton, 924, 605, true), pic::SaveButton);
+    save(bottomButton(place::CancelButton, false), pic::CancelButton);
+    save(bottomButton(place::SaveButton, true), pic::SaveButton);
     save(configButton(), pic::Config);
     save(header(pic::ItemHeader, false), pic::ItemHeader);
     save(sectionBody(pic::EffectSection), pic::EffectSection);
