@@ -872,3 +872,25 @@ TEST_F(MainWindowTest, AnIncompleteReadIsOfferedAgainFromTheStatusLine) {
 
 }  // namespace
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// A keymap.bin that cannot be read is reported once the window is on screen,
+// in words that name the file and say what the program did instead.
+TEST_F(MainWindowTest, StartUpNoticesComeOverThePaintedWindowAndNameTheFile) {
+    fs::create_directories(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin");  // a folder in its place
+    start();
+    QTRY_VERIFY(!prompter.informed.isEmpty());
+    const QString notice = prompter.informed.front();
+    EXPECT_TRUE(notice.contains(QString::fromStdString((data() / "keymap.bin").string()))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("leaves the file as it is"))) << notice.toStdString();
+    // Saving after the keyboard read fails too, and says so once; every notice
+    // came over the window already on screen.
+    EXPECT_EQ(prompter.informed.size(), 2) << prompter.informed.join(QStringLiteral(" | ")).toStdString();
+    for (bool visible : prompter.informedOverVisibleWindow) EXPECT_TRUE(visible);
+    EXPECT_TRUE(fs::is_directory(data() / "keymap.bin"));  // left alone
+}
+
+}  // namespace
+}  // namespace korvex

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 #include <optional>
 
 #include "app/Prompter.h"
@@ -26,6 +27,7 @@ class ScriptedPrompter final : public Prompter {
 public:
     QStringList asked;     // "title: text" of every OK/Cancel question
     QStringList informed;  // "title: text" of every notice
+    std::vector<bool> informedOverVisibleWindow;  // per notice: its window was on screen
     std::deque<bool> okAnswers;
     std::deque<std::optional<QColor>> colours;
     int abouts = 0;
@@ -37,8 +39,9 @@ public:
         okAnswers.pop_front();
         return a;
     }
-    void inform(QWidget*, const QString& title, const QString& text) override {
+    void inform(QWidget* parent, const QString& title, const QString& text) override {
         informed << title + QStringLiteral(": ") + text;
+        informedOverVisibleWindow.push_back(parent && parent->isVisible());
     }
     std::optional<QColor> pickColour(QWidget*, QColor) override {
         if (colours.empty()) return std::nullopt;
