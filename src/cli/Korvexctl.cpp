@@ -144,6 +144,7 @@ int statusOf(const ActionResult& r) {
         case OperationStatus::ReadInProgress:
         case OperationStatus::TransferFailed: return kExitNoKeyboard;
         case OperationStatus::NoAcknowledgement: return kExitNoAcknowledge;
+        case OperationStatus::ValueRefused: return kExitUsage;
     }
     return kExitUsage;
 }

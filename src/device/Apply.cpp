@@ -1,5 +1,7 @@
 #include "device/Apply.h"
 
+#include "device/Effects.h"
+
 namespace korvex {
 
 std::vector<ApplyStep> planApply(const UnitMask& send) {
@@ -40,6 +42,34 @@ UnitMask unitsToSend(const SettingsImage& working, const SettingsImage& synced, 
     return differingUnits(folded, synced) | ~known;
 }
 
+std::string checkValues(const SettingsImage& w, const UnitMask& send) {
+    auto outside = [](const char* field, int value, int lo, int hi) {
+        return std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." +
+               std::to_string(hi) + "; nothing was sent";
+    };
+    if (send.test(unitIndex(RegionId::Effect))) {
+        if (!effectName(w.effectCode())) {
+            std::string known;
+            for (const Effect& e : kEffects) known += (known.empty() ? "" : ", ") + std::to_string(e.code);
+            return "effect code " + std::to_string(w.effectCode()) + " is not one the keyboard knows (" + known +
+                   "); nothing was sent";
+        }
+        if (w.effectSpeed() > kMaxSpeed) return outside("speed", w.effectSpeed(), 0, kMaxSpeed);
+        if (w.effectBrightness() > kMaxBrightness) return outside("brightness", w.effectBrightness(), 0, kMaxBrightness);
+        // 0 is what a keyboard holds for effects that never set them.
+        if (w.colourMode() > kMultiColour) return outside("colour mode", w.colourMode(), 0, kMultiColour);
+        if (w.effectDirection() > Byte(Direction::Bottom))
+            return outside("direction", w.effectDirection(), 0, int(Direction::Bottom));
+    }
+    if (send.test(unitIndex(RegionId::GameMode)) && w.gameMode() > 1) return outside("game mode", w.gameMode(), 0, 1);
+    if (send.test(unitIndex(RegionId::ResponseTime)) &&
+        (w.responseTime() < kMinResponseIndex || w.responseTime() > kMaxResponseIndex))
+        return outside("response time index", w.responseTime(), kMinResponseIndex, kMaxResponseIndex);
+    if (send.test(unitIndex(RegionId::ReportRate)) && !reportRateHz(w.reportRate()))
+        return outside("report rate code", w.reportRate(), 0, int(kReportRatesHz.size()) - 1);
+    return {};
+}
+
 std::string OperationResult::message() const {
     switch (status) {
         case OperationStatus::Done:
@@ -55,6 +85,7 @@ std::string OperationResult::message() const {
         case OperationStatus::TransferFailed:
             return "The keyboard stopped answering part-way, so the operation did not complete. "
                    "Check the cable and try again.";
+        case OperationStatus::ValueRefused: return "The settings hold a value the keyboard does not know: " + detail + ".";
     }
     return {};
 }
@@ -64,6 +95,7 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     working.foldWinLock();
     const UnitMask send = unitsToSend(working, synced, known);
     if (send.none()) return {OperationStatus::NothingToSend};
+    if (std::string bad = checkValues(working, send); !bad.empty()) return {OperationStatus::ValueRefused, bad};
 
     // Each step starts from a cleared flag; an acknowledgement that arrives
     // before the wait begins is still seen, because the wait tests the flag
@@ -85,7 +117,7 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         // Phase 1 dimmed the lights; put back what the keyboard held before
         // giving up, so a failed Apply does not leave it dark.
         p.writeEffect(synced, 2);
-        return OperationResult{failure};
+        return OperationResult{failure, {}};
     };
     const bool opened = step(
         [&] {
@@ -108,10 +140,10 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     ack.clear();
     // The closing write carries the real brightness; if it does not get
     // through, the keyboard does not hold what the working image says.
-    if (!p.writeEffect(working, 2)) return {OperationStatus::TransferFailed};
+    if (!p.writeEffect(working, 2)) return {OperationStatus::TransferFailed, {}};
     synced = working;
     known.set();
-    return {OperationStatus::Done};
+    return {OperationStatus::Done, {}};
 }
 
 }  // namespace korvex

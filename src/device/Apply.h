@@ -44,16 +44,24 @@ enum class OperationStatus {
     ReadInProgress,     // the start-up read still owns the command channel
     NoAcknowledgement,  // the keyboard did not confirm a write in time
     TransferFailed,     // the keyboard stopped answering part-way
+    ValueRefused,       // a value the keyboard does not know; nothing was sent
 };
 
 struct OperationResult {
     OperationStatus status = OperationStatus::Done;
+    std::string detail;  // what was refused (ValueRefused)
     bool ok() const { return status == OperationStatus::Done || status == OperationStatus::NothingToSend; }
     // One sentence for the user; empty when all went well.
     std::string message() const;
 };
 
-// Folds WinLock into the working image, sends what unitsToSend names, and on
+// The first value among the units to send that no control of the program can
+// produce (an effect code the keyboard does not know, a speed past 9, ...), as
+// one line naming the field, the value and what is allowed; empty when all are fine.
+std::string checkValues(const SettingsImage& working, const UnitMask& send);
+
+// Folds WinLock into the working image, checks the values it is about to send
+// (refusing with ValueRefused before anything goes out), sends what unitsToSend names, and on
 // success copies the working image over the synced one and marks every unit
 // known. When a write is not acknowledged it stops at once and leaves the
 // synced image and the mask as they were, so the next Apply sends everything

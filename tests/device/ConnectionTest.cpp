@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "device/DeviceConnection.h"
@@ -373,6 +374,43 @@ TEST_F(Connection, ALostDataReportLeavesOneUnitUnknownAndTheLinkOpenUntilReadAga
     EXPECT_TRUE(known.all());
     EXPECT_TRUE(synced.regionEquals(keyboard.memory(), regions::DeviceKeyMap));
     EXPECT_TRUE(working.regionEquals(keyboard.memory(), regions::DeviceKeyMap));
+}
+
+// A value no control of the program can produce (a file from elsewhere) stops
+// Apply before anything goes out, naming the field.
+TEST_F(Connection, OutOfRangeValuesAreRefusedBeforeAnythingIsSent) {
+    struct Case {
+        const char* field;
+        std::function<void(SettingsImage&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"effect code 213", [](SettingsImage& w) { w.effectCode() = 213; }},
+        {"speed 49", [](SettingsImage& w) { w.effectSpeed() = 49; }},
+        {"brightness 189", [](SettingsImage& w) { w.effectBrightness() = 189; }},
+        {"colour mode 9", [](SettingsImage& w) { w.colourMode() = 9; }},
+        {"direction 227", [](SettingsImage& w) { w.effectDirection() = 227; }},
+        {"game mode 2", [](SettingsImage& w) { w.gameMode() = 2; }},
+        {"response time index 0", [](SettingsImage& w) { w.responseTime() = 0; }},
+        {"response time index 11", [](SettingsImage& w) { w.responseTime() = 11; }},
+        {"report rate code 78", [](SettingsImage& w) { w.reportRate() = 78; }},
+    };
+    auto& c = connectAndRead();
+    const SettingsImage good = working;
+    const SettingsImage memory = keyboard.memory();
+    for (const Case& k : cases) {
+        working = good;
+        k.set(working);
+        log.clear();
+        const OperationResult r = c.apply();
+        EXPECT_EQ(r.status, OperationStatus::ValueRefused) << k.field;
+        EXPECT_NE(r.message().find(k.field), std::string::npos) << r.message();
+        EXPECT_TRUE(log.raw().empty()) << k.field << ": something went out";
+        EXPECT_EQ(keyboard.memory(), memory);
+    }
+    // The same values are fine where they are not sent: only what changes is checked.
+    working = good;
+    working.macroSlot(3)[0] ^= 1;
+    EXPECT_EQ(c.apply().status, OperationStatus::Done);
 }
 
 // The keyboard is found by vendor, product and interface name, in enumeration order.
