@@ -1,12 +1,17 @@
 #include "app/CZerkalApp.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -39,6 +44,32 @@ public:
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
 };
+
+// SIGTERM (logout, shutdown) and SIGINT end the program as the tray's Exit
+// does. The handler only writes a byte; the event loop reads it and ends the
+// dialog on the window thread.
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+void endOnTerminationSignals(CZerkalDlg& dlg) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &dlg);
+    QObject::connect(notifier, &QSocketNotifier::activated, &dlg, [&dlg] {
+        char byte;
+        [[maybe_unused]] ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+        dlg.trayExit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+}
 
 }  // namespace
 
@@ -155,6 +186,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         QTimer::singleShot(15000, &app, take);
     }
 
+    endOnTerminationSignals(dlg);
     dlg.initDialog();
     if (screenshot && !core.connection().commandOpen()) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();
