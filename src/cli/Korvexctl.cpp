@@ -14,6 +14,8 @@
 #include "platform/DeviceDescription.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
+#include "session/ControlChannel.h"
+#include "session/DataFolderLock.h"
 #include "session/Wiring.h"
 #include "session/Settings.h"
 
@@ -40,8 +42,11 @@ public:
     Link(const GlobalOptions& o, const CliEnvironment& env, Clock& clock, std::ostream& err)
         : m_options(o), m_clock(clock), m_err(err), m_env(env) {}
 
+    bool hosted() const { return m_env.hostSession != nullptr; }
+
     // Sets everything up; false (with a message on err) when that failed.
     bool open(const AppPaths& paths) {
+        if (hosted()) return true;  // the window's own link and session
         LinkOptions lo;
         lo.simulate = m_options.simulate;
         // Without a STATE the virtual keyboard lives in the data folder, the
@@ -62,11 +67,12 @@ public:
         return true;
     }
 
-    HidBackend& backend() { return m_wiring->backend(); }
-    Session& session() { return *m_session; }
+    HidBackend& backend() { return hosted() ? *m_env.hostBackend : m_wiring->backend(); }
+    Session& session() { return hosted() ? *m_env.hostSession : *m_session; }
 
     // Loads the saved state; false (with a message) when keymap.bin exists but cannot be read.
     bool load() {
+        if (hosted()) return true;  // the window loaded it at its start
         auto loaded = m_session->load();
         if (!loaded.keymap.error.empty()) return fail(loaded.keymap.error);
         return true;
@@ -74,6 +80,13 @@ public:
 
     // Loads the saved state and reads the whole keyboard, as the window does at start.
     int connectAndRead() {
+        if (hosted()) {
+            // The window read the keyboard when it found it; what it holds is the synced copy.
+            DeviceConnection& c = session().connection();
+            if (!c.commandOpen()) return fail("No Gaming Keyboard Detected!"), kExitNoKeyboard;
+            if (c.fullReadRunning()) return fail("the keyboard is still being read; try again in a moment"), kExitNoKeyboard;
+            return kExitOk;
+        }
         if (!load()) return kExitUsage;
         DeviceConnection& c = m_session->connection();
         c.start();
@@ -96,6 +109,7 @@ public:
 
     // Ends the session and writes the virtual keyboard's memory back.
     int close(int status) {
+        if (hosted()) return status;
         if (m_session) m_session->connection().shutdown();
         if (m_wiring) {
             if (auto r = m_wiring->close(); !r) {
@@ -181,7 +195,12 @@ int cmdRead(Context& c) {
     if (!link.open(c.paths)) return link.close(kExitUsage);
     if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
     const WorkingState& st = link.session().state();
-    if (auto r = writeStateFile(target, st.workingImage, st.workingTable); !r)
+    // Run by the window, the working copies may hold unapplied edits: the
+    // keyboard's image is the synced one.
+    const bool hosted = link.hosted();
+    if (auto r = writeStateFile(target, hosted ? st.syncedImage : st.workingImage,
+                                hosted ? st.syncedTable : st.workingTable);
+        !r)
         return link.close(c.error(kExitUsage, r.error));
     const FirmwareVersion& v = link.session().firmwareVersion();
     c.out << "Read the keyboard (firmware " << int(v.major()) << "." << int(v.minor()) << ") into "
@@ -366,10 +385,24 @@ int cmdAutostart(Context& c) {
 
 // profile ...: the profile store; load --apply sends the loaded state as apply does.
 int cmdProfile(Context& c) {
-    return runProfileCommand(c.args, c.out, c.err, c.paths.data, [&c](const std::filesystem::path& file) {
-        Context apply{c.options, {file.string()}, c.out, c.err, c.env, c.clock, c.paths};
-        return cmdApply(apply);
-    });
+    Session* host = c.env.hostSession;
+    // Run by the window, the store works on keymap.bin: it first holds the
+    // window's working state, and what a command leaves there comes back in.
+    if (host) {
+        if (auto r = host->saveWorking(); !r) return c.error(kExitUsage, r.error);
+    }
+    const int status =
+        runProfileCommand(c.args, c.out, c.err, c.paths.data, [&c](const std::filesystem::path& file) {
+            Context apply{c.options, {file.string()}, c.out, c.err, c.env, c.clock, c.paths};
+            return cmdApply(apply);
+        });
+    if (host) {
+        auto back = std::make_unique<WorkingState>();
+        if (readStateFile(c.paths.keymapFile(), &back->workingImage, back->workingTable).ok &&
+            (back->workingImage != host->state().workingImage || back->workingTable != host->state().workingTable))
+            host->replaceWorking(back->workingImage, back->workingTable);
+    }
+    return status;
 }
 
 struct CommandInfo {
@@ -377,6 +410,9 @@ struct CommandInfo {
     std::string_view synopsis;
     std::string_view help;
     int (*run)(Context&);
+    // Works on the keyboard or the data folder: handed to a running window,
+    // or run under the data folder's lock.
+    bool owner = true;
 };
 
 // Every command, in the order --help lists them; dispatch reads the same table.
@@ -406,14 +442,14 @@ const std::vector<CommandInfo>& commandTable() {
          "print a state file, profile or virtual keyboard memory readably (lighting, performance, every key "
          "whose assignment differs from factory with what it does, macro slots in use); --json for the same "
          "as JSON",
-         cmdShow},
+         cmdShow, false},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
-        {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules},
+        {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
         {"autostart", "autostart on|off|status",
          "start the window in the tray at login (an XDG autostart entry), stop that, or print whether it is "
          "on and the entry's path",
-         cmdAutostart},
+         cmdAutostart, false},
     };
     return table;
 }
@@ -516,7 +552,34 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     Clock& clock = env.clock ? *env.clock : steady;
     PathEnvironment pe{env.dataDirVar, env.xdgDataHome, env.home};
     Context c{o, {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env, clock,
-              resolveAppPaths(env.exeDir, o.dataDir, pe)};
+              env.hostPaths ? *env.hostPaths : resolveAppPaths(env.exeDir, o.dataDir, pe)};
+    if (!it->owner || env.hostSession) return it->run(c);
+
+    // A window that owns this data folder and keyboard runs the command on its
+    // own state, so neither undoes the other; without one, korvexctl holds the
+    // data folder for the length of the command, so two runs queue.
+    std::string error;
+    const std::filesystem::path folder = controlFolder(error);
+    if (folder.empty()) return c.error(kExitUsage, error);
+    const std::string link = controlLinkKey(
+        o.simulate, o.simState.empty() ? c.paths.data / kSimStateFileName : std::filesystem::path(o.simState));
+    std::error_code ec;
+    const ControlRequest request{std::filesystem::current_path(ec), args};
+    if (auto reply = sendToWindow(controlSocketPath(folder, c.paths.data, link), request, std::chrono::minutes(5),
+                                  error)) {
+        out << reply->out;
+        err << reply->err;
+        return reply->status;
+    }
+    if (!error.empty()) return c.error(kExitUsage, error);
+    std::filesystem::create_directories(c.paths.data, ec);
+    auto lock = DataFolderLock::acquire(c.paths.data, holderName("korvexctl"), env.lockPatience,
+                                        [&](const std::string& holder) {
+                                            err << "korvexctl: waiting for " << holder << ", which is using "
+                                                << c.paths.data.string() << "\n";
+                                        },
+                                        error);
+    if (!lock) return c.error(kExitUsage, error);
     return it->run(c);
 }
 

@@ -12,8 +12,11 @@
 
 #include "platform/Clock.h"
 #include "platform/HidBackend.h"
+#include "session/AppPaths.h"
 
 namespace korvex {
+
+class Session;
 
 enum ExitStatus : int {
     kExitOk = 0,
@@ -32,6 +35,14 @@ struct CliEnvironment {
     std::string xdgConfigHome;
     // Limits for the keyboard's answers (tests shorten them).
     std::chrono::milliseconds ackTimeout{1000};
+
+    // Hosted: the window runs a command it was handed for korvexctl on its own
+    // session, backend and data folder; no link is opened, no lock taken.
+    Session* hostSession = nullptr;
+    HidBackend* hostBackend = nullptr;
+    const AppPaths* hostPaths = nullptr;
+    // How long a command waits for another program holding the data folder.
+    std::chrono::milliseconds lockPatience{30000};
 };
 
 int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -123,7 +123,7 @@ TEST_F(Connection, ApplySendsExactlyWhatChanged) {
          {"08", "11", "11", "08"}, 3},
         {"game mode", [](SettingsImage& w) { w.gameMode() ^= 1; }, {"08", "09", "08"}, 2},
         {"key map", [](SettingsImage& w) { w.deviceKeyMap()[511] ^= 1; }, {"08", "0D", "08"}, 2},
-        {"rate and time", [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() ^= 1; },
+        {"rate and time", [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() = Byte(w.responseTime() % 10 + 1); },
          {"08", "01", "04", "08"}, 3},
         {"diy table 4", [](SettingsImage& w) { w.diyTable(4)[0] ^= 1; }, {"08", "12", "08"}, 2},
     };
@@ -254,7 +254,7 @@ TEST_F(Connection, KeyEventsArePostedAndGarbageIsIgnored) {
         return false;
     }));
     EXPECT_FALSE(c.ackFlag().isSet());
-    working.effectBrightness() ^= 1;
+    working.effectBrightness() = Byte(keyboard.memory().effectBrightness() == 10 ? 11 : 10);
     EXPECT_EQ(c.apply().status, OperationStatus::Done);
 }
 
