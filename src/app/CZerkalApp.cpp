@@ -18,12 +18,15 @@
 
 #include "session/AppPaths.h"
 #include "app/CZerkalDlg.h"
+#include "app/ControlServer.h"
 #include "app/ForwardingSink.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "platform/Clock.h"
 #include "session/Session.h"
+#include "session/ControlChannel.h"
+#include "session/DataFolderLock.h"
 #include "session/Wiring.h"
 
 namespace korvex {
@@ -142,6 +145,21 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         return screenshot ? 1 : 0;
     }
 
+    // The data folder is the window's for as long as it runs; korvexctl hands
+    // its commands over instead of writing beside it.
+    std::string lockError;
+    const auto dataLock = DataFolderLock::acquire(
+        paths.data, holderName("korvex"), std::chrono::seconds(30),
+        [&](const std::string& holder) {
+            std::cerr << "korvex: waiting for " << holder << ", which is using " << paths.data.string() << "\n";
+        },
+        lockError);
+    if (!dataLock) {
+        std::cerr << "korvex: " << lockError << "\n";
+        if (!screenshot) QMessageBox::warning(nullptr, QStringLiteral("Korvex"), QString::fromStdString(lockError));
+        return 1;
+    }
+
     SteadyClock clock;
     std::string linkError;
     std::unique_ptr<LinkWiring> wiring = LinkWiring::open(link, clock, linkError);
@@ -187,6 +205,14 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     }
 
     endOnTerminationSignals(dlg);
+    ControlServer control(core, *backend, paths);
+    {
+        std::string error;
+        const std::filesystem::path folder = controlFolder(error);
+        if (folder.empty() ||
+            !control.listen(controlSocketPath(folder, paths.data, controlLinkKey(link.simulate, link.simState)), error))
+            std::cerr << "korvex: korvexctl cannot hand commands to this window: " << error << "\n";
+    }
     dlg.initDialog();
     if (screenshot && !core.connection().commandOpen()) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();

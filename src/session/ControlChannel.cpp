@@ -22,11 +22,20 @@ std::string escape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '%': out += "%25"; break;
-            case '\t': out += "%09"; break;
-            case '\r': out += "%0D"; break;
-            case '\n': out += "%0A"; break;
-            default: out += c;
+            case '%':
+                out += "%25";
+                break;
+            case '\t':
+                out += "%09";
+                break;
+            case '\r':
+                out += "%0D";
+                break;
+            case '\n':
+                out += "%0A";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -77,9 +86,9 @@ std::string hashName(const std::string& s) {
 
 std::filesystem::path controlFolder(std::string& error) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::filesystem::path folder = runtime && *runtime
-                                             ? std::filesystem::path(runtime) / "korvex"
-                                             : std::filesystem::path("/tmp") / ("korvex-" + std::to_string(::getuid()));
+    const std::filesystem::path folder =
+        runtime && *runtime ? std::filesystem::path(runtime) / "korvex"
+                            : std::filesystem::path("/tmp") / ("korvex-" + std::to_string(::getuid()));
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot make " + folder.string() + ": " + std::strerror(errno);
         return {};
@@ -94,11 +103,12 @@ std::filesystem::path controlFolder(std::string& error) {
     return folder;
 }
 
-std::filesystem::path controlSocketPath(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
-                                        const std::string& link) {
+std::filesystem::path controlSocketPath(const std::filesystem::path& folder,
+                                        const std::filesystem::path& dataDir, const std::string& link) {
     std::error_code ec;
     std::filesystem::path data = std::filesystem::weakly_canonical(dataDir, ec);
-    if (ec) data = std::filesystem::absolute(dataDir);
+    if (ec) data = std::filesystem::absolute(dataDir).lexically_normal();
+    if (!data.has_filename() && data.has_parent_path()) data = data.parent_path();  // "dir/" is "dir"
     return folder / ("ctl-" + hashName(data.string() + '\n' + link) + ".sock");
 }
 
@@ -201,7 +211,8 @@ std::optional<ControlReply> sendToWindow(const std::filesystem::path& socket, co
     std::string reply;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) {
             error = "the window did not answer in time";

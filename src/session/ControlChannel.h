@@ -19,8 +19,8 @@
 namespace korvex {
 
 struct ControlRequest {
-    std::filesystem::path cwd;       // the caller's folder; relative paths in args are relative to it
-    std::vector<std::string> args;   // korvexctl's arguments, global options first
+    std::filesystem::path cwd;      // the caller's folder; relative paths in args are relative to it
+    std::vector<std::string> args;  // korvexctl's arguments, global options first
 };
 
 struct ControlReply {
@@ -36,8 +36,8 @@ std::filesystem::path controlFolder(std::string& error);
 
 // The socket of the window that owns `dataDir` with this keyboard (`link`:
 // "real" or the virtual keyboard's memory file).
-std::filesystem::path controlSocketPath(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
-                                        const std::string& link);
+std::filesystem::path controlSocketPath(const std::filesystem::path& folder,
+                                        const std::filesystem::path& dataDir, const std::string& link);
 
 // The keyboard part of a socket's name: "real", or the virtual keyboard's
 // memory file as an absolute, normalised path.

@@ -14,11 +14,9 @@ std::string holderName(const std::string& program) {
     return program + " (pid " + std::to_string(::getpid()) + ")";
 }
 
-std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& dataDir,
-                                                        const std::string& holder,
-                                                        std::chrono::milliseconds patience,
-                                                        const std::function<void(const std::string&)>& waiting,
-                                                        std::string& error) {
+std::unique_ptr<DataFolderLock> DataFolderLock::acquire(
+    const std::filesystem::path& dataDir, const std::string& holder, std::chrono::milliseconds patience,
+    const std::function<void(const std::string&)>& waiting, std::string& error) {
     const std::filesystem::path file = dataDir / kDataLockFileName;
     // O_NOFOLLOW: the lock file is ours; a link in its place is not followed.
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
@@ -48,7 +46,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::p
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     const std::string line = holder + "\n";
-    if (::ftruncate(fd, 0) == 0) [[maybe_unused]] ssize_t w = ::pwrite(fd, line.data(), line.size(), 0);
+    if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
+        ssize_t w = ::pwrite(fd, line.data(), line.size(), 0);
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 

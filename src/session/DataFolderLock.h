@@ -22,10 +22,9 @@ public:
     // When another program holds it, `waiting` is told once who, and the call
     // waits up to `patience`. Null, with `error` saying why, when the lock
     // could not be had.
-    static std::unique_ptr<DataFolderLock> acquire(const std::filesystem::path& dataDir, const std::string& holder,
-                                                   std::chrono::milliseconds patience,
-                                                   const std::function<void(const std::string& holder)>& waiting,
-                                                   std::string& error);
+    static std::unique_ptr<DataFolderLock> acquire(
+        const std::filesystem::path& dataDir, const std::string& holder, std::chrono::milliseconds patience,
+        const std::function<void(const std::string& holder)>& waiting, std::string& error);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <sstream>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +24,9 @@
 
 #include "QtTestSupport.h"
 #include "app/CZerkalDlg.h"
+#include "app/ControlServer.h"
+#include "cli/Korvexctl.h"
+#include "session/ControlChannel.h"
 #include "app/ForwardingSink.h"
 #include "app/KeyboardView.h"
 #include "app/QtShell.h"
@@ -890,6 +896,59 @@ TEST_F(MainWindowTest, StartUpNoticesComeOverThePaintedWindowAndNameTheFile) {
     EXPECT_EQ(prompter.informed.size(), 2) << prompter.informed.join(QStringLiteral(" | ")).toStdString();
     for (bool visible : prompter.informedOverVisibleWindow) EXPECT_TRUE(visible);
     EXPECT_TRUE(fs::is_directory(data() / "keymap.bin"));  // left alone
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// With the window open, korvexctl's apply runs on the window's own state: the
+// window shows it, and its close button then keeps it instead of undoing it.
+TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeepsIt) {
+    start();
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    std::string error;
+    const fs::path folder = controlFolder(error);
+    ASSERT_FALSE(folder.empty()) << error;
+    const fs::path state = data() / "virtual-keyboard.bin";
+    ControlServer server(*session, *backend, AppPaths{assets(), data()});
+    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error)) << error;
+
+    auto a = std::make_unique<WorkingState>();
+    ASSERT_TRUE(readStateFile(data() / "keymap.bin", &a->workingImage, a->workingTable).ok);
+    a->workingImage.effectCode() = 6;
+    a->workingImage.effectBrightness() = 11;
+    const fs::path aFile = fs::path(tmp.path().toStdString()) / "A.bin";
+    ASSERT_TRUE(writeStateFile(aFile, a->workingImage, a->workingTable).ok);
+
+    std::atomic<int> status{-1};
+    std::string out, err;
+    std::thread client([&] {
+        std::ostringstream o, e;
+        CliEnvironment env;
+        const int s = runKorvexctl({"--simulate=" + state.string(), "--data-dir", data().string(), "apply",
+                                    aFile.string()},
+                                   o, e, env);
+        out = o.str();
+        err = e.str();
+        status = s;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 20000);
+    client.join();
+    EXPECT_EQ(status.load(), kExitOk) << err;
+    EXPECT_NE(out.find("Applied"), std::string::npos) << out;
+    EXPECT_EQ(working().effectCode(), 6);  // the window's own state took it
+    EXPECT_EQ(vk->memory().effectCode(), 6);
+
+    click(985, 12);  // the close button: keymap.bin from what the keyboard holds
+    EXPECT_EQ(vk->memory().effectBrightness(), 11);
+    EXPECT_EQ(fileImage().effectCode(), 6);
+    EXPECT_EQ(fileImage().effectBrightness(), 11);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
 
 }  // namespace

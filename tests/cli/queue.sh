@@ -1,0 +1,34 @@
+#!/bin/sh
+# Two korvexctl runs at once on one data folder and one virtual keyboard queue
+# on the data folder's lock instead of interleaving: every apply that reports
+# success is what the keyboard and keymap.bin hold once both runs are done.
+# Usage: queue.sh KORVEXCTL WORKDIR [ROUNDS]
+set -eu
+CTL=$1
+WORK=$2
+ROUNDS=${3:-50}
+rm -rf "$WORK" && mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
+export XDG_RUNTIME_DIR="$WORK/run"
+k() { "$CTL" --simulate --data-dir "$WORK/data" "$@"; }
+k read "$WORK/base.bin" >/dev/null
+cp "$WORK/base.bin" "$WORK/data/keymap.bin"
+k set effect=ripple brightness=11 >/dev/null && cp "$WORK/data/keymap.bin" "$WORK/A.bin"
+cp "$WORK/base.bin" "$WORK/data/keymap.bin"
+k set effect=radar brightness=37 >/dev/null && cp "$WORK/data/keymap.bin" "$WORK/B.bin"
+i=0
+while [ $i -lt "$ROUNDS" ]; do
+  i=$((i + 1))
+  if [ $((i % 2)) -eq 0 ]; then F=A; else F=B; fi
+  k apply "$WORK/$F.bin" >"$WORK/apply.log" 2>&1 &
+  APPLY=$!
+  k read >"$WORK/read.log" 2>&1 &
+  READ=$!
+  APPLY_RC=0; wait $APPLY || APPLY_RC=$?
+  wait $READ || true
+  [ "$APPLY_RC" -eq 0 ] || { echo "round $i: apply failed"; cat "$WORK/apply.log"; exit 1; }
+  k diff "$WORK/$F.bin" >"$WORK/diff.log" 2>&1
+  grep -q "holds what" "$WORK/diff.log" || { echo "round $i: the keyboard lost the apply of $F"; cat "$WORK/diff.log"; exit 1; }
+  k diff "$WORK/data/keymap.bin" >"$WORK/diff.log" 2>&1
+  grep -q "holds what" "$WORK/diff.log" || { echo "round $i: keymap.bin and the keyboard disagree"; cat "$WORK/diff.log"; exit 1; }
+done
+echo "$ROUNDS rounds: every reported apply stayed"
