@@ -6,6 +6,10 @@
 // sequence plus the part of each awaited acknowledgement delay that no pause covers.
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -47,8 +51,24 @@ double applyFloor(const UnitMask& send) {
     return t + ms(cmd::WriteEffect);  // phase 2, not awaited
 }
 
+// The real clock, counting every pause that ended before its time.
+class CheckedClock final : public Clock {
+public:
+    void pause(std::chrono::milliseconds ms) override {
+        const auto t0 = std::chrono::steady_clock::now();
+        m_real.pause(ms);
+        if (std::chrono::steady_clock::now() - t0 < ms) ++g_short;
+        ++g_pauses;
+    }
+    std::chrono::nanoseconds now() const override { return m_real.now(); }
+    static inline std::atomic<long> g_pauses{0}, g_short{0};
+
+private:
+    SteadyClock m_real;
+};
+
 struct Rig {
-    SteadyClock clock;
+    CheckedClock clock;
     VirtualKeyboard keyboard{clock};
     std::unique_ptr<HidBackend> backend = keyboard.backend();
     MessageQueue queue;
@@ -76,10 +96,13 @@ double elapsedMs(const std::function<void()>& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+const char* g_suffix = "";
+
 void report(const char* name, std::vector<double> runs, double floor) {
     std::sort(runs.begin(), runs.end());
     double median = runs[runs.size() / 2];
-    std::printf("%s ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", name, median / floor, median, floor);
+    std::printf("%s%s ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", name, g_suffix, median / floor, median, floor);
+    std::fflush(stdout);
 }
 
 void applyCase(const char* name, const std::function<void(SettingsImage&)>& edit) {
@@ -97,9 +120,7 @@ void applyCase(const char* name, const std::function<void(SettingsImage&)>& edit
     report(name, runs, floor);
 }
 
-}  // namespace
-
-int main() {
+void runAll() {
     {
         std::vector<double> runs;
         for (int i = 0; i < kRuns; ++i) {
@@ -126,4 +147,52 @@ int main() {
                        + ms(cmd::WriteGameMode) + 10 + readAllFloor();           // reload
         report("factory_reset", runs, floor);
     }
+}
+
+// Busy loops at normal priority, as a game or a build keeps every core busy.
+class Busy {
+public:
+    explicit Busy(unsigned n) {
+        for (unsigned i = 0; i < n; ++i)
+            m_threads.emplace_back([this] {
+                volatile unsigned long x = 0;
+                while (!m_stop.load(std::memory_order_relaxed)) x = x + 1;
+            });
+    }
+    ~Busy() {
+        m_stop = true;
+        for (auto& t : m_threads) t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+}  // namespace
+
+// korvex_bench [--busy[=N]]: with --busy every case runs again beside N
+// spinning threads (default: one per core) and prints with the suffix _busy.
+int main(int argc, char** argv) {
+    int busy = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--busy")
+            busy = int(std::max(1u, std::thread::hardware_concurrency()));
+        else if (a.rfind("--busy=", 0) == 0)
+            busy = std::max(1, std::atoi(a.c_str() + 7));
+        else {
+            std::fprintf(stderr, "usage: korvex_bench [--busy[=N]]\n");
+            return 2;
+        }
+    }
+    runAll();
+    if (busy > 0) {
+        Busy load{unsigned(busy)};
+        g_suffix = "_busy";
+        runAll();
+    }
+    std::printf("pauses=%ld shorter_than_prescribed=%ld\n", CheckedClock::g_pauses.load(),
+                CheckedClock::g_short.load());
+    return CheckedClock::g_short.load() == 0 ? 0 : 1;
 }

@@ -19,19 +19,10 @@ public:
 
 class SteadyClock final : public Clock {
 public:
-    void pause(std::chrono::milliseconds ms) override {
-        if (ms.count() <= 0) {
-            std::this_thread::yield();
-            return;
-        }
-        // The kernel wakes a sleeper late by tens of microseconds; over the
-        // hundred pauses of a full Apply that adds up. Sleep most of the pause
-        // and yield through the last stretch so the pause ends on time.
-        const auto end = std::chrono::steady_clock::now() + ms;
-        constexpr auto kMargin = std::chrono::microseconds(200);
-        if (ms > kMargin) std::this_thread::sleep_for(ms - kMargin);
-        while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
-    }
+    // Sleeps to an absolute deadline on the monotonic clock, so a wake-up
+    // that comes late is never added to the next pause, and no time is spent
+    // spinning (which a busy machine punishes). linux/SteadyClock.cpp.
+    void pause(std::chrono::milliseconds ms) override;
     std::chrono::nanoseconds now() const override { return std::chrono::steady_clock::now() - m_start; }
 
 private:
