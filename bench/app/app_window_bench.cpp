@@ -36,6 +36,8 @@ public:
     void inform(QWidget*, const QString&, const QString&) override {}
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 struct Run {

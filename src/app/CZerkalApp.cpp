@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "session/Session.h"
 #include "session/Wiring.h"
+#include "ui/CKeyMap.h"
 
 namespace korvex {
 
@@ -38,6 +39,8 @@ public:
     }
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 }  // namespace
@@ -135,6 +138,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
+    // One key editor for the run, opened again for every key clicked.
+    CKeyMap keyMap(core, prompter, QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'),
+                   &dlg);
+    dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
     int exitCode = 0;

@@ -45,9 +45,9 @@ inline constexpr BasicTreeItem kBasicTree[] = {
 
 // What the key being edited holds when the editor opens.
 struct KeyEditorOpening {
-    std::uint8_t editedVk = 0;              // KeyLayout[k].vkCode
-    KeyAssignment record;                   // the key's record in the working table
-    bool keyEnabled = true;                 // the key's bit in KeyEnableBits
+    std::uint8_t editedVk = 0;               // KeyLayout[k].vkCode
+    KeyAssignment record;                    // the key's record in the working table
+    bool keyEnabled = true;                  // the key's bit in KeyEnableBits
     std::vector<std::u16string> macroNames;  // library records from 0 up to the first unnamed one
 };
 

@@ -99,7 +99,8 @@ inline constexpr int kTextHeight = 14;
 inline constexpr TextSpot kCurrentKeyText{2, 2};
 inline constexpr std::array<TextSpot, 4> kTabMarks{{{35, 30}, {115, 30}, {200, 30}, {280, 30}}};
 inline constexpr std::array<TextSpot, 4> kTabLabels{{{6, 39}, {110, 39}, {187, 39}, {259, 39}}};
-inline constexpr std::array<std::u16string_view, 4> kTabNames{u"Single/Combine", u"Macro", u"Basic", u"Advance"};
+inline constexpr std::array<std::u16string_view, 4> kTabNames{u"Single/Combine", u"Macro", u"Basic",
+                                                              u"Advance"};
 inline constexpr TextSpot kSingleLabel{20, 69};
 inline constexpr TextSpot kCombineLabel{20, 119};
 inline constexpr TextSpot kDisableLabel{34, 249};
@@ -127,8 +128,8 @@ inline constexpr ControlPlace kKeyChooserPlace{20, 208, 280, 22};
 inline constexpr int kAdvanceRowCount = 4;
 inline constexpr int kAdvanceRowTop = 68;
 inline constexpr int kAdvanceRowPitch = 30;
-inline constexpr std::array<std::u16string_view, kAdvanceRowCount> kAdvanceRowLabels{u"Play Sound", u"Startup",
-                                                                                    u"Open File", u"Open Folder"};
+inline constexpr std::array<std::u16string_view, kAdvanceRowCount> kAdvanceRowLabels{
+    u"Play Sound", u"Startup", u"Open File", u"Open Folder"};
 
 inline constexpr Picture kAdvancePanel{"Macro_BK.png", 290, 112};
 inline constexpr TextSpot kAdvancePanelAt{15, 66};
@@ -175,8 +176,23 @@ constexpr AdvanceHit advanceHit(int x, int y) {
 // Every picture of png/Custom/, for the artwork generator and the tests.
 // (The tree's expand and collapse pictures are built into the program.)
 inline constexpr std::array<Picture, 18> kAllPictures{{
-    kBackground, kTab, kTabMark, kPageBar, kBoxClear, kBoxTicked, kCloseNormal, kCloseOver, kButtonNormal,
-    kButtonOver, kSaveNormal, kSaveOver, kAdvancePanel, kRadioClear, kRadioMarked, kPathField, kBrowse,
+    kBackground,
+    kTab,
+    kTabMark,
+    kPageBar,
+    kBoxClear,
+    kBoxTicked,
+    kCloseNormal,
+    kCloseOver,
+    kButtonNormal,
+    kButtonOver,
+    kSaveNormal,
+    kSaveOver,
+    kAdvancePanel,
+    kRadioClear,
+    kRadioMarked,
+    kPathField,
+    kBrowse,
     kBrowseOver,
 }};
 

@@ -63,18 +63,22 @@ TEST(NativeKeys, ModifiersKeepTheirSideAndThePadKeepsItsCodes) {
     // NumLock changes the symbol the desktop makes of a pad key, never its
     // code, so one row per pad key holds for NumLock on and off alike.
     const Case cases[] = {
-        {"Left Shift", 42, 160},  {"Right Shift", 54, 161}, {"Left Ctrl", 29, 162},  {"Right Ctrl", 97, 163},
-        {"Left Alt", 56, 164},    {"Right Alt", 100, 165},  {"Left Win", 125, 91},   {"Right Win", 126, 92},
-        {"Menu", 127, 93},        {"pad 0", 82, 96},        {"pad 1", 79, 97},       {"pad 2", 80, 98},
-        {"pad 3", 81, 99},        {"pad 4", 75, 100},       {"pad 5", 76, 101},      {"pad 6", 77, 102},
-        {"pad 7", 71, 103},       {"pad 8", 72, 104},       {"pad 9", 73, 105},      {"pad *", 55, 106},
-        {"pad +", 78, 107},       {"pad Enter", 96, 108},   {"pad -", 74, 109},      {"pad .", 83, 110},
-        {"pad /", 98, 111},       {"Enter", 28, 13},        {"Home", 102, 36},       {"End", 107, 35},
-        {"Insert", 110, 45},      {"Delete", 111, 46},      {"Page Up", 104, 33},    {"Page Down", 109, 34},
-        {"Mute", 113, 173},       {"Next track", 163, 176}, {"Prev track", 165, 177}, {"Stop", 166, 178},
-        {"Play/Pause", 164, 179}, {"Media select", 226, 181}, {"Mail", 155, 180},    {"Browser back", 158, 166},
-        {"Browser fwd", 159, 167}, {"Refresh", 173, 168},    {"Search", 217, 170},   {"Bookmarks", 156, 171},
-        {"Home page", 172, 172},  {"ISO key", 86, 226},     {"F13", 183, 124},      {"F24", 194, 135},
+        {"Left Shift", 42, 160},    {"Right Shift", 54, 161},   {"Left Ctrl", 29, 162},
+        {"Right Ctrl", 97, 163},    {"Left Alt", 56, 164},      {"Right Alt", 100, 165},
+        {"Left Win", 125, 91},      {"Right Win", 126, 92},     {"Menu", 127, 93},
+        {"pad 0", 82, 96},          {"pad 1", 79, 97},          {"pad 2", 80, 98},
+        {"pad 3", 81, 99},          {"pad 4", 75, 100},         {"pad 5", 76, 101},
+        {"pad 6", 77, 102},         {"pad 7", 71, 103},         {"pad 8", 72, 104},
+        {"pad 9", 73, 105},         {"pad *", 55, 106},         {"pad +", 78, 107},
+        {"pad Enter", 96, 108},     {"pad -", 74, 109},         {"pad .", 83, 110},
+        {"pad /", 98, 111},         {"Enter", 28, 13},          {"Home", 102, 36},
+        {"End", 107, 35},           {"Insert", 110, 45},        {"Delete", 111, 46},
+        {"Page Up", 104, 33},       {"Page Down", 109, 34},     {"Mute", 113, 173},
+        {"Next track", 163, 176},   {"Prev track", 165, 177},   {"Stop", 166, 178},
+        {"Play/Pause", 164, 179},   {"Media select", 226, 181}, {"Mail", 155, 180},
+        {"Browser back", 158, 166}, {"Browser fwd", 159, 167},  {"Refresh", 173, 168},
+        {"Search", 217, 170},       {"Bookmarks", 156, 171},    {"Home page", 172, 172},
+        {"ISO key", 86, 226},       {"F13", 183, 124},          {"F24", 194, 135},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +92,8 @@ TEST(NativeKeys, CodesWithoutAKeyGiveNothing) {
     EXPECT_EQ(vkFromEvdev(84), 0);  // a gap in the kernel's codes
     EXPECT_EQ(vkFromEvdev(kMaxEvdevCode + 1), 0);
     EXPECT_EQ(vkFromEvdev(0xFFFFFFFFu), 0);
-    for (unsigned native = 0; native < kNativeKeycodeOffset; ++native) EXPECT_EQ(vkFromNativeKeycode(native), 0);
+    for (unsigned native = 0; native < kNativeKeycodeOffset; ++native)
+        EXPECT_EQ(vkFromNativeKeycode(native), 0);
     EXPECT_EQ(evdevFromVk(0), 0u);
     EXPECT_EQ(evdevFromVk(250), 0u);
 }
