@@ -549,15 +549,16 @@ void CKeyMap::paintFrame(QPainter& p) {
     draw(p, kPageBar, kRegions[PageBar].rect.left, kRegions[PageBar].rect.top);
     draw(p, kTabMark, kTabMarks[static_cast<std::size_t>(page)].x,
          kTabMarks[static_cast<std::size_t>(page)].y);
-    const QFont tabFont = editorFont(12);
+    const QFont tabFont = editorFont(11);
     const QFontMetrics tabMetrics(tabFont);
     for (int t = 0; t < 4; ++t) {
         const Rect& tab = kRegions[static_cast<std::size_t>(TabSingle + t)].rect;
         const QString label = qs(kTabNames[static_cast<std::size_t>(t)]);
         // Centred on the tab: the labels differ too much in length for fixed spots.
         const int x = tab.left + (tab.width() - tabMetrics.horizontalAdvance(label)) / 2;
-        DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, kTextHeight,
-                  t == page ? Qt::white : kSilver);
+        DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, 13, t == page ? Qt::white : kSilver);
+        // The page's own tab is underlined in the accent, as the main window marks what is chosen.
+        if (t == page) p.fillRect(QRect(tab.left + 1, tab.bottom - 2, tab.width() - 2, 2), qc(palette::Accent));
     }
     if (page == KeyEditor::SingleCombinePage) {
         DrawLabel(p, QStringLiteral("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);
@@ -600,7 +601,11 @@ void CKeyMap::paintAdvancePage(QPainter& p) {
         const int y = advanceRowTop(r);
         const bool marked = m_editor.markedRadio() == 4 * r || m_editor.advancedRow() == r;
         draw(p, marked ? kRadioMarked : kRadioClear, kRadioX, y + 4);
-        DrawLabel(p, qs(kAdvanceRowLabels[static_cast<std::size_t>(r)]), kRowLabelX + 4, y + 1, 13);
+        // The label has the room between the radio and the path field only.
+        p.setFont(editorFont(10));
+        p.setPen(Qt::white);
+        p.drawText(QRect(kRowLabelX + 2, y, kPathFieldX - kRowLabelX - 4, kPathField.height),
+                   Qt::AlignLeft | Qt::AlignVCenter, qs(kAdvanceRowLabels[static_cast<std::size_t>(r)]));
         draw(p, kPathField, kPathFieldX, y);
         draw(p, m_editor.hoveredBrowse() == r ? kBrowseOver : kBrowse, kBrowseX, y);
         if (m_editor.advancedRow() == r) {
