@@ -22,9 +22,9 @@
 #include "app/Geometry.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
-#include "ui/CKeyMap.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "ui/CKeyMap.h"
 #include "ui/Picture.h"
 
 using namespace korvex;
@@ -38,7 +38,9 @@ public:
     void inform(QWidget*, const QString&, const QString&) override {}
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
-    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
     std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
 };
 
@@ -140,7 +142,8 @@ int main(int argc, char** argv) {
     // A key click to the first painted key editor, then Cancel. One editor for
     // every opening, as in the program.
     CKeyMap editor(*run.session, run.prompter,
-                   QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), run.dlg.get());
+                   QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'),
+                   run.dlg.get());
     run.dlg->keyEditor = [&editor](int k) { editor.open(static_cast<std::size_t>(k)); };
     std::vector<double> openEditor;
     const PixelRect q = kKeyGeometry[42].windowRect();

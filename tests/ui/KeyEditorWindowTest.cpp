@@ -22,6 +22,7 @@
 #include "app/Geometry.h"
 #include "app/QtShell.h"
 #include "keys/FunctionTable.h"
+#include "keys/HostAction.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyRecordTable.h"
 #include "keys/NativeKeys.h"
@@ -496,6 +497,69 @@ TEST_F(KeyEditorWindowTest, EveryPageIsDrawnFromTheEditorsPictures) {
             frame.save(QString::fromLocal8Bit(shots) + QStringLiteral("/key-editor-%1.png").arg(page + 1));
         click(kCancel);
     }
+}
+
+// Keeps what it was asked to open instead of opening it.
+class RecordingShell final : public Shell {
+public:
+    std::vector<std::pair<fs::path, fs::path>> opened;
+    bool open(const fs::path& folder, const fs::path& file) override {
+        opened.emplace_back(folder, file);
+        return true;
+    }
+};
+
+TEST_F(KeyEditorWindowTest, AssignmentsMadeInTheWindowReachTheVirtualKeyboard) {
+    session->macros().record(0).setName(u"Rotation");
+    constexpr int kQ = 42, kW = 43, kE = 44, kR = 45;
+
+    openOn(kQ);  // a combination: Left Ctrl + C
+    clickField(editor->combineField());
+    press(29);
+    press(46);
+    click(kSave);
+
+    openOn(kW);  // the first macro
+    click(kTabMacro);
+    QListWidget* list = editor->macroList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    click(kSave);
+
+    openOn(kE);  // a function
+    click(kTabBasic);
+    QTreeWidgetItem* shortcut =
+        editor->tree()->findItems(QStringLiteral("Shortcut"), Qt::MatchExactly).front();
+    editor->tree()->expandItem(shortcut);
+    QTreeWidgetItem* paste = shortcut->child(3);
+    ASSERT_EQ(paste->text(0), QStringLiteral("Paste"));
+    QTest::mouseClick(editor->tree()->viewport(), Qt::LeftButton, {},
+                      editor->tree()->visualItemRect(paste).center());
+    click(kSave);
+
+    openOn(kR);  // "Open Folder"
+    click(kTabAdvance);
+    prompter.folders.push_back(QStringLiteral("/home/ana/Projects"));
+    click(browseOf(3));
+    click(kSave);
+    ASSERT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    const SettingsImage& held = vk->memory();
+    auto entry = [&](int k) { return held.keyMapEntry(KeyLayout[static_cast<std::size_t>(k)].position); };
+    EXPECT_EQ(entry(kQ), (KeyMapEntry{0, deviceCode(162), deviceCode('C'), 0}));
+    EXPECT_EQ(entry(kW), (KeyMapEntry{4, 1, 0, 0}));
+    EXPECT_EQ(entry(kE), *entryForFunction(u"Paste"));
+    EXPECT_EQ(entry(kR), (KeyMapEntry{10, 0, 'R', 0}));
+    EXPECT_TRUE(held.regionEquals(session->state().workingImage, regions::DeviceKeyMap));
+    EXPECT_TRUE(held.regionEquals(session->state().workingImage, regions::MacroSlots));
+    EXPECT_EQ(session->state().workingTable, session->state().syncedTable);
+
+    // The keyboard reports the "Open Folder" key; the window's handler opens the folder.
+    RecordingShell shell2;
+    EXPECT_TRUE(onDeviceKeyEvent(session->state().workingTable, 'R', shell2));
+    ASSERT_EQ(shell2.opened.size(), 1u);
+    EXPECT_EQ(shell2.opened[0].first / shell2.opened[0].second, fs::path("/home/ana/Projects"));
+    EXPECT_FALSE(onDeviceKeyEvent(session->state().workingTable, 'Q', shell2));
 }
 
 }  // namespace
