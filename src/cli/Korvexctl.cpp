@@ -454,8 +454,8 @@ const std::vector<CommandInfo>& commandTable() {
         {"reset", "reset", "factory reset, then save the state as the window does", cmdReset},
         {"show", "show [--json] FILE",
          "print a state file, profile or virtual keyboard memory readably (lighting, performance, every key "
-         "whose assignment differs from factory with what it does, macro slots in use); --json for the same "
-         "as JSON",
+         "whose assignment differs from factory with what it does, macro slots in use), then each re-assigned "
+         "key as a korvexctl map command; --json for the same as JSON",
          cmdShow},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},

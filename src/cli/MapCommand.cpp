@@ -34,7 +34,7 @@ bool editable(std::size_t k) {
 }
 
 std::string keyNameOfIndex(std::size_t k) {
-    return k == kFnKey ? std::string("Fn") : mapKeyName(KeyLayout[k].vkCode);
+    return mapKeyNameOfKey(k);
 }
 
 std::string functionList() {
@@ -50,6 +50,54 @@ MapRequest refused(std::string why) {
 }
 
 }  // namespace
+
+std::string mapKeyNameOfKey(std::size_t k) {
+    if (k >= kKeyCount) return {};
+    return k == kFnKey ? std::string("Fn") : mapKeyName(KeyLayout[k].vkCode);
+}
+
+std::string mapActionFor(const SettingsImage& image, const KeyAssignment& r, std::size_t k) {
+    if (k >= kKeyCount) return {};
+    const unsigned position = KeyLayout[k].position;
+    const bool enabled = !hasEnableBit(position) || image.keyEnabled(position);
+    std::string action;
+    switch (r.kind) {
+        case AssignmentKind::Single:
+            if (r.data[0] != 0 && r.data[0] != KeyLayout[k].vkCode) action = "key:" + mapKeyName(r.data[0]);
+            if (action == "key:") return {};
+            break;
+        case AssignmentKind::Combine:
+            for (int i = 0; i < 3; ++i) {
+                if (r.data[static_cast<std::size_t>(i)] == 0) continue;
+                const std::string name = mapKeyName(r.data[static_cast<std::size_t>(i)]);
+                if (name.empty()) return {};
+                action += (action.empty() ? "combo:" : "+") + name;
+            }
+            break;
+        case AssignmentKind::Macro:
+            if (r.data[0] == 4) action = "macro:" + std::to_string(r.data[2]);
+            break;
+        case AssignmentKind::Basic:
+            if (auto f = functionForEntry(r.dataEntry())) action = "function:" + toUtf8(*f);
+            break;
+        case AssignmentKind::PlaySound:
+            action = "sound:" + toUtf8(r.pathText());
+            break;
+        case AssignmentKind::Startup:
+            action = "program:" + toUtf8(r.pathText());
+            break;
+        case AssignmentKind::OpenFile:
+            action = "file:" + toUtf8(r.pathText());
+            break;
+        case AssignmentKind::OpenFolder:
+            action = "folder:" + toUtf8(r.pathText());
+            break;
+        default:
+            return {};
+    }
+    if (!enabled) return action.empty() ? std::string("off") : std::string();
+    return action;
+}
 
 std::string mapKeyName(std::uint8_t vk) {
     switch (vk) {

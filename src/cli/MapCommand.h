@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "device/SettingsImage.h"
 #include "keys/AssignmentRequest.h"
+#include "keys/KeyAssignment.h"
 
 namespace korvex {
 
@@ -35,6 +37,15 @@ struct MapRequest {
 // folder:PATH, off or default. `macroNames`: the library's names by slot.
 MapRequest parseMap(std::string_view key, std::string_view action,
                     const std::vector<std::u16string>& macroNames);
+
+// The name map takes for key index k ("Fn" for the key that has no code).
+std::string mapKeyNameOfKey(std::size_t k);
+
+// What key index k does, as the ACTION words map takes, so that map given
+// them makes the same record: empty for a key in its factory state and for
+// what map cannot say (a disabled key that also has an assignment, a record a
+// file brought with a kind the editor never makes).
+std::string mapActionFor(const SettingsImage& image, const KeyAssignment& record, std::size_t k);
 
 // Every key name (the keys of the layout first, then every other name a
 // key:/combo: action takes) and every function name.

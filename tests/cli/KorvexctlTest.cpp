@@ -511,5 +511,75 @@ TEST_F(Korvexctl, MapListNamesEveryKeyAndFunctionOnce) {
     }
 }
 
+// Splits a line as a POSIX shell would for plain words and single quotes.
+std::vector<std::string> shellWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\'') quoted = false;
+            else word += c;
+        } else if (c == '\'') {
+            quoted = inWord = true;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            word += line[++i];
+            inWord = true;
+        } else if (c == ' ') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+TEST_F(Korvexctl, ShowPrintsMapCommandsThatRebuildTheSameKeymap) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    const fs::path keymap = dir / "data" / "keymap.bin";
+    const auto base = test::readAll(keymap);
+    const std::vector<std::vector<std::string>> maps = {
+        {"Q", "key:numMinus"},
+        {"W", "combo:LCtrl+RAlt+Del"},
+        {"E", "function:Task Management"},
+        {"R", "folder:/home/ana/My Music/it's here"},
+        {"T", "off"},
+        {"numEnter", "program:/usr/bin/gimp"},
+        {"F5", "combo:R"},
+        {"Esc", "sound:/tmp/bell.ogg"},
+        {"Y", "file:/tmp/notes.txt"},
+    };
+    for (const auto& m : maps) ASSERT_EQ(run({"map", m[0], m[1]}).status, kExitOk) << m[0] << " " << m[1];
+    const auto made = test::readAll(keymap);
+    ASSERT_NE(made, base);
+
+    Run shown = run({"show", keymap.string()}, false);
+    ASSERT_EQ(shown.status, kExitOk) << shown.err;
+    std::vector<std::vector<std::string>> commands;
+    std::istringstream lines(shown.out);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("  korvexctl map ", 0) == 0) commands.push_back(shellWords(line.substr(2)));
+    ASSERT_EQ(commands.size(), maps.size()) << shown.out;
+
+    // Back to where the maps started, then the printed commands alone.
+    std::ofstream(keymap, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(base.data()), static_cast<std::streamsize>(base.size()));
+    for (const auto& words : commands) {
+        ASSERT_EQ(words.size(), 4u);
+        Run r = run({"map", words[2], words[3]});
+        ASSERT_EQ(r.status, kExitOk) << words[2] << " " << words[3] << "\n" << r.err;
+    }
+    EXPECT_EQ(test::readAll(keymap), made);
+
+    Run json = run({"show", "--json", keymap.string()}, false);
+    EXPECT_NE(json.out.find(R"("map":["W","combo:LCtrl+RAlt+Del"])"), std::string::npos) << json.out;
+}
+
 }  // namespace
 }  // namespace korvex
