@@ -29,6 +29,7 @@
 #include "keys/StateFile.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "ui/BuiltinBitmaps.h"
 #include "ui/CKeyMap.h"
 #include "ui/Picture.h"
 #include "ui/VividTree.h"
@@ -418,6 +419,23 @@ TEST_F(KeyEditorWindowTest, AdvanceRowsGoThroughTheChooser) {
     }
 }
 
+TEST_F(KeyEditorWindowTest, DraggingABareSpotMovesTheWindowAndClicksNothing) {
+    openOn(kKeyA);
+    const QPoint start = editor->pos();
+    const QPoint bare(150, 237);  // neither a region nor a control
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), editor->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(editor.get(), &e);
+    };
+    send(QEvent::MouseButtonPress, bare, Qt::LeftButton);
+    send(QEvent::MouseMove, bare + QPoint(30, 20), Qt::LeftButton);
+    EXPECT_EQ(editor->pos(), start + QPoint(30, 20));
+    send(QEvent::MouseButtonRelease, bare, Qt::NoButton);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->editor().page(), KeyEditor::SingleCombinePage);
+}
+
 TEST_F(KeyEditorWindowTest, DefaultWithDisableTickedEndsEnabledAndFactory) {
     AssignmentRequest r;
     r.keys[0] = 'Z';
@@ -560,6 +578,69 @@ TEST_F(KeyEditorWindowTest, AssignmentsMadeInTheWindowReachTheVirtualKeyboard) {
     ASSERT_EQ(shell2.opened.size(), 1u);
     EXPECT_EQ(shell2.opened[0].first / shell2.opened[0].second, fs::path("/home/ana/Projects"));
     EXPECT_FALSE(onDeviceKeyEvent(session->state().workingTable, 'Q', shell2));
+}
+
+}  // namespace
+
+namespace {
+
+// The skinned tree on its own: background, selection bar and expander pictures.
+class VividTreeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { uitest::ensureQApplication(); }
+
+    void SetUp() override {
+        tree.resize(200, 120);
+        leaf = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("Leaf")});
+        parent = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("Parent")});
+        new QTreeWidgetItem(parent, QStringList{QStringLiteral("Child")});
+        tree.show();
+    }
+    QImage shot() { return tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The top-left corner where the expander picture of `item` is drawn.
+    QPoint expanderAt(QTreeWidgetItem* item) {
+        const QRect text = tree.visualItemRect(item).translated(VividTree::kTextShift, 0);
+        const QImage& pic = builtinBitmap(bitmap::TreePlus);
+        return {text.left() - pic.width() - 2, text.top() + (text.height() - pic.height()) / 2};
+    }
+    bool pictureAt(const QImage& frame, const QImage& pic, QPoint at) {
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x)
+                if (frame.pixel(at.x() + x, at.y() + y) != pic.pixel(x, y)) return false;
+        return true;
+    }
+
+    VividTree tree;
+    QTreeWidgetItem* leaf = nullptr;
+    QTreeWidgetItem* parent = nullptr;
+};
+
+TEST_F(VividTreeTest, ExpandersOnlyBesideItemsWithChildrenAndTheirStateShows) {
+    const QImage plus = builtinBitmap(bitmap::TreePlus).convertToFormat(QImage::Format_RGB32);
+    const QImage minus = builtinBitmap(bitmap::TreeMinus).convertToFormat(QImage::Format_RGB32);
+    QImage frame = shot();
+    EXPECT_TRUE(pictureAt(frame, plus, expanderAt(parent)));
+    // The leaf has no picture: where one would be, the background stays.
+    const QPoint none = expanderAt(leaf);
+    for (int y = 0; y < plus.height(); ++y)
+        for (int x = 0; x < plus.width(); ++x)
+            ASSERT_EQ(QColor(frame.pixel(none.x() + x, none.y() + y)), VividTree::kBackground)
+                << x << "," << y;
+    EXPECT_EQ(QColor(frame.pixel(190, 110)), VividTree::kBackground);
+    tree.expandItem(parent);
+    EXPECT_TRUE(pictureAt(shot(), minus, expanderAt(parent)));
+}
+
+TEST_F(VividTreeTest, TheSelectionBarSpansTheRowAndHidesWithoutFocusUnlessKept) {
+    tree.setCurrentItem(leaf);
+    tree.clearFocus();
+    const int y = tree.visualItemRect(leaf).center().y();
+    EXPECT_EQ(QColor(shot().pixel(1, y)), VividTree::kBackground);
+    tree.setKeepSelectionVisible(true);
+    const QImage kept = shot();
+    EXPECT_EQ(QColor(kept.pixel(1, y)), VividTree::kSelection);
+    EXPECT_EQ(QColor(kept.pixel(tree.viewport()->width() - 2, y)), VividTree::kSelection);
+    EXPECT_EQ(QColor(kept.pixel(1, tree.visualItemRect(parent).center().y())), VividTree::kBackground);
 }
 
 }  // namespace
