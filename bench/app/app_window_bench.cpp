@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "app/QtShell.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "ui/CKeyMap.h"
 #include "ui/Picture.h"
 
 using namespace korvex;
@@ -36,6 +38,10 @@ public:
     void inform(QWidget*, const QString&, const QString&) override {}
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 struct Run {
@@ -133,8 +139,31 @@ int main(int argc, char** argv) {
         hover.push_back(since(t));
     }
 
+    // A key click to the first painted key editor, then Cancel. One editor for
+    // every opening, as in the program.
+    CKeyMap editor(*run.session, run.prompter,
+                   QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'),
+                   run.dlg.get());
+    run.dlg->keyEditor = [&editor](int k) { editor.open(static_cast<std::size_t>(k)); };
+    std::vector<double> openEditor;
+    const PixelRect q = kKeyGeometry[42].windowRect();
+    const QPoint keyQ((q.left + q.right) / 2, (q.top + q.bottom) / 2);
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(run.dlg.get(), Qt::LeftButton, {}, keyQ);
+        if (!editor.isVisible()) {
+            std::fprintf(stderr, "korvex_ui_bench: the key click opened no editor\n");
+            return 1;
+        }
+        editor.repaint();
+        openEditor.push_back(since(t));
+        QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(230, 257));  // Cancel
+    }
+
     report("full_repaint", full);
     report("hover_repaint", hover);
     report("start_to_first_paint", start);
+    report("open_key_editor", openEditor);
     return 0;
 }

@@ -45,7 +45,7 @@ _korvexctl_files() {
 
 _korvexctl() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="devices read apply reset show set diff profile udev-rules autostart"
+    local commands="devices read apply reset show set map diff profile udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
     # set's settings, as korvexctl --help lists them; key:NAME is offered as key:
@@ -147,6 +147,23 @@ _korvexctl() {
                     fi
                     ;;
             esac
+            ;;
+        map)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--apply --list" -- "$cur"))
+            else
+                # KEY first, then ACTION; the names come from korvexctl map --list.
+                local words=() w
+                for w in "${COMP_WORDS[@]:at+1:n-1}"; do [[ $w != -* ]] && words+=("$w"); done
+                if ((${#words[@]} == 0)); then
+                    local IFS=$'\n'
+                    COMPREPLY=($(compgen -W "$(korvexctl map --list 2>/dev/null | sed -n '/^keys/,/^more/s/^  //p')" -- "$cur"))
+                elif ((${#words[@]} == 1)); then
+                    compopt -o nospace 2>/dev/null
+                    COMPREPLY=($(compgen -W "key: combo: macro: function: sound: program: file: folder: off default" -- "$cur"))
+                    [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} != *: ]] && compopt +o nospace 2>/dev/null
+                fi
+            fi
             ;;
         autostart)
             ((n == 1)) && COMPREPLY=($(compgen -W "on off status" -- "$cur"))

@@ -33,7 +33,7 @@ function __korvexctl_profiles
     end
 end
 
-set -l commands devices read apply reset show set diff profile udev-rules autostart
+set -l commands devices read apply reset show set map diff profile udev-rules autostart
 set -l effects Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5
 
 complete -c korvexctl -f
@@ -50,6 +50,10 @@ complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a apply -d
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a reset -d 'Factory reset'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a show -d 'Print what a state file does'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a set -d 'Edit the working state'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a map -d 'Re-assign one key'
+complete -c korvexctl -n "__fish_seen_subcommand_from map" -l apply -d 'Send the result to the keyboard'
+complete -c korvexctl -n "__fish_seen_subcommand_from map" -l list -d 'Print every key and function name'
+complete -c korvexctl -n "__fish_seen_subcommand_from map" -a 'key: combo: macro: function: sound: program: file: folder: off default' -d 'Action'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a diff -d 'Where the keyboard differs from a file'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a profile -d 'Manage profiles'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rules -d 'Print the udev rule'

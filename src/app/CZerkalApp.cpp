@@ -28,6 +28,7 @@
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
 #include "session/Wiring.h"
+#include "ui/CKeyMap.h"
 
 namespace korvex {
 
@@ -46,6 +47,8 @@ public:
     }
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 // SIGTERM (logout, shutdown) and SIGINT end the program as the tray's Exit
@@ -184,6 +187,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
+    // One key editor for the run, opened again for every key clicked.
+    CKeyMap keyMap(core, prompter, QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'),
+                   &dlg);
+    dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
     int exitCode = 0;

@@ -1,22 +1,21 @@
 #pragma once
-// Every modal question the main window asks goes through here, so tests can
+// Every modal question the windows ask goes through here, so tests can
 // answer in advance and never block on a dialog.
 
 #include <QColor>
 #include <QString>
 #include <optional>
 
+#include "ui/EditorPrompts.h"
+
 class QWidget;
 
 namespace korvex {
 
-class Prompter {
+class Prompter : public EditorPrompts {
 public:
-    virtual ~Prompter() = default;
     // OK/Cancel box; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& text) = 0;
-    // A box with one OK button.
-    virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
     // The colour picker; none when cancelled.
     virtual std::optional<QColor> pickColour(QWidget* parent, QColor initial) = 0;
     // The About box.
@@ -30,6 +29,9 @@ public:
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QColor> pickColour(QWidget* parent, QColor initial) override;
     void about(QWidget* parent) override;
+    std::optional<QString> pickFile(QWidget* parent, const QString& title,
+                                    const QStringList& filters) override;
+    std::optional<QString> pickFolder(QWidget* parent, const QString& title) override;
 };
 
 }  // namespace korvex

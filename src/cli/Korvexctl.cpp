@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "session/AppPaths.h"
+#include "cli/MapCommand.h"
 #include "cli/ProfileCommands.h"
 #include "session/Autostart.h"
 #include "cli/StateDescription.h"
@@ -311,6 +312,50 @@ int cmdSet(Context& c) {
     return link.close(kExitOk);
 }
 
+// map: one key's assignment, decided as the key editor decides it and made
+// through the same edit API; --apply reads the keyboard first and sends it.
+int cmdMap(Context& c) {
+    bool apply = false;
+    bool list = false;
+    std::vector<std::string> words;
+    for (auto& a : c.args) {
+        if (a == "--apply")
+            apply = true;
+        else if (a == "--list")
+            list = true;
+        else
+            words.push_back(a);
+    }
+    if (list) {
+        if (apply || !words.empty()) return c.error(kExitUsage, "map --list takes nothing else");
+        printMapList(c.out);
+        return kExitOk;
+    }
+    if (words.size() != 2) return c.error(kExitUsage, "map takes KEY ACTION (see korvexctl map --list)");
+    Link link(c.options, c.env, c.clock, c.err);
+    if (!link.open(c.paths)) return link.close(kExitUsage);
+    if (apply) {
+        if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
+    } else if (!link.load()) {
+        return link.close(kExitUsage);
+    }
+    const MapRequest m = parseMap(words[0], words[1], link.session().macros().leadingUsedNames());
+    if (!m.ok) return link.close(c.error(kExitUsage, m.error));
+    const EditorResultOutcome outcome = link.session().applyEditorResult(m.keyIndex, m.request);
+    if (!outcome.applied()) return link.close(c.error(kExitUsage, outcome.message));
+    if (!apply) {
+        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl map --apply or the window's Apply "
+              << "sends it to the keyboard\n";
+        return link.close(kExitOk);
+    }
+    ActionResult r = link.session().applyAction();
+    const int status = statusOf(r);
+    if (status != kExitOk) return link.close(c.error(status, r.message()));
+    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds this assignment\n"
+                                                                : "Applied\n");
+    return link.close(kExitOk);
+}
+
 int cmdReset(Context& c) {
     if (!c.args.empty()) return c.error(kExitUsage, "reset takes no arguments");
     Link link(c.options, c.env, c.clock, c.err);
@@ -437,11 +482,17 @@ const std::vector<CommandInfo>& commandTable() {
          "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first and "
          "sends the result. A refused setting changes nothing",
          cmdSet},
+        {"map", "map [--apply] KEY ACTION | map --list",
+         "re-assign one key as the key editor does and save keymap.bin; --apply reads the keyboard first and "
+         "sends the result. ACTION is key:NAME, combo:NAME+NAME[+NAME], macro:NAME (or its slot number), "
+         "function:NAME, sound:PATH, program:PATH, file:PATH, folder:PATH, off or default. --list prints every "
+         "key name and every function name. A refused KEY or ACTION changes nothing",
+         cmdMap},
         {"reset", "reset", "factory reset, then save the state as the window does", cmdReset},
         {"show", "show [--json] FILE",
          "print a state file, profile or virtual keyboard memory readably (lighting, performance, every key "
-         "whose assignment differs from factory with what it does, macro slots in use); --json for the same "
-         "as JSON",
+         "whose assignment differs from factory with what it does, macro slots in use), then each re-assigned "
+         "key as a korvexctl map command; --json for the same as JSON",
          cmdShow, false},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},

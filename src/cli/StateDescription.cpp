@@ -1,9 +1,11 @@
 #include "cli/StateDescription.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "device/Effects.h"
+#include "cli/MapCommand.h"
 #include "keys/FunctionTable.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
@@ -68,6 +70,17 @@ std::string describeAction(const SettingsImage& image, const KeyAssignment& r, u
     return buf;
 }
 
+// One word for a POSIX shell: plain when it is safe as it stands, else in single quotes.
+std::string shellQuoted(std::string_view word) {
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("+-_.:/,@%=").find(char(c)) != std::string_view::npos;
+    });
+    if (plain) return std::string(word);
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
 void jsonString(std::ostream& out, std::string_view s) {
     out << '"';
     for (unsigned char c : s) {
@@ -107,7 +120,8 @@ StateDescription describeState(const SettingsImage& image, const KeyAssignmentTa
     recomputeChanged(image, table, changed);
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         if (!changed[k]) continue;
-        d.keys.push_back({k, trimmed(keyName(KeyLayout[k].vkCode)), describeAction(image, table[k], KeyLayout[k].position)});
+        d.keys.push_back({k, trimmed(keyName(KeyLayout[k].vkCode)), describeAction(image, table[k], KeyLayout[k].position),
+                          mapKeyNameOfKey(k), mapActionFor(image, table[k], k)});
     }
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) {
         auto s = image.macroSlot(n);
@@ -140,6 +154,14 @@ void printStateText(std::ostream& out, const StateDescription& d) {
     if (d.keys.empty()) out << ": none";
     out << "\n";
     for (auto& k : d.keys) out << "  " << k.key << ": " << k.action << "\n";
+    // The same keys as commands that make them again; a shell runs them as they stand.
+    bool first = true;
+    for (auto& k : d.keys) {
+        if (k.mapAction.empty()) continue;
+        if (first) out << "Keys as korvexctl map commands\n";
+        first = false;
+        out << "  korvexctl map " << shellQuoted(k.mapKey) << ' ' << shellQuoted(k.mapAction) << "\n";
+    }
     out << "Macro slots in use:";
     if (d.macroSlots.empty()) out << " none";
     for (std::size_t i = 0; i < d.macroSlots.size(); ++i) out << (i ? ", " : " ") << d.macroSlots[i];
@@ -167,6 +189,13 @@ void printStateJson(std::ostream& out, const StateDescription& d) {
         jsonString(out, d.keys[i].key);
         out << ",\"action\":";
         jsonString(out, d.keys[i].action);
+        if (!d.keys[i].mapAction.empty()) {
+            out << ",\"map\":[";
+            jsonString(out, d.keys[i].mapKey);
+            out << ',';
+            jsonString(out, d.keys[i].mapAction);
+            out << ']';
+        }
         out << '}';
     }
     out << "],\"macro_slots\":[";

@@ -14,6 +14,8 @@ struct KeyDescription {
     std::size_t index = 0;
     std::string key;     // the key's own name
     std::string action;  // what it does now
+    std::string mapKey;     // the key and its assignment in korvexctl map's words;
+    std::string mapAction;  // empty when map cannot say it
 };
 
 struct StateDescription {

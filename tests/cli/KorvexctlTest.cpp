@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "cli/Korvexctl.h"
+#include "cli/MapCommand.h"
+#include "keys/FunctionTable.h"
+#include "keys/Utf16.h"
 #include "device/Effects.h"
 #include "platform/DeviceDescription.h"
 #include "keys/KeyLayout.h"
@@ -384,6 +388,197 @@ TEST_F(Korvexctl, AutostartTurnsTheSessionEntryOnAndOff) {
     r = run({"autostart", "on"}, false);
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_NE(r.err.find("HOME"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+TEST_F(Korvexctl, MapAssignsOneKeyOrRefusesWithoutWritingAnything) {
+    ASSERT_EQ(run({"read"}).status, kExitOk) << "keymap.bin from the keyboard";
+    const fs::path keymap = dir / "data" / "keymap.bin";
+    const std::string longPath = "/" + std::string(kMaxPathLength, 'x');
+    struct Case {
+        std::string key, action;
+        int status;
+        std::string message;
+        std::function<void(const WorkingState&)> check;
+    };
+    auto rec = [](const WorkingState& s, const char* key) -> const KeyAssignment& {
+        for (std::size_t k = 0; k < kKeyCount; ++k)
+            if (mapKeyName(KeyLayout[k].vkCode) == key) return s.workingTable[k];
+        ADD_FAILURE() << key;
+        return s.workingTable[0];
+    };
+    auto entry = [](const WorkingState& s, std::size_t k) {
+        return s.workingImage.keyMapEntry(KeyLayout[k].position);
+    };
+    const std::vector<Case> cases = {
+        {"Q", "key:numMinus", kExitOk, "Saved",
+         [&](const WorkingState& s) {
+             EXPECT_EQ(rec(s, "Q").kind, AssignmentKind::Single);
+             EXPECT_EQ(rec(s, "Q").data[0], 109);
+         }},
+        {"w", "combo:LCtrl+RAlt+Del", kExitOk, "Saved",
+         [&](const WorkingState& s) {
+             EXPECT_EQ(rec(s, "W").kind, AssignmentKind::Combine);
+             EXPECT_EQ(rec(s, "W").data[0], 162);
+             EXPECT_EQ(rec(s, "W").data[1], 165);
+             EXPECT_EQ(rec(s, "W").data[2], 46);
+         }},
+        {"E", "function:Mute", kExitOk, "Saved",
+         [&](const WorkingState& s) { EXPECT_EQ(entry(s, 44), *entryForFunction(u"Mute")); }},
+        {"R", "folder:/home/ana/Projects", kExitOk, "Saved",
+         [&](const WorkingState& s) {
+             EXPECT_EQ(rec(s, "R").kind, AssignmentKind::OpenFolder);
+             EXPECT_EQ(rec(s, "R").pathText(), u"/home/ana/Projects");
+         }},
+        {"numEnter", "program:/usr/bin/gimp", kExitOk, "Saved",
+         [&](const WorkingState& s) { EXPECT_EQ(rec(s, "numEnter").kind, AssignmentKind::Startup); }},
+        {"T", "off", kExitOk, "Saved",
+         [&](const WorkingState& s) { EXPECT_FALSE(s.workingImage.keyEnabled(KeyLayout[46].position)); }},
+        {"T", "default", kExitOk, "Saved",
+         [&](const WorkingState& s) { EXPECT_TRUE(s.workingImage.keyEnabled(KeyLayout[46].position)); }},
+        {"Nope", "key:A", kExitUsage, "unknown key 'Nope'", nullptr},
+        {"Fn", "key:A", kExitUsage, "cannot be re-assigned", nullptr},
+        {"Volume DOWN", "key:A", kExitUsage, "cannot be re-assigned", nullptr},
+        {"Q", "key:Nope", kExitUsage, "unknown key name 'Nope'", nullptr},
+        {"Q", "combo:A+B+C+D", kExitUsage, "at most three keys", nullptr},
+        {"Q", "macro:Rotation", kExitUsage, "no macro 'Rotation'", nullptr},
+        {"Q", "macro:0", kExitUsage, "no macro '0'", nullptr},
+        {"Q", "function:Media", kExitUsage, "one of Search, Run", nullptr},
+        {"Q", "folder:" + longPath, kExitUsage, "at most 255", nullptr},
+        {"Q", "sound:", kExitUsage, "needs a PATH", nullptr},
+        {"Q", "shout:loud", kExitUsage, "use key:, combo:", nullptr},
+        {"Q", "never", kExitUsage, "unknown action 'never'", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string line = "map '" + c.key + "' " + c.action;
+        const auto before = test::readAll(keymap);
+        Run r = run({"map", c.key, c.action});
+        EXPECT_EQ(r.status, c.status) << line << "\n" << r.err;
+        EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << line << "\n" << r.out << r.err;
+        if (c.status != kExitOk) {
+            EXPECT_EQ(test::readAll(keymap), before) << line << ": a refused map wrote keymap.bin";
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << line << ": one line";
+        } else {
+            c.check(*load(keymap));
+        }
+    }
+    EXPECT_EQ(run({"map", "Q"}).status, kExitUsage);
+    EXPECT_EQ(run({"map", "--list", "Q"}).status, kExitUsage);
+
+    // Nothing reached the keyboard without --apply; with it, the key map does.
+    const std::size_t keyY = 47;
+    EXPECT_NE(keyboardMemory().keyMapEntry(KeyLayout[keyY].position), *entryForFunction(u"Copy"));
+    Run applied = run({"map", "--apply", "Y", "function:Copy"});
+    ASSERT_EQ(applied.status, kExitOk) << applied.err;
+    EXPECT_EQ(keyboardMemory().keyMapEntry(KeyLayout[keyY].position), *entryForFunction(u"Copy"));
+}
+
+TEST_F(Korvexctl, MapListNamesEveryKeyAndFunctionOnce) {
+    Run r = run({"map", "--list"}, false);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::istringstream lines(r.out);
+    std::set<std::string> names;
+    std::string line;
+    int functions = 0;
+    bool inFunctions = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("  ", 0) != 0) {
+            inFunctions = line.rfind("functions", 0) == 0;
+            continue;
+        }
+        const std::string name = line.substr(2);
+        if (inFunctions) {
+            ++functions;
+            EXPECT_TRUE(entryForFunction(fromUtf8(name))) << name;
+            continue;
+        }
+        EXPECT_TRUE(names.insert(name).second) << "listed twice: " << name;
+        EXPECT_NE(vkByMapName(name), 0) << name;
+        EXPECT_EQ(mapKeyName(vkByMapName(name)), name);
+    }
+    EXPECT_EQ(functions, static_cast<int>(kFunctionTable.size()));
+    // Every key of the layout but the four media keys and Fn.
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        const bool editable = !(k >= 16 && k <= 19) && k != 100;
+        if (editable) {
+            EXPECT_TRUE(names.count(mapKeyName(KeyLayout[k].vkCode))) << k;
+        }
+    }
+}
+
+// Splits a line as a POSIX shell would for plain words and single quotes.
+std::vector<std::string> shellWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\'') quoted = false;
+            else word += c;
+        } else if (c == '\'') {
+            quoted = inWord = true;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            word += line[++i];
+            inWord = true;
+        } else if (c == ' ') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+TEST_F(Korvexctl, ShowPrintsMapCommandsThatRebuildTheSameKeymap) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    const fs::path keymap = dir / "data" / "keymap.bin";
+    const auto base = test::readAll(keymap);
+    const std::vector<std::vector<std::string>> maps = {
+        {"Q", "key:numMinus"},
+        {"W", "combo:LCtrl+RAlt+Del"},
+        {"E", "function:Task Management"},
+        {"R", "folder:/home/ana/My Music/it's here"},
+        {"T", "off"},
+        {"numEnter", "program:/usr/bin/gimp"},
+        {"F5", "combo:R"},
+        {"Esc", "sound:/tmp/bell.ogg"},
+        {"Y", "file:/tmp/notes.txt"},
+    };
+    for (const auto& m : maps) ASSERT_EQ(run({"map", m[0], m[1]}).status, kExitOk) << m[0] << " " << m[1];
+    const auto made = test::readAll(keymap);
+    ASSERT_NE(made, base);
+
+    Run shown = run({"show", keymap.string()}, false);
+    ASSERT_EQ(shown.status, kExitOk) << shown.err;
+    std::vector<std::vector<std::string>> commands;
+    std::istringstream lines(shown.out);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("  korvexctl map ", 0) == 0) commands.push_back(shellWords(line.substr(2)));
+    ASSERT_EQ(commands.size(), maps.size()) << shown.out;
+
+    // Back to where the maps started, then the printed commands alone.
+    std::ofstream(keymap, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(base.data()), static_cast<std::streamsize>(base.size()));
+    for (const auto& words : commands) {
+        ASSERT_EQ(words.size(), 4u);
+        Run r = run({"map", words[2], words[3]});
+        ASSERT_EQ(r.status, kExitOk) << words[2] << " " << words[3] << "\n" << r.err;
+    }
+    EXPECT_EQ(test::readAll(keymap), made);
+
+    Run json = run({"show", "--json", keymap.string()}, false);
+    EXPECT_NE(json.out.find(R"("map":["W","combo:LCtrl+RAlt+Del"])"), std::string::npos) << json.out;
 }
 
 }  // namespace

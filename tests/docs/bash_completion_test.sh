@@ -31,7 +31,9 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|diff|profile|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|profile|udev-rules|autostart|' korvexctl ''
+expect '--apply|--list|' korvexctl map --
+expect 'function:|file:|folder:|' korvexctl map Q f
 expect 'apply|autostart|' korvexctl a
 expect '--simulate|--simulate=|--sim-faults|' korvexctl --si
 expect 'apply|autostart|' korvexctl --simulate = state.bin --data-dir "$data" a

@@ -31,6 +31,10 @@ public:
     std::deque<bool> okAnswers;
     std::deque<std::optional<QColor>> colours;
     int abouts = 0;
+    // Chooser answers in order; an empty deque or std::nullopt is a cancel.
+    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<QString>> folders;
+    QStringList choosers;  // "title | filters" of every chooser shown
 
     bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
         asked << title + QStringLiteral(": ") + text;
@@ -50,6 +54,22 @@ public:
         return c;
     }
     void about(QWidget*) override { ++abouts; }
+    std::optional<QString> pickFile(QWidget*, const QString& title, const QStringList& filters) override {
+        choosers << title + QStringLiteral(" | ") + filters.join(QStringLiteral(";;"));
+        return next(files);
+    }
+    std::optional<QString> pickFolder(QWidget*, const QString& title) override {
+        choosers << title;
+        return next(folders);
+    }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
 };
 
 }  // namespace korvex::uitest

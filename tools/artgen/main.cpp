@@ -642,7 +642,8 @@ QImage thumb() {
 
 }  // namespace
 
-int drawIcons(const QString& root);  // Icons.cpp
+int drawIcons(const QString& root);         // Icons.cpp
+bool drawKeyEditorArt(const QString& root);  // KeyEditorArt.cpp
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -696,5 +697,6 @@ int main(int argc, char** argv) {
         save(b, QStringLiteral("builtin/%1.png").arg(id), b.width(), b.height());
     }
     save(appIcon(), QStringLiteral("builtin/icon.png"), 64, 64);
+    if (!drawKeyEditorArt(g_out)) g_ok = false;
     return g_ok ? 0 : 1;
 }

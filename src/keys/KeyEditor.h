@@ -1,0 +1,148 @@
+#pragma once
+// The key assignment editor's decisions, without a window: its pages, the
+// focus rules of the Single and Combine fields, key capture and the
+// combination text, the Disable box, the Advance page's rows and what
+// "Default", "Cancel" and "Save" make of it all (an AssignmentRequest).
+//
+// CKeyMap draws this state and forwards clicks, focus changes and captured
+// keys to it; tests drive it directly. One object lives for the whole run and
+// is opened again for every key, so the Basic page's function name carries
+// over from one opening to the next as the window has always done.
+//
+// Owned by the window thread (or a test); not thread-safe.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keys/AssignmentRequest.h"
+#include "keys/KeyAssignment.h"
+#include "keys/KeyEditorLayout.h"
+
+namespace korvex {
+
+// The Basic page's tree: top-level items in order, each category with its children.
+struct BasicTreeItem {
+    std::u16string_view text;
+    int parent = -1;  // index of the category, -1 at the top level
+    bool category = false;
+};
+// clang-format off
+inline constexpr BasicTreeItem kBasicTree[] = {
+    {u"Search"}, {u"Run"},
+    {u"Media", -1, true},
+    {u"Media Player", 2}, {u"Prev", 2}, {u"Next", 2}, {u"Stop/Play", 2}, {u"Pause", 2}, {u"Vol+", 2},
+    {u"Vol-", 2}, {u"Mute", 2},
+    {u"Shortcut", -1, true},
+    {u"New", 11}, {u"Cut", 11}, {u"Copy", 11}, {u"Paste", 11}, {u"Save", 11}, {u"Print", 11},
+    {u"Select All", 11},
+    {u"Windows", -1, true},
+    {u"Max", 19}, {u"Min", 19},
+    {u"Computer"}, {u"Task Management"}, {u"Homepage"}, {u"Close"},
+};
+// clang-format on
+
+// What the key being edited holds when the editor opens.
+struct KeyEditorOpening {
+    std::uint8_t editedVk = 0;               // KeyLayout[k].vkCode
+    KeyAssignment record;                    // the key's record in the working table
+    bool keyEnabled = true;                  // the key's bit in KeyEnableBits
+    std::vector<std::u16string> macroNames;  // library records from 0 up to the first unnamed one
+};
+
+class KeyEditor {
+public:
+    enum Page : int { SingleCombinePage = 0, MacroPage = 1, BasicPage = 2, AdvancePage = 3 };
+    enum class Field { None, Single, Combine, MacroList };
+
+    // What the window has to do after a click.
+    struct Reaction {
+        enum Action {
+            Nothing,     // no visible change
+            Redraw,      // state changed: draw again
+            Ok,          // the editor ends with OK: request() holds the decision
+            Cancel,      // the editor ends, nothing to apply
+            AskSubItem,  // "Please select Sub item"; the editor stays open
+            PickTarget,  // run the chooser of row, then call targetPicked
+        };
+        Action action = Nothing;
+        int row = -1;
+    };
+
+    static constexpr std::u16string_view kSubItemMessage = u"Please select Sub item";
+
+    void open(const KeyEditorOpening& opening);
+
+    // A field gained the keyboard focus (by a click, or by the editor itself).
+    void focusSingle();
+    void focusCombine();
+    // One captured key stroke. False when the key has no name the tables know
+    // (it cannot be assigned); nothing changes then.
+    bool captureKey(std::uint8_t vk);
+
+    // A left-button release at a window point.
+    Reaction click(int x, int y);
+    // The pointer moved; true when what is drawn changes.
+    bool hover(int x, int y);
+    // The chooser of an Advance row confirmed `path`. False, with nothing
+    // changed, for a path longer than a record holds.
+    bool targetPicked(int row, std::u16string_view path);
+
+    // The macro list's selection (-1 none) and the tree's (empty: none).
+    void selectMacro(int index);
+    void selectTreeItem(std::u16string_view text);
+
+    // ---- what the window shows
+    std::uint8_t editedVk() const { return m_editedVk; }
+    std::u16string currentKeyText() const;
+    int page() const { return m_page; }
+    bool disableTicked() const { return m_disableTicked; }
+    std::uint8_t advancedRow() const { return m_advancedRow; }
+    std::uint8_t markedRadio() const { return m_markedRadio; }
+    const std::u16string& singleText() const { return m_singleText; }
+    const std::u16string& combineText() const { return m_combineText; }
+    // Where the keyboard focus belongs (after opening or a tab click).
+    Field focus() const { return m_focus; }
+    const std::vector<std::u16string>& macroNames() const { return m_macroNames; }
+    int selectedMacro() const { return m_selectedMacro; }
+    const std::u16string& selectedTreeItem() const { return m_treeSelection; }
+    std::uint8_t hoverRegion() const { return m_hoverRegion; }
+    // Whether a region shows its "over" picture.
+    bool showsOver(int region) const;
+    // The Advance row whose browse button is under the pointer, -1 none.
+    int hoveredBrowse() const { return m_hoveredBrowse; }
+    // The record as the editor's tab clicks left it. It is the editor's own
+    // copy: the working state changes only through the request.
+    const KeyAssignment& record() const { return m_record; }
+    const AssignmentRequest& request() const { return m_request; }
+
+    // The Advance page's text for a stored path: short paths whole, longer
+    // ones as ".." and their last path element.
+    static std::u16string pathDisplayText(std::u16string_view path);
+
+private:
+    void setCombinationTextFromRecord();
+    void clearKeys();
+    Reaction save();
+    Reaction advancePageClick(int x, int y, Reaction afterRegion);
+
+    std::uint8_t m_editedVk = 0;
+    KeyAssignment m_record;
+    AssignmentRequest m_request;
+    int m_page = SingleCombinePage;
+    bool m_disableTicked = false;
+    std::uint8_t m_advancedRow = 255;
+    std::uint8_t m_markedRadio = 255;
+    bool m_skipNextFocusClear = false;
+    std::uint8_t m_hoverRegion = keyeditor::kNoRegion;
+    int m_hoveredBrowse = -1;
+    std::u16string m_singleText;
+    std::u16string m_combineText;
+    Field m_focus = Field::None;
+    std::vector<std::u16string> m_macroNames;
+    int m_selectedMacro = -1;
+    std::u16string m_treeSelection;
+};
+
+}  // namespace korvex

@@ -1,0 +1,621 @@
+#include "ui/CKeyMap.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "keys/KeyLayout.h"
+#include "keys/KeyRecordTable.h"
+#include "keys/NativeKeys.h"
+#include "session/Session.h"
+#include "ui/EditorPrompts.h"
+#include "ui/Palette.h"
+#include "ui/Picture.h"
+#include "ui/VividTree.h"
+
+namespace korvex {
+
+using namespace keyeditor;
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QString kTitle = QStringLiteral("Korvex");
+
+QString qs(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor qc(palette::Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QFont editorFont(int px) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(px);
+    f.setWeight(QFont::Light);
+    return f;
+}
+
+// The fields and the list in the main window's dark look.
+QString controlStyle() {
+    return QStringLiteral(
+               "QLineEdit, QListWidget { background: rgb(%1,%2,%3); color: white; border: 1px solid "
+               "rgb(%4,%5,%6);"
+               " border-radius: 2px; padding: 0 3px; selection-background-color: rgb(102,46,47); }"
+               "QLineEdit:focus, QListWidget:focus { border: 1px solid rgb(%7,%8,%9); }"
+               "QListWidget::item { padding: 2px 2px; }"
+               "QListWidget::item:selected { background: rgb(102,46,47); color: white; }"
+               "QComboBox { background: rgb(%1,%2,%3); color: white; border: 1px solid rgb(%4,%5,%6);"
+               " border-radius: 2px; padding: 1px 6px; }"
+               "QComboBox:hover { border: 1px solid rgb(%7,%8,%9); }"
+               "QComboBox QAbstractItemView { background: rgb(30,30,30); color: white;"
+               " selection-background-color: rgb(102,46,47); border: 1px solid rgb(%4,%5,%6); }"
+               "QScrollBar:vertical { background: rgb(%1,%2,%3); width: 9px; margin: 0; }"
+               "QScrollBar::handle:vertical { background: rgb(74,78,88); border-radius: 4px; min-height: "
+               "18px; }"
+               "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(palette::ListBackground.r)
+        .arg(palette::ListBackground.g)
+        .arg(palette::ListBackground.b)
+        .arg(palette::ControlBorder.r)
+        .arg(palette::ControlBorder.g)
+        .arg(palette::ControlBorder.b)
+        .arg(palette::Accent.r)
+        .arg(palette::Accent.g)
+        .arg(palette::Accent.b);
+}
+
+void place(QWidget* w, const ControlPlace& at) {
+    w->setGeometry(at.x, at.y, at.width, at.height);
+}
+
+// Keys whose names the table shares with another key get a word of where they sit.
+QString chooserLabel(unsigned vk) {
+    QString name = qs(keyName(static_cast<std::uint8_t>(vk))).trimmed();
+    if ((vk >= 106 && vk <= 111) || vk == 144) name += QStringLiteral(" (numeric pad)");
+    if (vk == 226) name += QStringLiteral(" (beside Left Shift)");
+    return name;
+}
+
+// When the desktop gives no keycode (another platform, a synthetic event), the
+// key symbol still tells the common keys; sides and the pad are lost then.
+std::uint8_t vkFromQtKey(int key, Qt::KeyboardModifiers mods) {
+    const bool pad = mods & Qt::KeypadModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint8_t>('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<std::uint8_t>((pad ? 96 : '0') + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint8_t>(112 + (key - Qt::Key_F1));
+    switch (key) {
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Return:
+            return 13;
+        case Qt::Key_Enter:
+            return pad ? 108 : 13;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Shift:
+            return 160;
+        case Qt::Key_Control:
+            return 162;
+        case Qt::Key_Alt:
+            return 164;
+        case Qt::Key_Meta:
+            return 91;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_NumLock:
+            return 144;
+        case Qt::Key_ScrollLock:
+            return 145;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_Print:
+            return 44;
+        case Qt::Key_Menu:
+            return 93;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+CKeyMap::CKeyMap(Session& session, EditorPrompts& prompts, QString pictures, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_session(session),
+      m_prompts(prompts),
+      m_pictures(std::move(pictures)) {
+    setObjectName(QStringLiteral("keyEditor"));
+    setWindowTitle(QStringLiteral("Key assignment"));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFixedSize(kBackground.width, kBackground.height);
+    setStyleSheet(controlStyle());
+
+    m_single = new QLineEdit(this);
+    m_single->setObjectName(QStringLiteral("singleField"));
+    m_combine = new QLineEdit(this);
+    m_combine->setObjectName(QStringLiteral("combineField"));
+    for (QLineEdit* field : {m_single, m_combine}) {
+        field->setFont(editorFont(12));
+        field->setContextMenuPolicy(Qt::NoContextMenu);
+        field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    }
+    place(m_single, kSingleFieldPlace);
+    place(m_combine, kCombineFieldPlace);
+
+    m_macroList = new QListWidget(this);
+    m_macroList->setObjectName(QStringLiteral("macroList"));
+    m_macroList->setFont(editorFont(13));
+    m_macroList->setFrameShape(QFrame::NoFrame);
+    place(m_macroList, kMacroListPlace);
+    connect(m_macroList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_syncing) m_editor.selectMacro(row);
+    });
+
+    m_tree = new VividTree(this);
+    m_tree->setObjectName(QStringLiteral("functionTree"));
+    m_tree->setFont(editorFont(13));
+    m_tree->setKeepSelectionVisible(true);
+    place(m_tree, kTreePlace);
+    fillTree();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!m_syncing) m_editor.selectTreeItem(item ? item->text(0).toStdU16String() : std::u16string());
+    });
+
+    m_keyChooser = new QComboBox(this);
+    m_keyChooser->setObjectName(QStringLiteral("keyChooser"));
+    m_keyChooser->setFont(editorFont(12));
+    m_keyChooser->setMaxVisibleItems(16);
+    m_keyChooser->addItem(QStringLiteral("Choose a key from the list…"), 0);
+    for (unsigned vk = 1; vk < kKeyRecordCount; ++vk)
+        if (!keyName(static_cast<std::uint8_t>(vk)).empty() && deviceCode(static_cast<std::uint8_t>(vk)) != 0)
+            m_keyChooser->addItem(chooserLabel(vk), vk);
+    place(m_keyChooser, kKeyChooserPlace);
+    connect(m_keyChooser, &QComboBox::activated, this, [this](int index) {
+        const auto vk = static_cast<std::uint8_t>(m_keyChooser->itemData(index).toUInt());
+        m_keyChooser->setCurrentIndex(0);
+        if (vk == 0) return;
+        m_editor.captureKey(vk);
+        m_captureNote.clear();
+        syncControls();
+        update();
+    });
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, m_single, m_combine, m_macroList, m_tree, m_keyChooser})
+        w->installEventFilter(this);
+}
+
+CKeyMap::~CKeyMap() = default;
+
+void CKeyMap::fillTree() {
+    std::vector<QTreeWidgetItem*> items;
+    for (const BasicTreeItem& entry : kBasicTree) {
+        QTreeWidgetItem* item = entry.parent < 0
+                                    ? new QTreeWidgetItem(m_tree)
+                                    : new QTreeWidgetItem(items[static_cast<std::size_t>(entry.parent)]);
+        item->setText(0, qs(entry.text));
+        items.push_back(item);
+    }
+}
+
+void CKeyMap::open(std::size_t keyIndex) {
+    if (keyIndex >= kKeyCount) return;
+    m_keyIndex = keyIndex;
+    const WorkingState& state = m_session.state();
+    KeyEditorOpening opening;
+    opening.editedVk = KeyLayout[keyIndex].vkCode;
+    opening.record = state.workingTable[keyIndex];
+    const unsigned position = KeyLayout[keyIndex].position;
+    opening.keyEnabled = !hasEnableBit(position) || state.workingImage.keyEnabled(position);
+    opening.macroNames = m_session.macros().leadingUsedNames();
+    m_editor.open(opening);
+    m_captureNote.clear();
+
+    m_syncing = true;
+    m_macroList->clear();
+    for (const std::u16string& name : m_editor.macroNames()) m_macroList->addItem(qs(name));
+    m_tree->collapseAll();
+    m_tree->setCurrentItem(nullptr);
+    m_tree->clearSelection();
+    const QString function = qs(m_editor.selectedTreeItem());
+    if (!function.isEmpty()) {
+        const auto found = m_tree->findItems(function, Qt::MatchExactly | Qt::MatchRecursive);
+        if (!found.isEmpty()) {
+            if (found.front()->parent()) found.front()->parent()->setExpanded(true);
+            m_tree->setCurrentItem(found.front());
+        }
+    }
+    m_syncing = false;
+
+    syncControls();
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && !isVisible())
+        move(owner->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    placeFocus();
+    update();
+}
+
+void CKeyMap::placeFocus() {
+    switch (m_editor.focus()) {
+        case KeyEditor::Field::Single:
+            m_single->setFocus(Qt::OtherFocusReason);
+            break;
+        case KeyEditor::Field::Combine:
+            m_combine->setFocus(Qt::OtherFocusReason);
+            break;
+        case KeyEditor::Field::MacroList:
+            m_macroList->setFocus(Qt::OtherFocusReason);
+            break;
+        case KeyEditor::Field::None:
+            if (m_editor.page() == KeyEditor::BasicPage)
+                m_tree->setFocus(Qt::OtherFocusReason);
+            else
+                setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+void CKeyMap::syncControls() {
+    m_syncing = true;
+    const int page = m_editor.page();
+    m_single->setVisible(page == KeyEditor::SingleCombinePage);
+    m_combine->setVisible(page == KeyEditor::SingleCombinePage);
+    m_keyChooser->setVisible(page == KeyEditor::SingleCombinePage);
+    m_macroList->setVisible(page == KeyEditor::MacroPage);
+    m_tree->setVisible(page == KeyEditor::BasicPage);
+    const QString single = qs(m_editor.singleText());
+    const QString combine = qs(m_editor.combineText());
+    if (m_single->text() != single) m_single->setText(single);
+    if (m_combine->text() != combine) m_combine->setText(combine);
+    m_single->setCursorPosition(single.size());
+    m_combine->setCursorPosition(combine.size());
+    if (m_macroList->currentRow() != m_editor.selectedMacro())
+        m_macroList->setCurrentRow(m_editor.selectedMacro());
+    m_syncing = false;
+}
+
+std::uint8_t CKeyMap::vkForKeyEvent(const QKeyEvent& e) {
+    if (const std::uint8_t vk = vkFromNativeKeycode(e.nativeScanCode())) return vk;
+    if (e.nativeScanCode() != 0) return 0;  // a key the tables do not know
+    return vkFromQtKey(e.key(), e.modifiers());
+}
+
+bool CKeyMap::captureKeyEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return true;
+    const std::uint8_t vk = vkForKeyEvent(*e);
+    if (m_editor.captureKey(vk))
+        m_captureNote.clear();
+    else
+        m_captureNote = QStringLiteral("That key cannot be assigned; pick another one.");
+    syncControls();
+    update();
+    return true;
+}
+
+bool CKeyMap::eventFilter(QObject* watched, QEvent* e) {
+    const bool capturing = isVisible() && m_editor.page() == KeyEditor::SingleCombinePage;
+    switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // Every key is the user's to capture here, shortcuts included.
+            if (capturing) {
+                e->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (capturing) return captureKeyEvent(static_cast<QKeyEvent*>(e));
+            break;
+        case QEvent::KeyRelease:
+            if (capturing) return true;
+            break;
+        case QEvent::FocusIn: {
+            // The window's own activation hands the focus back to the field it
+            // had; only a focus the user or the editor gives counts.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if (watched == m_single) {
+                m_editor.focusSingle();
+                syncControls();
+            } else if (watched == m_combine) {
+                m_editor.focusCombine();
+                syncControls();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void CKeyMap::keyPressEvent(QKeyEvent* e) {
+    // Enter and Esc never end the editor: they are keys a user may want to assign.
+    e->accept();
+}
+
+void CKeyMap::closeEvent(QCloseEvent* e) {
+    // The desktop's close (a window manager shortcut) ends as Cancel.
+    if (isVisible()) {
+        hide();
+        Q_EMIT closed(false);
+    }
+    e->accept();
+}
+
+void CKeyMap::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint at = e->position().toPoint();
+    const std::uint8_t region = hitRegion(at.x(), at.y());
+    const bool onAdvanceRow =
+        m_editor.page() == KeyEditor::AdvancePage && advanceHit(at.x(), at.y()).part != AdvanceHit::None;
+    // Any spot that is not a button moves the window.
+    if ((region == kNoRegion || region == PageBar) && !onAdvanceRow) {
+        m_dragging = true;
+        m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+}
+
+void CKeyMap::mouseMoveEvent(QMouseEvent* e) {
+    if (m_dragging && (e->buttons() & Qt::LeftButton)) {
+        move(e->globalPosition().toPoint() - m_dragOffset);
+        return;
+    }
+    const QPoint at = e->position().toPoint();
+    if (m_editor.hover(at.x(), at.y())) update();
+}
+
+void CKeyMap::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    m_dragging = false;
+    const QPoint at = e->position().toPoint();
+    react(m_editor.click(at.x(), at.y()));
+}
+
+void CKeyMap::react(KeyEditor::Reaction r) {
+    using Action = KeyEditor::Reaction::Action;
+    switch (r.action) {
+        case Action::Nothing:
+            return;
+        case Action::Redraw:
+            syncControls();
+            placeFocus();
+            update();
+            return;
+        case Action::Ok:
+            finish(true);
+            return;
+        case Action::Cancel:
+            finish(false);
+            return;
+        case Action::AskSubItem:
+            m_prompts.inform(this, kTitle, qs(KeyEditor::kSubItemMessage));
+            return;
+        case Action::PickTarget:
+            pickTarget(r.row);
+            return;
+    }
+}
+
+void CKeyMap::pickTarget(int row) {
+    std::optional<QString> chosen;
+    switch (row) {
+        case 0:
+            chosen =
+                m_prompts.pickFile(this, QStringLiteral("Play Sound"),
+                                   {QStringLiteral("Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)"),
+                                    QStringLiteral("mp3 Files(*.mp3)"), QStringLiteral("All files (*)")});
+            break;
+        case 1:
+            chosen =
+                m_prompts.pickFile(this, QStringLiteral("Startup"),
+                                   {QStringLiteral("Programs (*)"), QStringLiteral("Launchers (*.desktop)")});
+            break;
+        case 2:
+            chosen =
+                m_prompts.pickFile(this, QStringLiteral("Open File"),
+                                   {QStringLiteral("txt Files(*.txt)"), QStringLiteral("All files (*)")});
+            break;
+        case 3:
+            chosen = m_prompts.pickFolder(this, QStringLiteral("modification path"));
+            break;
+        default:
+            return;
+    }
+    if (!chosen) return;  // cancelled: the page stays as it was
+    const QString path = *chosen;
+    if (path.isEmpty()) {
+        m_prompts.inform(this, kTitle, QStringLiteral("Please select a folder\n"));
+        return;
+    }
+    if (static_cast<std::size_t>(path.size()) > kMaxPathLength) {
+        m_prompts.inform(this, kTitle,
+                         QStringLiteral("The path is %1 characters long; a key can keep at most %2. "
+                                        "Nothing was changed.")
+                             .arg(path.size())
+                             .arg(kMaxPathLength));
+        return;
+    }
+    if (row == 1) {
+        const QFileInfo info(path);
+        if (!info.isExecutable() && info.suffix() != QStringLiteral("desktop")) {
+            m_prompts.inform(
+                this, kTitle,
+                QStringLiteral("%1 is neither a program nor a .desktop launcher. Nothing was changed.")
+                    .arg(info.fileName()));
+            return;
+        }
+    }
+    m_editor.targetPicked(row, path.toStdU16String());
+    update();
+}
+
+void CKeyMap::finish(bool ok) {
+    hide();
+    bool saved = false;
+    if (ok) {
+        const EditorResultOutcome outcome = m_session.applyEditorResult(m_keyIndex, m_editor.request());
+        saved = outcome.status != EditorResultOutcome::Status::Refused;
+        if (!outcome.applied())
+            m_prompts.inform(parentWidget(), kTitle, QString::fromStdString(outcome.message));
+    }
+    Q_EMIT closed(saved);
+}
+
+// ---------------------------------------------------------------- painting
+
+void CKeyMap::draw(QPainter& p, const Picture& picture, int x, int y) {
+    DrawPicture(p, m_pictures,
+                QString::fromLatin1(picture.file.data(), static_cast<qsizetype>(picture.file.size())), x, y);
+}
+
+QImage CKeyMap::renderFrame() {
+    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
+    m_frame.fill(qc(palette::Panel));
+    QPainter p(&m_frame);
+    paintFrame(p);
+    p.end();
+    QImage shot = m_frame.copy();
+    // The child controls draw over the frame, as on screen.
+    QPainter over(&shot);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_single, m_combine, m_macroList, m_tree, m_keyChooser})
+        if (w->isVisibleTo(this)) w->render(&over, w->pos(), QRegion(), QWidget::DrawChildren);
+    return shot;
+}
+
+void CKeyMap::paintEvent(QPaintEvent*) {
+    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
+    m_frame.fill(qc(palette::Panel));
+    {
+        QPainter p(&m_frame);
+        paintFrame(p);
+    }
+    QPainter screen(this);
+    screen.setCompositionMode(QPainter::CompositionMode_Source);
+    screen.drawImage(0, 0, m_frame);
+}
+
+void CKeyMap::paintFrame(QPainter& p) {
+    draw(p, kBackground, 0, 0);
+    DrawLabel(p, qs(m_editor.currentKeyText()), kCurrentKeyText.x + 6, kCurrentKeyText.y + 6, kTextHeight);
+
+    for (int r = Close; r <= TabAdvance; ++r) {
+        const keyeditor::RegionSpec& spec = kRegions[static_cast<std::size_t>(r)];
+        draw(p, m_editor.showsOver(r) ? spec.over : spec.normal, spec.rect.left, spec.rect.top);
+    }
+
+    // The page area.
+    const int page = m_editor.page();
+    draw(p, kPageBar, kRegions[PageBar].rect.left, kRegions[PageBar].rect.top);
+    draw(p, kTabMark, kTabMarks[static_cast<std::size_t>(page)].x,
+         kTabMarks[static_cast<std::size_t>(page)].y);
+    const QFont tabFont = editorFont(11);
+    const QFontMetrics tabMetrics(tabFont);
+    for (int t = 0; t < 4; ++t) {
+        const Rect& tab = kRegions[static_cast<std::size_t>(TabSingle + t)].rect;
+        const QString label = qs(kTabNames[static_cast<std::size_t>(t)]);
+        // Centred on the tab: the labels differ too much in length for fixed spots.
+        const int x = tab.left + (tab.width() - tabMetrics.horizontalAdvance(label)) / 2;
+        DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, 13, t == page ? Qt::white : kSilver);
+        // The page's own tab is underlined in the accent, as the main window marks what is chosen.
+        if (t == page) p.fillRect(QRect(tab.left + 1, tab.bottom - 2, tab.width() - 2, 2), qc(palette::Accent));
+    }
+    if (page == KeyEditor::SingleCombinePage) {
+        DrawLabel(p, QStringLiteral("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);
+        DrawLabel(p, QStringLiteral("Combine"), kCombineLabel.x, kCombineLabel.y, kTextHeight, kSilver);
+        const QColor dim = qc(palette::TextDim);
+        if (m_captureNote.isEmpty()) {
+            DrawLabel(p, QStringLiteral("Click a field and press the key or keys. Keys the desktop"),
+                      kCaptureHint.x, kCaptureHint.y, 13, dim);
+            DrawLabel(p, QStringLiteral("keeps for itself (Print, Super, Alt+Tab) may not arrive:"),
+                      kCaptureHint.x, kCaptureHint.y + 14, 13, dim);
+            DrawLabel(p, QStringLiteral("choose those from the list."), kCaptureHint.x, kCaptureHint.y + 28,
+                      13, dim);
+        } else {
+            DrawLabel(p, m_captureNote, kCaptureHint.x, kCaptureHint.y, 13, qc(palette::AccentBright));
+        }
+    } else if (page == KeyEditor::AdvancePage) {
+        paintAdvancePage(p);
+    }
+
+    draw(p, m_editor.disableTicked() ? kBoxTicked : kBoxClear, kRegions[DisableBox].rect.left,
+         kRegions[DisableBox].rect.top);
+    DrawLabel(p, QStringLiteral("Disable"), kDisableLabel.x, kDisableLabel.y, kTextHeight);
+
+    const QFont buttonFont = editorFont(11);
+    const QFontMetrics buttonMetrics(buttonFont);
+    const std::pair<int, const char*> buttons[] = {
+        {DefaultButton, "Default"}, {CancelButton, "Cancel"}, {SaveButton, "Save"}};
+    for (const auto& [region, label] : buttons) {
+        const keyeditor::RegionSpec& spec = kRegions[static_cast<std::size_t>(region)];
+        draw(p, m_editor.showsOver(region) ? spec.over : spec.normal, spec.rect.left, spec.rect.top);
+        const QString text = QString::fromLatin1(label);
+        const int x = spec.rect.left + (spec.rect.width() - buttonMetrics.horizontalAdvance(text)) / 2;
+        DrawLabel(p, text, x, spec.rect.top + 4, kTextHeight);
+    }
+}
+
+void CKeyMap::paintAdvancePage(QPainter& p) {
+    draw(p, kAdvancePanel, kAdvancePanelAt.x, kAdvancePanelAt.y);
+    for (int r = 0; r < kAdvanceRowCount; ++r) {
+        const int y = advanceRowTop(r);
+        const bool marked = m_editor.markedRadio() == 4 * r || m_editor.advancedRow() == r;
+        draw(p, marked ? kRadioMarked : kRadioClear, kRadioX, y + 4);
+        // The label has the room between the radio and the path field only.
+        p.setFont(editorFont(10));
+        p.setPen(Qt::white);
+        p.drawText(QRect(kRowLabelX + 2, y, kPathFieldX - kRowLabelX - 4, kPathField.height),
+                   Qt::AlignLeft | Qt::AlignVCenter, qs(kAdvanceRowLabels[static_cast<std::size_t>(r)]));
+        draw(p, kPathField, kPathFieldX, y);
+        draw(p, m_editor.hoveredBrowse() == r ? kBrowseOver : kBrowse, kBrowseX, y);
+        if (m_editor.advancedRow() == r) {
+            const Rect field = advanceRow(r).field;
+            p.save();
+            p.setClipRect(QRect(kPathTextX, y, field.right - kPathTextX - 2, field.height()));
+            DrawLabel(p, qs(KeyEditor::pathDisplayText(m_editor.request().path)), kPathTextX + 3, y + 1, 13);
+            p.restore();
+        }
+    }
+}
+
+}  // namespace korvex
