@@ -11,13 +11,14 @@
 #include <iostream>
 #include <memory>
 
-#include "session/AppPaths.h"
+#include "app/CConfigureDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ForwardingSink.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "platform/Clock.h"
+#include "session/AppPaths.h"
 #include "session/Session.h"
 #include "session/Wiring.h"
 
@@ -38,6 +39,14 @@ public:
     }
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
+    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace
@@ -135,6 +144,12 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
+
+    // The profile manager: one window for the run, opened from the Profile button.
+    CConfigureDlg configure(core, paths.profileFolder(),
+                            QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
+                            prompter, &dlg);
+    dlg.profileManager = [&configure](QRect placement) { configure.runModal(placement); };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
     int exitCode = 0;

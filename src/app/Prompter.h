@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace korvex {
@@ -21,6 +22,17 @@ public:
     virtual std::optional<QColor> pickColour(QWidget* parent, QColor initial) = 0;
     // The About box.
     virtual void about(QWidget* parent) = 0;
+
+    // File choosers; none when cancelled. Both open in `folder` with
+    // `fileName` chosen and show `filter` ("bin Files(*.bin)"). The open
+    // chooser takes only an existing file; the save chooser also takes a new
+    // one and asks before replacing one that exists.
+    virtual std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title,
+                                                  const QString& folder, const QString& fileName,
+                                                  const QString& filter) = 0;
+    virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title,
+                                                  const QString& folder, const QString& fileName,
+                                                  const QString& filter) = 0;
 };
 
 // The real dialogs.
@@ -30,6 +42,15 @@ public:
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QColor> pickColour(QWidget* parent, QColor initial) override;
     void about(QWidget* parent) override;
+    std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override;
+    std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override;
+
+    // How the two choosers are set up, for a look without running them.
+    enum class FileChoice { Open, Save };
+    static void prepareFileDialog(QFileDialog& dialog, FileChoice choice, const QString& folder,
+                                  const QString& fileName, const QString& filter);
 };
 
 }  // namespace korvex

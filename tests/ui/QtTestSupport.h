@@ -29,6 +29,9 @@ public:
     std::deque<bool> okAnswers;
     std::deque<std::optional<QColor>> colours;
     int abouts = 0;
+    // Every file chooser shown: "open|save title: folder | file | filter".
+    QStringList fileQuestions;
+    std::deque<std::optional<QString>> fileAnswers;  // none: cancelled
 
     bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
         asked << title + QStringLiteral(": ") + text;
@@ -47,6 +50,25 @@ public:
         return c;
     }
     void about(QWidget*) override { ++abouts; }
+    std::optional<QString> chooseOpenFile(QWidget*, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override {
+        return chooseFile(QStringLiteral("open"), title, folder, fileName, filter);
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override {
+        return chooseFile(QStringLiteral("save"), title, folder, fileName, filter);
+    }
+
+private:
+    std::optional<QString> chooseFile(const QString& kind, const QString& title, const QString& folder,
+                                      const QString& fileName, const QString& filter) {
+        fileQuestions << kind + QLatin1Char(' ') + title + QStringLiteral(": ") + folder +
+                             QStringLiteral(" | ") + fileName + QStringLiteral(" | ") + filter;
+        if (fileAnswers.empty()) return std::nullopt;
+        auto a = fileAnswers.front();
+        fileAnswers.pop_front();
+        return a;
+    }
 };
 
 }  // namespace korvex::uitest
