@@ -108,6 +108,8 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     m_list->Configure(15, QStringLiteral("Arial"), QColor(255, 255, 255), QColor(0, 255, 255), true,
                       Qt::black, 2);
     m_list->setMode(CTransparentListBox::ProfileMode);
+    m_list->setRowHeight(configure::kListRowHeight);
+    m_list->setTextIndent(configure::kListTextIndent);
     refresh();
 }
 
@@ -261,7 +263,7 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
         for (const configure::Label& l : configure::kLabels)
             DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
 
-        QString note;
+        QString note = QStringLiteral("Double-click a name to rename it.\nRight-click the list for more.");
         if (m_list->count() == 0)
             note = QStringLiteral("No profiles yet. Click New to keep the current settings as a profile.");
         if (!m_store.listNote().empty()) note = qs(m_store.listNote());

@@ -57,6 +57,10 @@ inline constexpr std::array<Label, 3> kLabels{{
 // The profile list: left, top, and its size of 260 x 540.
 inline constexpr PixelRect kListRect{1, 34, 260, 573};
 inline constexpr int kListControlId = 1016;
+// Rows of the list, and the room left of their text; the artwork's row
+// rules follow the same numbers.
+inline constexpr int kListRowHeight = 26;
+inline constexpr int kListTextIndent = 12;
 
 // The result for a left-button release at (x, y) in the window.
 constexpr int hitTest(int x, int y) {

@@ -171,9 +171,21 @@ QFont CTransparentListBox::ownFont() const {
     return m_hasFont ? m_font : font();
 }
 
+void CTransparentListBox::setRowHeight(int height) {
+    m_rowHeight = height;
+    doItemsLayout();
+    viewport()->update();
+}
+
 int CTransparentListBox::rowHeight() const {
     // Tall enough for the font, its shadow and the editor's frame.
-    return std::max(16, QFontMetrics(ownFont()).height() + std::max(0, m_shadow ? m_shadowOffset : 0) + 4);
+    const int needed = QFontMetrics(ownFont()).height() + std::max(0, m_shadow ? m_shadowOffset : 0) + 4;
+    return std::max({16, needed, m_rowHeight});
+}
+
+void CTransparentListBox::setTextIndent(int indent) {
+    m_textIndent = std::max(0, indent);
+    viewport()->update();
 }
 
 QRect CTransparentListBox::rowRect(int index) const {
@@ -240,7 +252,10 @@ void CTransparentListBox::drawEntry(QPainter& p, const QRect& row, int index, bo
     p.setFont(ownFont());
     p.setClipRect(row);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs;
-    const QRect textRect = row.adjusted(4, 0, 0, 0);
+    const QRect textRect = row.adjusted(m_textIndent, 0, 0, 0);
+    if (selected && m_mode == ProfileMode && isEnabled())
+        // A mark at the row's edge, so the chosen profile reads at a glance.
+        p.fillRect(QRect(row.left(), row.top() + 5, 3, row.height() - 10), m_selected);
     if (m_shadow) {
         p.setPen(isEnabled() ? m_shadowColour : QColor(Qt::white));
         p.drawText(textRect.translated(m_shadowOffset, m_shadowOffset), flags, shown);

@@ -69,7 +69,11 @@ public:
     void setSelectedIndex(int index);
 
     QFont ownFont() const;
+    // Rows are at least `height` pixels tall, and always tall enough for the font.
+    void setRowHeight(int height);
     int rowHeight() const;
+    // Space left of each entry's text, in pixels.
+    void setTextIndent(int indent);
     // The entry's row in viewport coordinates.
     QRect rowRect(int index) const;
 
@@ -120,6 +124,8 @@ private:
     QFont m_font;
     bool m_hasFont = false;
     int m_shadowOffset = 3;
+    int m_rowHeight = 0;
+    int m_textIndent = 4;
     bool m_shadow = false;
     QPointer<CEditHelper> m_editor;
 };

@@ -58,12 +58,12 @@ QImage background(const configure::Placement& pl) {
     p.fillRect(QRectF(0, 0, w, 2), accent);
     p.setPen(QColor(34, 37, 44));
     p.drawLine(0, kTitleBottom - 1, w, kTitleBottom - 1);
-    // The list area: faint rows as guides, one per profile the list can hold.
-    p.setPen(QColor(36, 39, 46));
+    // The list area: a faint rule under each of the six rows the list can hold.
+    p.setPen(QColor(38, 42, 50));
     for (int row = 1; row <= 6; ++row) {
-        const int y = configure::kListRect.top + 8 + row * 26;
-        p.drawLine(QPointF(configure::kListRect.left + 10, y + 0.5),
-                   QPointF(configure::kListRect.right - 10, y + 0.5));
+        const int y = configure::kListRect.top + row * configure::kListRowHeight - 1;
+        p.drawLine(QPointF(configure::kListRect.left + 8, y + 0.5),
+                   QPointF(configure::kListRect.right - 8, y + 0.5));
     }
     // The bottom bar.
     p.setPen(QColor(40, 43, 50));
