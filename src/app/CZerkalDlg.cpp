@@ -482,9 +482,12 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
     }
     m_core.replaceWorking(*image, *table);
     m_core.normaliseColourMode();
-    // Kept like every committed change, so a refused Apply loses nothing.
-    reportSave(m_core.saveWorking());
-    apply();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ActionResult r = m_core.applyAction();
+    QApplication::restoreOverrideCursor();
+    // A refused Apply saves nothing; keep the choice for the next one.
+    if (!r.device.ok()) r.save = m_core.saveWorking();
+    reportOperation(r, QStringLiteral("Apply"));
 }
 
 void CZerkalDlg::openProfiles() {
