@@ -496,6 +496,8 @@ void CZerkalDlg::openProfiles() {
     // At once, not after a timer: a paint in between would write the old slider
     // positions over the profile's speed, brightness and report rate.
     send({WM_READ_DONE, 0, 1});
+    // Names may have changed; trays that show their menu without asking first see them too.
+    fillProfileMenu();
 }
 
 void CZerkalDlg::openHomepage() {

@@ -1,6 +1,6 @@
 #pragma once
-// Every modal question the main window asks goes through here, so tests can
-// answer in advance and never block on a dialog.
+// Every modal question the program's windows ask goes through here, so tests
+// can answer in advance and never block on a dialog.
 
 #include <QColor>
 #include <QString>

@@ -173,6 +173,9 @@ TEST_F(ProfileWindowTest, OpensOnePixelUpAndLeftOfTheMainWindowInItsLayout) {
     EXPECT_FALSE(configure->isVisible());
     EXPECT_EQ(configure->result(), QDialog::Accepted);
     open();
+    select(0);
+    QTest::keyClick(list(), Qt::Key_Return);  // Enter never closes the window
+    EXPECT_TRUE(configure->isVisible());
     QTest::keyClick(configure.get(), Qt::Key_Escape);
     EXPECT_FALSE(configure->isVisible());
 }
@@ -480,15 +483,21 @@ TEST_F(ProfileWindowTest, AfterTheManagerClosesTheMainWindowShowsTheLoadedProfil
 
 TEST_F(ProfileWindowTest, TrayMenuSwitchesTheKeyboardBetweenProfiles) {
     start();
+    auto entries = [this] {
+        QStringList out;
+        Q_EMIT dlg->trayMenu()->aboutToShow();
+        for (QAction* a : dlg->trayMenu()->actions())
+            out << (a->isSeparator() ? QStringLiteral("--")
+                    : a->isEnabled() ? a->text()
+                                     : "(" + a->text() + ")");
+        return out;
+    };
+    EXPECT_EQ(entries(), (QStringList{"(No profiles yet)", "--", "Start with the session", "Exit"}));
     const SettingsImage race = profileImage(2, 6, 40, 0x15);
     const SettingsImage calm = profileImage(5, 1, 10, 0x16);
     writeProfile("Race", race);
     writeProfile("Calm", calm);
-    QStringList entries;
-    Q_EMIT dlg->trayMenu()->aboutToShow();
-    for (QAction* a : dlg->trayMenu()->actions())
-        entries << (a->isSeparator() ? QStringLiteral("--") : a->text());
-    EXPECT_EQ(entries, (QStringList{"Calm", "Race", "--", "Start with the session", "Exit"}));
+    EXPECT_EQ(entries(), (QStringList{"Calm", "Race", "--", "Start with the session", "Exit"}));
 
     for (int round = 0; round < 2; ++round) {
         for (const auto& [name, img] : {std::pair{"Race", &race}, std::pair{"Calm", &calm}}) {
