@@ -83,7 +83,12 @@ CConfigureDlg::CConfigureDlg(Session& session, std::filesystem::path profileFold
     }
 }
 
-CConfigureDlg::~CConfigureDlg() = default;
+CConfigureDlg::~CConfigureDlg() {
+    // The list outlives this part of the window; an edit it still has must
+    // not reach the store, which goes first.
+    m_list->disconnect(this);
+    m_list->endEdit(false);
+}
 
 int CConfigureDlg::runModal(const QRect& mainWindow) {
     initDialog(mainWindow);

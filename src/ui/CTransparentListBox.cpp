@@ -70,7 +70,7 @@ CEditHelper::CEditHelper(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setStyleSheet(
         QStringLiteral("QLineEdit { background: rgb(16, 18, 22); color: white; "
-                       "border: 1px solid rgb(0, 190, 210); padding: 0 3px; "
+                       "border: 1px solid rgb(0, 190, 210); padding: 0; "
                        "selection-background-color: rgb(0, 120, 140); }"));
 }
 
@@ -144,6 +144,10 @@ CTransparentListBox::CTransparentListBox(QWidget* parent) : QListWidget(parent) 
         endEdit(true);
     });
     connect(this, &QListWidget::itemSelectionChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+CTransparentListBox::~CTransparentListBox() {
+    if (m_editor) m_editor->disconnect(this);
 }
 
 void CTransparentListBox::Configure(int height, const QString& face, QColor normal, QColor selected,
@@ -307,6 +311,8 @@ bool CTransparentListBox::startEdit(QPoint viewportPos) {
 
     auto* ed = new CEditHelper(viewport());
     ed->setFont(ownFont());
+    // The typed text starts where the entry's text stood.
+    ed->setTextMargins(std::max(0, m_textIndent - 3), 0, 0, 0);
     ed->setGeometry(row.adjusted(0, -2, 0, 2));
     QString t = text(sel);
     if (m_mode == MacroEventMode) {

@@ -45,6 +45,8 @@ public:
     enum Mode { PlainMode = 0, MacroEventMode = 1, ProfileMode = 3 };
 
     explicit CTransparentListBox(QWidget* parent = nullptr);
+    // An edit still open is dropped: its owner may be gone already.
+    ~CTransparentListBox() override;
 
     // Font (bold, `height` pixels tall), text colours and shadow.
     void Configure(int height, const QString& face, QColor normal, QColor selected, bool shadow,

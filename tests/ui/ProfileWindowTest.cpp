@@ -433,6 +433,20 @@ TEST_F(ProfileWindowTest, DoubleClickRenamesAndEnterCommitsWithTheWindowOpen) {
     }
 }
 
+TEST_F(ProfileWindowTest, ClosingTheProgramDuringARenameRenamesNothing) {
+    start();
+    writeProfiles({"Base", "Zen"});
+    open();
+    select(0);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(0).center());
+    ASSERT_NE(list()->editor(), nullptr);
+    QTest::keyClicks(list()->editor(), "Other");
+    configure.reset();
+    EXPECT_TRUE(fs::exists(profile("Base")));
+    EXPECT_FALSE(fs::exists(profile("Other")));
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
 TEST_F(ProfileWindowTest, MoreThanSixFilesAreSaidInTheWindow) {
     start();
     writeProfiles({"a", "b", "c", "d", "e", "f"});
