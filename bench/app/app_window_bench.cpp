@@ -3,9 +3,16 @@
 // another key, and the time from start to the first painted window (not
 // counting the keyboard's own read, which runs on its thread meanwhile).
 // Prints "<case> median_ms=<..> p95_ms=<..>" per case.
+//
+// profile_switch: a profile chosen in the tray menu, from the choice until the
+// keyboard has taken it, with the virtual keyboard acknowledging 1 ms after
+// each write; printed as korvex_bench prints Apply, a ratio to the floor of
+// the pauses the protocol prescribes for what the switch sends.
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -22,6 +29,10 @@
 #include "app/Geometry.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
+#include "device/Apply.h"
+#include "device/CommandSet.h"
+#include "keys/StateFile.h"
+#include "profiles/ProfileStore.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CKeyMap.h"
@@ -42,6 +53,14 @@ public:
         return std::nullopt;
     }
     std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
 };
 
 struct Run {
@@ -54,13 +73,13 @@ struct Run {
     std::unique_ptr<Session> session;
     std::unique_ptr<CZerkalDlg> dlg;
 
-    explicit Run(const AppPaths& paths) {
+    explicit Run(const AppPaths& paths, bool tray = false) {
         vk = std::make_unique<VirtualKeyboard>(clock);
         backend = vk->backend();
         session = std::make_unique<Session>(*backend, clock, sink,
                                             SessionFiles{paths.keymapFile(), paths.macroFile()});
         CZerkalDlg::Settings s;
-        s.trayAvailable = false;
+        s.trayAvailable = tray;
         dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, s);
         sink.target = dlg.get();
         dlg->initDialog();
@@ -82,6 +101,84 @@ void report(const char* name, std::vector<double> ms) {
 
 double since(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// The floor of an Apply that sends `send`, reckoned as korvex_bench does.
+constexpr double kAckDelayMs = 1;
+double ms(const CommandSpec& c) {
+    return prescribedPauseMs(c);
+}
+double awaited(double trailingPauseMs) {
+    return std::max(0.0, kAckDelayMs - trailingPauseMs);
+}
+double trailingPauseMs(const CommandSpec& c) {
+    const int last = c.reports > 0 ? c.pauseAfterLast : c.pauseAfterSet;
+    return last > 0 ? last : 0;
+}
+double applyFloor(const UnitMask& send) {
+    double t = ms(cmd::WriteEffect) + 10 + awaited(ms(cmd::WriteEffect) + 10);  // phase 1
+    for (const ApplyStep& s : planApply(send))
+        t += double(s.elements.size()) * ms(*s.spec->write) + awaited(trailingPauseMs(*s.spec->write));
+    return t + ms(cmd::WriteEffect);  // phase 2, not awaited
+}
+
+// Two profiles that differ from each other in lighting and in one key.
+SettingsImage switchProfile(Byte effect, Byte speed, Byte keyCode) {
+    SettingsImage img = VirtualKeyboard::factoryMemory();
+    img.effectCode() = effect;
+    img.effectSpeed() = speed;
+    img.colourMode() = 1;
+    img[regions::DeviceKeyMap.offset + keyEntryOffset(30) + 2] = keyCode;
+    return img;
+}
+
+void profileSwitch(const fs::path& assets) {
+    QTemporaryDir tmp;
+    const AppPaths paths{assets, fs::path(tmp.path().toStdString())};
+    const SettingsImage a = switchProfile(2, 6, 0x15), b = switchProfile(5, 1, 0x16);
+    fs::create_directories(paths.profileFolder());
+    if (!writeStateFile(paths.profileFolder() / "A.bin", a, KeyAssignmentTable{}).ok ||
+        !writeStateFile(paths.profileFolder() / "B.bin", b, KeyAssignmentTable{}).ok) {
+        std::fprintf(stderr, "profile_switch: cannot write the profiles\n");
+        return;
+    }
+    Run run(paths, true);
+    QSignalSpy reads(run.dlg.get(), &CZerkalDlg::readDone);
+    if (reads.count() == 0) reads.wait(10000);
+    SimFaults f;
+    f.ackDelay = std::chrono::milliseconds(1);
+    run.vk->setFaults(f);
+
+    std::vector<double> ratios, measured, floors;
+    for (int i = 0; i < 10; ++i) {
+        const bool toA = i % 2 == 0;
+        Q_EMIT run.dlg->trayMenu()->aboutToShow();
+        QAction* choice = nullptr;
+        for (QAction* act : run.dlg->trayMenu()->actions())
+            if (act->text() == QLatin1String(toA ? "A" : "B")) choice = act;
+        if (!choice) {
+            std::fprintf(stderr, "profile_switch: the tray menu lists no profile\n");
+            return;
+        }
+        const WorkingState& st = run.session->state();
+        const double floor = applyFloor(unitsToSend(toA ? a : b, st.syncedImage, st.known));
+        QElapsedTimer t;
+        t.start();
+        choice->trigger();
+        const double took = since(t);
+        if (run.vk->memory().effectCode() != (toA ? a : b).effectCode())
+            std::fprintf(stderr, "profile_switch: the keyboard did not take the profile\n");
+        ratios.push_back(took / floor);
+        measured.push_back(took);
+        floors.push_back(floor);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(measured.begin(), measured.end());
+    std::sort(floors.begin(), floors.end());
+    const std::size_t mid = ratios.size() / 2;
+    std::printf("profile_switch ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", ratios[mid], measured[mid],
+                floors[mid]);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -165,5 +262,6 @@ int main(int argc, char** argv) {
     report("hover_repaint", hover);
     report("start_to_first_paint", start);
     report("open_key_editor", openEditor);
+    profileSwitch(assets);
     return 0;
 }

@@ -16,7 +16,7 @@
 #include <iostream>
 #include <memory>
 
-#include "session/AppPaths.h"
+#include "app/CConfigureDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/ForwardingSink.h"
@@ -24,6 +24,7 @@
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "platform/Clock.h"
+#include "session/AppPaths.h"
 #include "session/Session.h"
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
@@ -49,6 +50,14 @@ public:
     void about(QWidget*) override {}
     std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
     std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
 };
 
 // SIGTERM (logout, shutdown) and SIGINT end the program as the tray's Exit
@@ -191,6 +200,12 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     CKeyMap keyMap(core, prompter, QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'),
                    &dlg);
     dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
+
+    // The profile manager: one window for the run, opened from the Profile button.
+    CConfigureDlg configure(core, paths.profileFolder(),
+                            QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
+                            prompter, &dlg);
+    dlg.profileManager = [&configure](QRect placement) { configure.runModal(placement); };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
     int exitCode = 0;

@@ -13,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "app/KeyboardView.h"
 #include "app/Logging.h"
@@ -21,6 +22,7 @@
 #include "keys/HostAction.h"
 #include "keys/KeyMapBuilder.h"
 #include "macros/MacroSlots.h"
+#include "profiles/ProfileStore.h"
 #include "session/Autostart.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
@@ -200,6 +202,8 @@ void CZerkalDlg::initDialog() {
         m_tray->setToolTip(QStringLiteral("Korvex"));
         m_trayMenu = new QMenu(this);
         addAutostartItem(m_trayMenu, this, m_prompter);
+        fillProfileMenu();
+        connect(m_trayMenu, &QMenu::aboutToShow, this, &CZerkalDlg::fillProfileMenu);
         QAction* exit = m_trayMenu->addAction(QStringLiteral("Exit"));
         exit->setData(kExitCommand);
         connect(exit, &QAction::triggered, this, &CZerkalDlg::trayExit);
@@ -429,12 +433,71 @@ void CZerkalDlg::openMacroManager() {
         m_prompter.inform(this, QStringLiteral("Macro Manager"), qs(r.error));
 }
 
+void CZerkalDlg::fillProfileMenu() {
+    if (!m_trayMenu) return;
+    for (QAction* a : std::as_const(m_profileActions)) {
+        m_trayMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_profileActions.clear();
+    ProfileStore store(m_paths.profileFolder());
+    if (const ProfileResult r = store.Refresh(); !r.ok) qCWarning(lcFiles).noquote() << qs(r.line());
+    // The profiles go first, above "Start with the session" and "Exit".
+    QAction* before = m_trayMenu->actions().value(0);
+    auto add = [&](QAction* a) {
+        m_trayMenu->insertAction(before, a);
+        m_profileActions << a;
+    };
+    for (const ProfileEntry& e : store.profiles()) {
+        auto* a = new QAction(qs(e.name), m_trayMenu);
+        connect(a, &QAction::triggered, this, [this, name = e.name] { switchToProfile(name); });
+        add(a);
+    }
+    if (store.profiles().empty()) {
+        auto* none = new QAction(QStringLiteral("No profiles yet"), m_trayMenu);
+        none->setEnabled(false);
+        add(none);
+    }
+    auto* separator = new QAction(m_trayMenu);
+    separator->setSeparator(true);
+    add(separator);
+}
+
+void CZerkalDlg::switchToProfile(const std::string& name) {
+    ProfileStore store(m_paths.profileFolder());
+    store.Refresh();
+    const std::optional<std::size_t> index = store.find(name);
+    if (!index) {
+        m_prompter.inform(this, QStringLiteral("Profile"),
+                          QStringLiteral("The profile \"%1\" is no longer in %2.")
+                              .arg(qs(name), qs(store.folder().string())));
+        return;
+    }
+    auto image = std::make_unique<SettingsImage>(m_core.working());
+    auto table = std::make_unique<KeyAssignmentTable>(m_core.state().workingTable);
+    if (const ProfileResult r = store.LoadProfile(*index, *image, *table); !r.ok) {
+        qCWarning(lcFiles).noquote() << qs(r.line());
+        m_prompter.inform(this, QStringLiteral("Profile"), qs(r.line()));
+        return;
+    }
+    m_core.replaceWorking(*image, *table);
+    m_core.normaliseColourMode();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ActionResult r = m_core.applyAction();
+    QApplication::restoreOverrideCursor();
+    // A refused Apply saves nothing; keep the choice for the next one.
+    if (!r.device.ok()) r.save = m_core.saveWorking();
+    reportOperation(r, QStringLiteral("Apply"));
+}
+
 void CZerkalDlg::openProfiles() {
     if (!profileManager) return;
     profileManager(frameGeometry());
     // At once, not after a timer: a paint in between would write the old slider
     // positions over the profile's speed, brightness and report rate.
     send({WM_READ_DONE, 0, 1});
+    // Names may have changed; trays that show their menu without asking first see them too.
+    fillProfileMenu();
 }
 
 void CZerkalDlg::openHomepage() {

@@ -76,6 +76,9 @@ public:
     QString trayToolTip() const;
     QString pngFolder() const { return m_png; }
     FileVersion fileVersion() const { return m_fileVersion; }
+    // The tray icon's menu: the profiles, "Start with the session", "Exit";
+    // null without a tray.
+    QMenu* trayMenu() const { return m_trayMenu; }
 
     // Hand-over points to the editor windows; until a window is set the click does nothing.
     std::function<void(int keyIndex)> keyEditor;
@@ -128,6 +131,10 @@ private:
     void endDialog();
     void reportSave(const FileResult& r);
     void reportOperation(const ActionResult& r, const QString& what);
+    // The tray menu's profile entries, from the folder as it is now.
+    void fillProfileMenu();
+    // A profile from the tray: into the working state, then Apply.
+    void switchToProfile(const std::string& name);
 
     void paintComposite(QPainter& p);
     void paintKeyboard(QPainter& p);
@@ -154,6 +161,7 @@ private:
     QSocketNotifier* m_watchNotifier = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
+    QList<QAction*> m_profileActions;
     QImage m_frame;
     bool m_frameDirty = true;
     bool m_systemMoving = false;

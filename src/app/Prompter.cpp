@@ -51,4 +51,41 @@ void QtPrompter::about(QWidget* parent) {
     box.exec();
 }
 
+void QtPrompter::prepareFileDialog(QFileDialog& dialog, FileChoice choice, const QString& folder,
+                                   const QString& fileName, const QString& filter) {
+    const bool save = choice == FileChoice::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A save may name a file that is not there yet; replacing one is asked about.
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QStringLiteral("bin"));
+    dialog.setDirectory(folder);
+    if (!fileName.isEmpty()) dialog.selectFile(QDir(folder).filePath(fileName));
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, const QString& title, QtPrompter::FileChoice choice,
+                                     const QString& folder, const QString& fileName, const QString& filter) {
+    QFileDialog dialog(parent, title);
+    QtPrompter::prepareFileDialog(dialog, choice, folder, fileName, filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+std::optional<QString> QtPrompter::chooseOpenFile(QWidget* parent, const QString& title,
+                                                  const QString& folder, const QString& fileName,
+                                                  const QString& filter) {
+    return runFileDialog(parent, title, FileChoice::Open, folder, fileName, filter);
+}
+
+std::optional<QString> QtPrompter::chooseSaveFile(QWidget* parent, const QString& title,
+                                                  const QString& folder, const QString& fileName,
+                                                  const QString& filter) {
+    return runFileDialog(parent, title, FileChoice::Save, folder, fileName, filter);
+}
+
 }  // namespace korvex

@@ -1,6 +1,6 @@
 #pragma once
-// Every modal question the windows ask goes through here, so tests can
-// answer in advance and never block on a dialog.
+// Every modal question the program's windows ask goes through here, so tests
+// can answer in advance and never block on a dialog.
 
 #include <QColor>
 #include <QString>
@@ -8,6 +8,7 @@
 
 #include "ui/EditorPrompts.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace korvex {
@@ -20,6 +21,17 @@ public:
     virtual std::optional<QColor> pickColour(QWidget* parent, QColor initial) = 0;
     // The About box.
     virtual void about(QWidget* parent) = 0;
+
+    // File choosers; none when cancelled. Both open in `folder` with
+    // `fileName` chosen and show `filter` ("bin Files(*.bin)"). The open
+    // chooser takes only an existing file; the save chooser also takes a new
+    // one and asks before replacing one that exists.
+    virtual std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title,
+                                                  const QString& folder, const QString& fileName,
+                                                  const QString& filter) = 0;
+    virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title,
+                                                  const QString& folder, const QString& fileName,
+                                                  const QString& filter) = 0;
 };
 
 // The real dialogs.
@@ -32,6 +44,15 @@ public:
     std::optional<QString> pickFile(QWidget* parent, const QString& title,
                                     const QStringList& filters) override;
     std::optional<QString> pickFolder(QWidget* parent, const QString& title) override;
+    std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override;
+    std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override;
+
+    // How the two choosers are set up, for a look without running them.
+    enum class FileChoice { Open, Save };
+    static void prepareFileDialog(QFileDialog& dialog, FileChoice choice, const QString& folder,
+                                  const QString& fileName, const QString& filter);
 };
 
 }  // namespace korvex

@@ -35,6 +35,9 @@ public:
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<QString>> folders;
     QStringList choosers;  // "title | filters" of every chooser shown
+    // Every file chooser shown: "open|save title: folder | file | filter".
+    QStringList fileQuestions;
+    std::deque<std::optional<QString>> fileAnswers;  // none: cancelled
 
     bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
         asked << title + QStringLiteral(": ") + text;
@@ -63,11 +66,29 @@ public:
         return next(folders);
     }
 
+    std::optional<QString> chooseOpenFile(QWidget*, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override {
+        return chooseFile(QStringLiteral("open"), title, folder, fileName, filter);
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString& title, const QString& folder,
+                                          const QString& fileName, const QString& filter) override {
+        return chooseFile(QStringLiteral("save"), title, folder, fileName, filter);
+    }
+
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
         if (answers.empty()) return std::nullopt;
         auto a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    std::optional<QString> chooseFile(const QString& kind, const QString& title, const QString& folder,
+                                      const QString& fileName, const QString& filter) {
+        fileQuestions << kind + QLatin1Char(' ') + title + QStringLiteral(": ") + folder +
+                             QStringLiteral(" | ") + fileName + QStringLiteral(" | ") + filter;
+        if (fileAnswers.empty()) return std::nullopt;
+        auto a = fileAnswers.front();
+        fileAnswers.pop_front();
         return a;
     }
 };

@@ -23,6 +23,8 @@
 
 using namespace korvex;
 
+bool drawConfigArtwork(const QString& pngRoot);  // ConfigArt.cpp
+
 namespace {
 
 QString g_out;
@@ -690,6 +692,8 @@ int main(int argc, char** argv) {
     save(header(pic::ResponseSection, true), pic::ResponseSection);
     save(reportRate(), pic::ReportRateSection);
     save(thumb(), pic::Thumb);
+
+    if (!drawConfigArtwork(g_out)) g_ok = false;
 
     // The built-in bitmaps live in the program; a copy here shows what they look like.
     for (int id : kBuiltinBitmapIds) {

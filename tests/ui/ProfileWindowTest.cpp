@@ -1,0 +1,586 @@
+// The profile manager and the tray's profile list over the virtual keyboard,
+// on the offscreen platform, with a temporary data folder and every question
+// answered in advance.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "QtTestSupport.h"
+#include "app/CConfigureDlg.h"
+#include "app/CZerkalDlg.h"
+#include "app/ConfigureGeometry.h"
+#include "app/ForwardingSink.h"
+#include "app/QtShell.h"
+#include "keys/StateFile.h"
+#include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
+#include "ui/CBitSlider.h"
+#include "ui/CTransparentListBox.h"
+
+using namespace korvex;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The code byte of one key's entry in the device key map.
+constexpr std::size_t kKeyCodeByte = regions::DeviceKeyMap.offset + keyEntryOffset(30) + 2;
+
+// A profile image that differs from the factory memory in its effect, speed,
+// brightness, and in one key of the key map.
+SettingsImage profileImage(Byte effect, Byte speed, Byte brightness, Byte keyCode) {
+    SettingsImage img = VirtualKeyboard::factoryMemory();
+    img.effectCode() = effect;
+    img.effectSpeed() = speed;
+    img.effectBrightness() = brightness;
+    img.colourMode() = 1;
+    img[kKeyCodeByte] = keyCode;
+    return img;
+}
+
+class ProfileWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { uitest::ensureQApplication(); }
+
+    void TearDown() override {
+        configure.reset();
+        dlg.reset();
+        session.reset();
+    }
+
+    fs::path root() const { return fs::path(tmp.path().toStdString()); }
+    fs::path data() const { return root() / "data"; }
+    fs::path folder() const { return data() / "Configure"; }
+    fs::path profile(const std::string& name) const { return folder() / (name + ".bin"); }
+
+    void start(bool plugged = true) {
+        fs::create_directories(root() / "assets");
+        fs::create_directories(data());
+        std::error_code ec;
+        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", root() / "assets" / "png", ec);
+        vk = std::make_unique<VirtualKeyboard>(clock);
+        if (!plugged) vk->unplug();
+        backend = vk->backend();
+        ConnectionOptions co;
+        co.ackTimeout = std::chrono::milliseconds(200);
+        co.arrivalSettle = std::chrono::milliseconds(0);
+        const AppPaths paths{root() / "assets", data()};
+        session = std::make_unique<Session>(*backend, clock, sink,
+                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
+        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
+        sink.target = dlg.get();
+        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+        dlg->initDialog();
+        if (plugged) {
+            ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        }
+        // As the application wires it.
+        configure = std::make_unique<CConfigureDlg>(
+            *session, paths.profileFolder(), QString::fromStdString((paths.pngFolder() / "Config").string()),
+            QString::fromStdString((root() / "exports").string()), prompter, dlg.get());
+        dlg->profileManager = [this](QRect r) { configure->runModal(r); };
+    }
+
+    // Opens the manager without its modal loop.
+    void open() {
+        dlg->move(300, 200);
+        configure->initDialog(dlg->frameGeometry());
+        configure->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(configure.get()));
+    }
+
+    void writeProfile(const std::string& name, const SettingsImage& img,
+                      const KeyAssignmentTable& table = KeyAssignmentTable{}) {
+        fs::create_directories(folder());
+        ASSERT_TRUE(writeStateFile(profile(name), img, table).ok);
+    }
+    void writeProfiles(std::initializer_list<const char*> names) {
+        for (const char* n : names) writeProfile(n, VirtualKeyboard::factoryMemory());
+    }
+
+    CTransparentListBox* list() const { return configure->list(); }
+    QStringList names() const {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i) out << list()->text(i);
+        return out;
+    }
+    void select(int index) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(index).center());
+    }
+    void clickWindow(int x, int y) { QTest::mouseClick(configure.get(), Qt::LeftButton, {}, QPoint(x, y)); }
+    QAction* menuAction(int id) const {
+        for (QAction* a : configure->contextMenu()->actions())
+            if (a->data().toInt() == id) return a;
+        return nullptr;
+    }
+    void command(int id) {
+        QAction* a = menuAction(id);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }
+    QAction* trayProfile(const QString& name) const {
+        Q_EMIT dlg->trayMenu()->aboutToShow();
+        for (QAction* a : dlg->trayMenu()->actions())
+            if (a->text() == name) return a;
+        return nullptr;
+    }
+
+    QTemporaryDir tmp;
+    ManualClock clock;
+    std::unique_ptr<VirtualKeyboard> vk;
+    std::unique_ptr<HidBackend> backend;
+    ForwardingSink sink;
+    uitest::ScriptedPrompter prompter;
+    QtShell shell;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<CZerkalDlg> dlg;
+    std::unique_ptr<CConfigureDlg> configure;
+};
+
+}  // namespace
+
+TEST_F(ProfileWindowTest, OpensOnePixelUpAndLeftOfTheMainWindowInItsLayout) {
+    start();
+    writeProfiles({"Game", "desk", "Work"});
+    open();
+    EXPECT_EQ(configure->pos(), dlg->frameGeometry().topLeft() - QPoint(1, 1));
+    EXPECT_EQ(configure->size(), QSize(configure::kWidth, configure::kHeight));
+    EXPECT_EQ(list()->geometry(), QRect(1, 34, 260, 540));
+    EXPECT_EQ(list()->mode(), CTransparentListBox::ProfileMode);
+    EXPECT_EQ(names(), (QStringList{"desk", "Game", "Work"}));
+    EXPECT_EQ(list()->selectedIndex(), -1);
+    QStringList menu;
+    for (QAction* a : configure->contextMenu()->actions())
+        if (!a->isSeparator()) menu << a->text() + QLatin1Char('=') + QString::number(a->data().toInt());
+    EXPECT_EQ(menu, (QStringList{"New=32785", "Copy=32817", "Save=32786", "Load=32787", "Delete=32788"}));
+    // The close area ends the window; Escape does too.
+    clickWindow(255, 17);
+    EXPECT_FALSE(configure->isVisible());
+    EXPECT_EQ(configure->result(), QDialog::Accepted);
+    open();
+    select(0);
+    QTest::keyClick(list(), Qt::Key_Return);  // Enter never closes the window
+    EXPECT_TRUE(configure->isVisible());
+    QTest::keyClick(configure.get(), Qt::Key_Escape);
+    EXPECT_FALSE(configure->isVisible());
+}
+
+TEST_F(ProfileWindowTest, ContextMenuActsOnTheSelectionNotTheRowUnderTheCursor) {
+    start();
+    writeProfiles({"Alpha", "Beta"});
+    open();
+    select(1);  // Beta
+    // Right-click on Alpha's row, then below the last name: the menu opens,
+    // the selection stays.
+    for (QPoint at : {list()->rowRect(0).center(), QPoint(40, 400)}) {
+        configure->contextMenu()->hide();
+        QTest::mousePress(list()->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(list()->viewport(), Qt::RightButton, {}, at);
+        EXPECT_TRUE(configure->contextMenu()->isVisible());
+        EXPECT_EQ(list()->selectedIndex(), 1);
+    }
+    configure->contextMenu()->hide();
+    command(CConfigureDlg::kCopyCommand);
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Beta", "Copy of Beta"}));
+    EXPECT_EQ(fileBytes(profile("Copy of Beta")), fileBytes(profile("Beta")));
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+}
+
+TEST_F(ProfileWindowTest, EachRefusalHasItsMessageAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> profiles;
+        int selected;  // -1: none
+        int command;
+        QString message;  // empty: nothing is said
+    };
+    const std::vector<Case> cases = {
+        {"New with six",
+         {"a", "b", "c", "d", "e", "f"},
+         -1,
+         CConfigureDlg::kNewCommand,
+         "Profile: Only Create Six Profile mostly\n"},
+        {"Copy without a selection",
+         {"a"},
+         -1,
+         CConfigureDlg::kCopyCommand,
+         "Profile: Please select a profile to copy\n"},
+        {"Copy with six does nothing", {"a", "b", "c", "d", "e", "f"}, 0, CConfigureDlg::kCopyCommand, ""},
+        {"Save without a selection",
+         {"a"},
+         -1,
+         CConfigureDlg::kSaveCommand,
+         "Profile: Please select a profile to Save\n"},
+        {"Load without a selection",
+         {"a"},
+         -1,
+         CConfigureDlg::kLoadCommand,
+         "Profile: Please select a profile to Open\n"},
+        {"Delete the only one, nothing selected",
+         {"a"},
+         -1,
+         CConfigureDlg::kDeleteCommand,
+         "Profile: Please keep a profile\n"},
+        {"Delete the only one, selected",
+         {"a"},
+         0,
+         CConfigureDlg::kDeleteCommand,
+         "Profile: Please keep a profile\n"},
+        {"Delete without a selection",
+         {"a", "b"},
+         -1,
+         CConfigureDlg::kDeleteCommand,
+         "Profile: Please select a profile to delete\n"},
+        {"Delete with none listed",
+         {},
+         -1,
+         CConfigureDlg::kDeleteCommand,
+         "Profile: Please select a profile to delete\n"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        for (const char* n : c.profiles) writeProfile(n, VirtualKeyboard::factoryMemory());
+        open();
+        if (c.selected >= 0) select(c.selected);
+        prompter.informed.clear();
+        prompter.asked.clear();
+        prompter.fileQuestions.clear();
+        command(c.command);
+        EXPECT_EQ(prompter.informed, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_TRUE(prompter.asked.isEmpty());
+        EXPECT_TRUE(prompter.fileQuestions.isEmpty());
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(folder()), {})),
+                  c.profiles.size());
+        configure->hide();
+    }
+}
+
+TEST_F(ProfileWindowTest, NewHoldsTheWorkingStateAndTheButtonsHitTheirAreas) {
+    start();
+    open();  // no profile folder yet
+    EXPECT_EQ(list()->count(), 0);
+    clickWindow(46, 600);  // New
+    ASSERT_EQ(names(), (QStringList{"Profile_1"}));
+    EXPECT_EQ(fs::file_size(profile("Profile_1")), kStateFileSize);
+    EXPECT_EQ(fileBytes(profile("Profile_1")), fileBytes(data() / "keymap.bin"));
+    EXPECT_EQ(list()->selectedIndex(), 0) << "the new profile is selected";
+    clickWindow(216, 600);  // Delete, with one listed
+    EXPECT_EQ(prompter.informed, QStringList{"Profile: Please keep a profile\n"});
+    // Just outside the areas: nothing.
+    clickWindow(13, 600);
+    clickWindow(250, 600);
+    EXPECT_EQ(list()->count(), 1);
+    EXPECT_EQ(prompter.informed.size(), 1);
+}
+
+TEST_F(ProfileWindowTest, DeleteAsksAndCancelKeepsTheFileAndDropsTheSelection) {
+    start();
+    writeProfiles({"Alpha", "Beta", "Gamma"});
+    open();
+    select(1);
+    prompter.okAnswers = {false};
+    command(CConfigureDlg::kDeleteCommand);
+    EXPECT_EQ(prompter.asked, QStringList{"Profile: Delete current profile ?"});
+    EXPECT_TRUE(fs::exists(profile("Beta")));
+    EXPECT_EQ(names().size(), 3);
+    EXPECT_EQ(list()->selectedIndex(), -1);
+
+    select(1);
+    prompter.okAnswers = {true};
+    command(CConfigureDlg::kDeleteCommand);
+    EXPECT_FALSE(fs::exists(profile("Beta")));
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Gamma"}));
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
+TEST_F(ProfileWindowTest, SaveWritesTheProfileAndExportsToANewFile) {
+    start();
+    writeProfiles({"Game"});
+    session->setBrightness(9);
+    open();
+    select(0);
+    // Cancelled chooser: the profile still takes the working state.
+    command(CConfigureDlg::kSaveCommand);
+    ASSERT_EQ(prompter.fileQuestions.size(), 1);
+    EXPECT_EQ(prompter.fileQuestions.front(),
+              QStringLiteral("save Save: %1 | Game.bin | bin Files(*.bin)")
+                  .arg(QString::fromStdString((root() / "exports").string())));
+    SettingsImage img;
+    KeyAssignmentTable table;
+    ASSERT_TRUE(readStateFile(profile("Game"), &img, table).ok);
+    EXPECT_EQ(img, session->working());
+    // A file that does not exist yet takes the export.
+    const fs::path exported = root() / "elsewhere.bin";
+    prompter.fileAnswers = {QString::fromStdString(exported.string())};
+    session->setBrightness(3);
+    command(CConfigureDlg::kSaveCommand);
+    EXPECT_EQ(fileBytes(exported), fileBytes(profile("Game")));
+    ASSERT_TRUE(readStateFile(exported, &img, table).ok);
+    EXPECT_EQ(img.effectBrightness(), 3);
+    EXPECT_EQ(list()->selectedIndex(), 0);
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+}
+
+TEST_F(ProfileWindowTest, TheRealChoosersTakeNewFilesOnSaveAndAskBeforeReplacing) {
+    uitest::ensureQApplication();
+    QFileDialog save;
+    QtPrompter::prepareFileDialog(save, QtPrompter::FileChoice::Save, tmp.path(), QStringLiteral("Game.bin"),
+                                  QStringLiteral("bin Files(*.bin)"));
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save.fileMode(), QFileDialog::AnyFile);
+    EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(save.defaultSuffix(), QStringLiteral("bin"));
+    QFileDialog load;
+    QtPrompter::prepareFileDialog(load, QtPrompter::FileChoice::Open, tmp.path(), QStringLiteral("Game.bin"),
+                                  QStringLiteral("bin Files(*.bin)"));
+    EXPECT_EQ(load.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(load.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(QDir(load.directory()).canonicalPath(), QDir(tmp.path()).canonicalPath());
+}
+
+TEST_F(ProfileWindowTest, LoadOpensOnTheSelectedProfileAndACancelChangesNothing) {
+    start();
+    writeProfile("Race", profileImage(2, 6, 40, 0x15));
+    writeProfile("Calm", profileImage(5, 1, 10, 0x16));
+    open();
+    select(1);  // Race
+    const SettingsImage before = session->working();
+    const std::string raceBytes = fileBytes(profile("Race"));
+    command(CConfigureDlg::kLoadCommand);  // cancelled
+    ASSERT_EQ(prompter.fileQuestions.size(), 1);
+    EXPECT_EQ(prompter.fileQuestions.front(), QStringLiteral("open Load: %1 | Race.bin | bin Files(*.bin)")
+                                                  .arg(QString::fromStdString(folder().string())));
+    EXPECT_EQ(session->working(), before);
+    EXPECT_EQ(fileBytes(profile("Race")), raceBytes);
+
+    // Confirmed on the profile itself: its content becomes the working state.
+    prompter.fileAnswers = {QString::fromStdString(profile("Race").string())};
+    command(CConfigureDlg::kLoadCommand);
+    EXPECT_EQ(session->working(), profileImage(2, 6, 40, 0x15));
+    EXPECT_EQ(fileBytes(profile("Race")), raceBytes);
+
+    // A foreign file is refused with a message; nothing changes.
+    const fs::path foreign = root() / "notes.bin";
+    std::ofstream(foreign, std::ios::binary) << "x";
+    prompter.fileAnswers = {QString::fromStdString(foreign.string())};
+    command(CConfigureDlg::kLoadCommand);
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().contains("not a keyboard profile"))
+        << prompter.informed.front().toStdString();
+    EXPECT_EQ(session->working(), profileImage(2, 6, 40, 0x15));
+    EXPECT_EQ(fileBytes(profile("Race")), raceBytes);
+}
+
+TEST_F(ProfileWindowTest, DoubleClickRenamesAndEnterCommitsWithTheWindowOpen) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QStringList after;
+        QString message;  // empty: none
+    };
+    const Case cases[] = {
+        {"a new name", "Arena", {"Arena", "Zen"}, ""},
+        {"another profile's name",
+         "Zen",
+         {"Base", "Zen"},
+         "Profile: There is already a profile named \"Zen\"."},
+        {"the same name in other case",
+         "ZEN",
+         {"Base", "Zen"},
+         "Profile: There is already a profile named \"Zen\"."},
+        {"a slash", "a/b", {"Base", "Zen"}, "Profile: A profile name cannot contain \"/\"."},
+        {"dot dot", "..", {"Base", "Zen"}, "Profile: \"..\" cannot be a profile name."},
+        {"empty", "", {"Base", "Zen"}, "Profile: A profile needs a name."},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        writeProfiles({"Base", "Zen"});
+        open();
+        prompter.informed.clear();
+        select(0);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(0).center());
+        ASSERT_NE(list()->editor(), nullptr);
+        list()->editor()->selectAll();
+        QTest::keyClick(list()->editor(), Qt::Key_Delete);
+        QTest::keyClicks(list()->editor(), c.typed);
+        QTest::keyClick(list()->editor(), Qt::Key_Return);
+        EXPECT_TRUE(configure->isVisible());
+        EXPECT_EQ(names(), c.after);
+        EXPECT_EQ(prompter.informed, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        for (const QString& n : c.after) EXPECT_TRUE(fs::exists(profile(n.toStdString()))) << n.toStdString();
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(folder()), {})), 2u);
+        configure->hide();
+    }
+}
+
+TEST_F(ProfileWindowTest, ClosingTheProgramDuringARenameRenamesNothing) {
+    start();
+    writeProfiles({"Base", "Zen"});
+    open();
+    select(0);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(0).center());
+    ASSERT_NE(list()->editor(), nullptr);
+    QTest::keyClicks(list()->editor(), "Other");
+    configure.reset();
+    EXPECT_TRUE(fs::exists(profile("Base")));
+    EXPECT_FALSE(fs::exists(profile("Other")));
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
+TEST_F(ProfileWindowTest, MoreThanSixFilesAreSaidInTheWindow) {
+    start();
+    writeProfiles({"a", "b", "c", "d", "e", "f"});
+    open();
+    const QImage six = configure->renderFrame();
+    configure->hide();
+    writeProfiles({"g", "h"});
+    open();
+    EXPECT_EQ(list()->count(), 6);
+    EXPECT_FALSE(configure->store().listNote().empty());
+    const QImage eight = configure->renderFrame();
+    // The note is drawn in the empty lower part of the list area; the rows are the same.
+    const QRect rows(1, 34, 260, list()->rowRect(5).bottom() + 1);
+    const QRect lower(1, 480, 260, 90);
+    EXPECT_EQ(six.copy(rows), eight.copy(rows));
+    EXPECT_NE(six.copy(lower), eight.copy(lower));
+}
+
+TEST_F(ProfileWindowTest, AfterTheManagerClosesTheMainWindowShowsTheLoadedProfile) {
+    start();
+    writeProfile("Race", profileImage(2, 6, 40, 0x15));
+    ASSERT_NE(session->working().effectCode(), 2);
+    QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+    // The manager runs modally: act in it once it is up, then close it.
+    QTimer::singleShot(0, configure.get(), [this] {
+        ASSERT_TRUE(configure->isVisible());
+        EXPECT_EQ(configure->pos(), dlg->frameGeometry().topLeft() - QPoint(1, 1));
+        select(0);
+        prompter.fileAnswers = {QString::fromStdString(profile("Race").string())};
+        command(CConfigureDlg::kLoadCommand);
+        clickWindow(255, 17);
+    });
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(50, 620));  // Profile
+    EXPECT_FALSE(configure->isVisible());
+    ASSERT_EQ(reads.count(), 1);
+    EXPECT_EQ(reads.front().front().toInt(), 1);
+    EXPECT_EQ(session->working().effectCode(), 2);
+    EXPECT_EQ(dlg->model().effectRow(), 1);  // "Breathing"
+    EXPECT_EQ(dlg->speedSlider()->value(), 6);
+    EXPECT_EQ(dlg->brightnessSlider()->value(), 40);
+    SettingsImage saved;
+    KeyAssignmentTable table;
+    ASSERT_TRUE(readStateFile(data() / "keymap.bin", &saved, table).ok);
+    EXPECT_EQ(saved.effectCode(), 2);
+    EXPECT_EQ(saved[kKeyCodeByte], 0x15);
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+}
+
+TEST_F(ProfileWindowTest, TrayMenuSwitchesTheKeyboardBetweenProfiles) {
+    start();
+    auto entries = [this] {
+        QStringList out;
+        Q_EMIT dlg->trayMenu()->aboutToShow();
+        for (QAction* a : dlg->trayMenu()->actions())
+            out << (a->isSeparator() ? QStringLiteral("--")
+                    : a->isEnabled() ? a->text()
+                                     : "(" + a->text() + ")");
+        return out;
+    };
+    EXPECT_EQ(entries(), (QStringList{"(No profiles yet)", "--", "Start with the session", "Exit"}));
+    const SettingsImage race = profileImage(2, 6, 40, 0x15);
+    const SettingsImage calm = profileImage(5, 1, 10, 0x16);
+    writeProfile("Race", race);
+    writeProfile("Calm", calm);
+    EXPECT_EQ(entries(), (QStringList{"Calm", "Race", "--", "Start with the session", "Exit"}));
+
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, img] : {std::pair{"Race", &race}, std::pair{"Calm", &calm}}) {
+            SCOPED_TRACE(name);
+            QAction* a = trayProfile(QString::fromLatin1(name));
+            ASSERT_NE(a, nullptr);
+            a->trigger();
+            const SettingsImage mem = vk->memory();
+            EXPECT_EQ(mem.effectCode(), img->effectCode());
+            EXPECT_EQ(mem.effectSpeed(), img->effectSpeed());
+            EXPECT_EQ(mem.effectBrightness(), img->effectBrightness());
+            EXPECT_TRUE(mem.regionEquals(*img, regions::DeviceKeyMap));
+            EXPECT_EQ(session->state().workingImage, session->state().syncedImage);
+            EXPECT_EQ(dlg->speedSlider()->value(), img->effectSpeed());
+        }
+    }
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+}
+
+TEST_F(ProfileWindowTest, TrayChoiceSaysWhatApplySaysAndKeepsTheProfile) {
+    start(false);  // no keyboard
+    writeProfile("Race", profileImage(2, 6, 40, 0x15));
+    QAction* a = trayProfile(QStringLiteral("Race"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().startsWith("Apply: ")) << prompter.informed.front().toStdString();
+    EXPECT_EQ(session->working().effectCode(), 2);
+    SettingsImage saved;
+    KeyAssignmentTable table;
+    ASSERT_TRUE(readStateFile(data() / "keymap.bin", &saved, table).ok);
+    EXPECT_EQ(saved.effectCode(), 2) << "the choice is kept for the next Apply";
+
+    // A profile that went away between showing the menu and choosing it.
+    fs::remove(profile("Race"));
+    prompter.informed.clear();
+    a->trigger();
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().contains("no longer")) << prompter.informed.front().toStdString();
+}
+
+TEST_F(ProfileWindowTest, ScreenshotWithTheContextMenuShowsTheSelectionInCyan) {
+    start();
+    writeProfile("Arena", profileImage(2, 6, 40, 0x15));
+    writeProfile("Desk", profileImage(1, 3, 30, 0x16));
+    writeProfile("Night", profileImage(5, 1, 10, 0x17));
+    writeProfile("Stream", profileImage(3, 4, 50, 0x18));
+    open();
+    select(1);
+    const QPoint at = list()->rowRect(2).center() + QPoint(40, 0);
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, at);
+    QMenu* menu = configure->contextMenu();
+    ASSERT_TRUE(menu->isVisible());
+    menu->setActiveAction(menuAction(CConfigureDlg::kLoadCommand));
+
+    QImage shot = configure->renderFrame();
+    const QImage menuImage = menu->grab().toImage();
+    {
+        QPainter p(&shot);
+        p.drawImage(menu->pos() - configure->pos(), menuImage);
+    }
+    int cyan = 0;
+    const QRect row = list()->rowRect(1).translated(list()->pos());
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x) cyan += shot.pixelColor(x, y) == QColor(0, 255, 255);
+    EXPECT_GT(cyan, 20);
+    EXPECT_GT(menuImage.width(), 60);
+    // KORVEX_SCREENSHOT_DIR keeps the picture for the documentation.
+    const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR", tmp.path());
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/profile-manager.png")));
+    menu->hide();
+}
