@@ -29,6 +29,8 @@
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
 #include "session/Wiring.h"
+#include "app/Logging.h"
+#include "platform/Log.h"
 #include "ui/CKeyMap.h"
 
 namespace korvex {
@@ -172,6 +174,15 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         return 1;
     }
 
+    // The core's lines go to the window's log categories.
+    setLogSink([](LogCategory c, std::string_view text) {
+        const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (c == LogCategory::Device)
+            qCDebug(lcDevice).noquote() << line;
+        else
+            qCDebug(lcFiles).noquote() << line;
+    });
+
     SteadyClock clock;
     std::string linkError;
     std::unique_ptr<LinkWiring> wiring = LinkWiring::open(link, clock, linkError);
@@ -241,6 +252,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     sink.target = nullptr;
     core.connection().shutdown();
     if (const FileResult r = wiring->close(); !r.ok) std::cerr << "korvex: " << r.error << "\n";
+    setLogSink(nullptr);
     return exitCode ? exitCode : rc;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Korvexctl.h"
 
 #include <algorithm>
+#include <optional>
 #include <fstream>
 
 #include "session/AppPaths.h"
@@ -13,6 +14,7 @@
 #include "keys/KeyMapBuilder.h"
 #include "keys/StateFile.h"
 #include "platform/DeviceDescription.h"
+#include "platform/Log.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
 #include "session/ControlChannel.h"
@@ -527,7 +529,7 @@ void wrapped(std::ostream& out, std::string_view text, std::size_t indent) {
 }
 
 void printUsage(std::ostream& out) {
-    out << "usage: korvexctl [--simulate[=STATE]] [--sim-faults SPEC] [--data-dir DIR] [--wire-log FILE] "
+    out << "usage: korvexctl [-v] [--simulate[=STATE]] [--sim-faults SPEC] [--data-dir DIR] [--wire-log FILE] "
            "COMMAND ...\n\ncommands:\n";
     for (const CommandInfo& c : commandTable()) {
         out << "  " << c.synopsis << "\n";
@@ -544,6 +546,7 @@ options:
                       garbage-events=N
   --data-dir DIR      the data folder (also KORVEX_DATA_DIR)
   --wire-log FILE     append one line per report to FILE
+  -v, --verbose       say on stderr what the link and the files do
   --help, --version
 
 exit status: 0 done; 1 usage or file error, or a refused setting; 2 no keyboard (or command channel
@@ -557,6 +560,15 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
                  const CliEnvironment& env) {
     GlobalOptions o;
     std::size_t i = 0;
+    // The sink writes to this call's stream; it must not outlive the call,
+    // and a window running the command keeps its own afterwards.
+    std::optional<LogSink> previousSink;
+    struct SinkReset {
+        std::optional<LogSink>& previous;
+        ~SinkReset() {
+            if (previous) setLogSink(std::move(*previous));
+        }
+    } sinkReset{previousSink};
     auto usageError = [&](const std::string& m) {
         err << "korvexctl: " << m << "\n" << "Try 'korvexctl --help'.\n";
         return int(kExitUsage);
@@ -573,6 +585,12 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
             printUsage(out);
             out << "\nprofile commands (the data folder's Configure folder):\n" << kProfileUsage;
             return kExitOk;
+        } else if (a == "-v" || a == "--verbose") {
+            // What the link and the files do, line by line, on stderr.
+            auto old = setLogSink([&err](LogCategory c, std::string_view text) {
+                err << "korvexctl: [" << logCategoryName(c) << "] " << text << "\n";
+            });
+            if (!previousSink) previousSink = std::move(old);
         } else if (a == "--version") {
             out << "korvexctl " << KORVEX_VERSION << "\n";
             return kExitOk;

@@ -1,5 +1,7 @@
 #include "device/DeviceConnection.h"
 
+#include "platform/Log.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -68,6 +70,8 @@ bool DeviceConnection::openEventChannel() {
 bool DeviceConnection::start() {
     if (m_shutDown) return false;
     openCommandChannel();
+    logLine(LogCategory::Device, m_command ? "command channel " + m_devicePath + " open"
+                                           : std::string("no command channel found"));
     if (m_command && !m_fullReadStarted) {
         m_fullReadStarted = true;
         m_fullReadRunning = true;
@@ -98,6 +102,7 @@ DeviceConnection::ReadOutcome DeviceConnection::settleIncompleteRead() {
     // Nothing answers: the keyboard was pulled or hangs. Holding the channels
     // would only let Apply fail part-way later; say "not connected" instead.
     trace("the keyboard stopped answering during a read; channels closed");
+    logLine(LogCategory::Device, "the keyboard stopped answering; its channels are closed");
     stopReader();
     closeChannels();
     return ReadOutcome::KeyboardLost;
@@ -127,6 +132,8 @@ void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsIma
         m_synced = m_working;
         m_known = arrived;
         const bool complete = versionRead && arrived.all();
+        logLine(LogCategory::Device, "start-up read: " + std::to_string(arrived.count()) + " of " +
+                                         std::to_string(kUnitCount) + " regions arrived");
         m_lastRead = complete ? ReadOutcome::Complete : settleIncompleteRead();
         m_fullReadRunning = false;
         m_sink.send({WM_READ_DONE, 0, 0});
@@ -172,6 +179,7 @@ void DeviceConnection::eventReader(std::shared_ptr<HidChannel> channel) {
         }
         if (!e.wellFormed()) {
             trace("the keyboard sent an event report with an unknown id; ignored");
+            logLine(LogCategory::Device, "an event report with an unknown id was ignored");
             continue;
         }
         if (e.isAcknowledge()) {
@@ -258,6 +266,7 @@ bool DeviceConnection::onDeviceRemoval() {
     stopReader();
     closeChannels();
     trace("DBT_DEVICEREMOVECOMPLETE");
+    logLine(LogCategory::Device, "the keyboard went away; its channels are closed");
     return true;
 }
 
@@ -286,6 +295,8 @@ OperationResult DeviceConnection::apply() {
     if (auto r = canRunSequence(); !r.ok()) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
     const OperationResult r = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout);
+    logLine(LogCategory::Device, r.ok() ? (r.status == OperationStatus::Done ? "Apply: done" : "Apply: nothing to send")
+                                        : "Apply: " + r.message());
     // A write that could not even be sent: if nothing answers any more, the
     // keyboard is gone, and the window should say so rather than "connected".
     if (r.status == OperationStatus::TransferFailed && settleIncompleteRead() == ReadOutcome::KeyboardLost)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keys/KeyLayout.h"
+#include "platform/Log.h"
 #include "macros/MacroSlots.h"
 
 namespace korvex {

@@ -583,3 +583,21 @@ TEST_F(Korvexctl, ShowPrintsMapCommandsThatRebuildTheSameKeymap) {
 
 }  // namespace
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+TEST_F(Korvexctl, VerboseSaysWhatTheLinkDoesAndIsSilentOtherwise) {
+    Run quiet = run({"read", path("q.bin").string()});
+    ASSERT_EQ(quiet.status, kExitOk) << quiet.err;
+    EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+    Run loud = run({"-v", "read", path("v.bin").string()});
+    ASSERT_EQ(loud.status, kExitOk) << loud.err;
+    EXPECT_NE(loud.err.find("korvexctl: [device] start-up read: 50 of 50 regions arrived"), std::string::npos)
+        << loud.err;
+    // The sink ended with the call: a later quiet run prints nothing.
+    EXPECT_TRUE(run({"read", path("q2.bin").string()}).err.empty());
+}
+
+}  // namespace
+}  // namespace korvex
