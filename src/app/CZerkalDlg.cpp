@@ -425,7 +425,7 @@ void CZerkalDlg::openMacroManager() {
     // both files are written.
     m_core.copyMacrosToSlots();
     reportSave(m_core.saveWorking());
-    if (const FileResult r = m_core.macros().save(m_core.files().macros); !r.ok)
+    if (const FileResult r = m_core.saveMacros(); !r.ok)
         m_prompter.inform(this, QStringLiteral("Macro Manager"), qs(r.error));
 }
 
