@@ -190,7 +190,8 @@ DataFile DataFile::open(const fs::path& path) {
         f.m_missing = err == ENOENT;
         // A socket cannot be opened at all; name it rather than "no such device".
         if (!f.m_missing && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            f.m_error = "cannot read " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+            f.m_error =
+                "cannot read " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
         else
             f.m_error = describe(path, "cannot open", err);
         return f;

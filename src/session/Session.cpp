@@ -62,7 +62,8 @@ StartResult Session::load(bool createMissing) {
     m_keymapNotCreated = !createMissing && !r.keymap.fromFile && r.keymap.error.empty();
     m_macrosNotCreated = !createMissing && r.macros.status == MacroLibraryLoadStatus::Loaded &&
                          !std::filesystem::exists(m_files.macros);
-    m_macrosUnreadable = r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : std::string();
+    m_macrosUnreadable =
+        r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : std::string();
     // A freshly created file keeps its zero table; the table in memory always
     // knows its keys.
     resetVkCodes(m_state->workingTable);
@@ -227,7 +228,8 @@ EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRe
     } else {
         r = buildKeyMapEntry(*m_state, k, request, copy);
         if (r.applied())
-            r = {EditorResultOutcome::Status::NotSaved, "The key was changed but not saved: " + saveKeymap(false).error};
+            r = {EditorResultOutcome::Status::NotSaved,
+                 "The key was changed but not saved: " + saveKeymap(false).error};
     }
     if (r.status != EditorResultOutcome::Status::Refused) notify(change::Keys | change::Macros);
     return r;

@@ -52,7 +52,8 @@ LinkWiring::~LinkWiring() = default;
 FileResult LinkWiring::close() {
     if (m_closed || !m_sim) return {true, {}};
     m_closed = true;
-    if (m_loaded && m_loaded->first == m_sim->memory() && m_loaded->second == m_sim->version()) return {true, {}};
+    if (m_loaded && m_loaded->first == m_sim->memory() && m_loaded->second == m_sim->version())
+        return {true, {}};
     FileResult r = m_sim->saveState(m_options.simState);
     if (!r.ok) r.error = "virtual keyboard: " + r.error;
     return r;

@@ -82,17 +82,18 @@ const Case kCases[] = {
      "read-only", nullptr},
     {"an unreadable file",
      [](const test::TempDir&, const fs::path& target) {
-         if (::geteuid() == 0) return std::string("root reads any file, so nothing is unreadable to this test");
+         if (::geteuid() == 0)
+             return std::string("root reads any file, so nothing is unreadable to this test");
          return plainFile(target, fs::perms::owner_write);
      },
      nullptr, "Permission denied"},
-    {"a file in a missing folder",
-     [](const test::TempDir&, const fs::path&) { return std::string(); }, "No such file or directory",
-     "No such file or directory"},
+    {"a file in a missing folder", [](const test::TempDir&, const fs::path&) { return std::string(); },
+     "No such file or directory", "No such file or directory"},
 };
 
 fs::path targetIn(const test::TempDir& tmp, const Case& c) {
-    return std::string(c.what) == "a file in a missing folder" ? tmp / "gone" / "keymap.bin" : tmp / "keymap.bin";
+    return std::string(c.what) == "a file in a missing folder" ? tmp / "gone" / "keymap.bin"
+                                                               : tmp / "keymap.bin";
 }
 
 TEST(SafeSave, WhatIsNotOursIsRefusedAndLeftAsItWas) {
@@ -234,7 +235,8 @@ TEST(SafeSave, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextSaveCleansUp) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const Bytes now = test::readAll(target);
-        ASSERT_TRUE(now == a || now == b) << "round " << round << ": a torn file of " << now.size() << " bytes";
+        ASSERT_TRUE(now == a || now == b)
+            << "round " << round << ": a torn file of " << now.size() << " bytes";
         leftBehind += temporaries();
         ASSERT_TRUE(writeFileAtomically(target, round % 2 ? a : b));
         ASSERT_EQ(temporaries(), 0) << "round " << round << ": a temporary file survived the next save";

@@ -61,7 +61,8 @@ inline std::string makeForeignLink(const std::filesystem::path& p, const std::fi
     std::error_code ec;
     std::filesystem::create_symlink(target, p, ec);
     if (ec) return "symlink: " + ec.message();
-    if (::lchown(p.c_str(), kOtherUser, kOtherUser) != 0) return std::string("lchown: ") + std::strerror(errno);
+    if (::lchown(p.c_str(), kOtherUser, kOtherUser) != 0)
+        return std::string("lchown: ") + std::strerror(errno);
     return "";
 }
 
