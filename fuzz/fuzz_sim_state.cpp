@@ -1,21 +1,17 @@
 // Any bytes as the virtual keyboard's memory file: it must load, answer a full
 // read and save again without reading or writing out of bounds.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
+#include "ScratchFolder.h"
 #include "device/KeyboardProtocol.h"
 #include "sim/VirtualKeyboard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace korvex;
-    static const auto file = std::filesystem::temp_directory_path() /
-                             ("korvex-fuzz-state-" + std::to_string(::getpid()) + ".bin");
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    static const auto file = fuzz::scratchFile("virtual-keyboard.bin");
+    if (!fuzz::writeScratch(file, data, size)) return 0;
     ManualClock clock;
     VirtualKeyboard kb(clock);
     if (!kb.loadState(file)) __builtin_trap();
