@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -97,7 +98,7 @@ Target resolveTarget(const fs::path& given) {
 // Temporary files of earlier saves of `path` that were killed before their
 // rename. A save holds an exclusive flock on its temporary file until it is
 // done, so a file whose lock can be taken belongs to no running save.
-void removeStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::string> prefixes) {
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     DIR* d = ::fdopendir(dir);
@@ -107,8 +108,11 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& prefix) {
     }
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name.size() != prefix.size() + kTemporaryRandom || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
+        bool ours = false;
+        for (const std::string& prefix : prefixes)
+            ours = ours || (name.size() == prefix.size() + kTemporaryRandom &&
+                            name.compare(0, prefix.size(), prefix) == 0);
+        if (!ours) continue;
         int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
@@ -177,7 +181,8 @@ FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8
         ::fsync(dir);
         ::close(dir);
     }
-    removeStaleTemporaries(folder, prefix);
+    // Earlier versions named theirs "keymap.bin.tmp-XXXXXX" and held no lock.
+    removeStaleTemporaries(folder, {prefix, path.filename().string() + ".tmp-"});
     return {true, {}};
 }
 

@@ -183,6 +183,7 @@ TEST(SafeSave, TheNextSaveRemovesOnlyOurStaleTemporaryFiles) {
         {"a save still running (it holds the lock)", prefix + "Locked", false},
         {"a name of ours with a different length", prefix + "abc", false},
         {"the temporary file of another target", temporaryPrefixFor(tmp / "other.bin") + "a1B2c3", false},
+        {"a killed save's file of an earlier version", "keymap.bin.tmp-Q1w2E3", true},
         {"a user's file", "keymap.bin.bak", false},
     };
     for (const auto& l : leftovers) test::writeAll(tmp / l.name, kOld);
