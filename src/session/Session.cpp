@@ -60,8 +60,9 @@ StartResult Session::load(bool createMissing) {
     r.keymap = loadWorkingState(*m_state, m_files.keymap, true, createMissing);
     m_keymapUnreadable = r.keymap.error;
     m_keymapNotCreated = !createMissing && !r.keymap.fromFile && r.keymap.error.empty();
+    std::error_code ec;
     m_macrosNotCreated = !createMissing && r.macros.status == MacroLibraryLoadStatus::Loaded &&
-                         !std::filesystem::exists(m_files.macros);
+                         !std::filesystem::exists(m_files.macros, ec) && !ec;
     m_macrosUnreadable =
         r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : std::string();
     // A freshly created file keeps its zero table; the table in memory always
@@ -88,14 +89,14 @@ FileResult Session::saveKeymap(bool synced) {
 FileResult Session::createMissingFiles() {
     FileResult r{true, {}};
     std::error_code ec;
-    if (std::exchange(m_keymapNotCreated, false) && !std::filesystem::exists(m_files.keymap, ec)) {
+    if (std::exchange(m_keymapNotCreated, false) && !std::filesystem::exists(m_files.keymap, ec) && !ec) {
         // What load would have written: the factory image and a zeroed table.
         auto image = std::make_unique<SettingsImage>(factorySettings());
         auto table = std::make_unique<KeyAssignmentTable>();
         table->clear();
         r = writeStateFile(m_files.keymap, *image, *table);
     }
-    if (std::exchange(m_macrosNotCreated, false) && !std::filesystem::exists(m_files.macros, ec)) {
+    if (std::exchange(m_macrosNotCreated, false) && !std::filesystem::exists(m_files.macros, ec) && !ec) {
         if (FileResult m = MacroLibrary().save(m_files.macros); !m && r) r = m;
     }
     return r;
