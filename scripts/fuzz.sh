@@ -40,6 +40,6 @@ for f in build/fuzz/fuzz/fuzz_*; do
     exit 1
   fi
   grep -E '^stat::number_of_executed_units' "$log" || true
-  grep -E '#[0-9]+ *DONE' "$log" | tail -1 || true
+  grep -E '#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true
 done
 [ "$found" = 1 ] || { echo "no fuzz targets built"; exit 1; }
