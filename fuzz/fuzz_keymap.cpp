@@ -4,8 +4,6 @@
 // result into the loaded state. Nothing may read or write out of bounds, and
 // what was read must come back out byte for byte.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -18,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "keys/HostAction.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
@@ -39,20 +38,7 @@ void check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-std::filesystem::path g_dir;
 std::filesystem::path g_keymap;
-
-void removeDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(g_dir, ec);
-}
-
-bool writeInput(const std::uint8_t* data, std::size_t size) {
-    FILE* f = std::fopen(g_keymap.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
 
 bool hasNul(const std::filesystem::path& p) {
     return p.native().find('\0') != std::string::npos;
@@ -78,11 +64,7 @@ AssignmentRequest requestFrom(const std::uint8_t* p, std::size_t n, std::size_t&
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-keymap-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    g_dir = pattern;
-    g_keymap = g_dir / "keymap.bin";
-    std::atexit(removeDir);
+    g_keymap = fuzz::scratchFile("keymap.bin");
     return 0;
 }
 
@@ -91,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state->workingImage = SettingsImage{};
     state->workingTable.clear();
     state->keyChanged.fill(0);
-    if (!writeInput(data, size)) return 0;
+    if (!fuzz::writeScratch(g_keymap, data, size)) return 0;
 
     const LoadWorkingStateResult loaded = loadWorkingState(*state, g_keymap, true);
     check(loaded.fromFile && loaded.bytesRead == std::min(size, kStateFileSize));

@@ -6,10 +6,14 @@
 // two sequences of every macro must still agree and the event list must be
 // exactly what the selected macro renders to; the library must come back from
 // its raw image byte for byte.
+//
+// An input is [file][commands][3 bytes: the file's length], which is the order
+// FuzzedDataProvider takes them in. The custom mutator below keeps that shape:
+// it works on whole records and on one field of a record at a time, so inputs
+// grow to many macros and mutations land inside names and event sequences
+// rather than shifting every record by a byte.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -18,10 +22,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "keys/KeyRecordTable.h"
 #include "macros/EventSequences.h"
 #include "macros/MacroLibrary.h"
@@ -54,12 +59,7 @@ struct FuzzHook final : MacroHook {
 };
 
 const std::filesystem::path& scratchFile() {
-    static const std::filesystem::path path = [] {
-        auto dir =
-            std::filesystem::temp_directory_path() / ("korvex-fuzz-macros-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir / kMacroLibraryFileName;
-    }();
+    static const std::filesystem::path path = fuzz::scratchFile(kMacroLibraryFileName);
     return path;
 }
 
@@ -156,10 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     const auto fileSize = in.ConsumeIntegralInRange<std::size_t>(0, kMacroLibraryFileSize);
     const std::vector<std::uint8_t> file = in.ConsumeBytes<std::uint8_t>(fileSize);
-    {
-        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    }
+    if (!fuzz::writeScratch(scratchFile(), file.data(), file.size())) return 0;
     MacroLibrary library;
     check(library.load(scratchFile()).status == MacroLibraryLoadStatus::Loaded,
           "an existing file did not load");
@@ -269,4 +266,146 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     back.assignBytes(result.toBytes());
     check(back == result, "the library did not come back byte for byte");
     return 0;
+}
+
+// ------------------------------------------------------------ the mutator
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+constexpr std::size_t kLengthBytes = 3;  // ConsumeIntegralInRange(0, 169860) takes three
+
+struct MacroInput {
+    std::vector<std::uint8_t> file;
+    std::vector<std::uint8_t> commands;
+};
+
+MacroInput unpack(const std::uint8_t* data, std::size_t size) {
+    MacroInput in;
+    if (size < kLengthBytes) {
+        in.commands.assign(data, data + size);
+        return in;
+    }
+    const std::size_t stored =
+        (std::size_t(data[size - 1]) << 16) | (std::size_t(data[size - 2]) << 8) | data[size - 3];
+    const std::size_t fileSize = std::min(stored % (kMacroLibraryFileSize + 1), size - kLengthBytes);
+    in.file.assign(data, data + fileSize);
+    in.commands.assign(data + fileSize, data + size - kLengthBytes);
+    return in;
+}
+
+std::size_t pack(MacroInput& in, std::uint8_t* data, std::size_t maxSize) {
+    if (maxSize < kLengthBytes) return 0;
+    // Whatever does not fit goes from the commands first, then from the file's end.
+    std::size_t room = maxSize - kLengthBytes;
+    if (in.file.size() > room) in.file.resize(room);
+    room -= in.file.size();
+    if (in.commands.size() > room) in.commands.resize(room);
+    std::uint8_t* out = data;
+    out = std::copy(in.file.begin(), in.file.end(), out);
+    out = std::copy(in.commands.begin(), in.commands.end(), out);
+    const std::size_t n = in.file.size();
+    *out++ = std::uint8_t(n);
+    *out++ = std::uint8_t(n >> 8);
+    *out++ = std::uint8_t(n >> 16);
+    return std::size_t(out - data);
+}
+
+// libFuzzer's own byte mutations, kept inside one field of fixed size.
+void mutateField(std::uint8_t* field, std::size_t size) {
+    std::vector<std::uint8_t> copy(field, field + size);
+    const std::size_t n = LLVMFuzzerMutate(copy.data(), size, size);
+    std::fill(copy.begin() + std::ptrdiff_t(std::min(n, size)), copy.end(), 0);
+    std::copy(copy.begin(), copy.end(), field);
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    std::minstd_rand random(seed);
+    auto pick = [&](std::size_t n) { return n == 0 ? 0 : std::size_t(random() % n); };
+    MacroInput in = unpack(data, size);
+    const std::size_t records = (in.file.size() + kMacroRecordSize - 1) / kMacroRecordSize;
+    auto record = [&](std::size_t i) { return in.file.data() + i * kMacroRecordSize; };
+    auto wholeRecords = in.file.size() / kMacroRecordSize;
+    switch (pick(9)) {
+        case 0:
+        case 1:
+        case 2:
+            if (wholeRecords > 0) {
+                // One field of one record: the name, the loop count and options,
+                // or one of the two event sequences.
+                std::uint8_t* r = record(pick(wholeRecords));
+                switch (pick(4)) {
+                    case 0:
+                        mutateField(r + MacroRecord::kNameOffset, MacroRecord::kNameBytes);
+                        break;
+                    case 1:
+                        mutateField(r + MacroRecord::kLoopCountOffset, 3);
+                        break;
+                    case 2:
+                        mutateField(r + MacroRecord::kDeviceEventsOffset, kMacroSequenceSize);
+                        break;
+                    default:
+                        mutateField(r + MacroRecord::kDisplayEventsOffset, kMacroSequenceSize + 1);
+                        break;
+                }
+                break;
+            }
+            [[fallthrough]];
+        case 3:
+            // A new record at the end: a copy of one there is, or a fresh one.
+            if (in.file.size() + kMacroRecordSize <= kMacroLibraryFileSize) {
+                in.file.resize(records * kMacroRecordSize, 0);
+                std::vector<std::uint8_t> extra(kMacroRecordSize, 0);
+                if (records > 0 && random() % 2)
+                    std::copy_n(record(pick(records)), kMacroRecordSize, extra.begin());
+                else
+                    extra[0] = std::uint8_t('A' + pick(26));
+                in.file.insert(in.file.end(), extra.begin(), extra.end());
+                break;
+            }
+            [[fallthrough]];
+        case 4:
+            if (wholeRecords >= 2) {
+                // Swap two records, or copy one over another.
+                const std::size_t a = pick(wholeRecords), b = pick(wholeRecords);
+                if (random() % 2)
+                    std::swap_ranges(record(a), record(a) + kMacroRecordSize, record(b));
+                else
+                    std::copy_n(record(a), kMacroRecordSize, record(b));
+                break;
+            }
+            [[fallthrough]];
+        case 5:
+            if (records > 0) {
+                // Empty a record (a gap in the list) or remove it (the rest moves up).
+                const std::size_t i = pick(wholeRecords > 0 ? wholeRecords : 1);
+                if (random() % 2 && wholeRecords > 0) {
+                    std::fill_n(record(i), kMacroRecordSize, 0);
+                } else {
+                    auto from = in.file.begin() + std::ptrdiff_t(i * kMacroRecordSize);
+                    in.file.erase(from, from + std::ptrdiff_t(std::min(
+                                                   kMacroRecordSize, in.file.size() - i * kMacroRecordSize)));
+                }
+                break;
+            }
+            [[fallthrough]];
+        case 6:
+            // A file that ends inside a record.
+            in.file.resize(pick(kMacroLibraryFileSize + 1) % (in.file.size() + kMacroRecordSize + 1), 0);
+            break;
+        default: {
+            // The commands that drive the manager.
+            const std::size_t room = 4096;
+            const std::size_t used = in.commands.size();
+            in.commands.resize(std::max(used, room));
+            in.commands.resize(
+                LLVMFuzzerMutate(in.commands.data(), std::min(used, room), in.commands.size()));
+            break;
+        }
+    }
+    return pack(in, data, maxSize);
 }

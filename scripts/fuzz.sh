@@ -1,6 +1,10 @@
 #!/bin/sh
 # Runs every fuzz target built by the fuzz preset for SECONDS each (default 5).
-# Corpora grow in build/fuzz/corpus/<target>; seeds come from fuzz/seeds/<target>.
+# Corpora grow in build/fuzz/corpus/<target>; seeds come from fuzz/seeds/<target>
+# (real files: keymap.bin and virtual keyboard memory read from the virtual
+# keyboard, a MacroDefine.bin with 32 full macros, profiles, recorded wire logs).
+# Each input may be as long as the file it stands for, plus the bytes a harness
+# takes past the file's end.
 set -e
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
@@ -9,19 +13,33 @@ for f in build/fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   found=1
   name=$(basename "$f")
+  case $name in
+    # keymap.bin (206920) and an editor request after it
+    fuzz_keymap) max_len=207432 ;;
+    # MacroDefine.bin (190 records of 894 bytes), 4096 bytes of commands, its length
+    fuzz_macro_library) max_len=173959 ;;
+    # the virtual keyboard's memory: the image (10060) and the firmware version
+    fuzz_sim_state) max_len=10064 ;;
+    # a whole profile and one byte more, so the "too long" path is reached
+    fuzz_profile) max_len=206921 ;;
+    # the keyboard's answers to a full read, with a byte per read that picks a timeout
+    fuzz_reports) max_len=65536 ;;
+    *) max_len=4096 ;;
+  esac
   corpus=build/fuzz/corpus/$name
   mkdir -p "$corpus"
   seeds=""
   [ -d "fuzz/seeds/$name" ] && seeds="fuzz/seeds/$name"
-  echo "== $name for ${SECONDS_EACH}s"
+  echo "== $name for ${SECONDS_EACH}s (inputs up to $max_len bytes)"
   mkdir -p build/fuzz/artifacts
   log=build/fuzz/$name.log
-  if ! "$f" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix=build/fuzz/artifacts/ "$corpus" $seeds >"$log" 2>&1; then
+  if ! "$f" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ "$corpus" $seeds >"$log" 2>&1; then
     tail -40 "$log"
     echo "$name FAILED (input kept in build/fuzz/artifacts/)"
     exit 1
   fi
   grep -E '^stat::number_of_executed_units' "$log" || true
+  grep -E '#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true
 done
 [ "$found" = 1 ] || { echo "no fuzz targets built"; exit 1; }

@@ -181,10 +181,13 @@ void CZerkalDlg::initDialog() {
         notices << QStringLiteral("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
                                   "macros and leaves the file as it is.")
                        .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
-    if (!loaded.keymap.error.empty())
+    if (!loaded.keymap.error.empty()) {
+        // The session refuses every save of that file this run; this notice is the one that says so.
+        m_saveFailureReported = true;
         notices << QStringLiteral("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
                                   "keyboard holds instead and leaves the file as it is.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
+    }
     if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
         m_saveFailureReported = true;
         notices << QStringLiteral("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
@@ -429,7 +432,7 @@ void CZerkalDlg::openMacroManager() {
     // both files are written.
     m_core.copyMacrosToSlots();
     reportSave(m_core.saveWorking());
-    if (const FileResult r = m_core.macros().save(m_core.files().macros); !r.ok)
+    if (const FileResult r = m_core.saveMacros(); !r.ok)
         m_prompter.inform(this, QStringLiteral("Macro Manager"), qs(r.error));
 }
 

@@ -63,8 +63,7 @@ public:
         if (!m_wiring) return fail(error);
         ConnectionOptions co;
         co.ackTimeout = m_env.ackTimeout;
-        std::error_code ec;
-        std::filesystem::create_directories(paths.data, ec);
+        m_data = paths.data;
         m_session = std::make_unique<Session>(m_wiring->backend(), m_clock, m_queue,
                                               SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
         return true;
@@ -74,11 +73,20 @@ public:
     Session& session() { return hosted() ? *m_env.hostSession : *m_session; }
 
     // Loads the saved state; false (with a message) when keymap.bin exists but cannot be read.
+    // Nothing is created: a command that fails (no keyboard) leaves no files behind.
     bool load() {
         if (hosted()) return true;  // the window loaded it at its start
-        auto loaded = m_session->load();
+        auto loaded = m_session->load(false);
         if (!loaded.keymap.error.empty()) return fail(loaded.keymap.error);
         return true;
+    }
+
+    // The data folder and the files the window would have created at start,
+    // made once a command is about to write into the folder.
+    void makeDataFolder() {
+        std::error_code ec;
+        std::filesystem::create_directories(m_data, ec);
+        m_session->createMissingFiles();
     }
 
     // Loads the saved state and reads the whole keyboard, as the window does at start.
@@ -104,6 +112,7 @@ public:
             return kExitNoKeyboard;
         }
         m_session->deviceStateChanged();
+        makeDataFolder();
         // Let the reader take the read's own acknowledgement before anything is applied.
         VirtualKeyboard* sim = m_wiring->virtualKeyboard();
         m_queue.drainUntil([&] { return !sim || sim->pendingEvents() == 0; }, std::chrono::seconds(2));
@@ -134,6 +143,7 @@ private:
     std::ostream& m_err;
     const CliEnvironment& m_env;
     std::unique_ptr<LinkWiring> m_wiring;
+    std::filesystem::path m_data;
     MessageQueue m_queue;
     std::unique_ptr<Session> m_session;
 };
@@ -301,6 +311,7 @@ int cmdSet(Context& c) {
     for (const auto& a : settings)
         if (EditResult r = applySetting(link.session(), a); !r) return link.close(c.error(kExitUsage, r.error));
     if (!apply) {
+        link.makeDataFolder();
         if (auto r = link.session().saveWorking(); !r) return link.close(c.error(kExitUsage, r.error));
         c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl set --apply or the window's Apply "
               << "sends it to the keyboard\n";
@@ -641,7 +652,6 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
         return reply->status;
     }
     if (!error.empty()) return c.error(kExitUsage, error);
-    std::filesystem::create_directories(c.paths.data, ec);
     auto lock = DataFolderLock::acquire(c.paths.data, holderName("korvexctl"), env.lockPatience,
                                         [&](const std::string& holder) {
                                             err << "korvexctl: waiting for " << holder << ", which is using "

@@ -1,10 +1,6 @@
 #include "keys/StateFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace korvex {
 
@@ -41,10 +37,8 @@ StateReadResult readStateFile(const std::filesystem::path& path, SettingsImage* 
 
 FileResult writeStateFile(const std::filesystem::path& path, const SettingsImage& image,
                           const KeyAssignmentTable& table) {
-    // A file the user made read-only is not ours to replace, even though the
-    // folder would let a rename through.
-    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
-        return {false, "cannot write " + path.string() + ": " + std::strerror(errno)};
+    // writeFileAtomically refuses a read-only file, a link of someone else's
+    // and anything that is not a regular file.
     return writeFileAtomically(path, encodeStateFile(image, table));
 }
 

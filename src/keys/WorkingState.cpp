@@ -7,7 +7,7 @@
 namespace korvex {
 
 LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesystem::path& keymapPath,
-                                        bool full) {
+                                        bool full, bool createMissing) {
     LoadWorkingStateResult result;
     StateReadResult read =
         readStateFile(keymapPath, full ? &state.workingImage : nullptr, state.workingTable);
@@ -25,8 +25,12 @@ LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesyst
         result.error = read.error;
         return result;
     }
-    result.created = true;
     if (full) state.workingImage = factorySettings();
+    if (!createMissing) {
+        result.save = {true, {}};
+        return result;
+    }
+    result.created = true;
     result.save = writeStateFile(keymapPath, state.workingImage, state.workingTable);
     return result;
 }

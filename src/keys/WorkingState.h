@@ -43,9 +43,10 @@ struct LoadWorkingStateResult {
 // table part into the working table; otherwise only the table is replaced.
 // After a read, vkCode of records 0..107 is set from the key layout. A missing
 // file is created from the keyboard's factory settings (when `full`) and a
-// zeroed working table.
+// zeroed working table; with `createMissing` false the same state is only
+// set up in memory.
 LoadWorkingStateResult loadWorkingState(WorkingState& state, const std::filesystem::path& keymapPath,
-                                        bool full);
+                                        bool full, bool createMissing = true);
 
 // keymap.bin <- working image and working table.
 FileResult saveWorkingState(const WorkingState& state, const std::filesystem::path& keymapPath);

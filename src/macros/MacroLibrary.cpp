@@ -40,7 +40,7 @@ std::vector<Byte> MacroLibrary::toBytes() const {
     return out;
 }
 
-MacroLibraryLoad MacroLibrary::load(const std::filesystem::path& path) {
+MacroLibraryLoad MacroLibrary::load(const std::filesystem::path& path, bool createMissing) {
     clear();
     ReadFileResult read = readFileBounded(path, kMacroLibraryFileSize);
     if (read.ok) {
@@ -50,6 +50,7 @@ MacroLibraryLoad MacroLibrary::load(const std::filesystem::path& path) {
     // A file that exists but cannot be read still holds the user's macros:
     // writing zeros over it would lose them.
     if (!read.missing) return {MacroLibraryLoadStatus::Unreadable, read.error};
+    if (!createMissing) return {MacroLibraryLoadStatus::Loaded, {}};
     FileResult created = save(path);
     if (!created) return {MacroLibraryLoadStatus::CreateFailed, created.error};
     return {MacroLibraryLoadStatus::Created, {}};

@@ -59,7 +59,9 @@ public:
     std::vector<Byte> toBytes() const;
 
     // Replaces the contents with the file's; a missing file is created all-zero.
-    MacroLibraryLoad load(const std::filesystem::path& path);
+    // `createMissing` false: a missing file loads as an empty library and
+    // nothing is written (status Loaded).
+    MacroLibraryLoad load(const std::filesystem::path& path, bool createMissing = true);
     // Atomic: the old file stays intact when saving fails, and the library is unchanged.
     FileResult save(const std::filesystem::path& path) const;
 

@@ -1,20 +1,38 @@
 #include "platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace korvex {
 
+namespace fs = std::filesystem;
+
 namespace {
-std::string describe(const std::filesystem::path& p, const char* what, int err) {
+
+std::string describe(const fs::path& p, const char* what, int err) {
     return std::string(what) + " " + p.string() + ": " + std::strerror(err);
 }
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "a special file";
+}
+
 // Read without changing it: umask() would have to set it, which races with
 // other threads creating files.
 mode_t currentUmask() {
@@ -24,25 +42,124 @@ mode_t currentUmask() {
         if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
     return 022;
 }
+
+// ".keymap.bin~kvx" and six random characters: hidden, and marked as ours.
+constexpr const char* kTemporaryMark = "~kvx";
+constexpr std::size_t kTemporaryRandom = 6;  // the XXXXXX of mkstemp
+static_assert(1 + 4 + kTemporaryRandom == kTemporaryNameExtraBytes);
+
+// The file a save of `target` replaces. Links are followed only while each one
+// belongs to the user running the program, as the kernel's protected_symlinks
+// does in sticky folders: a link someone else planted must not aim our save at
+// a file of theirs (or of root's).
+struct Target {
+    fs::path path;
+    bool exists = false;
+    struct stat st {};
+    std::string error;
+};
+
+Target resolveTarget(const fs::path& given) {
+    Target t;
+    fs::path p = given;
+    for (int depth = 0;; ++depth) {
+        if (::lstat(p.c_str(), &t.st) != 0) {
+            if (errno != ENOENT) {
+                t.error = describe(p, "cannot look at", errno);
+                return t;
+            }
+            t.path = p;
+            return t;
+        }
+        if (!S_ISLNK(t.st.st_mode)) {
+            t.path = p;
+            t.exists = true;
+            return t;
+        }
+        if (t.st.st_uid != ::geteuid()) {
+            t.error = "not replacing " + given.string() + ": " + p.string() +
+                      " is a symbolic link owned by another user";
+            return t;
+        }
+        if (depth == 40) {
+            t.error = describe(given, "cannot follow", ELOOP);
+            return t;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) {
+            t.error = "cannot follow " + p.string() + ": " + ec.message();
+            return t;
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+}
+
+// Temporary files of earlier saves of `path` that were killed before their
+// rename. A save holds an exclusive flock on its temporary file until it is
+// done, so a file whose lock can be taken belongs to no running save.
+void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::string> prefixes) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    DIR* d = ::fdopendir(dir);
+    if (!d) {
+        ::close(dir);
+        return;
+    }
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        bool ours = false;
+        for (const std::string& prefix : prefixes)
+            ours = ours || (name.size() == prefix.size() + kTemporaryRandom &&
+                            name.compare(0, prefix.size(), prefix) == 0);
+        if (!ours) continue;
+        int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dir, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
 }  // namespace
 
-FileResult writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-    // A state file that is a link stays a link: the file it points to is replaced.
-    std::error_code linkError;
-    std::filesystem::path path = std::filesystem::is_symlink(target, linkError)
-                                     ? std::filesystem::weakly_canonical(target, linkError)
-                                     : target;
-    if (linkError) path = target;
-    std::filesystem::path tmp = path;
-    tmp += ".tmp-XXXXXX";
-    std::string pattern = tmp.string();
+std::string temporaryPrefixFor(const fs::path& target) {
+    return "." + target.filename().string() + kTemporaryMark;
+}
+
+FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8_t> bytes) {
+    Target target = resolveTarget(given);
+    if (!target.error.empty()) return {false, target.error};
+    const fs::path& path = target.path;
+    // Messages name the file the user gave, and where a link of theirs led.
+    const fs::path shown = path == given ? given : fs::path(given.string() + " (-> " + path.string() + ")");
+    if (target.exists) {
+        if (!S_ISREG(target.st.st_mode))
+            return {false, "not replacing " + shown.string() + ": it is " + kindOf(target.st.st_mode) +
+                               ", not a regular file"};
+        // A file the user made read-only is not ours to replace, even though the
+        // folder would let a rename through (and root could write anything).
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return {false, describe(shown, "cannot write", errno)};
+        if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return {false, "cannot write " + shown.string() + ": the file is read-only"};
+    }
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string prefix = temporaryPrefixFor(path);
+    std::string pattern = (folder / (prefix + std::string(kTemporaryRandom, 'X'))).string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {false, describe(path, "cannot create a temporary file for", errno)};
+    if (fd < 0) return {false, describe(shown, "cannot create a temporary file for", errno)};
+    // Held until the rename is done: the lock tells a later save's clean-up
+    // that this file is still being written.
+    ::flock(fd, LOCK_EX);
     auto fail = [&](const char* what) {
         int err = errno;
-        ::close(fd);
         ::unlink(pattern.c_str());
-        return FileResult{false, describe(path, what, err)};
+        ::close(fd);
+        return FileResult{false, describe(shown, what, err)};
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -51,60 +168,96 @@ FileResult writeFileAtomically(const std::filesystem::path& target, std::span<co
         if (n <= 0) return fail("cannot write");
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail("cannot flush");
     // mkstemp creates 0600: keep the mode of the file being replaced, or give a
     // new file the mode the user's umask asks for.
-    struct stat old {};
-    mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode = 0666 & ~currentUmask();
-    }
+    const mode_t mode = target.exists ? (target.st.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of");
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(pattern.c_str());
-        return {false, describe(path, "cannot close", err)};
-    }
-    if (::rename(pattern.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(pattern.c_str());
-        return {false, describe(path, "cannot replace", err)};
-    }
+    if (::fsync(fd) != 0) return fail("cannot flush");
+    if (::rename(pattern.c_str(), path.c_str()) != 0) return fail("cannot replace");
+    ::close(fd);
     // The rename itself must reach the disk, or a crash could bring back the old file.
-    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+    // Earlier versions named theirs "keymap.bin.tmp-XXXXXX" and held no lock.
+    removeStaleTemporaries(folder, {prefix, path.filename().string() + ".tmp-"});
     return {true, {}};
 }
 
-ReadFileResult readFileBounded(const std::filesystem::path& path, std::size_t maxBytes) {
-    ReadFileResult r;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+DataFile DataFile::open(const fs::path& path) {
+    DataFile f;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
     if (fd < 0) {
-        r.missing = errno == ENOENT;
-        r.error = describe(path, "cannot open", errno);
+        const int err = errno;
+        f.m_missing = err == ENOENT;
+        // A socket cannot be opened at all; name it rather than "no such device".
+        if (!f.m_missing && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            f.m_error =
+                "cannot read " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+        else
+            f.m_error = describe(path, "cannot open", err);
+        return f;
+    }
+    if (::fstat(fd, &st) != 0) {
+        f.m_error = describe(path, "cannot look at", errno);
+        ::close(fd);
+        return f;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        f.m_error = "cannot read " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+        ::close(fd);
+        return f;
+    }
+    f.m_fd = fd;
+    f.m_size = static_cast<std::uint64_t>(st.st_size);
+    return f;
+}
+
+DataFile::DataFile(DataFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_missing(other.m_missing),
+      m_size(other.m_size),
+      m_error(std::move(other.m_error)) {}
+
+DataFile& DataFile::operator=(DataFile&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_missing = other.m_missing;
+        m_size = other.m_size;
+        m_error = std::move(other.m_error);
+    }
+    return *this;
+}
+
+DataFile::~DataFile() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+ReadFileResult readFileBounded(const fs::path& path, std::size_t maxBytes) {
+    ReadFileResult r;
+    DataFile file = DataFile::open(path);
+    if (!file.ok()) {
+        r.missing = file.missing();
+        r.error = file.error();
         return r;
     }
     r.bytes.resize(maxBytes);
     std::size_t done = 0;
     while (done < maxBytes) {
-        ssize_t n = ::read(fd, r.bytes.data() + done, maxBytes - done);
+        ssize_t n = ::read(file.fd(), r.bytes.data() + done, maxBytes - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             r.error = describe(path, "cannot read", errno);
-            ::close(fd);
             r.bytes.clear();
             return r;
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     r.bytes.resize(done);
     r.ok = true;
     return r;

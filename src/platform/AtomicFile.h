@@ -1,6 +1,11 @@
 #pragma once
 // State files are replaced atomically: a crash or a full disk mid-save never
 // leaves a truncated file behind, and a failed save leaves the old one intact.
+//
+// Only files that are ours are touched: a save replaces a regular file or
+// creates a missing one, and refuses a device, FIFO, socket or folder, a
+// symbolic link someone else owns, and a read-only file. Reading never blocks:
+// a FIFO or a device in a data file's place is refused, not waited on.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,9 +22,46 @@ struct FileResult {
 };
 
 // Write `bytes` to a temporary file beside `path`, flush it to disk and rename it over `path`.
+// A symbolic link owned by the user running the program is followed (the file it
+// points to is replaced, the link stays); any other link is refused. Temporary
+// files that an earlier, killed save left beside the target are removed once
+// this save has succeeded.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// Read at most `maxBytes` of `path`. A missing file is reported with `missing` set.
+// The name prefix of the temporary files a save of `target` creates beside it,
+// and how many bytes a temporary file's name has beyond the target's.
+std::string temporaryPrefixFor(const std::filesystem::path& target);
+inline constexpr std::size_t kTemporaryNameExtraBytes = 11;
+
+// A data file opened for reading, or why it was not. The open never blocks
+// (O_NONBLOCK, O_NOCTTY) and anything but a regular file is refused, so a FIFO
+// or a terminal in a data file's place cannot hang the program.
+class DataFile {
+public:
+    static DataFile open(const std::filesystem::path& path);
+    DataFile(DataFile&& other) noexcept;
+    DataFile& operator=(DataFile&& other) noexcept;
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+    ~DataFile();
+
+    bool ok() const { return m_fd >= 0; }
+    bool missing() const { return m_missing; }  // nothing of that name exists
+    const std::string& error() const { return m_error; }
+    int fd() const { return m_fd; }
+    std::uint64_t size() const { return m_size; }
+
+private:
+    DataFile() = default;
+    int m_fd = -1;
+    bool m_missing = false;
+    std::uint64_t m_size = 0;
+    std::string m_error;
+};
+
+// Read at most `maxBytes` of `path`. A missing file is reported with `missing` set;
+// any other failure (unreadable, not a regular file) leaves `missing` clear, so
+// the caller knows something it must not overwrite is there.
 struct ReadFileResult {
     bool ok = false;
     bool missing = false;

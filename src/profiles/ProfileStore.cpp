@@ -82,10 +82,9 @@ void takeBytes(const std::vector<Byte>& bytes, SettingsImage& image, KeyAssignme
     resetVkCodes(table);  // as a keymap.bin read does
 }
 
-// Like writeStateFile: a file the user made read-only is not replaced.
+// Like writeStateFile: a file the user made read-only is not replaced
+// (writeFileAtomically checks that for every file kind).
 FileResult writeBytes(const fs::path& path, const std::vector<Byte>& bytes) {
-    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
-        return {false, "cannot write " + path.string() + ": " + std::strerror(errno)};
     return writeFileAtomically(path, bytes);
 }
 

@@ -27,6 +27,7 @@
 
 #include "device/SettingsImage.h"
 #include "keys/KeyAssignmentTable.h"
+#include "platform/AtomicFile.h"
 
 namespace korvex {
 
@@ -36,6 +37,7 @@ inline constexpr const char* kProfileExtension = ".bin";
 // A profile's file name plus the temporary name of an atomic save must fit
 // the 255 bytes a file name may have.
 inline constexpr std::size_t kMaxProfileNameBytes = 240;
+static_assert(kMaxProfileNameBytes + 4 + kTemporaryNameExtraBytes <= 255);
 
 // The texts the window and korvexctl show. The first three are the program's
 // long-standing texts and stay as they are.

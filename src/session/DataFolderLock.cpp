@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <thread>
+
+#include "session/ControlChannel.h"
 
 namespace korvex {
 
@@ -14,28 +17,32 @@ std::string holderName(const std::string& program) {
     return program + " (pid " + std::to_string(::getpid()) + ")";
 }
 
-std::unique_ptr<DataFolderLock> DataFolderLock::acquire(
-    const std::filesystem::path& dataDir, const std::string& holder, std::chrono::milliseconds patience,
-    const std::function<void(const std::string&)>& waiting, std::string& error) {
-    const std::filesystem::path file = dataDir / kDataLockFileName;
-    // O_NOFOLLOW: the lock file is ours; a link in its place is not followed.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& dataDir,
+                                                        const std::string& holder,
+                                                        std::chrono::milliseconds patience,
+                                                        const std::function<void(const std::string&)>& waiting,
+                                                        std::string& error) {
+    const int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1, {}));
     if (fd < 0) {
-        error = "cannot open the lock file " + file.string() + ": " + std::strerror(errno);
+        error = "cannot open the data folder " + dataDir.string() + ": " + std::strerror(errno);
         return nullptr;
     }
+    std::string folderError;
+    const std::filesystem::path control = controlFolder(folderError);
+    const std::filesystem::path holderFile =
+        control.empty() ? std::filesystem::path() : controlSocketPath(control, dataDir, "holder").replace_extension(".holder");
     const auto deadline = std::chrono::steady_clock::now() + patience;
     bool told = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = "cannot lock " + file.string() + ": " + std::strerror(errno);
+            error = "cannot lock the data folder " + dataDir.string() + ": " + std::strerror(errno);
             ::close(fd);
             return nullptr;
         }
-        char buf[128] = {};
-        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
-        std::string who = n > 0 ? std::string(buf, std::size_t(n)) : std::string("another program");
-        while (!who.empty() && (who.back() == '\n' || who.back() == '\0')) who.pop_back();
+        std::string who;
+        if (!holderFile.empty()) std::getline(std::ifstream(holderFile), who);
+        if (who.empty()) who = "another program";
         if (std::chrono::steady_clock::now() >= deadline) {
             error = "the data folder " + dataDir.string() + " is in use by " + who;
             ::close(fd);
@@ -45,15 +52,15 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(
         told = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    const std::string line = holder + "\n";
-    if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
-        ssize_t w = ::pwrite(fd, line.data(), line.size(), 0);
-    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+    if (!holderFile.empty()) std::ofstream(holderFile, std::ios::trunc) << holder << "\n";
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd, holderFile));
 }
 
 DataFolderLock::~DataFolderLock() {
-    if (::ftruncate(m_fd, 0) != 0) {
-        // The name stays behind; the next holder overwrites it.
+    if (m_fd < 0) return;
+    if (!m_holderFile.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(m_holderFile, ec);
     }
     ::close(m_fd);  // releases the lock
 }

@@ -1,8 +1,10 @@
 #pragma once
 // One program at a time works on a data folder: the window for as long as it
-// runs, korvexctl for the length of one command. The lock is flock(2) on a
-// file in the folder, so it goes away with its holder whatever way that ends;
-// the file names the holder, so whoever waits can say for whom.
+// runs, korvexctl for the length of one command. The lock is flock(2) on the
+// folder itself, so it goes away with its holder whatever way that ends and
+// adds no file to the folder; the holder writes its name beside its control
+// socket, so whoever waits can say for whom. A folder that does not exist yet
+// holds nothing to protect: there is nothing to lock.
 //
 // Owned by whoever took it; released when destroyed. Any thread.
 
@@ -13,8 +15,6 @@
 #include <string>
 
 namespace korvex {
-
-inline constexpr const char* kDataLockFileName = ".korvex.lock";
 
 class DataFolderLock {
 public:
@@ -30,8 +30,9 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    explicit DataFolderLock(int fd) : m_fd(fd) {}
+    DataFolderLock(int fd, std::filesystem::path holderFile) : m_fd(fd), m_holderFile(std::move(holderFile)) {}
     int m_fd;
+    std::filesystem::path m_holderFile;
 };
 
 // "korvexctl (pid 812)": how a holder names itself.

@@ -1,8 +1,13 @@
 #include "session/Session.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
+#include "keys/FactoryState.h"
 #include "keys/KeyLayout.h"
+#include "keys/StateFile.h"
 #include "platform/Log.h"
 #include "macros/MacroSlots.h"
 
@@ -50,10 +55,17 @@ bool Session::pending() const {
            m_state->workingTable != m_state->syncedTable;
 }
 
-StartResult Session::load() {
+StartResult Session::load(bool createMissing) {
     StartResult r;
-    r.macros = m_macros->load(m_files.macros);
-    r.keymap = loadWorkingState(*m_state, m_files.keymap, true);
+    r.macros = m_macros->load(m_files.macros, createMissing);
+    r.keymap = loadWorkingState(*m_state, m_files.keymap, true, createMissing);
+    m_keymapUnreadable = r.keymap.error;
+    m_keymapNotCreated = !createMissing && !r.keymap.fromFile && r.keymap.error.empty();
+    std::error_code ec;
+    m_macrosNotCreated = !createMissing && r.macros.status == MacroLibraryLoadStatus::Loaded &&
+                         !std::filesystem::exists(m_files.macros, ec) && !ec;
+    m_macrosUnreadable =
+        r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : std::string();
     // A freshly created file keeps its zero table; the table in memory always
     // knows its keys.
     resetVkCodes(m_state->workingTable);
@@ -66,8 +78,43 @@ StartResult Session::load() {
     return r;
 }
 
+FileResult Session::saveKeymap(bool synced) {
+    // keymap.bin exists but could not be read at start: whatever it holds is
+    // still the user's, so no save this run replaces it.
+    if (!m_keymapUnreadable.empty())
+        return {false, "not saving " + m_files.keymap.string() +
+                           ", which could not be read at start: " + m_keymapUnreadable};
+    const FileResult r =
+        synced ? saveSyncedState(*m_state, m_files.keymap) : saveWorkingState(*m_state, m_files.keymap);
+    logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
+    return r;
+}
+
+FileResult Session::createMissingFiles() {
+    FileResult r{true, {}};
+    std::error_code ec;
+    if (std::exchange(m_keymapNotCreated, false) && !std::filesystem::exists(m_files.keymap, ec) && !ec) {
+        // What load would have written: the factory image and a zeroed table.
+        auto image = std::make_unique<SettingsImage>(factorySettings());
+        auto table = std::make_unique<KeyAssignmentTable>();
+        table->clear();
+        r = writeStateFile(m_files.keymap, *image, *table);
+    }
+    if (std::exchange(m_macrosNotCreated, false) && !std::filesystem::exists(m_files.macros, ec) && !ec) {
+        if (FileResult m = MacroLibrary().save(m_files.macros); !m && r) r = m;
+    }
+    return r;
+}
+
+FileResult Session::saveMacros() {
+    if (!m_macrosUnreadable.empty())
+        return {false, "not saving " + m_files.macros.string() +
+                           ", which could not be read at start: " + m_macrosUnreadable};
+    return m_macros->save(m_files.macros);
+}
+
 FileResult Session::saveWorking() {
-    return saveWorkingState(*m_state, m_files.keymap);
+    return saveKeymap(false);
 }
 
 // ---------------------------------------------------------------- edits
@@ -179,9 +226,16 @@ void Session::setDiyEditMode(bool on) {
 }
 
 EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRequest& request) {
-    EditorResultOutcome r =
-        korvex::applyEditorResult(*m_state, k, request, m_files.keymap,
-                                  [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); });
+    const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
+    EditorResultOutcome r;
+    if (m_keymapUnreadable.empty()) {
+        r = korvex::applyEditorResult(*m_state, k, request, m_files.keymap, copy);
+    } else {
+        r = buildKeyMapEntry(*m_state, k, request, copy);
+        if (r.applied())
+            r = {EditorResultOutcome::Status::NotSaved,
+                 "The key was changed but not saved: " + saveKeymap(false).error};
+    }
     if (r.status != EditorResultOutcome::Status::Refused) notify(change::Keys | change::Macros);
     return r;
 }
@@ -238,7 +292,7 @@ ActionResult Session::applyAction() {
     }
     m_state->syncedImage = m_state->workingImage;
     commitTable(*m_state);
-    r.save = saveWorkingState(*m_state, m_files.keymap);
+    r.save = saveKeymap(false);
     notify(change::Link);
     return r;
 }
@@ -249,11 +303,11 @@ FileResult Session::discardEdits() {
     recomputeChanged(*m_state);
     m_diyEditMode = isDiyEffect(m_state->workingImage.effectCode());
     notify(change::Everything);
-    return saveWorkingState(*m_state, m_files.keymap);
+    return saveKeymap(false);
 }
 
 FileResult Session::saveOnExit() {
-    return saveSyncedState(*m_state, m_files.keymap);
+    return saveKeymap(true);
 }
 
 ActionResult Session::factoryReset() {
@@ -273,7 +327,7 @@ ActionResult Session::factoryReset() {
     std::fill(bits.begin(), bits.end(), Byte(0xFF));
     s.workingTable = KeyAssignmentTable{};
     resetVkCodes(s.workingTable);
-    r.save = saveWorkingState(s, m_files.keymap);
+    r.save = saveKeymap(false);
     // Only what was read back whole is known to be on the keyboard.
     if (r.save.ok && r.device.ok()) {
         s.syncedImage = s.workingImage;

@@ -76,8 +76,13 @@ public:
     ~Session();
 
     // Loads MacroDefine.bin and keymap.bin, makes the synced copies equal to
-    // the working ones and computes the changed-key marks.
-    StartResult load();
+    // the working ones and computes the changed-key marks. A missing file is
+    // created, unless `createMissing` is false (korvexctl writes only what its
+    // command produced).
+    StartResult load(bool createMissing = true);
+    // After load(false): writes the files load would have created, where they
+    // are still missing (the factory state, an empty macro library).
+    FileResult createMissingFiles();
 
     const WorkingState& state() const { return *m_state; }
     const SettingsImage& working() const { return m_state->workingImage; }
@@ -140,11 +145,21 @@ public:
     ActionResult factoryReset();
     // keymap.bin <- the working copies (after an edit).
     FileResult saveWorking();
+    // MacroDefine.bin <- the macro library. Neither file is written in a run
+    // that found it but could not read it: it still holds the user's data.
+    FileResult saveMacros();
 
 private:
     void notify(ChangeSet what);
 
     SessionFiles m_files;
+    // Why keymap.bin could not be read at load (empty: it could, or was created).
+    std::string m_keymapUnreadable;
+    std::string m_macrosUnreadable;
+    // Missing at a load that was told not to create them.
+    bool m_keymapNotCreated = false;
+    bool m_macrosNotCreated = false;
+    FileResult saveKeymap(bool synced);
     std::unique_ptr<WorkingState> m_state;
     std::unique_ptr<MacroLibrary> m_macros;
     FirmwareVersion m_version;

@@ -19,6 +19,9 @@ std::unique_ptr<LinkWiring> LinkWiring::open(const LinkOptions& options, Clock& 
             error = "virtual keyboard: " + r.error;
             return nullptr;
         }
+        std::error_code ec;
+        if (std::filesystem::exists(options.simState, ec))
+            w->m_loaded.emplace(w->m_sim->memory(), w->m_sim->version());
         w->m_sim->plug();
         w->m_sim->setFaults(*faults);
         w->m_base = w->m_sim->backend();
@@ -49,6 +52,8 @@ LinkWiring::~LinkWiring() = default;
 FileResult LinkWiring::close() {
     if (m_closed || !m_sim) return {true, {}};
     m_closed = true;
+    if (m_loaded && m_loaded->first == m_sim->memory() && m_loaded->second == m_sim->version())
+        return {true, {}};
     FileResult r = m_sim->saveState(m_options.simState);
     if (!r.ok) r.error = "virtual keyboard: " + r.error;
     return r;

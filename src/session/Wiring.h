@@ -12,7 +12,9 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -40,7 +42,9 @@ public:
     // The virtual keyboard, or null for the real one.
     VirtualKeyboard* virtualKeyboard() { return m_sim.get(); }
     // Writes the virtual keyboard's memory back to its file (nothing to do for
-    // the real keyboard). Call after the session has shut its link down.
+    // the real keyboard, or when the memory is what the file already holds, so
+    // a read-only file the run never changed is left alone). Call after
+    // the session has shut its link down.
     FileResult close();
 
 private:
@@ -54,6 +58,8 @@ private:
     std::ofstream m_wire;
     std::mutex m_wireMutex;
     bool m_closed = false;
+    // What the memory file held at open; unset when there was no file.
+    std::optional<std::pair<SettingsImage, FirmwareVersion>> m_loaded;
 };
 
 }  // namespace korvex

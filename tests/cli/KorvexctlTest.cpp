@@ -19,6 +19,7 @@
 #include "keys/StateFile.h"
 #include "keys/WorkingState.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -85,10 +86,57 @@ TEST_F(Korvexctl, UsageErrorsExitWithOneAndSayWhy) {
 }
 
 TEST_F(Korvexctl, NoKeyboardExitsWithTwo) {
-    for (const char* cmd : {"devices", "read", "reset"}) {
-        Run r = run({"--sim-faults", "unplug-after=0", cmd});
-        EXPECT_EQ(r.status, kExitNoKeyboard) << cmd;
-        EXPECT_NE(r.err.find("No Gaming Keyboard Detected!"), std::string::npos) << cmd;
+    // The keyboard's own memory file is there already; a run that never
+    // reached the keyboard writes nothing: no data folder, keymap.bin or
+    // MacroDefine.bin, and the memory file as it was.
+    {
+        VirtualKeyboard kb(clock);
+        ASSERT_TRUE(kb.saveState(state()));
+    }
+    const auto before = test::snapshot(dir);
+    const std::vector<std::vector<std::string>> commands = {
+        {"devices"}, {"read"}, {"reset"}, {"set", "--apply", "brightness=3"}};
+    for (const auto& cmd : commands) {
+        std::vector<std::string> args = {"--sim-faults", "unplug-after=0"};
+        args.insert(args.end(), cmd.begin(), cmd.end());
+        Run r = run(args);
+        EXPECT_EQ(r.status, kExitNoKeyboard) << cmd[0];
+        EXPECT_NE(r.err.find("No Gaming Keyboard Detected!"), std::string::npos) << cmd[0];
+        EXPECT_EQ(test::snapshot(dir), before) << cmd[0] << " left files behind";
+    }
+}
+
+TEST_F(Korvexctl, AFifoOrDeviceInAFilesPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(test::makeFifo(path("fifo")), "");
+    ASSERT_EQ(test::makeDevice(path("device")), "");
+    for (const char* name : {"fifo", "device"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = path(name);
+        const auto before = test::snapshot(dir);
+        // Each in a child, so a command that blocks fails instead of hanging the test.
+        const int status = test::runWithin(std::chrono::seconds(20), [&] {
+            std::vector<std::vector<std::string>> commands = {
+                {"show", file.string()}, {"apply", file.string()}, {"diff", file.string()}};
+            for (auto& args : commands) {
+                Run r = run(args);
+                if (r.status != kExitUsage || r.err.find(name) == std::string::npos) return 1;
+            }
+            // Read into it: the keyboard is read, the FIFO or device is not replaced.
+            Run into = run({"read", file.string()});
+            if (into.status != kExitUsage || into.err.find("not a regular file") == std::string::npos) return 2;
+            // As the virtual keyboard's memory file.
+            std::vector<std::string> args = {"--simulate=" + file.string(), "read", path("out.bin").string()};
+            std::ostringstream out, err;
+            if (runKorvexctl(args, out, err, env) != kExitUsage) return 3;
+            return 0;
+        });
+        ASSERT_NE(status, -1) << "a command blocked";
+        EXPECT_EQ(status, 0);
+        // The reads above made the data folder and the keyboard's memory file;
+        // the FIFO or device is as it was, and no temporary file is left.
+        const auto after = test::snapshot(dir);
+        EXPECT_EQ(after.at(name), before.at(name));
+        for (const auto& [entry, what] : after) EXPECT_NE(entry.front(), '.') << entry;
     }
 }
 

@@ -891,9 +891,8 @@ TEST_F(MainWindowTest, StartUpNoticesComeOverThePaintedWindowAndNameTheFile) {
     const QString notice = prompter.informed.front();
     EXPECT_TRUE(notice.contains(QString::fromStdString((data() / "keymap.bin").string()))) << notice.toStdString();
     EXPECT_TRUE(notice.contains(QStringLiteral("leaves the file as it is"))) << notice.toStdString();
-    // Saving after the keyboard read fails too, and says so once; every notice
-    // came over the window already on screen.
-    EXPECT_EQ(prompter.informed.size(), 2) << prompter.informed.join(QStringLiteral(" | ")).toStdString();
+    // Only that: the program does not go on to try (and fail) to save over it.
+    EXPECT_EQ(prompter.informed.size(), 1) << prompter.informed.join(QStringLiteral(" | ")).toStdString();
     for (bool visible : prompter.informedOverVisibleWindow) EXPECT_TRUE(visible);
     EXPECT_TRUE(fs::is_directory(data() / "keymap.bin"));  // left alone
 }
