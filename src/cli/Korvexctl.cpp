@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "session/AppPaths.h"
+#include "cli/MacroCommands.h"
 #include "cli/ProfileCommands.h"
 #include "session/Autostart.h"
 #include "cli/StateDescription.h"
@@ -405,6 +406,14 @@ int cmdProfile(Context& c) {
     return status;
 }
 
+// macro ...: the macro library of the data folder (or of the window running it).
+int cmdMacro(Context& c) {
+    Link link(c.options, c.env, c.clock, c.err);
+    if (!link.open(c.paths)) return link.close(kExitUsage);
+    if (!link.load()) return link.close(kExitUsage);
+    return link.close(runMacroCommand(c.args, link.session(), c.out, c.err));
+}
+
 struct CommandInfo {
     std::string_view name;
     std::string_view synopsis;
@@ -443,6 +452,10 @@ const std::vector<CommandInfo>& commandTable() {
          "whose assignment differs from factory with what it does, macro slots in use); --json for the same "
          "as JSON",
          cmdShow, false},
+        {"macro", "macro COMMAND ...",
+         "the macros kept in the data folder's MacroDefine.bin, as the macro manager shows them (commands "
+         "below); a change is saved with keymap.bin, keys follow their macro's slot",
+         cmdMacro},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
@@ -520,6 +533,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
         };
         if (a == "--help" || a == "-h") {
             printUsage(out);
+            out << "\nmacro commands (the data folder's MacroDefine.bin):\n" << kMacroUsage;
             out << "\nprofile commands (the data folder's Configure folder):\n" << kProfileUsage;
             return kExitOk;
         } else if (a == "--version") {
