@@ -45,7 +45,7 @@ _korvexctl_files() {
 
 _korvexctl() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="devices read apply reset show set map diff profile udev-rules autostart"
+    local commands="devices read apply reset show set map diff macro profile udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
     # set's settings, as korvexctl --help lists them; key:NAME is offered as key:
@@ -167,6 +167,16 @@ _korvexctl() {
             ;;
         autostart)
             ((n == 1)) && COMPREPLY=($(compgen -W "on off status" -- "$cur"))
+            ;;
+        macro)
+            local msub=${COMP_WORDS[at + 1]-}
+            if ((n == 1)); then
+                COMPREPLY=($(compgen -W "list show new delete rename set" -- "$cur"))
+            elif [[ $msub == set && $prev == --record-delay ]]; then
+                COMPREPLY=($(compgen -W "on off" -- "$cur"))
+            elif [[ $msub == set && $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--loops --record-delay" -- "$cur"))
+            fi
             ;;
         profile)
             local sub=${COMP_WORDS[at + 1]-}

@@ -33,7 +33,7 @@ function __korvexctl_profiles
     end
 end
 
-set -l commands devices read apply reset show set map diff profile udev-rules autostart
+set -l commands devices read apply reset show set map diff macro profile udev-rules autostart
 set -l effects Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5
 
 complete -c korvexctl -f
@@ -55,6 +55,7 @@ complete -c korvexctl -n "__fish_seen_subcommand_from map" -l apply -d 'Send the
 complete -c korvexctl -n "__fish_seen_subcommand_from map" -l list -d 'Print every key and function name'
 complete -c korvexctl -n "__fish_seen_subcommand_from map" -a 'key: combo: macro: function: sound: program: file: folder: off default' -d 'Action'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a diff -d 'Where the keyboard differs from a file'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a macro -d 'Manage macros'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a profile -d 'Manage profiles'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rules -d 'Print the udev rule'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a autostart -d 'Start with the session'
@@ -63,17 +64,21 @@ complete -c korvexctl -n "__fish_seen_subcommand_from read diff apply show" -F
 complete -c korvexctl -n "__fish_seen_subcommand_from apply" -l dry-run -d 'Print what would be sent'
 complete -c korvexctl -n "__fish_seen_subcommand_from show" -l json -d 'Print JSON'
 complete -c korvexctl -n "__fish_seen_subcommand_from autostart" -a 'on off status'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -l apply -d 'Send the result to the keyboard'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -l apply -d 'Send the result to the keyboard'
 # set's settings, as korvexctl --help lists them; key:NAME=#rrggbb is typed out.
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'effect= speed= brightness= colour= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= game-mode= win-lock= response-time= report-rate= key:'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'effect= speed= brightness= colour= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= game-mode= win-lock= response-time= report-rate= key:'
 set -l effect_values effect=$effects
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a "$effect_values"
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'speed=0 speed=1 speed=2 speed=3 speed=4 speed=5 speed=6 speed=7 speed=8 speed=9'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'colour=1 colour=2 colour=3 colour=4 colour=5 colour=6 colour=7 colour=multi'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'direction=left direction=right direction=top direction=bottom'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'game-mode=on game-mode=off win-lock=on win-lock=off'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'response-time=2 response-time=4 response-time=6 response-time=8 response-time=10 response-time=12 response-time=14 response-time=16 response-time=18 response-time=20'
-complete -c korvexctl -n "__fish_seen_subcommand_from set" -a 'report-rate=125 report-rate=250 report-rate=500 report-rate=1000'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a "$effect_values"
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'speed=0 speed=1 speed=2 speed=3 speed=4 speed=5 speed=6 speed=7 speed=8 speed=9'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'colour=1 colour=2 colour=3 colour=4 colour=5 colour=6 colour=7 colour=multi'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'direction=left direction=right direction=top direction=bottom'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'game-mode=on game-mode=off win-lock=on win-lock=off'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'response-time=2 response-time=4 response-time=6 response-time=8 response-time=10 response-time=12 response-time=14 response-time=16 response-time=18 response-time=20'
+complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'report-rate=125 report-rate=250 report-rate=500 report-rate=1000'
+set -l macro_cmds list show new delete rename set
+complete -c korvexctl -n "__fish_seen_subcommand_from macro; and not __fish_seen_subcommand_from $macro_cmds" -a "$macro_cmds"
+complete -c korvexctl -n "__fish_seen_subcommand_from macro; and __fish_seen_subcommand_from set" -l loops -x -d 'How many times it plays (1..999)'
+complete -c korvexctl -n "__fish_seen_subcommand_from macro; and __fish_seen_subcommand_from set" -l record-delay -x -a 'on off' -d 'The Record Delay option'
 set -l profile_cmds list save load import export new copy rename delete
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and not __fish_seen_subcommand_from $profile_cmds" -a "$profile_cmds"
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from load save delete copy rename export" -a '(__korvexctl_profiles)'

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "session/AppPaths.h"
+#include "cli/MacroCommands.h"
 #include "cli/MapCommand.h"
 #include "cli/ProfileCommands.h"
 #include "session/Autostart.h"
@@ -84,6 +85,7 @@ public:
     // The data folder and the files the window would have created at start,
     // made once a command is about to write into the folder.
     void makeDataFolder() {
+        if (hosted()) return;  // the window made them at its start
         std::error_code ec;
         std::filesystem::create_directories(m_data, ec);
         m_session->createMissingFiles();
@@ -354,6 +356,7 @@ int cmdMap(Context& c) {
     }
     const MapRequest m = parseMap(words[0], words[1], link.session().macros().leadingUsedNames());
     if (!m.ok) return link.close(c.error(kExitUsage, m.error));
+    if (!apply) link.makeDataFolder();
     const EditorResultOutcome outcome = link.session().applyEditorResult(m.keyIndex, m.request);
     if (!outcome.applied()) return link.close(c.error(kExitUsage, outcome.message));
     if (!apply) {
@@ -463,6 +466,15 @@ int cmdProfile(Context& c) {
     return status;
 }
 
+// macro ...: the macro library of the data folder (or of the window running it).
+int cmdMacro(Context& c) {
+    Link link(c.options, c.env, c.clock, c.err);
+    if (!link.open(c.paths)) return link.close(kExitUsage);
+    if (!link.load()) return link.close(kExitUsage);
+    link.makeDataFolder();
+    return link.close(runMacroCommand(c.args, link.session(), c.out, c.err));
+}
+
 struct CommandInfo {
     std::string_view name;
     std::string_view synopsis;
@@ -507,6 +519,10 @@ const std::vector<CommandInfo>& commandTable() {
          "whose assignment differs from factory with what it does, macro slots in use), then each re-assigned "
          "key as a korvexctl map command; --json for the same as JSON",
          cmdShow, false},
+        {"macro", "macro COMMAND ...",
+         "the macros kept in the data folder's MacroDefine.bin, as the macro manager shows them (commands "
+         "below); a change is saved with keymap.bin, keys follow their macro's slot",
+         cmdMacro},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
@@ -594,6 +610,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
         };
         if (a == "--help" || a == "-h") {
             printUsage(out);
+            out << "\nmacro commands (the data folder's MacroDefine.bin):\n" << kMacroUsage;
             out << "\nprofile commands (the data folder's Configure folder):\n" << kProfileUsage;
             return kExitOk;
         } else if (a == "-v" || a == "--verbose") {

@@ -43,9 +43,9 @@ public:
     }
     // A sorted list puts a new line after the lines that sort equal to it.
     std::size_t insertSorted(std::u16string text) {
-        auto at = std::upper_bound(
-            m_lines.begin(), m_lines.end(), text,
-            [](const std::u16string& a, const std::u16string& b) { return nameLessIgnoringCase(a, b); });
+        auto at =
+            std::upper_bound(m_lines.begin(), m_lines.end(), text,
+                             [](const std::u16string& a, const std::u16string& b) { return nameLess(a, b); });
         const auto i = static_cast<std::size_t>(at - m_lines.begin());
         insert(i, std::move(text));
         return i;

@@ -47,3 +47,29 @@ std::optional<MacroLine> eventContainingLine(SequenceView device, std::size_t li
 std::optional<std::size_t> eventStartingAtLine(SequenceView device, std::size_t line);
 
 }  // namespace korvex
+
+namespace korvex {
+
+// The way back from the event list's text to events, for korvexctl: one line
+// per event as the list shows it, separated by commas or line breaks
+// ("LCtrl dn, 20 ms, C dn, C up, LCtrl up"). A delay line gives the next
+// event its delay; every other event plays after 1 ms. Also understood:
+// "Left click", "Right click", "Middle click" (a press and a release of that
+// mouse button), "NAME (vk N) dn" for keys that share a name, and lines
+// starting with '#', which are skipped.
+struct ParsedMacroLines {
+    MacroSequence device{};
+    MacroSequence display{};
+    std::size_t events = 0;
+    std::size_t bytes = 0;  // what the events need; more than 190 is an error
+    std::string error;      // one line; empty when the text was understood and fits
+    bool ok() const { return error.empty(); }
+};
+ParsedMacroLines parseMacroLines(std::u16string_view text);
+
+// The lines of a sequence in the form parseMacroLines reads back to the same
+// bytes: the event list's lines, with "(vk N)" added to a key whose name alone
+// would stand for another key.
+std::vector<std::u16string> renderMacroLinesForText(SequenceView device, SequenceView display);
+
+}  // namespace korvex

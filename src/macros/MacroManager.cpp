@@ -59,23 +59,10 @@ void MacroManager::open(const MacroLibrary& library) {
 
     // The list shows every named record in sorted order, and record i must be
     // list line i (names are written back by line, slots are filled by record).
-    // A file whose records are out of that order, or have gaps, is laid out
-    // afresh here so no name lands on another macro's events.
-    std::vector<const MacroRecord*> used;
-    for (const MacroRecord& r : library.records())
-        if (!r.isEmpty()) used.push_back(&r);
-    std::vector<std::u16string> names;
-    for (const MacroRecord* r : used) names.push_back(r->name());
-    std::vector<std::size_t> order(used.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return nameLessIgnoringCase(names[a], names[b]); });
-    m_library.clear();
+    m_origins = arrangeInListOrder(library, m_library);
     std::vector<std::u16string> lines;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        m_library.record(i) = *used[order[i]];
-        lines.push_back(names[order[i]]);
-    }
+    for (std::size_t i = 0; i < kMacroRecordCount && !m_library.record(i).isEmpty(); ++i)
+        lines.push_back(m_library.record(i).name());
     m_macroList.clear();
     m_macroList.setLines(std::move(lines));
 
@@ -164,6 +151,7 @@ MacroOutcome MacroManager::newMacro() {
     std::shift_right(records.begin() + static_cast<std::ptrdiff_t>(i), records.end(), 1);
     records[i].clear();
     records[i].setName(name);
+    m_origins.insert(i);
 
     m_recorder.clearMacro();
     m_recorder.stopRecording();
@@ -185,6 +173,7 @@ MacroOutcome MacroManager::deleteMacro() {
     std::shift_left(records.begin() + static_cast<std::ptrdiff_t>(s), records.end(), 1);
     records[kMacroRecordCount - 1].clear();
     if (used >= 1) records[used - 1].clear();
+    m_origins.remove(s);
 
     if (!m_macroList.empty()) m_macroList.select(std::min(s, m_macroList.size() - 1));
     loadSelectedMacro();
@@ -210,6 +199,7 @@ std::optional<std::size_t> MacroManager::renameMacro(std::size_t line, std::u16s
         std::rotate(at(line), at(line + 1), at(to + 1));
     else if (to < line)
         std::rotate(at(to), at(line), at(line + 1));
+    m_origins.move(line, to);
     synchroniseNames();
     return to;
 }

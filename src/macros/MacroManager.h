@@ -17,6 +17,7 @@
 
 #include "macros/ListModel.h"
 #include "macros/MacroLibrary.h"
+#include "macros/MacroOrigins.h"
 #include "macros/MacroRecorder.h"
 
 namespace korvex {
@@ -102,6 +103,9 @@ public:
     void close() { m_recorder.removeHook(); }
 
     const MacroLibrary& workingCopy() const { return m_library; }
+    // Where the macros of the library given to open() now stand: what the keys
+    // bound to them must follow when the working copy is accepted.
+    MacroSlotMap slotMap() const { return m_origins.slotMap(m_library.leadingUsedCount()); }
     const ListModel& macroList() const { return m_macroList; }
     const ListModel& eventList() const { return m_recorder.eventList(); }
     const MacroRecorder& recorder() const { return m_recorder; }
@@ -152,6 +156,7 @@ private:
     MacroRecord* selectedRecord();
 
     MacroLibrary m_library;
+    MacroOrigins m_origins;
     ListModel m_macroList;
     MacroRecorder m_recorder;
     bool m_recordDelay = false;

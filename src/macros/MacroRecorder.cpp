@@ -70,7 +70,16 @@ RecordResult MacroRecorder::handleHookKey(Byte vk, bool released, bool recordDel
     // A key without a device code would end the keyboard's copy of the sequence
     // right there (code 0 is the terminator), hiding everything recorded after it.
     const Byte code = deviceCode(vk);
-    if (code == 0) return RecordResult::Ignored;
+    if (code == 0) {
+        // Such a key is not recorded, but its release still ends the keystroke
+        // that insert mode waits for: otherwise insert mode and the hook would
+        // stay on until some other key came along.
+        if (m_insertMode && released) {
+            m_insertMode = false;
+            removeHook();
+        }
+        return RecordResult::Ignored;
+    }
     if (m_insertMode) return insertCaptured(vk, code, released);
     if (!m_hookInstalled) return RecordResult::Ignored;
     return append(vk, code, released, recordDelay);

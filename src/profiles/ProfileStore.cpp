@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "keys/NameOrder.h"
 #include "keys/StateFile.h"
 #include "platform/AtomicFile.h"
 
@@ -164,8 +165,8 @@ ProfileResult ProfileStore::Refresh() {
     // The directory's own order differs from machine to machine; the six
     // shown are the first six by name, as the list shows them.
     std::sort(found.begin(), found.end(), [](const ProfileEntry& a, const ProfileEntry& b) {
-        std::string fa = folded(a.name), fb = folded(b.name);
-        return fa != fb ? fa < fb : a.fileName < b.fileName;
+        const auto byName = compareNames(a.name, b.name);
+        return byName != 0 ? byName < 0 : a.fileName < b.fileName;
     });
     if (found.size() > kMaxProfiles) {
         m_unlisted = found.size() - kMaxProfiles;

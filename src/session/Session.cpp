@@ -245,6 +245,33 @@ void Session::copyMacrosToSlots() {
     notify(change::Macros);
 }
 
+std::vector<std::string> MacroHandOver::messages() const {
+    std::vector<std::string> lines;
+    if (!keys.reset.empty()) {
+        std::string names;
+        for (std::size_t k : keys.reset) names += (names.empty() ? "" : ", ") + keyNameForMessage(k);
+        lines.push_back((keys.reset.size() == 1
+                             ? "This key played a deleted macro and is back to its default: "
+                             : "These keys played a deleted macro and are back to their "
+                               "default: ") +
+                        names);
+    }
+    if (!keymap.ok) lines.push_back("The key assignments could not be saved: " + keymap.error);
+    if (!macros.ok) lines.push_back("The macros could not be saved: " + macros.error);
+    return lines;
+}
+
+MacroHandOver Session::replaceMacros(const MacroLibrary& library, const MacroSlotMap& moves) {
+    MacroHandOver r;
+    *m_macros = library;
+    r.keys = repointMacroKeys(*m_state, moves);
+    CopyMacrosToSlots(*m_macros, m_state->workingImage);
+    r.keymap = saveWorkingState(*m_state, m_files.keymap);
+    r.macros = m_macros->save(m_files.macros);
+    notify(change::Keys | change::Macros);
+    return r;
+}
+
 void Session::replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table) {
     m_state->workingImage = image;
     m_state->workingTable = table;

@@ -23,6 +23,7 @@
 #include "device/Effects.h"
 #include "keys/AssignmentRequest.h"
 #include "keys/KeyMapBuilder.h"
+#include "keys/MacroLinks.h"
 #include "keys/WorkingState.h"
 #include "macros/MacroLibrary.h"
 #include "platform/AtomicFile.h"
@@ -54,6 +55,19 @@ struct EditResult {
     std::string error;
     explicit operator bool() const { return ok; }
     static EditResult refused(std::string why) { return {false, std::move(why)}; }
+};
+
+// The outcome of handing a changed macro library over (the macro manager's OK,
+// korvexctl macro): which keys followed their macro, which went back to their
+// default because their macro was deleted, and whether both files were saved.
+struct MacroHandOver {
+    RepointedKeys keys;
+    FileResult keymap{true, {}};
+    FileResult macros{true, {}};
+    bool saved() const { return keymap.ok && macros.ok; }
+    // What the user needs to know (keys sent back to their default, a file not
+    // saved), one line each; empty when there is nothing to say.
+    std::vector<std::string> messages() const;
 };
 
 // What a change touched, for whoever shows the state.
@@ -117,8 +131,14 @@ public:
     void setDiyEditMode(bool on);
     // The key editor's decision for key index k; keymap.bin is written.
     EditorResultOutcome applyEditorResult(std::size_t k, const AssignmentRequest& request);
-    // The macro library into the image's macro slots (the macro manager's OK).
+    // The macro library into the image's macro slots.
     void copyMacrosToSlots();
+    // A changed library replaces the session's (the macro manager's OK,
+    // korvexctl macro): keys bound to a macro follow it to its new slot, a key
+    // whose macro was deleted goes back to its default, the macros go into the
+    // slots, then keymap.bin and MacroDefine.bin are saved. `moves` says where
+    // each slot's macro went (MacroManager::slotMap, MacroOrigins).
+    MacroHandOver replaceMacros(const MacroLibrary& library, const MacroSlotMap& moves);
     // A whole image and table replace the working ones (a profile, korvexctl apply).
     void replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table);
     // Puts a colour mode the panel cannot show back in range (after a read or

@@ -31,7 +31,7 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|map|diff|profile|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|udev-rules|autostart|' korvexctl ''
 expect '--apply|--list|' korvexctl map --
 expect 'function:|file:|folder:|' korvexctl map Q f
 expect 'apply|autostart|' korvexctl a
@@ -65,6 +65,9 @@ expect '--apply|' korvexctl set --
 expect 'ack-delay=|' korvexctl --sim-faults a
 expect 'lose-data=|' korvexctl --sim-faults l
 expect 'list|save|load|import|export|new|copy|rename|delete|' korvexctl profile ''
+expect 'list|show|new|delete|rename|set|' korvexctl macro ''
+expect '--loops|--record-delay|' korvexctl macro set M 'A dn' --
+expect 'on|off|' korvexctl macro set M 'A dn' --record-delay ''
 # Profile names come from the data folder korvexctl would use.
 expect 'Game one|work|' korvexctl --data-dir "$data" profile load ''
 expect 'work|' korvexctl --data-dir "$data" profile rename w

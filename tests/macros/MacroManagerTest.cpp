@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MacroManagerFixture.h"
+#include "keys/Utf16.h"
 #include "macros/NameOrder.h"
+
+#include <algorithm>
 
 namespace korvex {
 namespace {
@@ -9,7 +12,7 @@ namespace {
 using namespace test;
 using Names = std::vector<std::u16string>;
 
-TEST(NameOrder, AlphabeticalIgnoringCase) {
+TEST(NameOrder, CaseAndAccentsOnlyBreakTies) {
     struct Case {
         std::u16string a;
         std::u16string b;
@@ -17,22 +20,55 @@ TEST(NameOrder, AlphabeticalIgnoringCase) {
     };
     const Case cases[] = {
         {u"Macro_001", u"Macro_002", -1},
-        {u"macro_002", u"Macro_002", 0},
         {u"Zeta", u"macro", 1},
         {u"abc", u"ABCD", -1},
-        {u"\u00c4rger", u"\u00e4rger", 0},
-        {u"\u0416", u"\u0436", 0},
-        {u"\u0394elta", u"\u03b4elta", 0},
-        {u"\u0141odz", u"\u0142odz", 0},
-        {u"\u0178", u"\u00ff", 0},
         {u"", u"a", -1},
         {u"b", u"A", 1},
+        {u"Macro_1", u"MacroA", -1},  // '_' before the letters, whatever their case
+        // Accented letters sort with their base letter, not after 'z'.
+        {u"\u00c1bc", u"Zeta", -1},
+        {u"\u00c1bd", u"abc", 1},
+        {u"\u00e9t\u00e9", u"etf", -1},
+        {u"\u0141odz", u"Lodzz", -1},
+        {u"\u015a", u"t", -1},
+        {u"stra\u00dfe", u"strasse", -1},        // 'ß' as 's': "straße" < "strass..."
+        {u"\u0401\u0436", u"\u0435\u0437", -1},  // Ё with е, before з
+        {u"\u0386\u03b2", u"\u03b1\u03b3", -1},  // Ά with α
+        // Equal but for case or accents: case-folded accents first, then raw units.
+        {u"Abc", u"\u00c1bc", -1},
+        {u"\u00e1bc", u"\u00c1bd", -1},
+        {u"Macro_002", u"macro_002", -1},
+        {u"\u00c4rger", u"\u00e4rger", -1},
+        {u"\u0416", u"\u0436", -1},
+        {u"\u0178", u"\u00ff", 1},
+        // Only the same name ties.
+        {u"Name", u"Name", 0},
+        {u"\u00e4", u"\u00e4", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.a.begin(), c.a.end()));
-        const auto order = compareNamesIgnoringCase(c.a, c.b);
+        SCOPED_TRACE(toUtf8(c.a) + " vs " + toUtf8(c.b));
+        const auto order = compareNames(c.a, c.b);
         EXPECT_EQ(order < 0 ? -1 : order > 0 ? 1 : 0, c.expected);
+        const auto back = compareNames(c.b, c.a);
+        EXPECT_EQ(back < 0 ? -1 : back > 0 ? 1 : 0, -c.expected);
+        // UTF-8 names (profiles) order exactly as their UTF-16 forms.
+        const auto utf8 = compareNames(toUtf8(c.a), toUtf8(c.b));
+        EXPECT_EQ(utf8 < 0 ? -1 : utf8 > 0 ? 1 : 0, c.expected);
     }
+}
+
+TEST(NameOrder, SortingGivesOneOrderWhateverTheInputOrder) {
+    const Names sorted = {u"abc",         u"Abc",   u"abc",  u"\u00c1bc", u"\u00e1bc", u"abd",
+                          u"\u00c9clair", u"eclat", u"Zeta", u"\u017dlo", u"\u03b1",   u"\u0436"};
+    // Only the exact duplicate "abc" ties; every permutation sorts to the same list.
+    Names names = sorted;
+    std::ranges::reverse(names);
+    std::ranges::stable_sort(names, [](const auto& a, const auto& b) { return nameLess(a, b); });
+    Names expected = sorted;
+    std::ranges::stable_sort(expected, [](const auto& a, const auto& b) { return nameLess(a, b); });
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(expected, (Names{u"Abc", u"abc", u"abc", u"\u00c1bc", u"\u00e1bc", u"abd", u"\u00c9clair",
+                               u"eclat", u"Zeta", u"\u017dlo", u"\u03b1", u"\u0436"}));
 }
 
 TEST_F(MacroManagerFixture, EmptyLibraryOpensEmptyAndNewCreatesMacro001) {
@@ -62,7 +98,8 @@ TEST_F(MacroManagerFixture, NewTakesTheFirstFreeNameAndItsSortedRecord) {
     };
     const Case cases[] = {
         {"gap between 001 and 003", {u"Macro_001", u"Macro_003"}, u"Macro_002", 1},
-        {"lower case does not block", {u"Macro_001", u"macro_002"}, u"Macro_002", 2},
+        // ... and, equal but for case, the capital sorts first.
+        {"lower case does not block", {u"Macro_001", u"macro_002"}, u"Macro_002", 1},
         {"ten and up",
          {u"Macro_001", u"Macro_002", u"Macro_003", u"Macro_004", u"Macro_005", u"Macro_006", u"Macro_007",
           u"Macro_008", u"Macro_009"},

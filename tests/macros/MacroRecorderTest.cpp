@@ -282,3 +282,87 @@ TEST_F(MacroManagerFixture, AppendingAfterAnEditGoesAfterTheLastEvent) {
 
 }  // namespace
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+using namespace test;
+
+// F13 and its like have no code on this keyboard: they are never recorded.
+constexpr Byte VK_F13 = 0x7C;
+
+TEST_F(MacroManagerFixture, AReleasedKeyWithoutDeviceCodeEndsInsertModeAndTheHook) {
+    ASSERT_EQ(deviceCode(VK_F13), 0);
+    struct Case {
+        const char* what;
+        MacroMenuCommand command;
+        bool recordingFirst;
+    };
+    const Case cases[] = {
+        {"Record Before", MacroMenuCommand::RecordBefore, false},
+        {"Record After", MacroMenuCommand::RecordAfter, false},
+        {"Record After while recording", MacroMenuCommand::RecordAfter, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hook = CountingHook{};
+        open({{u"M", {dn(VK_A), up(VK_A)}}});
+        if (c.recordingFirst) {
+            manager.toggleRecording();
+            press(VK_A);
+            release(VK_A);
+        }
+        const Bytes before = bytesOf(record(0).deviceEvents());
+        manager.selectEventLine(0);
+        ASSERT_EQ(manager.menuCommand(c.command), MacroOutcome::Done);
+        ASSERT_TRUE(manager.recorder().insertMode());
+        EXPECT_EQ(press(VK_F13), MacroOutcome::Ignored);
+        EXPECT_TRUE(manager.recorder().insertMode());  // a press alone does not end the keystroke
+        EXPECT_EQ(release(VK_F13), MacroOutcome::Ignored);
+        EXPECT_FALSE(manager.recorder().insertMode());
+        EXPECT_FALSE(manager.recorder().hookInstalled());
+        EXPECT_FALSE(hook.installed);
+        EXPECT_EQ(bytesOf(record(0).deviceEvents()), before);  // nothing was inserted
+        EXPECT_EQ(manager.recording(), c.recordingFirst);      // the button keeps its state
+        // The next key is neither inserted nor recorded: the hook is gone.
+        EXPECT_EQ(press(VK_B), MacroOutcome::Ignored);
+        EXPECT_EQ(bytesOf(record(0).deviceEvents()), before);
+        manager.close();
+    }
+}
+
+TEST_F(MacroManagerFixture, AfterRecordBeforeOrAfterTheHookFlagSaysWhetherItIsInstalled) {
+    struct Case {
+        const char* what;
+        MacroMenuCommand command;
+        bool installWorks;
+        bool recordingFirst;
+        bool installed;
+        int installs;
+    };
+    const Case cases[] = {
+        {"Before, hook installs", MacroMenuCommand::RecordBefore, true, false, true, 1},
+        {"After, hook installs", MacroMenuCommand::RecordAfter, true, false, true, 1},
+        {"Before, hook refused", MacroMenuCommand::RecordBefore, false, false, false, 1},
+        {"After, hook refused", MacroMenuCommand::RecordAfter, false, false, false, 1},
+        {"After while recording: the hook is reused", MacroMenuCommand::RecordAfter, true, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hook = CountingHook{};
+        hook.installResult = c.installWorks;
+        open({{u"M", {dn(VK_A), up(VK_A)}}});
+        if (c.recordingFirst) manager.toggleRecording();
+        // Recording cleared the macro; give the list a line to insert at.
+        if (c.recordingFirst) press(VK_A);
+        manager.selectEventLine(0);
+        ASSERT_EQ(manager.menuCommand(c.command), MacroOutcome::Done);
+        EXPECT_EQ(manager.recorder().hookInstalled(), hook.installed);
+        EXPECT_EQ(manager.recorder().hookInstalled(), c.installed);
+        EXPECT_EQ(hook.installs, c.installs);
+        manager.close();
+    }
+}
+
+}  // namespace
+}  // namespace korvex

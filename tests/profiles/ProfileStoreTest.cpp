@@ -167,6 +167,17 @@ TEST_F(ProfileStoreTest, SixAreListedByNameAndNoSeventhIsMade) {
     EXPECT_TRUE(six.listNote().empty());
 }
 
+TEST_F(ProfileStoreTest, NamesAreListedInTheMacroListsOrder) {
+    // Accented names stand beside their base letters; case only breaks ties,
+    // and the two files that differ in their extension's case both keep a place.
+    putProfiles({"Zeta.bin", "\xc3\x81" "bc.bin", "abc.bin", "Abc.bin", "Abd.bin", "abc.BIN"});
+    ProfileStore store(folder());
+    std::vector<std::string> fileNames;
+    for (const auto& p : store.profiles()) fileNames.push_back(p.fileName);
+    EXPECT_EQ(fileNames, (std::vector<std::string>{"Abc.bin", "abc.BIN", "abc.bin", "\xc3\x81" "bc.bin",
+                                                   "Abd.bin", "Zeta.bin"}));
+}
+
 TEST_F(ProfileStoreTest, RenameRefusalsChangeNothing) {
     putProfiles({"Alpha.bin", "Beta.bin"});
     fs::create_directories(file("Gamma.bin"));  // not a profile, but its name is taken

@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "session/MessageQueue.h"
-#include "support/TempDir.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/TempDir.h"
 
 namespace korvex {
 namespace {
@@ -130,6 +131,82 @@ TEST_F(SessionTest, FactoryResetSyncsOnlyWhenTheStateFileIsWritten) {
     EXPECT_FALSE(r.save.ok);
     EXPECT_FALSE(r.message().empty());
     EXPECT_EQ(st().syncedImage, synced);
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+MacroLibrary namedLibrary(std::initializer_list<std::u16string_view> names) {
+    MacroLibrary lib;
+    std::size_t i = 0;
+    for (auto n : names) {
+        lib.record(i).setName(n);
+        lib.record(i).setLoopCount(static_cast<std::uint16_t>(i + 2));
+        lib.record(i).deviceEvents()[0] = 0x01;
+        lib.record(i).deviceEvents()[1] = static_cast<Byte>(4 + i);
+        ++i;
+    }
+    return lib;
+}
+
+TEST_F(SessionTest, ReplacingMacrosMovesKeyLinksFillsSlotsAndSavesBothFiles) {
+    session->replaceMacros(namedLibrary({u"Beta", u"Gamma"}), MacroSlotMap{});
+    AssignmentRequest bind;
+    bind.kind = AssignmentKind::Macro;
+    bind.macroSlot = 0;
+    ASSERT_TRUE(session->applyEditorResult(1, bind).applied());  // Beta
+    bind.macroSlot = 1;
+    ASSERT_TRUE(session->applyEditorResult(2, bind).applied());  // Gamma
+    unsigned notices = 0;
+    session->subscribe([&](ChangeSet what) { notices |= what; });
+
+    // "Beta" is deleted and "Alpha" takes its slot 0; Gamma keeps slot 1. The
+    // key that played Beta goes back to its default rather than play Alpha.
+    MacroSlotMap moves;
+    moves.remove(0);
+    const MacroLibrary next = namedLibrary({u"Alpha", u"Gamma"});
+    const MacroHandOver r = session->replaceMacros(next, moves);
+    EXPECT_TRUE(r.saved());
+    EXPECT_EQ(r.keys.reset, std::vector<std::size_t>{1});
+    EXPECT_EQ(r.messages(),
+              std::vector<std::string>{"This key played a deleted macro and is back to its default: " +
+                                       keyNameForMessage(1)});
+    EXPECT_EQ(session->macros(), next);
+    EXPECT_EQ(st().workingTable[1].kind, AssignmentKind::Single);
+    EXPECT_EQ(st().workingImage.keyMapEntry(KeyLayout[2].position),
+              (KeyMapEntry{+EntryType::Macro, 1, 1, 0}));
+    EXPECT_EQ(st().workingImage.macroSlot(0)[1], 2);  // Alpha's loop count, big-endian
+    EXPECT_EQ(st().workingImage.macroSlot(0)[3], 4);  // and its event
+    EXPECT_EQ(notices, change::Keys | change::Macros);
+
+    auto saved = onDisk();
+    EXPECT_EQ(saved->image, st().workingImage);
+    EXPECT_EQ(saved->table, st().workingTable);
+    MacroLibrary file;
+    file.load(dir / "MacroDefine.bin");
+    EXPECT_EQ(file, next);
+
+    // Gamma sorts before a new "Zeta"; its slot stays and so does its key.
+    MacroSlotMap none;
+    const MacroHandOver same = session->replaceMacros(namedLibrary({u"Alpha", u"Gamma", u"Zeta"}), none);
+    EXPECT_TRUE(same.keys.moved.empty());
+    EXPECT_TRUE(same.messages().empty());
+    EXPECT_EQ(st().workingImage.keyMapEntry(KeyLayout[2].position).code, 1);
+}
+
+TEST_F(SessionTest, AMacroHandOverSaysWhichFileWasNotSaved) {
+    const fs::path blocked = dir / "sub" / "MacroDefine.bin";
+    SessionFiles files{dir / "nofolder" / "keymap.bin", blocked};
+    Session other(*backend, clock, queue, files);
+    const MacroHandOver r = other.replaceMacros(namedLibrary({u"A"}), MacroSlotMap{});
+    EXPECT_FALSE(r.saved());
+    ASSERT_EQ(r.messages().size(), 2u);
+    EXPECT_NE(r.messages()[0].find("key assignments could not be saved"), std::string::npos);
+    EXPECT_NE(r.messages()[1].find("macros could not be saved"), std::string::npos);
+    EXPECT_EQ(other.macros().leadingUsedCount(), 1u);  // kept in memory all the same
 }
 
 }  // namespace
