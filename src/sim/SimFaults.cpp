@@ -25,7 +25,8 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
         if (item.empty()) continue;
         auto eq = item.find('=');
-        if (eq == std::string_view::npos) return fail("fault '" + std::string(item) + "' needs a value (NAME=VALUE)");
+        if (eq == std::string_view::npos)
+            return fail("fault '" + std::string(item) + "' needs a value (NAME=VALUE)");
         std::string_view key = item.substr(0, eq), value = item.substr(eq + 1);
         constexpr long kMax = 100'000'000;
         constexpr long kMaxGarbage = 100'000;
@@ -34,7 +35,9 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
             continue;
         }
         auto n = number(value, kMax);
-        if (!n) return fail("fault '" + std::string(key) + "' needs a whole number, not '" + std::string(value) + "'");
+        if (!n)
+            return fail("fault '" + std::string(key) + "' needs a whole number, not '" + std::string(value) +
+                        "'");
         if (key == "ack-delay")
             f.ackDelay = std::chrono::milliseconds(*n);
         else if (key == "drop-acks")
@@ -47,9 +50,19 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
             f.garbageEvents = *n;
         else if (key == "garbage-events")
             return fail("garbage-events is at most " + std::to_string(kMaxGarbage));
+        else if ((key == "hide-interface" || key == "deny-interface" || key == "busy-interface") && *n > 255)
+            return fail(std::string(key) + " is a USB interface number, 0 to 255");
+        else if (key == "hide-interface")
+            f.hiddenInterface = *n;
+        else if (key == "deny-interface")
+            f.deniedInterface = *n;
+        else if (key == "busy-interface")
+            f.busyInterface = *n;
         else
-            return fail("unknown fault '" + std::string(key) +
-                        "' (known: ack-delay, drop-acks, unplug-after, lose-data, garbage-events)");
+            return fail(
+                "unknown fault '" + std::string(key) +
+                "' (known: ack-delay, drop-acks, unplug-after, lose-data, garbage-events, hide-interface, "
+                "deny-interface, busy-interface)");
     }
     return f;
 }

@@ -24,7 +24,8 @@ protected:
         synced = working;
     }
     DeviceConnection& connect(ConnectionOptions o = fastOptions()) {
-        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, known, version, o);
+        connection =
+            std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, known, version, o);
         return *connection;
     }
     static ConnectionOptions fastOptions() {
@@ -116,14 +117,22 @@ TEST_F(Connection, ApplySendsExactlyWhatChanged) {
         {"nothing", [](SettingsImage&) {}, {}, 0},
         {"reserved bytes only", [](SettingsImage& w) { w[0] ^= 0xFF, w[0x274B] ^= 0xFF; }, {}, 0},
         {"brightness", [](SettingsImage& w) { w.effectBrightness() = 7; }, {"08", "08"}, 1},
-        {"one colour", [](SettingsImage& w) { w.setColour(3, {1, 2, 3}); }, colours, 2},
+        {"one colour",
+         [](SettingsImage& w) {
+             w.setColour(3, {1, 2, 3});
+         },
+         colours, 2},
         {"win lock", [](SettingsImage& w) { w.winLock() = 1; }, {"08", "0E", "08"}, 2},
-        {"slots 5 and 20", [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
-         {"08", "11", "11", "08"}, 3},
+        {"slots 5 and 20",
+         [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
+         {"08", "11", "11", "08"},
+         3},
         {"game mode", [](SettingsImage& w) { w.gameMode() ^= 1; }, {"08", "09", "08"}, 2},
         {"key map", [](SettingsImage& w) { w.deviceKeyMap()[511] ^= 1; }, {"08", "0D", "08"}, 2},
-        {"rate and time", [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() ^= 1; },
-         {"08", "01", "04", "08"}, 3},
+        {"rate and time",
+         [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() ^= 1; },
+         {"08", "01", "04", "08"},
+         3},
         {"diy table 4", [](SettingsImage& w) { w.diyTable(4)[0] ^= 1; }, {"08", "12", "08"}, 2},
     };
     auto& c = connectAndRead();
@@ -158,7 +167,8 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     o.ackTimeout = 50ms;
     connect(o);
     ASSERT_TRUE(connection->start());
-    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
+    ASSERT_TRUE(
+        sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
     SimFaults f;
     f.dropAcks = SimFaults::kAll;
     keyboard.setFaults(f);
@@ -399,11 +409,93 @@ private:
     std::vector<Entry> m_entries;
 };
 
+TEST_F(Connection, ChannelsAreFoundThroughTheKeyboardsOwnDescriptors) {
+    auto& c = connect();
+    // Every entry of the keyboard comes from a parsed descriptor.
+    int collections = 0;
+    for (const HidDeviceInfo& i : backend->enumerate()) {
+        if (!i.node || i.node->vendorId != kKeyboard.vendorId) continue;
+        ASSERT_TRUE(i.collection) << i.name << ": " << i.descriptorProblem;
+        ++collections;
+    }
+    EXPECT_EQ(collections, 7);
+
+    auto command = c.FindDevicePath(kCommandChannelFilter);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->node->interfaceNumber, 3);
+    EXPECT_EQ(command->collection->usagePage, 0xFF00);
+    // The 9-byte feature report and the 65-byte data reports, without ids.
+    EXPECT_EQ(command->collection->reports,
+              (std::vector<ReportUse>{
+                  {ReportKind::Feature, 0, 64}, {ReportKind::Input, 0, 512}, {ReportKind::Output, 0, 512}}));
+
+    auto event = c.FindDevicePath(kEventChannelFilter);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->node->interfaceNumber, 1);
+    EXPECT_EQ(event->collection->number, 4);
+    EXPECT_EQ(event->collection->reportIds(ReportKind::Input),
+              std::vector<std::uint8_t>{EventReport::kReportId});
+    EXPECT_EQ(event->collection->reports.at(0).length(), kEventReportSize);
+
+    EXPECT_TRUE(c.start());
+    EXPECT_EQ(c.commandStatus().problem, ChannelProblem::None);
+    EXPECT_EQ(c.eventStatus().problem, ChannelProblem::None);
+    EXPECT_EQ(c.eventStatus().entry->path, event->path);
+}
+
+TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
+    struct Case {
+        const char* faults;
+        bool commandOpen;
+        ChannelProblem command, event;
+        const char* says;  // in the message of the channel that stayed closed
+    } cases[] = {
+        {"hide-interface=1", true, ChannelProblem::None, ChannelProblem::NotFound,
+         "the event channel (ol04) was not found: the keyboard is there"},
+        {"deny-interface=1", true, ChannelProblem::None, ChannelProblem::Permission,
+         "the event channel (ol04) on sim:hidraw3#4 may not be opened (permission denied): install the udev "
+         "rule, "
+         "see korvexctl udev-rules"},
+        {"busy-interface=1", true, ChannelProblem::None, ChannelProblem::Busy,
+         "the event channel (ol04) on sim:hidraw3#4 is busy: another program holds it"},
+        {"deny-interface=3", false, ChannelProblem::Permission, ChannelProblem::None,
+         "the command channel (mi_03) on sim:hidraw5 may not be opened (permission denied)"},
+        {"hide-interface=3", false, ChannelProblem::NotFound, ChannelProblem::None,
+         "the command channel (mi_03) was not found"},
+        {"busy-interface=3", false, ChannelProblem::Busy, ChannelProblem::None,
+         "the command channel (mi_03) on sim:hidraw5 is busy"},
+        {"unplug-after=0", false, ChannelProblem::KeyboardAbsent, ChannelProblem::KeyboardAbsent,
+         "the event channel (ol04): No Gaming Keyboard Detected!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.faults);
+        keyboard.plug();
+        keyboard.setFaults(*SimFaults::parse(k.faults));
+        auto& c = connect();
+        // What korvexctl devices asks, before anything is open, says the same as start-up.
+        EXPECT_EQ(c.checkChannel(kCommandChannelFilter).problem, k.command);
+        EXPECT_EQ(c.checkChannel(kEventChannelFilter).problem, k.event);
+        EXPECT_FALSE(c.start());
+        EXPECT_EQ(c.commandOpen(), k.commandOpen);
+        EXPECT_EQ(c.commandStatus().problem, k.command);
+        EXPECT_EQ(c.eventStatus().problem, k.event);
+        const bool eventClosed = k.event != ChannelProblem::None;
+        const std::string message =
+            eventClosed ? describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
+                        : describeChannelStatus("command", kCommandChannelFilter, c.commandStatus());
+        EXPECT_EQ(message.rfind(k.says, 0), 0u) << message;
+        c.shutdown();
+        sink.drainUntil([&] { return !c.fullReadRunning(); });
+        connection.reset();
+        keyboard.setFaults({});
+    }
+}
+
 TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
     const HidAttributes ours{0x04D9, 0xA125}, other{0x04D9, 0x1203};
     TableBackend backend({
-        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},        // same maker, other product
-        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},         // capitals do not match
+        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},               // same maker, other product
+        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},                // capitals do not match
         {{"/dev/hidraw2", "vid_04d9&pid_a125&mi_03&col01"}, std::nullopt},  // cannot be opened
         {{"/dev/hidraw3", "vid_04d9&pid_a125&mi_03&col02"}, ours},
         {{"/dev/hidraw4", "vid_04d9&pid_a125&mi_03&col04"}, ours},
