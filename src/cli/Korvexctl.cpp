@@ -2,20 +2,24 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
-#include "session/AppPaths.h"
+#include "cli/DeviceReport.h"
 #include "cli/ProfileCommands.h"
-#include "session/Autostart.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
+#include "device/KeyboardProtocol.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
 #include "keys/StateFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/DeviceDescription.h"
+#include "session/AppPaths.h"
+#include "session/Autostart.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
-#include "session/Wiring.h"
 #include "session/Settings.h"
+#include "session/Wiring.h"
 
 #ifndef KORVEX_VERSION
 #define KORVEX_VERSION "0"
@@ -78,10 +82,14 @@ public:
         DeviceConnection& c = m_session->connection();
         c.start();
         if (!c.commandOpen()) {
-            m_err << "korvexctl: No Gaming Keyboard Detected! (no channel of " << keyboardNamePrefix() << " with "
-                  << kKeyboard.commandFilter << ")\n";
+            m_err << "korvexctl: "
+                  << describeChannelStatus("command", kCommandChannelFilter, c.commandStatus()) << "\n";
             return kExitNoKeyboard;
         }
+        // Reads work without it; writes then wait in vain for their acknowledgement.
+        if (!c.eventOpen())
+            m_err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
+                  << "; writes cannot be acknowledged\n";
         m_queue.drainUntil([&] { return !c.fullReadRunning(); }, std::chrono::minutes(5));
         if (c.fullReadRunning() || !c.lastReadComplete()) {
             m_err << "korvexctl: the keyboard stopped answering during the read\n";
@@ -139,38 +147,73 @@ struct Context {
 int statusOf(const ActionResult& r) {
     switch (r.device.status) {
         case OperationStatus::Done:
-        case OperationStatus::NothingToSend: return r.save.ok ? kExitOk : kExitUsage;
+        case OperationStatus::NothingToSend:
+            return r.save.ok ? kExitOk : kExitUsage;
         case OperationStatus::NotConnected:
         case OperationStatus::ReadInProgress:
-        case OperationStatus::TransferFailed: return kExitNoKeyboard;
-        case OperationStatus::NoAcknowledgement: return kExitNoAcknowledge;
+        case OperationStatus::TransferFailed:
+            return kExitNoKeyboard;
+        case OperationStatus::NoAcknowledgement:
+            return kExitNoAcknowledge;
     }
     return kExitUsage;
 }
 
 int cmdDevices(Context& c) {
-    if (!c.args.empty()) return c.error(kExitUsage, "devices takes no arguments");
+    std::string reportFile;
+    for (std::size_t k = 0; k < c.args.size(); ++k) {
+        if (c.args[k] == "--report" && k + 1 < c.args.size() && !c.args[k + 1].empty())
+            reportFile = c.args[++k];
+        else
+            return c.error(kExitUsage, "devices takes nothing or --report FILE");
+    }
     Link link(c.options, c.env, c.clock, c.err);
     if (!link.open(c.paths)) return link.close(kExitUsage);
-    DeviceConnection& conn = link.session().connection();
-    auto command = conn.FindDevicePath(kCommandChannelFilter);
-    auto event = conn.FindDevicePath(kEventChannelFilter);
-    int found = 0;
-    for (const HidDeviceInfo& i : link.backend().enumerate()) {
-        if (i.name.rfind(keyboardNamePrefix(), 0) != 0) continue;
-        ++found;
-        const char* role = command && command->path == i.path && command->name == i.name ? "command"
-                           : event && event->path == i.path && event->name == i.name ? "event"
-                                                                                     : "-";
-        c.out << i.name << "  " << i.path << "  " << role;
-        if (!link.backend().probe(i)) c.out << "  (cannot be opened: see korvexctl udev-rules)";
-        c.out << "\n";
+    DeviceSurvey survey = surveyKeyboard(link.backend(), link.session().connection());
+    printDeviceListing(c.out, survey);
+    if (!reportFile.empty()) {
+        survey.programVersion = KORVEX_VERSION;
+        survey.versions = link.backend().versions();
+        // The firmware's own answer, when the command channel opens.
+        std::unique_ptr<HidChannel> channel;
+        if (survey.command.problem == ChannelProblem::None)
+            channel = link.backend().open(*survey.command.entry);
+        if (channel) {
+            KeyboardProtocol p(*channel, c.clock);
+            FirmwareVersion v;
+            if (p.readVersion(v))
+                survey.firmware = v;
+            else
+                survey.firmwareNote = "no answer";
+        } else {
+            survey.firmwareNote = "not sent: the command channel is not open";
+        }
+        channel.reset();
+        std::ostringstream text;
+        printDeviceReport(text, survey);
+        const std::string bytes = text.str();
+        auto r = writeFileAtomically(
+            reportFile, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (!r) return link.close(c.error(kExitUsage, r.error));
+        c.out << "Wrote the device report to " << reportFile
+              << "; please attach it to a bug report about the keyboard\n";
     }
-    if (found == 0 || !command) {
+    if (!keyboardPresent(survey)) {
         c.err << "korvexctl: No Gaming Keyboard Detected!\n";
         return link.close(kExitNoKeyboard);
     }
-    return link.close(kExitOk);
+    // The keyboard is there: a channel that cannot be had is said, with why.
+    int status = kExitOk;
+    if (survey.command.problem != ChannelProblem::None) {
+        c.err << "korvexctl: " << describeChannelStatus("command", kCommandChannelFilter, survey.command)
+              << "\n";
+        status = kExitNoKeyboard;
+    }
+    if (survey.event.problem != ChannelProblem::None) {
+        c.err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, survey.event) << "\n";
+        status = kExitNoKeyboard;
+    }
+    return link.close(status);
 }
 
 int cmdRead(Context& c) {
@@ -199,8 +242,9 @@ bool readWholeStateFile(Context& c, const std::string& file, SettingsImage& imag
         return false;
     }
     if (size != kStateFileSize) {
-        status = c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
-                                         std::to_string(kStateFileSize) + " bytes)");
+        status =
+            c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
+                                    std::to_string(kStateFileSize) + " bytes)");
         return false;
     }
     auto r = readStateFile(file, &image, table);
@@ -240,8 +284,7 @@ int cmdApply(Context& c) {
     ActionResult r = link.session().applyAction();
     status = statusOf(r);
     if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds "
-                                                                : "Applied ")
+    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds " : "Applied ")
           << files[0] << "\n";
     return link.close(kExitOk);
 }
@@ -276,18 +319,21 @@ int cmdSet(Context& c) {
     }
     // All or nothing: a refused setting leaves keymap.bin and the keyboard as they were.
     for (const auto& a : settings)
-        if (EditResult r = applySetting(link.session(), a); !r) return link.close(c.error(kExitUsage, r.error));
+        if (EditResult r = applySetting(link.session(), a); !r)
+            return link.close(c.error(kExitUsage, r.error));
     if (!apply) {
         if (auto r = link.session().saveWorking(); !r) return link.close(c.error(kExitUsage, r.error));
-        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl set --apply or the window's Apply "
+        c.out << "Saved to " << c.paths.keymapFile().string()
+              << "; korvexctl set --apply or the window's Apply "
               << "sends it to the keyboard\n";
         return link.close(kExitOk);
     }
     ActionResult r = link.session().applyAction();
     const int status = statusOf(r);
     if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds these settings\n"
-                                                                : "Applied\n");
+    c.out << (r.device.status == OperationStatus::NothingToSend
+                  ? "The keyboard already holds these settings\n"
+                  : "Applied\n");
     return link.close(kExitOk);
 }
 
@@ -319,8 +365,8 @@ int cmdShow(Context& c) {
         VirtualKeyboard kb(c.clock);
         if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error);
         st->workingImage = kb.memory();
-        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) + "." +
-               std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
+        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) +
+               "." + std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
     } else {
         auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
         if (!r.ok) return c.error(kExitUsage, r.error);
@@ -381,7 +427,11 @@ struct CommandInfo {
 // Every command, in the order --help lists them; dispatch reads the same table.
 const std::vector<CommandInfo>& commandTable() {
     static const std::vector<CommandInfo> table = {
-        {"devices", "devices", "list the keyboard's channels found (descriptive name, path, which channel)",
+        {"devices", "devices [--report FILE]",
+         "list every node of the keyboard: its USB interface, its top-level collections (usage page, usage, "
+         "report ids) with the descriptive name and path of each and which channel it became; say which "
+         "channel cannot be found or opened, and why. --report FILE also writes a report for the developers "
+         "(versions, sysfs paths, report descriptors in hex, the firmware's answer to ReadVersion)",
          cmdDevices},
         {"read", "read [FILE]",
          "full read; write the keyboard's image with the current key assignment table, in keymap.bin layout, "
@@ -393,11 +443,13 @@ const std::vector<CommandInfo>& commandTable() {
          "table. --dry-run prints the commands an Apply would send, one per line, and sends none",
          cmdApply},
         {"diff", "diff [FILE]",
-         "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from the "
+         "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from "
+         "the "
          "keyboard, one per line; nothing is written",
          cmdDiff},
         {"set", "set [--apply] NAME=VALUE ...",
-         "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first and "
+         "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first "
+         "and "
          "sends the result. A refused setting changes nothing",
          cmdSet},
         {"reset", "reset", "factory reset, then save the state as the window does", cmdReset},
@@ -446,20 +498,22 @@ void printUsage(std::ostream& out) {
         wrapped(out, c.help, 6);
     }
     out << "\nsettings for set (NAME=VALUE):\n";
-    for (const SettingHelp& h : settingsHelp()) out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values << "\n";
+    for (const SettingHelp& h : settingsHelp())
+        out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values
+            << "\n";
     out << R"(
 options:
   --simulate[=STATE]  use the virtual keyboard, whose memory is read from STATE at start and written
                       back at the end (default: virtual-keyboard.bin in the data folder, shared with
                       the window's --simulate)
   --sim-faults SPEC   comma-separated ack-delay=MS, drop-acks=N|all, unplug-after=N, lose-data=N,
-                      garbage-events=N
+                      garbage-events=N, hide-interface=N, deny-interface=N, busy-interface=N
   --data-dir DIR      the data folder (also KORVEX_DATA_DIR)
   --wire-log FILE     append one line per report to FILE
   --help, --version
 
 exit status: 0 done; 1 usage or file error, or a refused setting; 2 no keyboard (or command channel
-closed); 3 the keyboard did not acknowledge a write (Apply stopped, nothing recorded as synced)
+closed; for devices: a channel cannot be had); 3 the keyboard did not acknowledge a write (Apply stopped, nothing recorded as synced)
 )";
 }
 
@@ -470,7 +524,8 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     GlobalOptions o;
     std::size_t i = 0;
     auto usageError = [&](const std::string& m) {
-        err << "korvexctl: " << m << "\n" << "Try 'korvexctl --help'.\n";
+        err << "korvexctl: " << m << "\n"
+            << "Try 'korvexctl --help'.\n";
         return int(kExitUsage);
     };
     for (; i < args.size(); ++i) {
@@ -508,14 +563,15 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (i >= args.size()) return usageError("no COMMAND given");
     const auto& table = commandTable();
-    auto it = std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
+    auto it =
+        std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
     if (it == table.end()) return usageError("unknown command '" + args[i] + "'");
 
     SteadyClock steady;
     Clock& clock = env.clock ? *env.clock : steady;
     PathEnvironment pe{env.dataDirVar, env.xdgDataHome, env.home};
-    Context c{o, {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env, clock,
-              resolveAppPaths(env.exeDir, o.dataDir, pe)};
+    Context c{o,     {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env,
+              clock, resolveAppPaths(env.exeDir, o.dataDir, pe)};
     return it->run(c);
 }
 

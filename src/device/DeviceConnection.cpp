@@ -76,7 +76,7 @@ std::string describeChannelStatus(std::string_view channel, std::string_view fil
     const std::string where = status.entry ? " on " + status.entry->path : "";
     switch (status.problem) {
         case ChannelProblem::None:
-            return s + " is open" + where;
+            return s + " opens" + where;
         case ChannelProblem::KeyboardAbsent:
             return s + ": No Gaming Keyboard Detected!";
         case ChannelProblem::NotFound:
