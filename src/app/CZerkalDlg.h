@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "session/AppPaths.h"
 #include "app/MainWindowModel.h"
 #include "app/VersionFile.h"
 #include "device/WindowMessages.h"
 #include "platform/DeviceWatcher.h"
+#include "session/AppPaths.h"
 #include "session/Session.h"
 
 class QMenu;
@@ -74,6 +74,8 @@ public:
     bool ended() const { return m_ended; }
     QString lastBalloon() const { return m_lastBalloon; }
     QString trayToolTip() const;
+    // "No Gaming Keyboard Detected!", or which channel cannot be had and why.
+    QString noKeyboardText() const;
     QString pngFolder() const { return m_png; }
     FileVersion fileVersion() const { return m_fileVersion; }
 

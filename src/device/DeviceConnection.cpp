@@ -95,6 +95,16 @@ std::string describeChannelStatus(std::string_view channel, std::string_view fil
     return s;
 }
 
+std::string DeviceConnection::channelProblem() const {
+    const bool commandAbsent = !m_command && m_commandStatus.problem == ChannelProblem::KeyboardAbsent;
+    const bool eventAbsent = !m_event && m_eventStatus.problem == ChannelProblem::KeyboardAbsent;
+    if ((commandAbsent && eventAbsent) || (commandAbsent && m_event) || (eventAbsent && m_command))
+        return "No Gaming Keyboard Detected!";
+    if (!m_command) return describeChannelStatus("command", kCommandChannelFilter, m_commandStatus);
+    if (!m_event) return describeChannelStatus("event", kEventChannelFilter, m_eventStatus);
+    return {};
+}
+
 ChannelStatus DeviceConnection::diagnoseMissing(std::string_view filter) {
     ChannelStatus status;
     const std::string prefix = keyboardNamePrefix();

@@ -125,6 +125,10 @@ public:
     // How the last attempt to open each channel ended.
     const ChannelStatus& commandStatus() const { return m_commandStatus; }
     const ChannelStatus& eventStatus() const { return m_eventStatus; }
+    // What to tell the user while a channel is closed: "No Gaming Keyboard
+    // Detected!" when the keyboard is not there at all, else which channel
+    // cannot be had and why. Empty while both are open.
+    std::string channelProblem() const;
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
     // How the last whole read (start-up or readAgain) ended.
     enum class ReadOutcome {

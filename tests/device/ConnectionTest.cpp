@@ -437,7 +437,9 @@ TEST_F(Connection, ChannelsAreFoundThroughTheKeyboardsOwnDescriptors) {
               std::vector<std::uint8_t>{EventReport::kReportId});
     EXPECT_EQ(event->collection->reports.at(0).length(), kEventReportSize);
 
+    EXPECT_EQ(c.channelProblem(), "No Gaming Keyboard Detected!");  // nothing opened yet
     EXPECT_TRUE(c.start());
+    EXPECT_EQ(c.channelProblem(), "");
     EXPECT_EQ(c.commandStatus().problem, ChannelProblem::None);
     EXPECT_EQ(c.eventStatus().problem, ChannelProblem::None);
     EXPECT_EQ(c.eventStatus().entry->path, event->path);
@@ -484,6 +486,11 @@ TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
             eventClosed ? describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
                         : describeChannelStatus("command", kCommandChannelFilter, c.commandStatus());
         EXPECT_EQ(message.rfind(k.says, 0), 0u) << message;
+        // What the window says: the same, or the plain words when the keyboard is not there.
+        if (k.command == ChannelProblem::KeyboardAbsent)
+            EXPECT_EQ(c.channelProblem(), "No Gaming Keyboard Detected!");
+        else
+            EXPECT_EQ(c.channelProblem(), message);
         c.shutdown();
         sink.drainUntil([&] { return !c.fullReadRunning(); });
         connection.reset();
