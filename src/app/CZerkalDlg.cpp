@@ -176,20 +176,17 @@ void CZerkalDlg::initDialog() {
     // Told once the window is on screen and painted, not over a black frame.
     QStringList notices;
     if (!loaded.macros.error.empty())
-        notices << QStringLiteral(
-                       "Your macros could not be read from %1:\n%2\n\nThe program starts with no "
-                       "macros and leaves the file as it is.")
+        notices << QStringLiteral("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
+                                  "macros and leaves the file as it is.")
                        .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
     if (!loaded.keymap.error.empty())
-        notices << QStringLiteral(
-                       "Your settings could not be read from %1:\n%2\n\nThe program shows what the "
-                       "keyboard holds instead and leaves the file as it is.")
+        notices << QStringLiteral("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
+                                  "keyboard holds instead and leaves the file as it is.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
     if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
         m_saveFailureReported = true;
-        notices << QStringLiteral(
-                       "Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
-                       "program ends.")
+        notices << QStringLiteral("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
+                                  "program ends.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
     }
     m_core.normaliseColourMode();
@@ -247,8 +244,7 @@ void CZerkalDlg::post(std::function<void()> task) {
 
 bool CZerkalDlg::event(QEvent* e) {
     const int type = static_cast<int>(e->type());
-    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_READ_DONE ||
-        type == WM_DEVICE_KEY_EVENT) {
+    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_READ_DONE || type == WM_DEVICE_KEY_EVENT) {
         auto* m = static_cast<MessageEvent*>(e);
         handleMessage(type, m->wParam(), m->lParam());
         return true;
@@ -650,8 +646,7 @@ void CZerkalDlg::paintComposite(QPainter& p) {
                       .arg(pending ? QStringLiteral("  \u00B7  changes not applied yet") : QString()),
                   290, 400, 15, QColor(139, 145, 156));
         if (readAgainOffered())
-            DrawLabel(p, kReadIncomplete, kReadAgainRect.left(), kReadAgainRect.top(), 15,
-                      QColor(255, 196, 92));
+            DrawLabel(p, kReadIncomplete, kReadAgainRect.left(), kReadAgainRect.top(), 15, QColor(255, 196, 92));
     }
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
@@ -663,8 +658,9 @@ void CZerkalDlg::paintComposite(QPainter& p) {
 }
 
 void CZerkalDlg::paintKeyboard(QPainter& p) {
-    const KeyboardView::Overlay o = KeyboardView::overlay(m_core.working(), m_core.state().keyChanged,
-                                                          m_model->diyEditMode(), m_model->currentKeyIndex());
+    const KeyboardView::Overlay o =
+        KeyboardView::overlay(m_core.working(), m_core.state().keyChanged, m_model->diyEditMode(),
+                              m_model->currentKeyIndex());
     if (!o.litKeys.empty()) {
         const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file));
         for (int k : o.litKeys) {

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "session/AppPaths.h"
 #include "app/MainWindowModel.h"
 #include "app/VersionFile.h"
 #include "device/WindowMessages.h"
 #include "platform/DeviceWatcher.h"
-#include "session/AppPaths.h"
 #include "session/Session.h"
 
 class QMenu;

@@ -147,14 +147,11 @@ struct Context {
 int statusOf(const ActionResult& r) {
     switch (r.device.status) {
         case OperationStatus::Done:
-        case OperationStatus::NothingToSend:
-            return r.save.ok ? kExitOk : kExitUsage;
+        case OperationStatus::NothingToSend: return r.save.ok ? kExitOk : kExitUsage;
         case OperationStatus::NotConnected:
         case OperationStatus::ReadInProgress:
-        case OperationStatus::TransferFailed:
-            return kExitNoKeyboard;
-        case OperationStatus::NoAcknowledgement:
-            return kExitNoAcknowledge;
+        case OperationStatus::TransferFailed: return kExitNoKeyboard;
+        case OperationStatus::NoAcknowledgement: return kExitNoAcknowledge;
     }
     return kExitUsage;
 }
@@ -242,9 +239,8 @@ bool readWholeStateFile(Context& c, const std::string& file, SettingsImage& imag
         return false;
     }
     if (size != kStateFileSize) {
-        status =
-            c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
-                                    std::to_string(kStateFileSize) + " bytes)");
+        status = c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
+                                         std::to_string(kStateFileSize) + " bytes)");
         return false;
     }
     auto r = readStateFile(file, &image, table);
@@ -284,7 +280,8 @@ int cmdApply(Context& c) {
     ActionResult r = link.session().applyAction();
     status = statusOf(r);
     if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds " : "Applied ")
+    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds "
+                                                                : "Applied ")
           << files[0] << "\n";
     return link.close(kExitOk);
 }
@@ -319,21 +316,18 @@ int cmdSet(Context& c) {
     }
     // All or nothing: a refused setting leaves keymap.bin and the keyboard as they were.
     for (const auto& a : settings)
-        if (EditResult r = applySetting(link.session(), a); !r)
-            return link.close(c.error(kExitUsage, r.error));
+        if (EditResult r = applySetting(link.session(), a); !r) return link.close(c.error(kExitUsage, r.error));
     if (!apply) {
         if (auto r = link.session().saveWorking(); !r) return link.close(c.error(kExitUsage, r.error));
-        c.out << "Saved to " << c.paths.keymapFile().string()
-              << "; korvexctl set --apply or the window's Apply "
+        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl set --apply or the window's Apply "
               << "sends it to the keyboard\n";
         return link.close(kExitOk);
     }
     ActionResult r = link.session().applyAction();
     const int status = statusOf(r);
     if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend
-                  ? "The keyboard already holds these settings\n"
-                  : "Applied\n");
+    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds these settings\n"
+                                                                : "Applied\n");
     return link.close(kExitOk);
 }
 
@@ -365,8 +359,8 @@ int cmdShow(Context& c) {
         VirtualKeyboard kb(c.clock);
         if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error);
         st->workingImage = kb.memory();
-        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) +
-               "." + std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
+        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) + "." +
+               std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
     } else {
         auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
         if (!r.ok) return c.error(kExitUsage, r.error);
@@ -498,9 +492,7 @@ void printUsage(std::ostream& out) {
         wrapped(out, c.help, 6);
     }
     out << "\nsettings for set (NAME=VALUE):\n";
-    for (const SettingHelp& h : settingsHelp())
-        out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values
-            << "\n";
+    for (const SettingHelp& h : settingsHelp()) out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values << "\n";
     out << R"(
 options:
   --simulate[=STATE]  use the virtual keyboard, whose memory is read from STATE at start and written
@@ -524,8 +516,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     GlobalOptions o;
     std::size_t i = 0;
     auto usageError = [&](const std::string& m) {
-        err << "korvexctl: " << m << "\n"
-            << "Try 'korvexctl --help'.\n";
+        err << "korvexctl: " << m << "\n" << "Try 'korvexctl --help'.\n";
         return int(kExitUsage);
     };
     for (; i < args.size(); ++i) {
@@ -563,15 +554,14 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (i >= args.size()) return usageError("no COMMAND given");
     const auto& table = commandTable();
-    auto it =
-        std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
+    auto it = std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
     if (it == table.end()) return usageError("unknown command '" + args[i] + "'");
 
     SteadyClock steady;
     Clock& clock = env.clock ? *env.clock : steady;
     PathEnvironment pe{env.dataDirVar, env.xdgDataHome, env.home};
-    Context c{o,     {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env,
-              clock, resolveAppPaths(env.exeDir, o.dataDir, pe)};
+    Context c{o, {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env, clock,
+              resolveAppPaths(env.exeDir, o.dataDir, pe)};
     return it->run(c);
 }
 

@@ -23,9 +23,9 @@ struct DeviceConnection::ReadHandover {
     bool cancelled = false;
 };
 
-DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink,
-                                   SettingsImage& working, SettingsImage& synced, UnitMask& known,
-                                   FirmwareVersion& version, ConnectionOptions options)
+DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
+                                   SettingsImage& synced, UnitMask& known, FirmwareVersion& version,
+                                   ConnectionOptions options)
     : m_backend(backend),
       m_clock(clock),
       m_sink(sink),
@@ -35,16 +35,13 @@ DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock, MessageSin
       m_version(version),
       m_options(options) {}
 
-DeviceConnection::~DeviceConnection() {
-    shutdown();
-}
+DeviceConnection::~DeviceConnection() { shutdown(); }
 
 std::optional<HidDeviceInfo> DeviceConnection::FindDevicePath(std::string_view filter) {
     for (const HidDeviceInfo& info : m_backend.enumerate()) {
         // An interface that cannot be opened has no attributes and never matches.
         auto attrs = m_backend.probe(info);
-        if (!attrs || attrs->vendorId != kKeyboard.vendorId || attrs->productId != kKeyboard.productId)
-            continue;
+        if (!attrs || attrs->vendorId != kKeyboard.vendorId || attrs->productId != kKeyboard.productId) continue;
         if (info.name.find(filter) == std::string::npos) continue;
         return info;
     }
@@ -179,8 +176,7 @@ UnitMask DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bo
     for (const RegionSpec& r : kRegionTable) {
         for (std::size_t n = 0; n < r.units(); ++n) {
             if (p.readUnit(r.id, Byte(n), image)) arrived.set(r.firstUnit + n);
-            if (pauseBetweenSlots && r.id == RegionId::MacroSlots)
-                p.clock().pause(std::chrono::milliseconds(0));
+            if (pauseBetweenSlots && r.id == RegionId::MacroSlots) p.clock().pause(std::chrono::milliseconds(0));
         }
     }
     return arrived;
@@ -347,8 +343,7 @@ bool DeviceConnection::onDeviceRemoval() {
     // Any USB device's removal lands here. Keep the channels while the
     // keyboard is still there and still answers on the handle we hold.
     if (FindDevicePath(kCommandChannelFilter) && FindDevicePath(kEventChannelFilter)) {
-        if (m_fullReadRunning)
-            return false;  // the read owns the channel; it will fail fast if the keyboard went
+        if (m_fullReadRunning) return false;  // the read owns the channel; it will fail fast if the keyboard went
         if (m_command && m_event) {
             KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
             FirmwareVersion probe;

@@ -132,10 +132,10 @@ public:
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
     // How the last whole read (start-up or readAgain) ended.
     enum class ReadOutcome {
-        NotYet,        // no read has finished
-        Complete,      // every unit arrived
-        Incomplete,    // some units did not arrive; the keyboard still answers
-        KeyboardLost,  // the keyboard stopped answering; the channels were closed
+        NotYet,         // no read has finished
+        Complete,       // every unit arrived
+        Incomplete,     // some units did not arrive; the keyboard still answers
+        KeyboardLost,   // the keyboard stopped answering; the channels were closed
     };
     ReadOutcome lastRead() const { return m_lastRead; }
     bool lastReadComplete() const { return m_lastRead == ReadOutcome::Complete; }

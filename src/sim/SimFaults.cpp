@@ -25,8 +25,7 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
         if (item.empty()) continue;
         auto eq = item.find('=');
-        if (eq == std::string_view::npos)
-            return fail("fault '" + std::string(item) + "' needs a value (NAME=VALUE)");
+        if (eq == std::string_view::npos) return fail("fault '" + std::string(item) + "' needs a value (NAME=VALUE)");
         std::string_view key = item.substr(0, eq), value = item.substr(eq + 1);
         constexpr long kMax = 100'000'000;
         constexpr long kMaxGarbage = 100'000;
@@ -35,9 +34,7 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
             continue;
         }
         auto n = number(value, kMax);
-        if (!n)
-            return fail("fault '" + std::string(key) + "' needs a whole number, not '" + std::string(value) +
-                        "'");
+        if (!n) return fail("fault '" + std::string(key) + "' needs a whole number, not '" + std::string(value) + "'");
         if (key == "ack-delay")
             f.ackDelay = std::chrono::milliseconds(*n);
         else if (key == "drop-acks")

@@ -122,12 +122,9 @@ public:
     }
     ReadResult read(std::span<Byte> buf, std::chrono::milliseconds timeout) override {
         switch (m_role) {
-            case VirtualKeyboard::Role::Command:
-                return m_kb.readData(m_generation, buf, timeout);
-            case VirtualKeyboard::Role::Event:
-                return m_kb.readEvent(m_generation, buf, timeout);
-            case VirtualKeyboard::Role::Other:
-                break;
+            case VirtualKeyboard::Role::Command: return m_kb.readData(m_generation, buf, timeout);
+            case VirtualKeyboard::Role::Event: return m_kb.readEvent(m_generation, buf, timeout);
+            case VirtualKeyboard::Role::Other: break;
         }
         return ReadResult::Error;
     }
@@ -196,14 +193,11 @@ private:
     VirtualKeyboard& m_kb;
 };
 
-VirtualKeyboard::VirtualKeyboard(Clock& clock)
-    : m_clock(clock), m_memory(factoryMemory()), m_version(kDefaultVersion) {}
+VirtualKeyboard::VirtualKeyboard(Clock& clock) : m_clock(clock), m_memory(factoryMemory()), m_version(kDefaultVersion) {}
 
 VirtualKeyboard::~VirtualKeyboard() = default;
 
-SettingsImage VirtualKeyboard::factoryMemory() {
-    return factorySettings();
-}
+SettingsImage VirtualKeyboard::factoryMemory() { return factorySettings(); }
 
 SettingsImage VirtualKeyboard::memory() const {
     std::lock_guard lock(m_mutex);
@@ -326,9 +320,7 @@ std::size_t VirtualKeyboard::pendingEvents() const {
     return m_events.size();
 }
 
-std::unique_ptr<HidBackend> VirtualKeyboard::backend() {
-    return std::make_unique<SimBackend>(*this);
-}
+std::unique_ptr<HidBackend> VirtualKeyboard::backend() { return std::make_unique<SimBackend>(*this); }
 
 void VirtualKeyboard::logLocked(const char* kind, std::span<const Byte> bytes) {
     if (m_log) m_log(formatWireLine(m_clock.now(), kind, bytes));
@@ -392,8 +384,8 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
             std::array<Byte, kDataPayloadSize> p{};
             std::size_t from = std::size_t(k) * kDataPayloadSize;
             if (from < region.size())
-                std::copy_n(region.begin() + std::ptrdiff_t(from),
-                            std::min(kDataPayloadSize, region.size() - from), p.begin());
+                std::copy_n(region.begin() + std::ptrdiff_t(from), std::min(kDataPayloadSize, region.size() - from),
+                            p.begin());
             m_dataOut.push_back(p);
         }
     };
@@ -403,15 +395,9 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
         a[1] = c[1];
         bool known = true;
         switch (c[1]) {
-            case cmd::ReadVersion.code:
-                a[2] = m_version.bytes[0], a[3] = m_version.bytes[1];
-                break;
-            case cmd::ReadReportRate.code:
-                a[2] = m_memory.reportRate();
-                break;
-            case cmd::ReadResponseTime.code:
-                a[2] = m_memory.responseTime();
-                break;
+            case cmd::ReadVersion.code: a[2] = m_version.bytes[0], a[3] = m_version.bytes[1]; break;
+            case cmd::ReadReportRate.code: a[2] = m_memory.reportRate(); break;
+            case cmd::ReadResponseTime.code: a[2] = m_memory.responseTime(); break;
             case cmd::ReadEffect.code:
                 a[3] = m_memory.effectCode();
                 a[4] = Byte(10 - m_memory.effectSpeed());
@@ -419,9 +405,7 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
                 a[6] = m_memory.colourMode();
                 a[7] = m_memory.effectDirection();
                 break;
-            case cmd::ReadGameMode.code:
-                a[2] = m_memory.gameMode();
-                break;
+            case cmd::ReadGameMode.code: a[2] = m_memory.gameMode(); break;
             case cmd::ReadColour.code:
                 if (c[3] >= kColourTripleCount) {
                     known = false;
@@ -463,12 +447,8 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
 
     bool done = true;
     switch (c[1]) {
-        case cmd::WriteReportRate.code:
-            m_memory.reportRate() = c[2];
-            break;
-        case cmd::WriteResponseTime.code:
-            m_memory.responseTime() = c[2];
-            break;
+        case cmd::WriteReportRate.code: m_memory.reportRate() = c[2]; break;
+        case cmd::WriteResponseTime.code: m_memory.responseTime() = c[2]; break;
         case cmd::WriteEffect.code:
             // Phase 1 opens an update with the lights dimmed; the brightness lands with phase 2.
             m_memory.effectCode() = c[3];
@@ -477,9 +457,7 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
             m_memory.colourMode() = c[6];
             m_memory.effectDirection() = c[7];
             break;
-        case cmd::WriteGameMode.code:
-            m_memory.gameMode() = c[2];
-            break;
+        case cmd::WriteGameMode.code: m_memory.gameMode() = c[2]; break;
         case cmd::WriteColour.code:
             if (c[3] < kColourTripleCount)
                 m_memory.setColour(c[3], {c[4], c[5], c[6]});
@@ -492,8 +470,7 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
             else
                 done = false;
             break;
-        default:
-            done = false;
+        default: done = false;
     }
     if (done) acknowledgeLocked();
     countReportLocked();
@@ -537,8 +514,7 @@ bool VirtualKeyboard::write(unsigned generation, std::span<const Byte> report) {
     return true;
 }
 
-ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf,
-                                     std::chrono::milliseconds timeout) {
+ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout) {
     std::unique_lock lock(m_mutex);
     m_wake.wait_for(lock, timeout, [&] { return !aliveLocked(generation) || !m_dataOut.empty(); });
     if (!aliveLocked(generation)) return ReadResult::Error;
@@ -560,8 +536,7 @@ ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf,
     return ReadResult::Ok;
 }
 
-ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf,
-                                      std::chrono::milliseconds timeout) {
+ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout) {
     std::unique_lock lock(m_mutex);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {

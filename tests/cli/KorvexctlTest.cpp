@@ -37,8 +37,7 @@ protected:
     };
     Run run(std::vector<std::string> args, bool simulate = true) {
         if (simulate) {
-            args.insert(args.begin(),
-                        {"--simulate=" + state().string(), "--data-dir", (dir / "data").string()});
+            args.insert(args.begin(), {"--simulate=" + state().string(), "--data-dir", (dir / "data").string()});
         }
         std::ostringstream out, err;
         int s = runKorvexctl(args, out, err, env);
@@ -68,16 +67,9 @@ TEST_F(Korvexctl, UsageErrorsExitWithOneAndSayWhy) {
     EXPECT_NE(run({"--help"}, false).out.find("udev-rules"), std::string::npos);
     EXPECT_EQ(run({"--version"}, false).out.rfind("korvexctl ", 0), 0u);
     const std::vector<std::vector<std::string>> bad = {
-        {},
-        {"bogus"},
-        {"--frobnicate", "devices"},
-        {"--data-dir"},
-        {"--simulate=", "read"},
-        {"--simulate", "--sim-faults", "drop-acks=x", "read"},
-        {"--sim-faults", "drop-acks=1", "read"},
-        {"apply"},
-        {"show"},
-        {"udev-rules", "extra"},
+        {}, {"bogus"}, {"--frobnicate", "devices"}, {"--data-dir"}, {"--simulate=", "read"},
+        {"--simulate", "--sim-faults", "drop-acks=x", "read"}, {"--sim-faults", "drop-acks=1", "read"},
+        {"apply"}, {"show"}, {"udev-rules", "extra"},
     };
     for (const auto& args : bad) {
         Run r = run(args, false);
@@ -241,8 +233,7 @@ TEST_F(Korvexctl, ApplySendsAFileAndRecordsItOnlyOnSuccess) {
     SettingsImage mem = keyboardMemory();
     EXPECT_EQ(mem.effectBrightness(), 12);
     EXPECT_FALSE(mem.keyEnabled(KeyLayout[30].position));
-    EXPECT_TRUE(load(dir / "data" / "keymap.bin")
-                    ->workingImage.regionEquals(mine->workingImage, regions::EffectBlock));
+    EXPECT_TRUE(load(dir / "data" / "keymap.bin")->workingImage.regionEquals(mine->workingImage, regions::EffectBlock));
     // Again: nothing differs any more.
     Run again = run({"apply", path("mine.bin").string()});
     EXPECT_EQ(again.status, kExitOk);
@@ -331,37 +322,27 @@ TEST_F(Korvexctl, SetEditsTheSavedStateOrRefusesWithoutWritingAnything) {
         std::function<void(const SettingsImage&)> check;
     };
     const std::vector<Case> cases = {
-        {{"effect=ripple", "speed=7", "brightness=12"},
-         kExitOk,
-         "Saved",
+        {{"effect=ripple", "speed=7", "brightness=12"}, kExitOk, "Saved",
          [](const SettingsImage& i) {
              EXPECT_EQ(i.effectCode(), 6);
              EXPECT_EQ(i.effectSpeed(), 7);
              EXPECT_EQ(i.effectBrightness(), 12);
          }},
-        {{"colour3=#ff8800", "colour=3", "direction=left"},
-         kExitOk,
-         "Saved",
+        {{"colour3=#ff8800", "colour=3", "direction=left"}, kExitOk, "Saved",
          [](const SettingsImage& i) {
              EXPECT_EQ(i.colour(2), (Rgb{0xFF, 0x88, 0x00}));
              EXPECT_EQ(i.colourMode(), 3);
              EXPECT_EQ(i.effectDirection(), Byte(Direction::Left));
          }},
-        {{"game-mode=off", "win-lock=on", "response-time=8", "report-rate=500"},
-         kExitOk,
-         "Saved",
+        {{"game-mode=off", "win-lock=on", "response-time=8", "report-rate=500"}, kExitOk, "Saved",
          [](const SettingsImage& i) {
              EXPECT_EQ(i.gameMode(), 0);
              EXPECT_EQ(i.winLock(), 1);
              EXPECT_EQ(i.responseTime(), 4);
              EXPECT_EQ(i.reportRate(), 2);
          }},
-        {{"effect=DIY2", "key:Esc=#010203"},
-         kExitOk,
-         "Saved",
-         [](const SettingsImage& i) {
-             EXPECT_EQ(i.diyColour(1, KeyLayout[0].position), (Rgb{1, 2, 3}));
-         }},
+        {{"effect=DIY2", "key:Esc=#010203"}, kExitOk, "Saved",
+         [](const SettingsImage& i) { EXPECT_EQ(i.diyColour(1, KeyLayout[0].position), (Rgb{1, 2, 3})); }},
         {{"effect=sparkle"}, kExitUsage, "Static, Breathing", nullptr},
         {{"speed=10"}, kExitUsage, "0..9", nullptr},
         {{"brightness=-1"}, kExitUsage, "0..50", nullptr},
@@ -406,8 +387,7 @@ TEST_F(Korvexctl, DiffAndDryRunSayWhatAnApplyWouldSendAndSendNothing) {
     Run same = run({"diff", path("mine.bin").string()});
     ASSERT_EQ(same.status, kExitOk) << same.err;
     EXPECT_NE(same.out.find("holds what"), std::string::npos) << same.out;
-    EXPECT_NE(run({"apply", "--dry-run", path("mine.bin").string()}).out.find("already holds"),
-              std::string::npos);
+    EXPECT_NE(run({"apply", "--dry-run", path("mine.bin").string()}).out.find("already holds"), std::string::npos);
 
     auto mine = load(path("mine.bin"));
     mine->workingImage.setColour(3, {9, 9, 9});
@@ -444,28 +424,24 @@ TEST_F(Korvexctl, ShowTellsTheThreeFileKindsApart) {
     EXPECT_NE(sim.out.find("Keys differing from factory: none"), std::string::npos) << sim.out;
     auto full = load(dir / "data" / "keymap.bin");
     const auto bytes = test::readAll(dir / "data" / "keymap.bin");
-    std::ofstream(path("old.bin"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), kImageSize);
+    std::ofstream(path("old.bin"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kImageSize);
     Run old = run({"show", path("old.bin").string()}, false);
     EXPECT_NE(old.out.find("settings only"), std::string::npos) << old.out;
     EXPECT_TRUE(old.err.empty()) << old.err;
-    EXPECT_NE(
-        run({"show", (dir / "data" / "keymap.bin").string()}, false).out.find("key assignments (keymap.bin"),
-        std::string::npos);
+    EXPECT_NE(run({"show", (dir / "data" / "keymap.bin").string()}, false).out.find("key assignments (keymap.bin"),
+              std::string::npos);
 }
 
 TEST_F(Korvexctl, UdevRuleGrantsTheSeatAccessToTheKeyboardOnly) {
     Run r = run({"udev-rules"}, false);
     ASSERT_EQ(r.status, kExitOk);
-    EXPECT_NE(
-        r.out.find(
-            R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="04d9", ATTRS{idProduct}=="a125", TAG+="uaccess")"),
-        std::string::npos);
+    EXPECT_NE(r.out.find(R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="04d9", ATTRS{idProduct}=="a125", TAG+="uaccess")"),
+              std::string::npos);
     EXPECT_EQ(r.out.find("MODE"), std::string::npos);
     // The rule names the ids the program looks for.
     char ids[80];
-    std::snprintf(ids, sizeof ids, R"(ATTRS{idVendor}=="%04x", ATTRS{idProduct}=="%04x")",
-                  unsigned(kKeyboard.vendorId), unsigned(kKeyboard.productId));
+    std::snprintf(ids, sizeof ids, R"(ATTRS{idVendor}=="%04x", ATTRS{idProduct}=="%04x")", unsigned(kKeyboard.vendorId),
+                  unsigned(kKeyboard.productId));
     EXPECT_NE(r.out.find(ids), std::string::npos);
 }
 

@@ -24,8 +24,7 @@ protected:
         synced = working;
     }
     DeviceConnection& connect(ConnectionOptions o = fastOptions()) {
-        connection =
-            std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, known, version, o);
+        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, known, version, o);
         return *connection;
     }
     static ConnectionOptions fastOptions() {
@@ -117,22 +116,14 @@ TEST_F(Connection, ApplySendsExactlyWhatChanged) {
         {"nothing", [](SettingsImage&) {}, {}, 0},
         {"reserved bytes only", [](SettingsImage& w) { w[0] ^= 0xFF, w[0x274B] ^= 0xFF; }, {}, 0},
         {"brightness", [](SettingsImage& w) { w.effectBrightness() = 7; }, {"08", "08"}, 1},
-        {"one colour",
-         [](SettingsImage& w) {
-             w.setColour(3, {1, 2, 3});
-         },
-         colours, 2},
+        {"one colour", [](SettingsImage& w) { w.setColour(3, {1, 2, 3}); }, colours, 2},
         {"win lock", [](SettingsImage& w) { w.winLock() = 1; }, {"08", "0E", "08"}, 2},
-        {"slots 5 and 20",
-         [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
-         {"08", "11", "11", "08"},
-         3},
+        {"slots 5 and 20", [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
+         {"08", "11", "11", "08"}, 3},
         {"game mode", [](SettingsImage& w) { w.gameMode() ^= 1; }, {"08", "09", "08"}, 2},
         {"key map", [](SettingsImage& w) { w.deviceKeyMap()[511] ^= 1; }, {"08", "0D", "08"}, 2},
-        {"rate and time",
-         [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() ^= 1; },
-         {"08", "01", "04", "08"},
-         3},
+        {"rate and time", [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() ^= 1; },
+         {"08", "01", "04", "08"}, 3},
         {"diy table 4", [](SettingsImage& w) { w.diyTable(4)[0] ^= 1; }, {"08", "12", "08"}, 2},
     };
     auto& c = connectAndRead();
@@ -167,8 +158,7 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     o.ackTimeout = 50ms;
     connect(o);
     ASSERT_TRUE(connection->start());
-    ASSERT_TRUE(
-        sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
+    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
     SimFaults f;
     f.dropAcks = SimFaults::kAll;
     keyboard.setFaults(f);
@@ -501,8 +491,8 @@ TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
 TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
     const HidAttributes ours{0x04D9, 0xA125}, other{0x04D9, 0x1203};
     TableBackend backend({
-        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},               // same maker, other product
-        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},                // capitals do not match
+        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},        // same maker, other product
+        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},         // capitals do not match
         {{"/dev/hidraw2", "vid_04d9&pid_a125&mi_03&col01"}, std::nullopt},  // cannot be opened
         {{"/dev/hidraw3", "vid_04d9&pid_a125&mi_03&col02"}, ours},
         {{"/dev/hidraw4", "vid_04d9&pid_a125&mi_03&col04"}, ours},

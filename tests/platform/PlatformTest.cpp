@@ -22,8 +22,7 @@ TEST(HidNames, EnumerationEntriesGetTheNamesTheChannelsAreFoundBy) {
         {3, 2, 4, "vid_04d9&pid_a125&mi_03&col02"},
         {-1, 1, 1, "vid_04d9&pid_a125"},  // not a USB interface (Bluetooth, uhid)
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(describeHidInterface(0x04D9, 0xA125, c.iface, c.collection, c.count), c.name);
+    for (const auto& c : cases) EXPECT_EQ(describeHidInterface(0x04D9, 0xA125, c.iface, c.collection, c.count), c.name);
     EXPECT_EQ(describeHidInterface(0xABCD, 0x00EF, 12, 1, 1), "vid_abcd&pid_00ef&mi_12");
 }
 

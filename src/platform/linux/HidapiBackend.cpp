@@ -44,17 +44,14 @@ public:
     bool setFeature(std::span<const std::uint8_t> r) override {
         return hid_send_feature_report(m_dev, r.data(), r.size()) >= 0;
     }
-    bool getFeature(std::span<std::uint8_t> r) override {
-        return hid_get_feature_report(m_dev, r.data(), r.size()) > 0;
-    }
+    bool getFeature(std::span<std::uint8_t> r) override { return hid_get_feature_report(m_dev, r.data(), r.size()) > 0; }
     bool write(std::span<const std::uint8_t> r) override { return hid_write(m_dev, r.data(), r.size()) >= 0; }
 
     ReadResult read(std::span<std::uint8_t> buf, std::chrono::milliseconds timeout) override {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         std::array<std::uint8_t, 128> raw{};
         for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() < 0) left = std::chrono::milliseconds(0);
             int n = hid_read_timeout(m_dev, raw.data(), raw.size(), int(left.count()));
             if (n < 0) return ReadResult::Error;
@@ -140,8 +137,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<HidBackend> makeHidapiBackend() {
-    return std::make_unique<HidapiBackend>();
-}
+std::unique_ptr<HidBackend> makeHidapiBackend() { return std::make_unique<HidapiBackend>(); }
 
 }  // namespace korvex
