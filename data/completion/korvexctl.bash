@@ -97,7 +97,7 @@ _korvexctl() {
                 ;;
             --sim-faults)
                 compopt -o nospace 2>/dev/null
-                COMPREPLY=($(compgen -W "ack-delay= drop-acks= unplug-after= lose-data= garbage-events=" -- "$cur"))
+                COMPREPLY=($(compgen -W "ack-delay= drop-acks= unplug-after= lose-data= garbage-events= hide-interface= deny-interface= busy-interface=" -- "$cur"))
                 return
                 ;;
         esac
@@ -114,6 +114,13 @@ _korvexctl() {
     case $command in
         read | diff)
             ((n == 1)) && _korvexctl_files
+            ;;
+        devices)
+            if [[ $prev == --report ]]; then
+                _korvexctl_files
+            elif ((n == 1)); then
+                COMPREPLY=($(compgen -W "--report" -- "$cur"))
+            fi
             ;;
         apply)
             if [[ $cur == -* ]]; then

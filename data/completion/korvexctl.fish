@@ -40,11 +40,11 @@ complete -c korvexctl -f
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Print the commands and options'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l simulate -d 'Use the virtual keyboard (--simulate=STATE)'
-complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l sim-faults -x -a 'ack-delay= drop-acks= unplug-after= lose-data= garbage-events=' -d 'Faults of the virtual keyboard'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l sim-faults -x -a 'ack-delay= drop-acks= unplug-after= lose-data= garbage-events= hide-interface= deny-interface= busy-interface=' -d 'Faults of the virtual keyboard'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l data-dir -x -a '(__fish_complete_directories)' -d 'The data folder'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -l wire-log -r -F -d 'Append every report to FILE'
 
-complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a devices -d "List the keyboard's channels"
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a devices -d "List the keyboard's nodes and channels"
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a read -d 'Read the keyboard into a state file'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a apply -d "Send a state file's differences"
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a reset -d 'Factory reset'
@@ -61,6 +61,7 @@ complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rul
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a autostart -d 'Start with the session'
 
 complete -c korvexctl -n "__fish_seen_subcommand_from read diff apply show" -F
+complete -c korvexctl -n "__fish_seen_subcommand_from devices" -l report -r -F -d 'Write a report for the developers'
 complete -c korvexctl -n "__fish_seen_subcommand_from apply" -l dry-run -d 'Print what would be sent'
 complete -c korvexctl -n "__fish_seen_subcommand_from show" -l json -d 'Print JSON'
 complete -c korvexctl -n "__fish_seen_subcommand_from autostart" -a 'on off status'

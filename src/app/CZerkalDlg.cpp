@@ -340,10 +340,16 @@ void CZerkalDlg::trayDoubleClick() {
 
 void CZerkalDlg::trayWarning(quintptr wParam) {
     if (wParam != kTrayWarningNoKeyboard) return;
-    m_lastBalloon = kNoKeyboard;
+    // With the keyboard there but a channel closed, say which and why.
+    m_lastBalloon = noKeyboardText();
     if (m_tray)
         // The desktop decides how long a balloon stays; ask for the shortest usual time.
-        m_tray->showMessage(QStringLiteral("Warning"), kNoKeyboard, QSystemTrayIcon::Information, 10000);
+        m_tray->showMessage(QStringLiteral("Warning"), m_lastBalloon, QSystemTrayIcon::Information, 10000);
+}
+
+QString CZerkalDlg::noKeyboardText() const {
+    const std::string why = m_core.connection().channelProblem();
+    return why.empty() ? kNoKeyboard : QString::fromStdString(why);
 }
 
 QString CZerkalDlg::trayToolTip() const {
@@ -695,7 +701,7 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     paintPanel(p);
     // Status under the keyboard: whether the settings reach a keyboard at all.
     if (!m_core.connection().commandOpen()) {
-        DrawLabel(p, kNoKeyboard, 290, 400, 18, QColor(255, 110, 118));
+        DrawLabel(p, noKeyboardText(), 290, 400, 18, QColor(255, 110, 118));
     } else {
         const FirmwareVersion& v = m_core.firmwareVersion();
         const bool pending = m_core.pending();

@@ -74,6 +74,8 @@ public:
     bool ended() const { return m_ended; }
     QString lastBalloon() const { return m_lastBalloon; }
     QString trayToolTip() const;
+    // "No Gaming Keyboard Detected!", or which channel cannot be had and why.
+    QString noKeyboardText() const;
     QString pngFolder() const { return m_png; }
     FileVersion fileVersion() const { return m_fileVersion; }
     // The tray icon's menu: the profiles, "Start with the session", "Exit";

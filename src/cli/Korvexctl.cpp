@@ -3,23 +3,27 @@
 #include <algorithm>
 #include <optional>
 #include <fstream>
+#include <sstream>
 
-#include "session/AppPaths.h"
+#include "cli/DeviceReport.h"
 #include "cli/MacroCommands.h"
 #include "cli/MapCommand.h"
 #include "cli/ProfileCommands.h"
-#include "session/Autostart.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
+#include "device/KeyboardProtocol.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
 #include "keys/StateFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/DeviceDescription.h"
 #include "platform/Log.h"
-#include "session/MessageQueue.h"
-#include "session/Session.h"
+#include "session/AppPaths.h"
+#include "session/Autostart.h"
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
+#include "session/MessageQueue.h"
+#include "session/Session.h"
 #include "session/Wiring.h"
 #include "session/Settings.h"
 
@@ -104,10 +108,14 @@ public:
         DeviceConnection& c = m_session->connection();
         c.start();
         if (!c.commandOpen()) {
-            m_err << "korvexctl: No Gaming Keyboard Detected! (no channel of " << keyboardNamePrefix() << " with "
-                  << kKeyboard.commandFilter << ")\n";
+            m_err << "korvexctl: "
+                  << describeChannelStatus("command", kCommandChannelFilter, c.commandStatus()) << "\n";
             return kExitNoKeyboard;
         }
+        // Reads work without it; writes then wait in vain for their acknowledgement.
+        if (!c.eventOpen())
+            m_err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
+                  << "; writes cannot be acknowledged\n";
         m_queue.drainUntil([&] { return !c.fullReadRunning(); }, std::chrono::minutes(5));
         if (c.fullReadRunning() || !c.lastReadComplete()) {
             m_err << "korvexctl: the keyboard stopped answering during the read\n";
@@ -179,28 +187,60 @@ int statusOf(const ActionResult& r) {
 }
 
 int cmdDevices(Context& c) {
-    if (!c.args.empty()) return c.error(kExitUsage, "devices takes no arguments");
+    std::string reportFile;
+    for (std::size_t k = 0; k < c.args.size(); ++k) {
+        if (c.args[k] == "--report" && k + 1 < c.args.size() && !c.args[k + 1].empty())
+            reportFile = c.args[++k];
+        else
+            return c.error(kExitUsage, "devices takes nothing or --report FILE");
+    }
     Link link(c.options, c.env, c.clock, c.err);
     if (!link.open(c.paths)) return link.close(kExitUsage);
-    DeviceConnection& conn = link.session().connection();
-    auto command = conn.FindDevicePath(kCommandChannelFilter);
-    auto event = conn.FindDevicePath(kEventChannelFilter);
-    int found = 0;
-    for (const HidDeviceInfo& i : link.backend().enumerate()) {
-        if (i.name.rfind(keyboardNamePrefix(), 0) != 0) continue;
-        ++found;
-        const char* role = command && command->path == i.path && command->name == i.name ? "command"
-                           : event && event->path == i.path && event->name == i.name ? "event"
-                                                                                     : "-";
-        c.out << i.name << "  " << i.path << "  " << role;
-        if (!link.backend().probe(i)) c.out << "  (cannot be opened: see korvexctl udev-rules)";
-        c.out << "\n";
+    DeviceSurvey survey = surveyKeyboard(link.backend(), link.session().connection());
+    printDeviceListing(c.out, survey);
+    if (!reportFile.empty()) {
+        survey.programVersion = KORVEX_VERSION;
+        survey.versions = link.backend().versions();
+        // The firmware's own answer, when the command channel opens.
+        std::unique_ptr<HidChannel> channel;
+        if (survey.command.problem == ChannelProblem::None)
+            channel = link.backend().open(*survey.command.entry);
+        if (channel) {
+            KeyboardProtocol p(*channel, c.clock);
+            FirmwareVersion v;
+            if (p.readVersion(v))
+                survey.firmware = v;
+            else
+                survey.firmwareNote = "no answer";
+        } else {
+            survey.firmwareNote = "not sent: the command channel is not open";
+        }
+        channel.reset();
+        std::ostringstream text;
+        printDeviceReport(text, survey);
+        const std::string bytes = text.str();
+        auto r = writeFileAtomically(
+            reportFile, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (!r) return link.close(c.error(kExitUsage, r.error));
+        c.out << "Wrote the device report to " << reportFile
+              << "; please attach it to a bug report about the keyboard\n";
     }
-    if (found == 0 || !command) {
+    if (!keyboardPresent(survey)) {
         c.err << "korvexctl: No Gaming Keyboard Detected!\n";
         return link.close(kExitNoKeyboard);
     }
-    return link.close(kExitOk);
+    // The keyboard is there: a channel that cannot be had is said, with why.
+    int status = kExitOk;
+    if (survey.command.problem != ChannelProblem::None) {
+        c.err << "korvexctl: " << describeChannelStatus("command", kCommandChannelFilter, survey.command)
+              << "\n";
+        status = kExitNoKeyboard;
+    }
+    if (survey.event.problem != ChannelProblem::None) {
+        c.err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, survey.event) << "\n";
+        status = kExitNoKeyboard;
+    }
+    return link.close(status);
 }
 
 int cmdRead(Context& c) {
@@ -488,7 +528,11 @@ struct CommandInfo {
 // Every command, in the order --help lists them; dispatch reads the same table.
 const std::vector<CommandInfo>& commandTable() {
     static const std::vector<CommandInfo> table = {
-        {"devices", "devices", "list the keyboard's channels found (descriptive name, path, which channel)",
+        {"devices", "devices [--report FILE]",
+         "list every node of the keyboard: its USB interface, its top-level collections (usage page, usage, "
+         "report ids) with the descriptive name and path of each and which channel it became; say which "
+         "channel cannot be found or opened, and why. --report FILE also writes a report for the developers "
+         "(versions, sysfs paths, report descriptors in hex, the firmware's answer to ReadVersion)",
          cmdDevices},
         {"read", "read [FILE]",
          "full read; write the keyboard's image with the current key assignment table, in keymap.bin layout, "
@@ -500,11 +544,13 @@ const std::vector<CommandInfo>& commandTable() {
          "table. --dry-run prints the commands an Apply would send, one per line, and sends none",
          cmdApply},
         {"diff", "diff [FILE]",
-         "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from the "
+         "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from "
+         "the "
          "keyboard, one per line; nothing is written",
          cmdDiff},
         {"set", "set [--apply] NAME=VALUE ...",
-         "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first and "
+         "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first "
+         "and "
          "sends the result. A refused setting changes nothing",
          cmdSet},
         {"map", "map [--apply] KEY ACTION | map --list",
@@ -570,14 +616,14 @@ options:
                       back at the end (default: virtual-keyboard.bin in the data folder, shared with
                       the window's --simulate)
   --sim-faults SPEC   comma-separated ack-delay=MS, drop-acks=N|all, unplug-after=N, lose-data=N,
-                      garbage-events=N
+                      garbage-events=N, hide-interface=N, deny-interface=N, busy-interface=N
   --data-dir DIR      the data folder (also KORVEX_DATA_DIR)
   --wire-log FILE     append one line per report to FILE
   -v, --verbose       say on stderr what the link and the files do
   --help, --version
 
 exit status: 0 done; 1 usage or file error, or a refused setting; 2 no keyboard (or command channel
-closed); 3 the keyboard did not acknowledge a write (Apply stopped, nothing recorded as synced)
+closed; for devices: a channel cannot be had); 3 the keyboard did not acknowledge a write (Apply stopped, nothing recorded as synced)
 )";
 }
 

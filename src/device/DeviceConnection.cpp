@@ -50,20 +50,113 @@ std::optional<HidDeviceInfo> DeviceConnection::FindDevicePath(std::string_view f
     return std::nullopt;
 }
 
-std::shared_ptr<HidChannel> DeviceConnection::openChannel(std::string_view filter) {
+namespace {
+
+ChannelProblem problemOf(OpenFailure f) {
+    switch (f) {
+        case OpenFailure::NotFound:
+            return ChannelProblem::NotFound;
+        case OpenFailure::Permission:
+            return ChannelProblem::Permission;
+        case OpenFailure::Busy:
+            return ChannelProblem::Busy;
+        case OpenFailure::None:  // it opens now: it did not a moment ago
+        case OpenFailure::Other:
+            break;
+    }
+    return ChannelProblem::OpenFailed;
+}
+
+}  // namespace
+
+std::string describeChannelStatus(std::string_view channel, std::string_view filter,
+                                  const ChannelStatus& status) {
+    std::string s = std::string("the ") + std::string(channel) + " channel (" + std::string(filter) + ")";
+    const std::string where = status.entry ? " on " + status.entry->path : "";
+    switch (status.problem) {
+        case ChannelProblem::None:
+            return s + " opens" + where;
+        case ChannelProblem::KeyboardAbsent:
+            return s + ": No Gaming Keyboard Detected!";
+        case ChannelProblem::NotFound:
+            return s +
+                   " was not found: the keyboard is there, but none of its interfaces carries that name "
+                   "(korvexctl devices --report FILE writes what it has)";
+        case ChannelProblem::Permission:
+            return s + where +
+                   " may not be opened (permission denied): install the udev rule, see korvexctl "
+                   "udev-rules";
+        case ChannelProblem::Busy:
+            return s + where + " is busy: another program holds it";
+        case ChannelProblem::OpenFailed:
+            return s + where + " could not be opened";
+    }
+    return s;
+}
+
+std::string DeviceConnection::channelProblem() const {
+    const bool commandAbsent = !m_command && m_commandStatus.problem == ChannelProblem::KeyboardAbsent;
+    const bool eventAbsent = !m_event && m_eventStatus.problem == ChannelProblem::KeyboardAbsent;
+    if ((commandAbsent && eventAbsent) || (commandAbsent && m_event) || (eventAbsent && m_command))
+        return "No Gaming Keyboard Detected!";
+    if (!m_command) return describeChannelStatus("command", kCommandChannelFilter, m_commandStatus);
+    if (!m_event) return describeChannelStatus("event", kEventChannelFilter, m_eventStatus);
+    return {};
+}
+
+ChannelStatus DeviceConnection::diagnoseMissing(std::string_view filter) {
+    ChannelStatus status;
+    const std::string prefix = keyboardNamePrefix();
+    for (const HidDeviceInfo& info : m_backend.enumerate()) {
+        if (info.name.rfind(prefix, 0) != 0) continue;
+        status.problem = ChannelProblem::NotFound;
+        if (info.name.find(filter) == std::string::npos) continue;
+        // Named as the channel but not matched: it could not be opened for probing.
+        status.entry = info;
+        status.problem = problemOf(m_backend.whyNotOpenable(info));
+        return status;
+    }
+    return status;
+}
+
+std::shared_ptr<HidChannel> DeviceConnection::openChannel(std::string_view filter, ChannelStatus& status) {
     auto info = FindDevicePath(filter);
-    if (!info) return nullptr;
+    if (!info) {
+        status = diagnoseMissing(filter);
+        return nullptr;
+    }
+    status.entry = info;
     std::shared_ptr<HidChannel> channel = m_backend.open(*info);
-    if (channel && filter == kCommandChannelFilter) m_devicePath = info->path;
+    if (!channel) {
+        status.problem = problemOf(m_backend.whyNotOpenable(*info));
+        return nullptr;
+    }
+    status.problem = ChannelProblem::None;
+    if (filter == kCommandChannelFilter) m_devicePath = info->path;
     return channel;
 }
 
+ChannelStatus DeviceConnection::checkChannel(std::string_view filter) {
+    ChannelStatus status;
+    auto info = FindDevicePath(filter);
+    if (!info) return diagnoseMissing(filter);
+    status.entry = info;
+    // A channel this connection holds already counts as open.
+    const bool held =
+        (filter == kCommandChannelFilter && m_command) || (filter == kEventChannelFilter && m_event);
+    if (held || m_backend.open(*info))
+        status.problem = ChannelProblem::None;
+    else
+        status.problem = problemOf(m_backend.whyNotOpenable(*info));
+    return status;
+}
+
 void DeviceConnection::openCommandChannel() {
-    if (!m_command) m_command = openChannel(kCommandChannelFilter);
+    if (!m_command) m_command = openChannel(kCommandChannelFilter, m_commandStatus);
 }
 
 bool DeviceConnection::openEventChannel() {
-    if (!m_event) m_event = openChannel(kEventChannelFilter);
+    if (!m_event) m_event = openChannel(kEventChannelFilter, m_eventStatus);
     return m_event != nullptr;
 }
 
@@ -194,6 +287,8 @@ void DeviceConnection::eventReader(std::shared_ptr<HidChannel> channel) {
 }
 
 void DeviceConnection::closeChannels() {
+    if (m_command) m_commandStatus = {};
+    if (m_event) m_eventStatus = {};
     m_command.reset();
     m_event.reset();
 }

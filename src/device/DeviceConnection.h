@@ -33,9 +33,9 @@
 #include "device/AckFlag.h"
 #include "device/Apply.h"
 #include "device/KeyboardProtocol.h"
+#include "device/RegionTable.h"
 #include "device/SettingsImage.h"
 #include "device/WindowMessages.h"
-#include "device/RegionTable.h"
 #include "platform/Clock.h"
 #include "platform/DeviceDescription.h"
 #include "platform/HidBackend.h"
@@ -45,6 +45,26 @@ namespace korvex {
 inline constexpr std::string_view kCommandChannelFilter = kKeyboard.commandFilter;
 inline constexpr std::string_view kEventChannelFilter = kKeyboard.eventFilter;
 inline constexpr std::chrono::milliseconds kEventWait{200};
+
+// Why a channel is not open, for the window and korvexctl to say.
+enum class ChannelProblem {
+    None,            // open
+    KeyboardAbsent,  // no interface of the keyboard is present at all
+    NotFound,        // the keyboard is there, but no entry carries the channel's name
+    Permission,      // the entry is there and may not be opened: the udev rule is missing
+    Busy,            // the entry is held by another program
+    OpenFailed,      // the entry is there and would not open, for no reason the system gave
+};
+
+struct ChannelStatus {
+    ChannelProblem problem = ChannelProblem::KeyboardAbsent;
+    // The entry that was opened, or the one that could not be.
+    std::optional<HidDeviceInfo> entry;
+};
+
+// "the event channel (ol04): ..." in words, with what to do about it.
+std::string describeChannelStatus(std::string_view channel, std::string_view filter,
+                                  const ChannelStatus& status);
 
 struct ConnectionOptions {
     std::chrono::milliseconds ackTimeout = kAckTimeout;
@@ -65,6 +85,9 @@ public:
     // The first present interface of the keyboard whose descriptive name
     // contains `filter` (case-sensitive), in enumeration order.
     std::optional<HidDeviceInfo> FindDevicePath(std::string_view filter);
+    // Finds and opens `filter`'s channel as start() does, and closes it again:
+    // what start() would get, and why not.
+    ChannelStatus checkChannel(std::string_view filter);
 
     // Start-up: opens both channels, starts FullRead (once per run) and the
     // reader. Returns whether both channels are open.
@@ -99,6 +122,13 @@ public:
     bool commandOpen() const { return m_command != nullptr; }
     bool eventOpen() const { return m_event != nullptr; }
     bool connected() const { return commandOpen() && eventOpen(); }
+    // How the last attempt to open each channel ended.
+    const ChannelStatus& commandStatus() const { return m_commandStatus; }
+    const ChannelStatus& eventStatus() const { return m_eventStatus; }
+    // What to tell the user while a channel is closed: "No Gaming Keyboard
+    // Detected!" when the keyboard is not there at all, else which channel
+    // cannot be had and why. Empty while both are open.
+    std::string channelProblem() const;
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
     // How the last whole read (start-up or readAgain) ended.
     enum class ReadOutcome {
@@ -115,7 +145,9 @@ public:
 
 private:
     struct ReadHandover;
-    std::shared_ptr<HidChannel> openChannel(std::string_view filter);
+    std::shared_ptr<HidChannel> openChannel(std::string_view filter, ChannelStatus& status);
+    // The filter found nothing that opens: tell absent, unnamed and unopenable apart.
+    ChannelStatus diagnoseMissing(std::string_view filter);
     void openCommandChannel();
     bool openEventChannel();
     void startReader();
@@ -143,6 +175,8 @@ private:
     std::shared_ptr<HidChannel> m_command;
     std::shared_ptr<HidChannel> m_event;
     std::string m_devicePath;
+    ChannelStatus m_commandStatus;
+    ChannelStatus m_eventStatus;
 
     AckFlag m_ack;
     std::atomic<bool> m_stop{false};

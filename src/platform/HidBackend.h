@@ -8,17 +8,42 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/ReportDescriptor.h"
 
 namespace korvex {
 
+// One hidraw node as the system shows it: whose it is, which USB interface it
+// belongs to and its report descriptor, the facts every name is built from.
+struct HidNode {
+    std::string path;       // the device node, e.g. /dev/hidraw3
+    std::string sysfsPath;  // where its facts were read, e.g. /sys/class/hidraw/hidraw3
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    int interfaceNumber = -1;  // -1: not a USB interface
+    std::vector<std::uint8_t> descriptor;
+    std::string readError;  // why the descriptor could not be read; empty when it was
+};
+
 struct HidDeviceInfo {
-    // What open() takes (e.g. /dev/hidraw3).
+    // What open() takes (e.g. /dev/hidraw3, or /dev/hidraw3#4 for the 4th
+    // top-level collection of a node that has several).
     std::string path;
     // Windows-style descriptive name, e.g. "vid_04d9&pid_a125&mi_03&col04", so the
     // keyboard's channels are found by the same substring rule on every platform.
     std::string name;
+    // The node the entry was made from, and the top-level collection it stands
+    // for; none when the node's descriptor could not be read or parsed
+    // (descriptorProblem says why). Backends that know no nodes leave both empty.
+    std::shared_ptr<const HidNode> node;
+    std::optional<HidCollection> collection;
+    std::string descriptorProblem;
 };
+
+// Why an entry cannot be opened, as far as the system tells.
+enum class OpenFailure { None, NotFound, Permission, Busy, Other };
 
 struct HidAttributes {
     std::uint16_t vendorId = 0;
@@ -48,6 +73,15 @@ public:
     // Open for probing and read vendor and product id; none when the path cannot be opened.
     virtual std::optional<HidAttributes> probe(const HidDeviceInfo& info) = 0;
     virtual std::unique_ptr<HidChannel> open(const HidDeviceInfo& info) = 0;
+    // Why probe() or open() of info fails now (None when it would not). Only
+    // for telling the user; nothing decides on it.
+    virtual OpenFailure whyNotOpenable(const HidDeviceInfo& info) {
+        (void)info;
+        return OpenFailure::Other;
+    }
+    // What the backend rests on, as (what, version) pairs for a developer's
+    // report: the HID library, the kernel.
+    virtual std::vector<std::pair<std::string, std::string>> versions() { return {}; }
 };
 
 }  // namespace korvex

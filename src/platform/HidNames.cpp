@@ -21,6 +21,46 @@ std::string describeHidInterface(std::uint16_t vendorId, std::uint16_t productId
     return s;
 }
 
+std::vector<HidDeviceInfo> describeNode(const std::shared_ptr<const HidNode>& node) {
+    std::vector<HidDeviceInfo> list;
+    const HidNode& n = *node;
+    std::string problem = n.readError;
+    if (problem.empty()) {
+        DescriptorParse parsed = parseReportDescriptor(n.descriptor);
+        if (parsed) {
+            const auto& collections = parsed.descriptor->collections;
+            const int count = int(collections.size());
+            for (const HidCollection& c : collections) {
+                HidDeviceInfo info;
+                info.path = count > 1 ? n.path + "#" + std::to_string(c.number) : n.path;
+                info.name = describeHidInterface(n.vendorId, n.productId, n.interfaceNumber, c.number, count);
+                info.node = node;
+                info.collection = c;
+                list.push_back(std::move(info));
+            }
+            return list;
+        }
+        problem = "report descriptor: " + parsed.error;
+    }
+    HidDeviceInfo info;
+    info.path = n.path;
+    info.name = describeHidInterface(n.vendorId, n.productId, n.interfaceNumber, 1, 1);
+    info.node = node;
+    info.descriptorProblem = problem;
+    list.push_back(std::move(info));
+    return list;
+}
+
+std::string nodePathOf(const std::string& entryPath) {
+    return entryPath.substr(0, entryPath.rfind('#'));
+}
+
+bool belongsToCollection(std::span<const std::uint8_t> raw, std::span<const std::uint8_t> ids) {
+    if (raw.empty() || ids.empty()) return false;
+    if (std::find(ids.begin(), ids.end(), std::uint8_t(0)) != ids.end()) return true;
+    return std::find(ids.begin(), ids.end(), raw[0]) != ids.end();
+}
+
 InputReportKind classifyInputReport(std::span<const std::uint8_t> raw) {
     if (raw.size() == 4 && raw[0] == 4) return InputReportKind::Event;
     if (raw.size() == 64) return InputReportKind::Data;

@@ -47,9 +47,19 @@ std::optional<SimFaults> SimFaults::parse(std::string_view text, std::string* er
             f.garbageEvents = *n;
         else if (key == "garbage-events")
             return fail("garbage-events is at most " + std::to_string(kMaxGarbage));
+        else if ((key == "hide-interface" || key == "deny-interface" || key == "busy-interface") && *n > 255)
+            return fail(std::string(key) + " is a USB interface number, 0 to 255");
+        else if (key == "hide-interface")
+            f.hiddenInterface = *n;
+        else if (key == "deny-interface")
+            f.deniedInterface = *n;
+        else if (key == "busy-interface")
+            f.busyInterface = *n;
         else
-            return fail("unknown fault '" + std::string(key) +
-                        "' (known: ack-delay, drop-acks, unplug-after, lose-data, garbage-events)");
+            return fail(
+                "unknown fault '" + std::string(key) +
+                "' (known: ack-delay, drop-acks, unplug-after, lose-data, garbage-events, hide-interface, "
+                "deny-interface, busy-interface)");
     }
     return f;
 }

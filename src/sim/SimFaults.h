@@ -22,8 +22,14 @@ struct SimFaults {
     long loseDataReport = 0;
     // N random non-acknowledgement event reports arrive when the keyboard is plugged in.
     long garbageEvents = 0;
+    // The keyboard's USB interface N is not listed at all / cannot be opened
+    // for lack of permission / is held by another program (-1: none).
+    long hiddenInterface = -1;
+    long deniedInterface = -1;
+    long busyInterface = -1;
 
-    // "ack-delay=MS,drop-acks=N|all,unplug-after=N,lose-data=N,garbage-events=N"; an empty text means no faults.
+    // "ack-delay=MS,drop-acks=N|all,unplug-after=N,lose-data=N,garbage-events=N,hide-interface=N,
+    // deny-interface=N,busy-interface=N"; an empty text means no faults.
     static std::optional<SimFaults> parse(std::string_view text, std::string* error = nullptr);
 };
 

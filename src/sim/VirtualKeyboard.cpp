@@ -16,42 +16,91 @@ namespace {
 
 constexpr FirmwareVersion kDefaultVersion{{1, 1, 0, 0}};
 
-struct SimInterface {
+// The keyboard's report descriptors, as a keyboard of this kind presents
+// them: a boot keyboard; an interface of several top-level collections with
+// numbered reports (consumer keys, system control, a full key bitmap, and
+// fourth the vendor collection whose input report 4 carries the keyboard's
+// events); a mouse-like interface; and the vendor interface 3 without report
+// ids for the 9-byte feature reports and the 65-byte data reports.
+using Bytes = std::vector<std::uint8_t>;
+const Bytes kBootKeyboard = {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15,
+                             0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x01, 0x75, 0x08,
+                             0x81, 0x01, 0x95, 0x05, 0x75, 0x01, 0x05, 0x08, 0x19, 0x01, 0x29, 0x05, 0x91,
+                             0x02, 0x95, 0x01, 0x75, 0x03, 0x91, 0x01, 0x95, 0x06, 0x75, 0x08, 0x15, 0x00,
+                             0x26, 0xFF, 0x00, 0x05, 0x07, 0x19, 0x00, 0x2A, 0xFF, 0x00, 0x81, 0x00, 0xC0};
+const Bytes kMultiCollection = {
+    // 1: consumer keys, report 1
+    0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x01, 0x15, 0x00, 0x26, 0xFF, 0x03, 0x19, 0x00, 0x2A, 0xFF,
+    0x03, 0x75, 0x10, 0x95, 0x01, 0x81, 0x00, 0xC0,
+    // 2: system control, report 2
+    0x05, 0x01, 0x09, 0x80, 0xA1, 0x01, 0x85, 0x02, 0x19, 0x81, 0x29, 0x83, 0x15, 0x00, 0x25, 0x01, 0x75,
+    0x01, 0x95, 0x03, 0x81, 0x02, 0x95, 0x05, 0x81, 0x01, 0xC0,
+    // 3: every key as one bit, report 3
+    0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x85, 0x03, 0x05, 0x07, 0x19, 0x00, 0x29, 0x77, 0x15, 0x00, 0x25,
+    0x01, 0x75, 0x01, 0x95, 0x78, 0x81, 0x02, 0xC0,
+    // 4: vendor events (acknowledgements, key events), report 4: 3 data bytes
+    0x06, 0x00, 0xFF, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x04, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95,
+    0x03, 0x09, 0x02, 0x81, 0x02, 0xC0};
+const Bytes kMouse = {0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x09, 0x01, 0xA1, 0x00, 0x05, 0x09, 0x19,
+                      0x01, 0x29, 0x03, 0x15, 0x00, 0x25, 0x01, 0x95, 0x03, 0x75, 0x01, 0x81, 0x02,
+                      0x95, 0x01, 0x75, 0x05, 0x81, 0x01, 0x05, 0x01, 0x09, 0x30, 0x09, 0x31, 0x15,
+                      0x81, 0x25, 0x7F, 0x75, 0x08, 0x95, 0x02, 0x81, 0x06, 0xC0, 0xC0};
+const Bytes kVendorCommand = {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x15, 0x00, 0x26, 0xFF,
+                              0x00, 0x75, 0x08, 0x95, 0x08, 0x09, 0x01, 0xB1, 0x02, 0x95, 0x40,
+                              0x09, 0x02, 0x81, 0x02, 0x95, 0x40, 0x09, 0x03, 0x91, 0x02, 0xC0};
+
+struct SimNode {
     const char* path;
     std::uint16_t vendorId;
     std::uint16_t productId;
     int interfaceNumber;  // -1: not a USB interface
-    int collection;       // 1-based
-    int collectionCount;
+    const Bytes* descriptor;
     bool keyboard;  // vanishes when the keyboard is unplugged
-
-    std::string name() const {
-        return describeHidInterface(vendorId, productId, interfaceNumber, collection, collectionCount);
-    }
 };
 
 // An ordinary system: a mouse and another maker's keyboard (which also has an
-// interface 3) come before ours. The event collection is enumerated before the
-// command interface, so each channel is found by its own substring.
+// interface 3) come before ours. The event collection's interface is listed
+// before the command interface, so each channel is found by its own substring.
 constexpr std::uint16_t kVid = kKeyboard.vendorId, kPid = kKeyboard.productId;
-constexpr int kEventInterface = 1;
-constexpr SimInterface kInterfaces[] = {
-    {"sim:hidraw0", 0x046D, 0xC077, -1, 1, 1, false},
-    {"sim:hidraw1", 0x1A2C, 0x0E24, 3, 1, 1, false},
-    {"sim:hidraw2", kVid, kPid, 0, 1, 1, true},
-    {"sim:hidraw3", kVid, kPid, kEventInterface, 1, kKeyboard.eventCollection, true},
-    {"sim:hidraw3", kVid, kPid, kEventInterface, 2, kKeyboard.eventCollection, true},
-    {"sim:hidraw3", kVid, kPid, kEventInterface, 3, kKeyboard.eventCollection, true},
-    {"sim:hidraw3#4", kVid, kPid, kEventInterface, kKeyboard.eventCollection, kKeyboard.eventCollection, true},
-    {"sim:hidraw4", kVid, kPid, 2, 1, 1, true},
-    {"sim:hidraw5", kVid, kPid, kKeyboard.commandInterface, 1, 1, true},
+const SimNode kNodes[] = {
+    {"sim:hidraw0", 0x046D, 0xC077, -1, &kMouse, false},
+    {"sim:hidraw1", 0x1A2C, 0x0E24, 3, &kBootKeyboard, false},
+    {"sim:hidraw2", kVid, kPid, 0, &kBootKeyboard, true},
+    {"sim:hidraw3", kVid, kPid, 1, &kMultiCollection, true},
+    {"sim:hidraw4", kVid, kPid, 2, &kMouse, true},
+    {"sim:hidraw5", kVid, kPid, kKeyboard.commandInterface, &kVendorCommand, true},
 };
-constexpr const char* kCommandPath = "sim:hidraw5";
-constexpr const char* kEventPath = "sim:hidraw3#4";
 
-const SimInterface* findInterface(const std::string& path) {
-    for (const auto& i : kInterfaces)
-        if (path == i.path) return &i;
+// Every entry the nodes are listed as, named from their descriptors by the
+// same code as the real keyboard's.
+const std::vector<HidDeviceInfo>& simEntries() {
+    static const std::vector<HidDeviceInfo> entries = [] {
+        std::vector<HidDeviceInfo> all;
+        for (const SimNode& n : kNodes) {
+            auto node = std::make_shared<HidNode>();
+            node->path = n.path;
+            node->sysfsPath = std::string("(virtual keyboard) ") + n.path;
+            node->vendorId = n.vendorId;
+            node->productId = n.productId;
+            node->interfaceNumber = n.interfaceNumber;
+            node->descriptor = *n.descriptor;
+            for (auto& e : describeNode(node)) all.push_back(std::move(e));
+        }
+        return all;
+    }();
+    return entries;
+}
+
+const SimNode* findNode(const std::string& path) {
+    const std::string node = nodePathOf(path);
+    for (const auto& n : kNodes)
+        if (node == n.path) return &n;
+    return nullptr;
+}
+
+const HidDeviceInfo* findEntry(const std::string& path) {
+    for (const auto& e : simEntries())
+        if (e.path == path) return &e;
     return nullptr;
 }
 
@@ -92,23 +141,52 @@ public:
 
     std::vector<HidDeviceInfo> enumerate() override {
         std::vector<HidDeviceInfo> list;
-        bool present = m_kb.plugged();
-        for (const auto& i : kInterfaces)
-            if (present || !i.keyboard) list.push_back({i.path, i.name()});
+        const bool present = m_kb.plugged();
+        const SimFaults faults = m_kb.faults();
+        for (const HidDeviceInfo& e : simEntries()) {
+            const SimNode* n = findNode(e.path);
+            if (n->keyboard && (!present || n->interfaceNumber == faults.hiddenInterface)) continue;
+            list.push_back(e);
+        }
         return list;
     }
     std::optional<HidAttributes> probe(const HidDeviceInfo& info) override {
-        const SimInterface* i = findInterface(info.path);
-        if (!i || (i->keyboard && !m_kb.plugged())) return std::nullopt;
-        return HidAttributes{i->vendorId, i->productId};
+        const SimNode* n = findNode(info.path);
+        if (!n || !findEntry(info.path) || whyNotOpenable(info) == OpenFailure::Permission ||
+            whyNotOpenable(info) == OpenFailure::NotFound)
+            return std::nullopt;
+        return HidAttributes{n->vendorId, n->productId};
     }
     std::unique_ptr<HidChannel> open(const HidDeviceInfo& info) override {
-        const SimInterface* i = findInterface(info.path);
-        if (!i || (i->keyboard && !m_kb.plugged())) return nullptr;
-        auto role = info.path == kCommandPath ? VirtualKeyboard::Role::Command
-                    : info.path == kEventPath ? VirtualKeyboard::Role::Event
-                                              : VirtualKeyboard::Role::Other;
+        const HidDeviceInfo* e = findEntry(info.path);
+        if (!e || whyNotOpenable(info) != OpenFailure::None) return nullptr;
+        const SimNode* n = findNode(info.path);
+        // The keyboard serves commands on its vendor interface and sends its
+        // events as the input report its descriptor gives the event collection.
+        auto role = VirtualKeyboard::Role::Other;
+        if (n->keyboard && n->interfaceNumber == kKeyboard.commandInterface)
+            role = VirtualKeyboard::Role::Command;
+        else if (n->keyboard && e->collection) {
+            const auto ids = e->collection->reportIds(ReportKind::Input);
+            if (std::find(ids.begin(), ids.end(), EventReport::kReportId) != ids.end())
+                role = VirtualKeyboard::Role::Event;
+        }
         return std::make_unique<SimChannel>(m_kb, role, m_kb.generation());
+    }
+    OpenFailure whyNotOpenable(const HidDeviceInfo& info) override {
+        const SimNode* n = findNode(info.path);
+        if (!n || !findEntry(info.path)) return OpenFailure::NotFound;
+        if (!n->keyboard) return OpenFailure::None;
+        const SimFaults faults = m_kb.faults();
+        if (!m_kb.plugged() || n->interfaceNumber == faults.hiddenInterface) return OpenFailure::NotFound;
+        if (n->interfaceNumber == faults.deniedInterface) return OpenFailure::Permission;
+        if (n->interfaceNumber == faults.busyInterface) return OpenFailure::Busy;
+        return OpenFailure::None;
+    }
+    std::vector<std::pair<std::string, std::string>> versions() override {
+        const FirmwareVersion v = m_kb.version();
+        return {{"HID backend", "virtual keyboard"},
+                {"virtual keyboard firmware", std::to_string(v.major()) + "." + std::to_string(v.minor())}};
     }
 
 private:
@@ -175,6 +253,11 @@ void VirtualKeyboard::setFaults(const SimFaults& faults) {
         unplugLocked();
     }
     if (m_plugged) queueGarbageLocked();
+}
+
+SimFaults VirtualKeyboard::faults() const {
+    std::lock_guard lock(m_mutex);
+    return m_faults;
 }
 
 void VirtualKeyboard::setWireLog(std::function<void(const std::string&)> sink) {

@@ -52,6 +52,7 @@ public:
     FileResult saveState(const std::filesystem::path& file) const;
 
     void setFaults(const SimFaults& faults);
+    SimFaults faults() const;
     // One line per report: "<ms, 3 decimals> <SET|GET|WRITE|READ|EVENT> <hex bytes>".
     void setWireLog(std::function<void(const std::string&)> sink);
 

@@ -14,10 +14,10 @@
 #include "keys/FunctionTable.h"
 #include "keys/Utf16.h"
 #include "device/Effects.h"
-#include "platform/DeviceDescription.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "keys/WorkingState.h"
+#include "platform/DeviceDescription.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -140,12 +140,105 @@ TEST_F(Korvexctl, AFifoOrDeviceInAFilesPlaceIsRefusedWithoutWaiting) {
     }
 }
 
-TEST_F(Korvexctl, DevicesNamesBothChannels) {
+TEST_F(Korvexctl, DevicesListsEveryNodeWithItsCollectionsAndChannels) {
     Run r = run({"devices"});
     ASSERT_EQ(r.status, kExitOk) << r.err;
-    EXPECT_NE(r.out.find("vid_04d9&pid_a125&mi_03  sim:hidraw5  command"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("vid_04d9&pid_a125&mi_01&col04  sim:hidraw3#4  event"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("vid_046d"), std::string::npos);
+    for (const char* line : {
+             "sim:hidraw3  interface 1, 4 top-level collections\n",
+             "  vid_04d9&pid_a125&mi_01&col01  sim:hidraw3#1  -\n"
+             "      usage page 0x000c usage 0x0001, input 1 (3 bytes)\n",
+             "  vid_04d9&pid_a125&mi_01&col04  sim:hidraw3#4  event channel\n"
+             "      usage page 0xff00 usage 0x0002, input 4 (4 bytes)\n",
+             "sim:hidraw5  interface 3\n"
+             "  vid_04d9&pid_a125&mi_03  sim:hidraw5  command channel\n"
+             "      usage page 0xff00 usage 0x0001, feature 0 (9 bytes), input 0 (65 bytes), output 0 (65 "
+             "bytes)\n",
+             "sim:hidraw2  interface 0\n",
+             "the command channel (mi_03) opens on sim:hidraw5\n",
+             "the event channel (ol04) opens on sim:hidraw3#4\n",
+         })
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
+    EXPECT_EQ(r.out.find("vid_046d"), std::string::npos);  // other makers' devices are not listed
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Korvexctl, DevicesSaysWhichChannelCannotBeHadAndWhy) {
+    struct Case {
+        const char* faults;
+        const char* err;
+        const char* out;  // what the listing shows for the node
+    } cases[] = {
+        {"deny-interface=1",
+         "korvexctl: the event channel (ol04) on sim:hidraw3#4 may not be opened (permission denied): "
+         "install the "
+         "udev rule, see korvexctl udev-rules\n",
+         "sim:hidraw3#4  event channel  (permission denied: see korvexctl udev-rules)"},
+        {"busy-interface=1",
+         "korvexctl: the event channel (ol04) on sim:hidraw3#4 is busy: another program holds it\n",
+         "sim:hidraw3#4  event channel\n"},
+        {"hide-interface=1", "korvexctl: the event channel (ol04) was not found: the keyboard is there",
+         "sim:hidraw5  command channel"},
+        {"deny-interface=3", "korvexctl: the command channel (mi_03) on sim:hidraw5 may not be opened",
+         "the event channel (ol04) opens on sim:hidraw3#4"},
+    };
+    for (const Case& c : cases) {
+        Run r = run({"--sim-faults", c.faults, "devices"});
+        EXPECT_EQ(r.status, kExitNoKeyboard) << c.faults;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.faults << ": " << r.err;
+        EXPECT_EQ(r.err.find("No Gaming Keyboard Detected!"), std::string::npos) << c.faults;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.faults << ": " << r.out;
+    }
+    // The commands that read the keyboard say the same: the command channel stops them ...
+    Run r = run({"--sim-faults", "deny-interface=3", "read"});
+    EXPECT_EQ(r.status, kExitNoKeyboard);
+    EXPECT_NE(r.err.find("the command channel (mi_03) on sim:hidraw5 may not be opened (permission denied)"),
+              std::string::npos)
+        << r.err;
+    // ... a missing event channel lets a read through, with a warning.
+    r = run({"--sim-faults", "busy-interface=1", "read", path("out.bin").string()});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.err.find("the event channel (ol04) on sim:hidraw3#4 is busy"), std::string::npos) << r.err;
+}
+
+TEST_F(Korvexctl, DevicesReportHoldsWhatADeveloperNeedsAndNothingElse) {
+    const fs::path report = path("report.txt");
+    Run r = run({"devices", "--report", report.string()});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.out.find("Wrote the device report to " + report.string()), std::string::npos) << r.out;
+    std::ifstream in(report);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* part : {
+             "korvexctl ",
+             "HID backend virtual keyboard\n",
+             "node sim:hidraw3\n  sysfs: (virtual keyboard) sim:hidraw3\n  interface 1\n"
+             "  report descriptor, 100 bytes:\n    05 0c 09 01 a1 01 85 01 15 00 26 ff 03 19 00 2a\n",
+             "  collection 4: usage page 0xff00 usage 0x0002, input 4 (4 bytes)\n"
+             "    name vid_04d9&pid_a125&mi_01&col04, path sim:hidraw3#4, event channel\n",
+             "node sim:hidraw5\n",
+             "    name vid_04d9&pid_a125&mi_03, path sim:hidraw5, command channel\n",
+             "the command channel (mi_03) opens on sim:hidraw5\n",
+             "ReadVersion: 01 01 00 00 (firmware 1.1)\n",
+         })
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
+    // Nothing of this computer beyond the keyboard: no other device, no folder of the user.
+    EXPECT_EQ(text.find("vid_046d"), std::string::npos);
+    EXPECT_EQ(text.find("sim:hidraw0"), std::string::npos);
+    EXPECT_EQ(text.find(dir.string()), std::string::npos);
+
+    // Without the command channel the report still comes, saying why there is no answer.
+    r = run({"--sim-faults", "deny-interface=3", "devices", "--report", report.string()});
+    EXPECT_EQ(r.status, kExitNoKeyboard);
+    in = std::ifstream(report);
+    const std::string denied{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(denied.find("ReadVersion: not sent: the command channel is not open\n"), std::string::npos)
+        << denied;
+    EXPECT_NE(denied.find("(permission denied: see korvexctl udev-rules)"), std::string::npos) << denied;
+
+    EXPECT_EQ(run({"devices", "--report"}).status, kExitUsage);
+    EXPECT_EQ(run({"devices", "extra"}).status, kExitUsage);
+    r = run({"devices", "--report", (dir / "no-such-folder" / "report.txt").string()});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("no-such-folder"), std::string::npos) << r.err;
 }
 
 TEST_F(Korvexctl, ReadWritesTheKeyboardImageWithTheCurrentTable) {

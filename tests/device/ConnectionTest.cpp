@@ -437,6 +437,95 @@ private:
     std::vector<Entry> m_entries;
 };
 
+TEST_F(Connection, ChannelsAreFoundThroughTheKeyboardsOwnDescriptors) {
+    auto& c = connect();
+    // Every entry of the keyboard comes from a parsed descriptor.
+    int collections = 0;
+    for (const HidDeviceInfo& i : backend->enumerate()) {
+        if (!i.node || i.node->vendorId != kKeyboard.vendorId) continue;
+        ASSERT_TRUE(i.collection) << i.name << ": " << i.descriptorProblem;
+        ++collections;
+    }
+    EXPECT_EQ(collections, 7);
+
+    auto command = c.FindDevicePath(kCommandChannelFilter);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->node->interfaceNumber, 3);
+    EXPECT_EQ(command->collection->usagePage, 0xFF00);
+    // The 9-byte feature report and the 65-byte data reports, without ids.
+    EXPECT_EQ(command->collection->reports,
+              (std::vector<ReportUse>{
+                  {ReportKind::Feature, 0, 64}, {ReportKind::Input, 0, 512}, {ReportKind::Output, 0, 512}}));
+
+    auto event = c.FindDevicePath(kEventChannelFilter);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->node->interfaceNumber, 1);
+    EXPECT_EQ(event->collection->number, 4);
+    EXPECT_EQ(event->collection->reportIds(ReportKind::Input),
+              std::vector<std::uint8_t>{EventReport::kReportId});
+    EXPECT_EQ(event->collection->reports.at(0).length(), kEventReportSize);
+
+    EXPECT_EQ(c.channelProblem(), "No Gaming Keyboard Detected!");  // nothing opened yet
+    EXPECT_TRUE(c.start());
+    EXPECT_EQ(c.channelProblem(), "");
+    EXPECT_EQ(c.commandStatus().problem, ChannelProblem::None);
+    EXPECT_EQ(c.eventStatus().problem, ChannelProblem::None);
+    EXPECT_EQ(c.eventStatus().entry->path, event->path);
+}
+
+TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
+    struct Case {
+        const char* faults;
+        bool commandOpen;
+        ChannelProblem command, event;
+        const char* says;  // in the message of the channel that stayed closed
+    } cases[] = {
+        {"hide-interface=1", true, ChannelProblem::None, ChannelProblem::NotFound,
+         "the event channel (ol04) was not found: the keyboard is there"},
+        {"deny-interface=1", true, ChannelProblem::None, ChannelProblem::Permission,
+         "the event channel (ol04) on sim:hidraw3#4 may not be opened (permission denied): install the udev "
+         "rule, "
+         "see korvexctl udev-rules"},
+        {"busy-interface=1", true, ChannelProblem::None, ChannelProblem::Busy,
+         "the event channel (ol04) on sim:hidraw3#4 is busy: another program holds it"},
+        {"deny-interface=3", false, ChannelProblem::Permission, ChannelProblem::None,
+         "the command channel (mi_03) on sim:hidraw5 may not be opened (permission denied)"},
+        {"hide-interface=3", false, ChannelProblem::NotFound, ChannelProblem::None,
+         "the command channel (mi_03) was not found"},
+        {"busy-interface=3", false, ChannelProblem::Busy, ChannelProblem::None,
+         "the command channel (mi_03) on sim:hidraw5 is busy"},
+        {"unplug-after=0", false, ChannelProblem::KeyboardAbsent, ChannelProblem::KeyboardAbsent,
+         "the event channel (ol04): No Gaming Keyboard Detected!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.faults);
+        keyboard.plug();
+        keyboard.setFaults(*SimFaults::parse(k.faults));
+        auto& c = connect();
+        // What korvexctl devices asks, before anything is open, says the same as start-up.
+        EXPECT_EQ(c.checkChannel(kCommandChannelFilter).problem, k.command);
+        EXPECT_EQ(c.checkChannel(kEventChannelFilter).problem, k.event);
+        EXPECT_FALSE(c.start());
+        EXPECT_EQ(c.commandOpen(), k.commandOpen);
+        EXPECT_EQ(c.commandStatus().problem, k.command);
+        EXPECT_EQ(c.eventStatus().problem, k.event);
+        const bool eventClosed = k.event != ChannelProblem::None;
+        const std::string message =
+            eventClosed ? describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
+                        : describeChannelStatus("command", kCommandChannelFilter, c.commandStatus());
+        EXPECT_EQ(message.rfind(k.says, 0), 0u) << message;
+        // What the window says: the same, or the plain words when the keyboard is not there.
+        if (k.command == ChannelProblem::KeyboardAbsent)
+            EXPECT_EQ(c.channelProblem(), "No Gaming Keyboard Detected!");
+        else
+            EXPECT_EQ(c.channelProblem(), message);
+        c.shutdown();
+        sink.drainUntil([&] { return !c.fullReadRunning(); });
+        connection.reset();
+        keyboard.setFaults({});
+    }
+}
+
 TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
     const HidAttributes ours{0x04D9, 0xA125}, other{0x04D9, 0x1203};
     TableBackend backend({

@@ -41,6 +41,8 @@ expect 'on|off|status|' korvexctl autostart ''
 expect '' korvexctl autostart on ''
 expect '--json|' korvexctl show --
 expect '--dry-run|' korvexctl --simulate apply --
+expect '--report|' korvexctl devices --
+expect '' korvexctl devices --report r.txt ''
 expect 'Spectrum|Spotlight|' korvexctl set effect = Sp
 # Every effect the device layer knows, in its order.
 effects=$(grep -o '{[0-9]*, "[A-Za-z0-9]*"}' "$2" | sed 's/.*"\(.*\)"}/\1/' | tr '\n' '|')

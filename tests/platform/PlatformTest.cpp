@@ -50,6 +50,71 @@ TEST(HidNames, TwoChannelsOnOneNodeKeepOnlyTheirOwnReports) {
     EXPECT_FALSE(toDataReport(event, out));
 }
 
+std::shared_ptr<HidNode> node(const char* path, int iface, std::vector<std::uint8_t> descriptor) {
+    auto n = std::make_shared<HidNode>();
+    n->path = path;
+    n->vendorId = 0x04D9;
+    n->productId = 0xA125;
+    n->interfaceNumber = iface;
+    n->descriptor = std::move(descriptor);
+    return n;
+}
+
+TEST(HidNames, ANodeIsListedOncePerTopLevelCollectionOfItsDescriptor) {
+    // Two top-level collections (ids 1 and 4); a node with one; one that cannot be parsed; one not read.
+    auto two = node("/dev/hidraw7", 1,
+                    {0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x01, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02, 0xC0,
+                     0x06, 0x00, 0xFF, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x04, 0x95, 0x03, 0x81, 0x02, 0xC0});
+    auto one = node("/dev/hidraw8", 3,
+                    {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x08, 0xB1, 0x02, 0xC0});
+    auto broken = node("/dev/hidraw9", 3, {0x06, 0x00, 0xFF, 0xA1});
+    auto unread = node("/dev/hidraw10", 2, {});
+    unread->readError = "cannot read report_descriptor: Permission denied";
+
+    auto list = describeNode(two);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].path, "/dev/hidraw7#1");
+    EXPECT_EQ(list[0].name, "vid_04d9&pid_a125&mi_01&col01");
+    EXPECT_EQ(list[1].path, "/dev/hidraw7#2");
+    EXPECT_EQ(list[1].name, "vid_04d9&pid_a125&mi_01&col02");
+    ASSERT_TRUE(list[1].collection);
+    EXPECT_EQ(list[1].collection->reportIds(ReportKind::Input), std::vector<std::uint8_t>{4});
+    EXPECT_EQ(list[1].node, two);
+
+    list = describeNode(one);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].path, "/dev/hidraw8");
+    EXPECT_EQ(list[0].name, "vid_04d9&pid_a125&mi_03");
+    EXPECT_TRUE(list[0].descriptorProblem.empty());
+
+    for (const auto& [n, problem] :
+         {std::pair{broken, std::string("report descriptor: byte 3: item cut off in its data")},
+          std::pair{unread, unread->readError}}) {
+        list = describeNode(n);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].path, n->path);
+        EXPECT_EQ(list[0].name.find("&col"), std::string::npos);
+        EXPECT_FALSE(list[0].collection);
+        EXPECT_EQ(list[0].descriptorProblem, problem);
+    }
+    EXPECT_EQ(nodePathOf("/dev/hidraw7#2"), "/dev/hidraw7");
+    EXPECT_EQ(nodePathOf("/dev/hidraw8"), "/dev/hidraw8");
+}
+
+TEST(HidNames, ACollectionsReaderTakesOnlyItsOwnReportIds) {
+    const std::vector<std::uint8_t> event{4}, unnumbered{0}, none{};
+    struct Case {
+        std::vector<std::uint8_t> raw;
+        const std::vector<std::uint8_t>& ids;
+        bool taken;
+    } cases[] = {
+        {{4, 4, 0, 0}, event, true},      {{1, 0x20, 0}, event, false},  // a consumer key on the same node
+        {{3, 0, 0, 0}, event, false},     {{}, event, false},
+        {{0xAA, 1, 2}, unnumbered, true}, {{4, 4, 0, 0}, none, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(belongsToCollection(c.raw, c.ids), c.taken);
+}
+
 TEST(DeviceWatcherTest, OnePlugInIsOneArrival) {
     EXPECT_EQ(classifyUevent("add", "usb", "usb_device"), DeviceChange::Arrival);
     EXPECT_EQ(classifyUevent("remove", "usb", "usb_device"), DeviceChange::Removal);

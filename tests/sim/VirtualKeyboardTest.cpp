@@ -206,8 +206,14 @@ TEST(SimFaultsParse, AcceptsTheDocumentedSwitchesAndExplainsMistakes) {
     EXPECT_EQ(f->garbageEvents, 3);
     EXPECT_TRUE(SimFaults::parse(""));
     EXPECT_EQ(SimFaults::parse("drop-acks=2")->dropAcks, 2);
+    f = SimFaults::parse("hide-interface=1,deny-interface=3,busy-interface=0");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->hiddenInterface, 1);
+    EXPECT_EQ(f->deniedInterface, 3);
+    EXPECT_EQ(f->busyInterface, 0);
+    EXPECT_EQ(SimFaults::parse("")->deniedInterface, -1);
     for (const char* bad : {"ack-delay", "ack-delay=-1", "ack-delay=x", "bogus=1", "drop-acks=2x",
-                            "garbage-events=100000000"}) {
+                            "garbage-events=100000000", "deny-interface=256", "busy-interface=-1"}) {
         std::string error;
         EXPECT_FALSE(SimFaults::parse(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

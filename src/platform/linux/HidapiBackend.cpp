@@ -1,25 +1,34 @@
-// hidraw through hidapi. Quirks worked around here:
-// - hidraw gives every open file of a node every input report, so when both
-//   channels sit on one node each read skips the other channel's reports
+// The keyboard through hidraw: names from sysfs, transfers through hidapi.
+// Quirks worked around here:
+// - hidapi lists one entry per top-level collection only in some versions
+//   (0.13 does, 0.14 does not), in an order of its own. The names are built
+//   from each node's report descriptor and USB interface as sysfs gives
+//   them instead (SysfsHidraw, describeNode), so they never depend on the
+//   hidapi version.
+// - hidraw gives every open file of a node every input report, so when two
+//   channels sit on one node, or one node carries several collections, each
+//   reader keeps only its own: the event channel the input reports of its
+//   collection (by report id), the command channel the data reports
 //   (classifyInputReport).
 // - Unnumbered input reports arrive without the id byte; they get id 0 back so
 //   the layer above always sees the 65-byte layout.
-// - hidapi lists one entry per top-level collection of an interface, all with
-//   the same path; the entry's rank within its path becomes "colNN".
 
 #include "platform/linux/HidapiBackend.h"
 
+#include <fcntl.h>
 #include <hidapi/hidapi.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <mutex>
 
 #include "platform/DeviceDescription.h"
 #include "platform/HidNames.h"
+#include "platform/linux/SysfsHidraw.h"
 
 namespace korvex {
 
@@ -27,7 +36,9 @@ namespace {
 
 class HidapiChannel final : public HidChannel {
 public:
-    HidapiChannel(hid_device* dev, bool eventChannel) : m_dev(dev), m_event(eventChannel) {}
+    // eventIds: the input report ids of the event collection; empty for the command channel.
+    HidapiChannel(hid_device* dev, std::vector<std::uint8_t> eventIds)
+        : m_dev(dev), m_eventIds(std::move(eventIds)) {}
     ~HidapiChannel() override { hid_close(m_dev); }
 
     bool setFeature(std::span<const std::uint8_t> r) override {
@@ -46,20 +57,19 @@ public:
             if (n < 0) return ReadResult::Error;
             if (n == 0) return ReadResult::Timeout;
             std::span<const std::uint8_t> got(raw.data(), std::size_t(n));
-            InputReportKind kind = classifyInputReport(got);
-            if (m_event && kind == InputReportKind::Event) {
+            if (!m_eventIds.empty() && belongsToCollection(got, m_eventIds)) {
                 std::fill(buf.begin(), buf.end(), std::uint8_t(0));
                 std::copy_n(got.begin(), std::min(buf.size(), got.size()), buf.begin());
                 return ReadResult::Ok;
             }
-            if (!m_event && toDataReport(got, buf)) return ReadResult::Ok;
-            // Someone else's report on a shared node: keep waiting for ours.
+            if (m_eventIds.empty() && toDataReport(got, buf)) return ReadResult::Ok;
+            // Another collection's report on a shared node: keep waiting for ours.
         }
     }
 
 private:
     hid_device* m_dev;
-    bool m_event;
+    std::vector<std::uint8_t> m_eventIds;
 };
 
 class HidapiBackend final : public HidBackend {
@@ -71,42 +81,58 @@ public:
 
     std::vector<HidDeviceInfo> enumerate() override {
         std::vector<HidDeviceInfo> list;
-        hid_device_info* all = hid_enumerate(0, 0);
-        std::map<std::string, int> perPath;
-        for (hid_device_info* i = all; i; i = i->next) ++perPath[i->path];
-        std::map<std::string, int> rank;
-        for (hid_device_info* i = all; i; i = i->next) {
-            int collection = ++rank[i->path];
-            int count = perPath[i->path];
-            HidDeviceInfo info;
-            // The same node may hold several channels; the collection rides along after '#'.
-            info.path = std::string(i->path) + (count > 1 ? "#" + std::to_string(collection) : "");
-            info.name = describeHidInterface(i->vendor_id, i->product_id, i->interface_number, collection, count);
-            list.push_back(std::move(info));
-        }
-        hid_free_enumeration(all);
+        for (const auto& node : scanHidrawNodes("/sys/class/hidraw", "/dev"))
+            for (auto& entry : describeNode(node)) list.push_back(std::move(entry));
         return list;
     }
 
     std::optional<HidAttributes> probe(const HidDeviceInfo& info) override {
-        hid_device* dev = hid_open_path(nodeOf(info).c_str());
+        if (!info.node) return std::nullopt;
+        hid_device* dev = hid_open_path(nodePathOf(info.path).c_str());
         if (!dev) return std::nullopt;
         hid_close(dev);
-        // hidapi has no attribute call on an open handle; the name carries them.
-        unsigned vid = 0, pid = 0;
-        if (std::sscanf(info.name.c_str(), "vid_%4x&pid_%4x", &vid, &pid) != 2) return std::nullopt;
-        return HidAttributes{std::uint16_t(vid), std::uint16_t(pid)};
+        return HidAttributes{info.node->vendorId, info.node->productId};
     }
 
     std::unique_ptr<HidChannel> open(const HidDeviceInfo& info) override {
-        hid_device* dev = hid_open_path(nodeOf(info).c_str());
+        hid_device* dev = hid_open_path(nodePathOf(info.path).c_str());
         if (!dev) return nullptr;
-        bool event = info.name.find(kKeyboard.eventFilter) != std::string::npos;
-        return std::make_unique<HidapiChannel>(dev, event);
+        std::vector<std::uint8_t> eventIds;
+        if (info.name.find(kKeyboard.eventFilter) != std::string::npos && info.collection)
+            eventIds = info.collection->reportIds(ReportKind::Input);
+        return std::make_unique<HidapiChannel>(dev, std::move(eventIds));
     }
 
-private:
-    static std::string nodeOf(const HidDeviceInfo& info) { return info.path.substr(0, info.path.find('#')); }
+    OpenFailure whyNotOpenable(const HidDeviceInfo& info) override {
+        // hidapi keeps no errno for a failed open; the node is opened the same
+        // way (read and write) once more to ask the kernel.
+        const int fd = ::open(nodePathOf(info.path).c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return OpenFailure::None;
+        }
+        switch (errno) {
+            case ENOENT:
+            case ENODEV:
+            case ENXIO:
+                return OpenFailure::NotFound;
+            case EACCES:
+            case EPERM:
+                return OpenFailure::Permission;
+            case EBUSY:
+                return OpenFailure::Busy;
+            default:
+                return OpenFailure::Other;
+        }
+    }
+
+    std::vector<std::pair<std::string, std::string>> versions() override {
+        std::vector<std::pair<std::string, std::string>> v{{"hidapi", hid_version_str()}};
+        struct utsname u {};
+        if (::uname(&u) == 0)
+            v.emplace_back("kernel", std::string(u.sysname) + " " + u.release + " " + u.machine);
+        return v;
+    }
 };
 
 }  // namespace
