@@ -130,11 +130,13 @@ void runAll() {
         // Game-mode-on and version read come before the regions.
         report("full_read", runs, ms(cmd::WriteGameMode) + ms(cmd::ReadVersion) + readAllFloor());
     }
-    applyCase("apply_brightness", [](SettingsImage& w) { w.effectBrightness() = Byte(w.effectBrightness() ^ 7); });
+    applyCase("apply_brightness", [](SettingsImage& w) { w.effectBrightness() = w.effectBrightness() == 30 ? 31 : 30; });
     applyCase("apply_one_macro_slot", [](SettingsImage& w) { w.macroSlot(7)[10] ^= 0x55; });
     applyCase("apply_everything", [](SettingsImage& w) {
         for (std::size_t i = 0; i < w.bytes().size(); ++i) w[i] = Byte(w[i] ^ 0x21);
-        w.effectSpeed() = 4;
+        // Every scalar changed too, but to a value the keyboard knows (Apply checks them).
+        w.effectCode() = 2, w.effectSpeed() = 4, w.effectBrightness() = 21, w.colourMode() = 3;
+        w.effectDirection() = 1, w.gameMode() = 0, w.responseTime() = 7, w.reportRate() = 1;
     });
     {
         std::vector<double> runs;
