@@ -253,10 +253,17 @@ int cmdRead(Context& c) {
     // Run by the window, the working copies may hold unapplied edits: the
     // keyboard's image is the synced one.
     const bool hosted = link.hosted();
-    if (auto r = writeStateFile(target, hosted ? st.syncedImage : st.workingImage,
-                                hosted ? st.syncedTable : st.workingTable);
-        !r)
-        return link.close(c.error(kExitUsage, r.error));
+    const SettingsImage& image = hosted ? st.syncedImage : st.workingImage;
+    const KeyAssignmentTable& table = hosted ? st.syncedTable : st.workingTable;
+    if (target == "-") {
+        // Standard output takes the bytes; the message goes to stderr.
+        const std::vector<Byte> bytes = encodeStateFile(image, table);
+        c.out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        c.out.flush();
+        if (!c.out) return link.close(c.error(kExitUsage, "standard output did not take the state"));
+        return link.close(kExitOk);
+    }
+    if (auto r = writeStateFile(target, image, table); !r) return link.close(c.error(kExitUsage, r.error));
     const FirmwareVersion& v = link.session().firmwareVersion();
     c.out << "Read the keyboard (firmware " << int(v.major()) << "." << int(v.minor()) << ") into "
           << target.string() << "\n";
@@ -536,7 +543,7 @@ const std::vector<CommandInfo>& commandTable() {
          cmdDevices},
         {"read", "read [FILE]",
          "full read; write the keyboard's image with the current key assignment table, in keymap.bin layout, "
-         "to FILE (default: the data folder's keymap.bin)",
+         "to FILE (default: the data folder's keymap.bin; - for standard output)",
          cmdRead},
         {"apply", "apply [--dry-run] FILE",
          "full read (what the keyboard holds becomes the synced image); FILE's image and table become the "

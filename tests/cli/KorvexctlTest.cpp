@@ -742,3 +742,19 @@ TEST_F(Korvexctl, VerboseSaysWhatTheLinkDoesAndIsSilentOtherwise) {
 
 }  // namespace
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+TEST_F(Korvexctl, ReadToStandardOutputWritesTheStateAndNoFile) {
+    ASSERT_EQ(run({"read", path("file.bin").string()}).status, kExitOk);
+    Run r = run({"read", "-"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out.size(), kStateFileSize);
+    const auto file = test::readAll(path("file.bin"));
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), reinterpret_cast<const unsigned char*>(r.out.data())));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "-"));
+}
+
+}  // namespace
+}  // namespace korvex
