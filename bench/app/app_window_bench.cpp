@@ -118,7 +118,7 @@ double trailingPauseMs(const CommandSpec& c) {
 double applyFloor(const UnitMask& send) {
     double t = ms(cmd::WriteEffect) + 10 + awaited(ms(cmd::WriteEffect) + 10);  // phase 1
     for (const ApplyStep& s : planApply(send))
-        t += double(s.elements.size()) * ms(*s.spec->write) + awaited(trailingPauseMs(*s.spec->write));
+        t += double(s.elements.size()) * ms(*s.region->write) + awaited(trailingPauseMs(*s.region->write));
     return t + ms(cmd::WriteEffect);  // phase 2, not awaited
 }
 

@@ -30,8 +30,8 @@ std::vector<std::string> describeApply(const UnitMask& send) {
     lines.push_back(effect + " phase 1");
     for (const ApplyStep& s : planApply(send))
         for (Byte n : s.elements)
-            lines.push_back(std::string(s.spec->write->name) +
-                            (s.spec->units() > 1 ? " " + std::to_string(n) : ""));
+            lines.push_back(std::string(s.region->write->name) +
+                            (s.region->units() > 1 ? " " + std::to_string(n) : ""));
     lines.push_back(effect + " phase 2");
     return lines;
 }
@@ -131,7 +131,7 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         const bool sent = step(
             [&] {
                 bool ok = true;
-                for (Byte n : s.elements) ok = p.writeUnit(s.spec->id, n, working) && ok;
+                for (Byte n : s.elements) ok = p.writeUnit(s.region->id, n, working) && ok;
                 return ok;
             },
             int(s.elements.size()));

@@ -20,7 +20,7 @@ inline constexpr std::chrono::milliseconds kAckTimeout{1000};
 
 // One acknowledged step of an Apply: a region's elements written back to back.
 struct ApplyStep {
-    const RegionSpec* spec;
+    const RegionSpec* region;
     std::vector<Byte> elements;
 };
 

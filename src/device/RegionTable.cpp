@@ -5,8 +5,8 @@
 namespace korvex {
 
 std::string Unit::label() const {
-    std::string s(spec->name);
-    if (spec->units() > 1) s += " " + std::to_string(element);
+    std::string s(region->name);
+    if (region->units() > 1) s += " " + std::to_string(element);
     return s;
 }
 
@@ -30,7 +30,7 @@ void copyUnits(const SettingsImage& from, SettingsImage& to, const UnitMask& mas
         const Region bytes = unitAt(u).bytes();
         auto src = from.region(bytes);
         std::copy(src.begin(), src.end(), to.region(bytes).begin());
-        if (unitAt(u).spec->id == RegionId::KeyEnableBits) to.winLock() = from.winLock();
+        if (unitAt(u).region->id == RegionId::KeyEnableBits) to.winLock() = from.winLock();
     }
 }
 

@@ -106,10 +106,10 @@ constexpr const RegionSpec* regionForCommand(Byte code) {
 
 // One unit: the bytes of one element of a region.
 struct Unit {
-    const RegionSpec* spec;
+    const RegionSpec* region;
     std::size_t element;
     Region bytes() const {
-        return {spec->bytes.elementOffset(element), spec->bytes.elementSize, spec->bytes.elementSize, 1};
+        return {region->bytes.elementOffset(element), region->bytes.elementSize, region->bytes.elementSize, 1};
     }
     // "effect", "colour 3", "macro-slot 12" (the names the wire log's readers know).
     std::string label() const;

@@ -540,8 +540,8 @@ void CKeyMap::paintFrame(QPainter& p) {
     DrawLabel(p, qs(m_editor.currentKeyText()), kCurrentKeyText.x + 6, kCurrentKeyText.y + 6, kTextHeight);
 
     for (int r = Close; r <= TabAdvance; ++r) {
-        const keyeditor::RegionSpec& spec = kRegions[static_cast<std::size_t>(r)];
-        draw(p, m_editor.showsOver(r) ? spec.over : spec.normal, spec.rect.left, spec.rect.top);
+        const keyeditor::RegionSpec& area = kRegions[static_cast<std::size_t>(r)];
+        draw(p, m_editor.showsOver(r) ? area.over : area.normal, area.rect.left, area.rect.top);
     }
 
     // The page area.
@@ -587,11 +587,11 @@ void CKeyMap::paintFrame(QPainter& p) {
     const std::pair<int, const char*> buttons[] = {
         {DefaultButton, "Default"}, {CancelButton, "Cancel"}, {SaveButton, "Save"}};
     for (const auto& [region, label] : buttons) {
-        const keyeditor::RegionSpec& spec = kRegions[static_cast<std::size_t>(region)];
-        draw(p, m_editor.showsOver(region) ? spec.over : spec.normal, spec.rect.left, spec.rect.top);
+        const keyeditor::RegionSpec& area = kRegions[static_cast<std::size_t>(region)];
+        draw(p, m_editor.showsOver(region) ? area.over : area.normal, area.rect.left, area.rect.top);
         const QString text = QString::fromLatin1(label);
-        const int x = spec.rect.left + (spec.rect.width() - buttonMetrics.horizontalAdvance(text)) / 2;
-        DrawLabel(p, text, x, spec.rect.top + 4, kTextHeight);
+        const int x = area.rect.left + (area.rect.width() - buttonMetrics.horizontalAdvance(text)) / 2;
+        DrawLabel(p, text, x, area.rect.top + 4, kTextHeight);
     }
 }
 
