@@ -46,7 +46,9 @@ RepointedKeys repointMacroKeys(WorkingState& state, const MacroSlotMap& map) {
         const auto entryTo = isMacroEntry(entry) ? newSlot(map, entry.code) : std::nullopt;
         if (!recordTo && !entryTo) continue;
 
-        if (recordTo == MacroSlotMap::kMacroDeleted || entryTo == MacroSlotMap::kMacroDeleted) {
+        const bool deleted = (recordTo && *recordTo == MacroSlotMap::kMacroDeleted) ||
+                             (entryTo && *entryTo == MacroSlotMap::kMacroDeleted);
+        if (deleted) {
             AssignmentRequest toDefault;
             toDefault.keyCount = AssignmentRequest::kDefaultButton;
             buildKeyMapEntry(state, k, toDefault, nullptr);
