@@ -344,6 +344,15 @@ int cmdDiff(Context& c) {
     return link.close(kExitOk);
 }
 
+// The end of an edit with --apply: Apply, then one line saying what happened.
+int applyAndSay(Context& c, Link& link, const char* alreadyHeld) {
+    const ActionResult r = link.session().applyAction();
+    const int status = statusOf(r);
+    if (status != kExitOk) return link.close(c.error(status, r.message()));
+    c.out << (r.device.status == OperationStatus::NothingToSend ? alreadyHeld : "Applied\n");
+    return link.close(kExitOk);
+}
+
 int cmdSet(Context& c) {
     bool apply = false;
     std::vector<std::string> settings;
@@ -366,12 +375,7 @@ int cmdSet(Context& c) {
               << "sends it to the keyboard\n";
         return link.close(kExitOk);
     }
-    ActionResult r = link.session().applyAction();
-    const int status = statusOf(r);
-    if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds these settings\n"
-                                                                : "Applied\n");
-    return link.close(kExitOk);
+    return applyAndSay(c, link, "The keyboard already holds these settings\n");
 }
 
 // map: one key's assignment, decided as the key editor decides it and made
@@ -411,12 +415,7 @@ int cmdMap(Context& c) {
               << "sends it to the keyboard\n";
         return link.close(kExitOk);
     }
-    ActionResult r = link.session().applyAction();
-    const int status = statusOf(r);
-    if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds this assignment\n"
-                                                                : "Applied\n");
-    return link.close(kExitOk);
+    return applyAndSay(c, link, "The keyboard already holds this assignment\n");
 }
 
 int cmdReset(Context& c) {
