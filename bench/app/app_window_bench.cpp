@@ -165,6 +165,7 @@ void profileSwitch(const fs::path& assets) {
         QElapsedTimer t;
         t.start();
         choice->trigger();
+        run.dlg->waitForAction();
         const double took = since(t);
         if (run.vk->memory().effectCode() != (toA ? a : b).effectCode())
             std::fprintf(stderr, "profile_switch: the keyboard did not take the profile\n");

@@ -46,6 +46,9 @@ QString qs(std::string_view s) {
 const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
 const QString kReadIncomplete =
     QStringLiteral("Part of the keyboard could not be read \u2014 click here to read it again");
+// The Apply button's picture, where the progress of an action shows.
+const QRect kApplyButtonRect(place::SaveButton.at.x, place::SaveButton.at.y, place::SaveButton.picture.width,
+                             place::SaveButton.picture.height);
 // Under the status line; only acts while the offer is shown.
 const QRect kReadAgainRect(290, 420, 520, 18);
 
@@ -91,6 +94,9 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
 
 CZerkalDlg::~CZerkalDlg() {
     if (m_tray) m_tray->hide();
+    // The action's thread uses the session's link: it ends first.
+    if (m_actionThread.joinable()) m_actionThread.join();
+    if (m_action) m_core.finishAction(std::move(m_action));
 }
 
 void CZerkalDlg::initDialog() {
@@ -383,6 +389,7 @@ void CZerkalDlg::hideWindow() {
 
 void CZerkalDlg::endDialog() {
     if (m_ended) return;
+    waitForAction();
     m_ended = true;
     if (m_tray) m_tray->hide();
     if (m_watchNotifier) m_watchNotifier->setEnabled(false);
@@ -415,21 +422,83 @@ void CZerkalDlg::minimise() {
 }
 
 void CZerkalDlg::saveOnExit() {
+    // An Apply under way ends first, so what is saved is what the keyboard holds.
+    waitForAction();
     const FileResult r = m_core.saveOnExit();
     reportSave(r);
     endDialog();
 }
 
 void CZerkalDlg::discardAndHide() {
+    if (actionRunning()) return refuseWhileBusy();
     hideWindow();
     reportSave(m_core.discardEdits());
 }
 
 void CZerkalDlg::apply() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ActionResult r = m_core.applyAction();
-    QApplication::restoreOverrideCursor();
-    reportOperation(r, QStringLiteral("Apply"));
+    if (actionRunning()) return refuseWhileBusy();
+    startAction(m_core.beginApply(), QStringLiteral("Apply"));
+}
+
+void CZerkalDlg::startAction(ActionStart start, const QString& title, std::function<void(ActionResult&)> after) {
+    if (!start.sequence) {
+        if (after) after(start.refused);
+        reportOperation(start.refused, title);
+        m_core.deviceStateChanged();  // the keyboard may have gone
+        return;
+    }
+    m_action = std::move(start.sequence);
+    m_actionTitle = title;
+    m_afterAction = std::move(after);
+    m_progress = {};
+    m_busyNote.clear();
+    for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
+        if (s) s->setEnabled(false);
+    invalidate();
+    // The thread reports each step and its end through queued calls; the
+    // window owns the sequence and joins the thread before taking it back.
+    CommandSequence* sequence = m_action.get();
+    QPointer<CZerkalDlg> self(this);
+    m_actionThread = std::thread([sequence, self] {
+        sequence->run([self](const SequenceProgress& step) {
+            QMetaObject::invokeMethod(
+                self, [self, step] {
+                    if (!self || !self->actionRunning()) return;
+                    self->m_progress = step;
+                    self->invalidate();
+                },
+                Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(self, [self] { if (self) self->finishAction(); }, Qt::QueuedConnection);
+    });
+}
+
+void CZerkalDlg::finishAction() {
+    if (!m_action) return;
+    if (m_actionThread.joinable()) m_actionThread.join();
+    ActionResult r = m_core.finishAction(std::move(m_action));
+    m_progress = {};
+    m_busyNote.clear();
+    for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
+        if (s) s->setEnabled(true);
+    auto after = std::move(m_afterAction);
+    m_afterAction = nullptr;
+    if (after) after(r);
+    invalidate();
+    reportOperation(r, m_actionTitle);
+}
+
+void CZerkalDlg::waitForAction() {
+    finishAction();
+}
+
+void CZerkalDlg::refuseWhileBusy() {
+    ++m_refusedWhileBusy;
+    m_busyNote = m_actionTitle == QStringLiteral("Apply")
+                     ? QStringLiteral("Still applying — wait until it has finished")
+                     : QStringLiteral("Still resetting — wait until it has finished");
+    QApplication::beep();
+    invalidate();
 }
 
 void CZerkalDlg::openMacroManager() {
@@ -473,6 +542,7 @@ void CZerkalDlg::fillProfileMenu() {
 }
 
 void CZerkalDlg::switchToProfile(const std::string& name) {
+    if (actionRunning()) return refuseWhileBusy();
     ProfileStore store(m_paths.profileFolder());
     store.Refresh();
     const std::optional<std::size_t> index = store.find(name);
@@ -491,12 +561,10 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
     }
     m_core.replaceWorking(*image, *table);
     m_core.normaliseColourMode();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ActionResult r = m_core.applyAction();
-    QApplication::restoreOverrideCursor();
     // A refused Apply saves nothing; keep the choice for the next one.
-    if (!r.device.ok()) r.save = m_core.saveWorking();
-    reportOperation(r, QStringLiteral("Apply"));
+    startAction(m_core.beginApply(), QStringLiteral("Apply"), [this](ActionResult& r) {
+        if (!r.device.ok()) r.save = m_core.saveWorking();
+    });
 }
 
 void CZerkalDlg::openProfiles() {
@@ -514,11 +582,9 @@ void CZerkalDlg::openHomepage() {
 }
 
 void CZerkalDlg::factoryReset() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ActionResult r = m_core.factoryReset();
-    QApplication::restoreOverrideCursor();
+    if (actionRunning()) return refuseWhileBusy();
     m_model->setHelpMenuOpen(false);
-    reportOperation(r, QStringLiteral("Factory Setting"));
+    startAction(m_core.beginFactoryReset(), QStringLiteral("Factory Setting"));
 }
 
 void CZerkalDlg::startUpdater() {
@@ -587,6 +653,16 @@ void CZerkalDlg::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     const QPoint p = e->position().toPoint();
+    if (actionRunning()) {
+        // Nothing changes while the keyboard is being written; the window
+        // still moves, hides and ends (after the action), and says why any
+        // other click did nothing.
+        const int hit = MainWindowModel::hitTest(p.x(), p.y(), m_core.working().effectCode());
+        if (hit != hit::Minimise && hit != hit::CloseButton) {
+            m_model->leftButtonUp(-1, -1);
+            return refuseWhileBusy();
+        }
+    }
     if (readAgainOffered() && kReadAgainRect.contains(p)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_core.readAgain();
@@ -697,10 +773,50 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     draw(p, place::Config);
     DrawLabel(p, QStringLiteral("Profile"), 45, 610, 16);
     DrawLabel(p, QStringLiteral("Close"), 872, 612, 16);
-    DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
+    paintApplyButton(p);
     paintPanel(p);
-    // Status under the keyboard: whether the settings reach a keyboard at all.
-    if (!m_core.connection().commandOpen()) {
+    paintStatusLine(p);
+    // The help menu lies over everything it covers.
+    if (m_model->helpMenuOpen()) {
+        draw(p, place::HelpWindow);
+        DrawLabel(p, QStringLiteral("Reset"), 850, 25, 15);
+        DrawLabel(p, QStringLiteral("Update Firmware"), 850, 50, 15);
+        DrawLabel(p, QStringLiteral("Ver: 1.1"), 850, 75, 15);
+    }
+}
+
+void CZerkalDlg::paintApplyButton(QPainter& p) {
+    if (!actionRunning()) {
+        DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
+        return;
+    }
+    // The button fills from the left as the steps go out.
+    const QRect button = kApplyButtonRect;
+    const double done = m_progress.steps ? double(m_progress.step) / double(m_progress.steps) : 0.0;
+    p.fillRect(QRect(button.left(), button.bottom() - 3, int(button.width() * done), 4), QColor(90, 200, 120));
+    DrawLabel(p,
+              m_progress.steps ? QStringLiteral("%1/%2").arg(m_progress.step).arg(m_progress.steps)
+                               : QStringLiteral("…"),
+              934, 612, 16);
+}
+
+void CZerkalDlg::paintStatusLine(QPainter& p) {
+    // Status under the keyboard: an action under way, or whether the
+    // settings reach a keyboard at all.
+    if (actionRunning()) {
+        const QString what = m_actionTitle == QStringLiteral("Apply") ? QStringLiteral("Applying")
+                                                                      : QStringLiteral("Restoring factory settings");
+        QString line = what + QStringLiteral("…");
+        if (m_progress.steps)
+            line = QStringLiteral("%1  ·  step %2 of %3: %4")
+                       .arg(what)
+                       .arg(m_progress.step)
+                       .arg(m_progress.steps)
+                       .arg(qs(m_progress.region));
+        DrawLabel(p, line, 290, 400, 15, QColor(139, 200, 156));
+        if (!m_busyNote.isEmpty())
+            DrawLabel(p, m_busyNote, kReadAgainRect.left(), kReadAgainRect.top(), 15, QColor(255, 196, 92));
+    } else if (!m_core.connection().commandOpen()) {
         DrawLabel(p, noKeyboardText(), 290, 400, 18, QColor(255, 110, 118));
     } else {
         const FirmwareVersion& v = m_core.firmwareVersion();
@@ -713,13 +829,6 @@ void CZerkalDlg::paintComposite(QPainter& p) {
                   290, 400, 15, QColor(139, 145, 156));
         if (readAgainOffered())
             DrawLabel(p, kReadIncomplete, kReadAgainRect.left(), kReadAgainRect.top(), 15, QColor(255, 196, 92));
-    }
-    // The help menu lies over everything it covers.
-    if (m_model->helpMenuOpen()) {
-        draw(p, place::HelpWindow);
-        DrawLabel(p, QStringLiteral("Reset"), 850, 25, 15);
-        DrawLabel(p, QStringLiteral("Update Firmware"), 850, 50, 15);
-        DrawLabel(p, QStringLiteral("Ver: 1.1"), 850, 75, 15);
     }
 }
 

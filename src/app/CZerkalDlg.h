@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "session/AppPaths.h"
 #include "app/MainWindowModel.h"
@@ -81,6 +82,14 @@ public:
     // The tray icon's menu: the profiles, "Start with the session", "Exit";
     // null without a tray.
     QMenu* trayMenu() const { return m_trayMenu; }
+    // Whether an Apply or a factory reset is out on its own thread, and
+    // where it is (step, steps, region; steps 0 before the first step).
+    bool actionRunning() const { return m_action != nullptr; }
+    SequenceProgress actionProgress() const { return m_progress; }
+    // Clicks and requests refused because an action was running (this run).
+    int refusedWhileBusy() const { return m_refusedWhileBusy; }
+    // Waits for a running action to end and takes its outcome in.
+    void waitForAction();
 
     // Hand-over points to the editor windows; until a window is set the click does nothing.
     std::function<void(int keyIndex)> keyEditor;
@@ -133,6 +142,15 @@ private:
     void endDialog();
     void reportSave(const FileResult& r);
     void reportOperation(const ActionResult& r, const QString& what);
+    // Runs Apply or the factory reset on its own thread while the window
+    // keeps painting; `after` sees the outcome before it is reported.
+    void startAction(ActionStart start, const QString& title,
+                     std::function<void(ActionResult&)> after = {});
+    // The action's thread has ended (or is about to): join it, take the
+    // outcome in, report it.
+    void finishAction();
+    // A click or request while an action runs: refused, and said so.
+    void refuseWhileBusy();
     // The tray menu's profile entries, from the folder as it is now.
     void fillProfileMenu();
     // A profile from the tray: into the working state, then Apply.
@@ -142,6 +160,8 @@ private:
     void paintKeyboard(QPainter& p);
     void paintPanel(QPainter& p);
     void paintSlider(QPainter& p, const CBitSlider* s);
+    void paintApplyButton(QPainter& p);
+    void paintStatusLine(QPainter& p);
     void draw(QPainter& p, std::string_view file, int x, int y);
     void draw(QPainter& p, const Placement& at);
     // A picture of the same size as the placed one (the "on" state of a radio or arrow).
@@ -172,6 +192,15 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
     QString m_lastBalloon;
+
+    // The action out on its own thread (owned here; the thread only runs it).
+    std::unique_ptr<CommandSequence> m_action;
+    std::thread m_actionThread;
+    QString m_actionTitle;
+    std::function<void(ActionResult&)> m_afterAction;
+    SequenceProgress m_progress;
+    int m_refusedWhileBusy = 0;
+    QString m_busyNote;  // "still applying" after a refused click, until the action ends
 };
 
 }  // namespace korvex

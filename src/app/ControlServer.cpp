@@ -4,6 +4,9 @@
 
 #include <QLocalSocket>
 #include <sstream>
+#include <utility>
+
+#include "session/Session.h"
 
 #include "session/ControlChannel.h"
 
@@ -17,6 +20,20 @@ constexpr qint64 kMaxRequest = 64 * 1024;
 ControlServer::ControlServer(Session& session, HidBackend& backend, AppPaths paths, QObject* parent)
     : QObject(parent), m_session(session), m_backend(backend), m_paths(std::move(paths)) {
     connect(&m_server, &QLocalServer::newConnection, this, &ControlServer::accept);
+    // Every action ends with a change notice; queued, so a request is not
+    // served from inside the notice.
+    QPointer<ControlServer> self(this);
+    m_session.subscribe([self](ChangeSet) {
+        if (self && !self->m_waiting.isEmpty())
+            QMetaObject::invokeMethod(self, [self] { if (self) self->resume(); }, Qt::QueuedConnection);
+    });
+}
+
+void ControlServer::resume() {
+    if (m_session.busy()) return;
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const QPointer<QLocalSocket>& s : waiting)
+        if (s) serve(s);
 }
 
 ControlServer::~ControlServer() {
@@ -52,6 +69,10 @@ void ControlServer::accept() {
 void ControlServer::serve(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
         if (socket->bytesAvailable() > kMaxRequest) socket->abort();
+        return;
+    }
+    if (m_session.busy()) {
+        if (!m_waiting.contains(socket)) m_waiting.append(socket);
         return;
     }
     const QByteArray line = socket->readLine(kMaxRequest);

@@ -5,10 +5,14 @@
 // alone) and answers with its output and exit status.
 //
 // Lives on the window thread and runs each command there, between events, so
-// a command never interleaves with the window's own edits or Apply.
+// a command never interleaves with the window's own edits. A command that
+// arrives while the window's Apply or factory reset is out waits until it has
+// ended, as a second korvexctl waits for the lock.
 
+#include <QList>
 #include <QLocalServer>
 #include <QObject>
+#include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,12 +44,15 @@ Q_SIGNALS:
 private:
     void accept();
     void serve(QLocalSocket* socket);
+    // Serves the requests that waited for an action to end.
+    void resume();
 
     Session& m_session;
     HidBackend& m_backend;
     AppPaths m_paths;
     QLocalServer m_server;
     std::filesystem::path m_socket;
+    QList<QPointer<QLocalSocket>> m_waiting;
 };
 
 }  // namespace korvex

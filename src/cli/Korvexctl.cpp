@@ -179,6 +179,7 @@ int statusOf(const ActionResult& r) {
         case OperationStatus::NothingToSend: return r.save.ok ? kExitOk : kExitUsage;
         case OperationStatus::NotConnected:
         case OperationStatus::ReadInProgress:
+        case OperationStatus::Busy:
         case OperationStatus::TransferFailed: return kExitNoKeyboard;
         case OperationStatus::NoAcknowledgement: return kExitNoAcknowledge;
         case OperationStatus::ValueRefused: return kExitUsage;

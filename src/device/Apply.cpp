@@ -85,13 +85,16 @@ std::string OperationResult::message() const {
         case OperationStatus::TransferFailed:
             return "The keyboard stopped answering part-way, so the operation did not complete. "
                    "Check the cable and try again.";
+        case OperationStatus::Busy:
+            return "The keyboard is busy with another Apply or factory reset; nothing was sent. "
+                   "Try again when it has finished.";
         case OperationStatus::ValueRefused: return "The settings hold a value the keyboard does not know: " + detail + ".";
     }
     return {};
 }
 
 OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& working, SettingsImage& synced,
-                           UnitMask& known, std::chrono::milliseconds limit) {
+                           UnitMask& known, std::chrono::milliseconds limit, const ProgressFn& progress) {
     working.foldWinLock();
     const UnitMask send = unitsToSend(working, synced, known);
     if (send.none()) return {OperationStatus::NothingToSend};
@@ -101,6 +104,14 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     // before the wait begins is still seen, because the wait tests the flag
     // first. A step whose reports cannot even be sent fails at once instead of
     // waiting for an answer that cannot come.
+    const std::vector<ApplyStep> plan = planApply(send);
+    const std::size_t steps = plan.size() + 2;
+    std::size_t done = 0;
+    auto announce = [&](std::string_view region) {
+        if (progress) progress({++done, steps, region});
+    };
+    const std::string_view effect = regionSpec(RegionId::Effect).name;
+
     OperationStatus failure = OperationStatus::Done;
     auto step = [&](auto&& sendStep, int writes) {
         ack.clear();
@@ -119,6 +130,7 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         p.writeEffect(synced, 2);
         return OperationResult{failure, {}};
     };
+    announce(effect);
     const bool opened = step(
         [&] {
             bool ok = p.writeEffect(working, 1);
@@ -127,7 +139,8 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         },
         1);
     if (!opened) return stopped();
-    for (const ApplyStep& s : planApply(send)) {
+    for (const ApplyStep& s : plan) {
+        announce(s.region->name);
         const bool sent = step(
             [&] {
                 bool ok = true;
@@ -138,6 +151,7 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         if (!sent) return stopped();
     }
     ack.clear();
+    announce(effect);
     // The closing write carries the real brightness; if it does not get
     // through, the keyboard does not hold what the working image says.
     if (!p.writeEffect(working, 2)) return {OperationStatus::TransferFailed, {}};

@@ -4,7 +4,10 @@
 // known to hold, one acknowledged write at a time, in the region table's order.
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "device/AckFlag.h"
@@ -45,6 +48,7 @@ enum class OperationStatus {
     NoAcknowledgement,  // the keyboard did not confirm a write in time
     TransferFailed,     // the keyboard stopped answering part-way
     ValueRefused,       // a value the keyboard does not know; nothing was sent
+    Busy,               // another Apply or factory reset is still running; nothing was sent
 };
 
 struct OperationResult {
@@ -60,14 +64,26 @@ struct OperationResult {
 // one line naming the field, the value and what is allowed; empty when all are fine.
 std::string checkValues(const SettingsImage& working, const UnitMask& send);
 
+// Where a command sequence is: step `step` of `steps` (from 1), writing or
+// reading `region` (a region table name, or "reset" for the factory reset's
+// own writes). Reported before the step goes out.
+struct SequenceProgress {
+    std::size_t step = 0;
+    std::size_t steps = 0;
+    std::string_view region;
+};
+using ProgressFn = std::function<void(const SequenceProgress&)>;
+
 // Folds WinLock into the working image, checks the values it is about to send
 // (refusing with ValueRefused before anything goes out), sends what unitsToSend names, and on
 // success copies the working image over the synced one and marks every unit
 // known. When a write is not acknowledged it stops at once and leaves the
 // synced image and the mask as they were, so the next Apply sends everything
-// that is still different or unknown.
+// that is still different or unknown. `progress` hears of each step: the
+// opening effect write, each step of planApply, the closing effect write.
 OperationResult applyImage(KeyboardProtocol& protocol, AckFlag& ack, SettingsImage& working,
                            SettingsImage& synced, UnitMask& known,
-                           std::chrono::milliseconds ackTimeout = kAckTimeout);
+                           std::chrono::milliseconds ackTimeout = kAckTimeout,
+                           const ProgressFn& progress = {});
 
 }  // namespace korvex

@@ -1,5 +1,7 @@
 #include "device/DeviceConnection.h"
 
+#include "platform/LinkThread.h"
+
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -175,9 +177,11 @@ bool DeviceConnection::start() {
     return connected();
 }
 
-UnitMask DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots) {
+UnitMask DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots,
+                                   const std::function<void(const RegionSpec&)>& beforeRegion) {
     UnitMask arrived;
     for (const RegionSpec& r : kRegionTable) {
+        if (beforeRegion) beforeRegion(r);
         for (std::size_t n = 0; n < r.units(); ++n) {
             if (p.readUnit(r.id, Byte(n), image)) arrived.set(r.firstUnit + n);
             if (pauseBetweenSlots && r.id == RegionId::MacroSlots) p.clock().pause(std::chrono::milliseconds(0));
@@ -192,16 +196,21 @@ DeviceConnection::ReadOutcome DeviceConnection::settleIncompleteRead() {
         FirmwareVersion probe;
         if (p.readVersion(probe)) return ReadOutcome::Incomplete;
     }
-    // Nothing answers: the keyboard was pulled or hangs. Holding the channels
-    // would only let Apply fail part-way later; say "not connected" instead.
-    trace("the keyboard stopped answering during a read; channels closed");
-    logLine(LogCategory::Device, "the keyboard stopped answering; its channels are closed");
-    stopReader();
-    closeChannels();
+    keyboardLost();
     return ReadOutcome::KeyboardLost;
 }
 
+void DeviceConnection::keyboardLost() {
+    // Nothing answers: the keyboard was pulled or hangs. Holding the channels
+    // would only let Apply fail part-way later; say "not connected" instead.
+    trace("the keyboard stopped answering; channels closed");
+    logLine(LogCategory::Device, "the keyboard stopped answering; its channels are closed");
+    stopReader();
+    closeChannels();
+}
+
 void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage image) {
+    tuneLinkThread();
     KeyboardProtocol p(*channel, m_clock, m_options.dataReadTimeout);
     p.gameModeOnWrite();
     FirmwareVersion version;
@@ -258,6 +267,7 @@ void DeviceConnection::stopReader() {
 }
 
 void DeviceConnection::eventReader(std::shared_ptr<HidChannel> channel) {
+    tuneLinkThread();
     while (!m_stop) {
         trace("Slave Read");
         EventReport e;
@@ -383,28 +393,98 @@ void DeviceConnection::shutdown() {
 OperationResult DeviceConnection::canRunSequence() const {
     if (m_shutDown || !m_command || !m_event) return {OperationStatus::NotConnected};
     if (m_fullReadRunning) return {OperationStatus::ReadInProgress};
+    if (m_sequenceRunning) return {OperationStatus::Busy};
     return {OperationStatus::Done};
 }
 
-OperationResult DeviceConnection::apply() {
-    if (auto r = canRunSequence(); !r.ok()) return r;
-    KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    const OperationResult r = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout);
-    logLine(LogCategory::Device, r.ok() ? (r.status == OperationStatus::Done ? "Apply: done" : "Apply: nothing to send")
-                                        : "Apply: " + r.message());
-    // A write that could not even be sent: if nothing answers any more, the
-    // keyboard is gone, and the window should say so rather than "connected".
-    if (r.status == OperationStatus::TransferFailed && settleIncompleteRead() == ReadOutcome::KeyboardLost)
-        m_lastRead = ReadOutcome::KeyboardLost;
+CommandSequence::CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel, Clock& clock, AckFlag& ack,
+                                 const ConnectionOptions& options, const SettingsImage& working,
+                                 const SettingsImage& synced, const UnitMask& known)
+    : m_kind(kind),
+      m_channel(std::move(channel)),
+      m_clock(clock),
+      m_ack(ack),
+      m_options(options),
+      m_working(working),
+      m_synced(synced),
+      m_known(known) {}
+
+void CommandSequence::run(const ProgressFn& progress) {
+    if (m_ran) return;
+    m_ran = true;
+    tuneLinkThread();
+    KeyboardProtocol p(*m_channel, m_clock, m_options.dataReadTimeout);
+    if (m_kind == Kind::Apply) {
+        m_result = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout, progress);
+    } else {
+        // The reset's own writes, then every region read back, as one step each.
+        const std::size_t steps = 1 + kRegionTable.size();
+        if (progress) progress({1, steps, "reset"});
+        bool ok = p.factoryResetSequence();
+        const bool opened = p.gameModeOnWrite();
+        m_clock.pause(std::chrono::milliseconds(10));
+        std::size_t step = 1;
+        m_arrived = DeviceConnection::readAll(p, m_working, false, [&](const RegionSpec& r) {
+            if (progress) progress({++step, steps, r.name});
+        });
+        if (!opened) m_arrived.reset();
+        ok = m_arrived.all() && ok;
+        m_result = {ok ? OperationStatus::Done : OperationStatus::TransferFailed};
+    }
+    // A write that could not even be sent: does anything still answer?
+    if (m_kind == Kind::Apply && m_result.status == OperationStatus::TransferFailed) {
+        FirmwareVersion probe;
+        m_answers = p.readVersion(probe);
+    }
+}
+
+SequenceStart DeviceConnection::begin(CommandSequence::Kind kind) {
+    SequenceStart s;
+    if (s.refused = canRunSequence(); !s.refused.ok()) return s;
+    s.sequence.reset(new CommandSequence(kind, m_command, m_clock, m_ack, m_options, m_working, m_synced, m_known));
+    m_sequenceRunning = true;
+    return s;
+}
+
+SequenceStart DeviceConnection::beginApply() { return begin(CommandSequence::Kind::Apply); }
+SequenceStart DeviceConnection::beginFactoryReset() { return begin(CommandSequence::Kind::FactoryReset); }
+
+OperationResult DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
+    if (!s) return {OperationStatus::NotConnected};
+    m_sequenceRunning = false;
+    if (!s->m_ran) return {OperationStatus::Busy};
+    const OperationResult r = s->m_result;
+    if (s->m_kind == CommandSequence::Kind::Apply) {
+        m_working = s->m_working;  // the Win lock folded in
+        m_synced = s->m_synced;
+        m_known = s->m_known;
+        logLine(LogCategory::Device, r.ok() ? (r.status == OperationStatus::Done ? "Apply: done" : "Apply: nothing to send")
+                                            : "Apply: " + r.message());
+        // The keyboard is gone: the window should say so rather than "connected".
+        if (!s->m_answers) {
+            keyboardLost();
+            m_lastRead = ReadOutcome::KeyboardLost;
+        }
+    } else {
+        // What the reload read over the units it reached; the others keep their bytes.
+        copyUnits(s->m_working, m_working, s->m_arrived);
+        logLine(LogCategory::Device, r.ok() ? "Factory reset: done" : "Factory reset: " + r.message());
+    }
     return r;
 }
 
+OperationResult DeviceConnection::apply() {
+    SequenceStart s = beginApply();
+    if (!s.sequence) return s.refused;
+    s.sequence->run();
+    return finish(std::move(s.sequence));
+}
+
 OperationResult DeviceConnection::factoryReset() {
-    if (auto r = canRunSequence(); !r.ok()) return r;
-    KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    bool ok = p.factoryResetSequence();
-    ok = ReloadImage().all() && ok;
-    return {ok ? OperationStatus::Done : OperationStatus::TransferFailed};
+    SequenceStart s = beginFactoryReset();
+    if (!s.sequence) return s.refused;
+    s.sequence->run();
+    return finish(std::move(s.sequence));
 }
 
 }  // namespace korvex

@@ -16,6 +16,13 @@
 //   AckFlag for an acknowledgement and posts WM_DEVICE_KEY_EVENT for a key
 //   event; it never waits for the window thread, which may be inside Apply
 //   waiting for exactly that acknowledgement.
+// - Apply and the factory reset may run off the window thread as a
+//   CommandSequence: begin...() and finish() on the window thread, run() on
+//   any one other thread over the sequence's own copies and its own
+//   reference to the command channel. In between, every other command
+//   sequence is refused with Busy; the window thread keeps both images as
+//   they were (Session refuses edits) and lets run() end before the
+//   connection is destroyed.
 // - m_stop (stop flag) is written by the window thread and read by the
 //   reader; the AckFlag guards itself. m_fullReadRunning is written by
 //   FullRead and read by the window thread.
@@ -23,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,6 +81,45 @@ struct ConnectionOptions {
     std::chrono::milliseconds arrivalSettle{2000};
 };
 
+class DeviceConnection;
+
+// Apply or the factory reset, between begin...() and finish(). Holds copies of
+// what the keyboard is to get and what it holds, the command channel and the
+// link's clock and acknowledgement flag; run() touches nothing else.
+class CommandSequence {
+public:
+    enum class Kind { Apply, FactoryReset };
+    Kind kind() const { return m_kind; }
+    // The wire part: call once, from any one thread. `progress` is called on
+    // that thread before each step.
+    void run(const ProgressFn& progress = {});
+
+private:
+    friend class DeviceConnection;
+    CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel, Clock& clock, AckFlag& ack,
+                    const ConnectionOptions& options, const SettingsImage& working, const SettingsImage& synced,
+                    const UnitMask& known);
+
+    Kind m_kind;
+    std::shared_ptr<HidChannel> m_channel;
+    Clock& m_clock;
+    AckFlag& m_ack;
+    ConnectionOptions m_options;
+    SettingsImage m_working;
+    SettingsImage m_synced;
+    UnitMask m_known;
+    bool m_ran = false;
+    OperationResult m_result;
+    UnitMask m_arrived;       // factory reset: the units read back whole
+    bool m_answers = true;    // after a failed transfer: whether the keyboard still answers
+};
+
+// A sequence, or why none could start (NotConnected, ReadInProgress, Busy).
+struct SequenceStart {
+    std::unique_ptr<CommandSequence> sequence;
+    OperationResult refused;
+};
+
 class DeviceConnection {
 public:
     DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
@@ -112,11 +159,22 @@ public:
     // Returns the units that arrived; closes the channels when the keyboard
     // no longer answers at all.
     UnitMask readAgain();
+    // Apply on the calling thread: beginApply, run, finish.
     OperationResult apply();
+    // The same in three parts (see CommandSequence), window thread for begin and finish.
+    SequenceStart beginApply();
+    SequenceStart beginFactoryReset();
+    // Takes a sequence's outcome in: the images and the mask as the keyboard
+    // now holds them, the channels closed when the keyboard stopped answering.
+    // A sequence that never ran changes nothing and says Busy.
+    OperationResult finish(std::unique_ptr<CommandSequence> sequence);
+    // Between begin...() and finish().
+    bool sequenceRunning() const { return m_sequenceRunning; }
     // ReadEffect into the working image (the WM_READ_DONE handler re-reads the
     // effect block while FullRead waits for it).
     bool readEffect();
-    // The factory reset sequence followed by ReloadImage.
+    // The factory reset sequence followed by a reload of every region, on
+    // the calling thread: beginFactoryReset, run, finish.
     OperationResult factoryReset();
 
     bool commandOpen() const { return m_command != nullptr; }
@@ -144,6 +202,7 @@ public:
     AckFlag& ackFlag() { return m_ack; }
 
 private:
+    friend class CommandSequence;
     struct ReadHandover;
     std::shared_ptr<HidChannel> openChannel(std::string_view filter, ChannelStatus& status);
     // The filter found nothing that opens: tell absent, unnamed and unopenable apart.
@@ -158,10 +217,15 @@ private:
     OperationResult canRunSequence() const;
     // Reads every unit of the region table into `image`; returns those that
     // arrived whole (the others keep their bytes).
-    static UnitMask readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots);
+    // `beforeRegion` hears of each region before it is read.
+    static UnitMask readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots,
+                            const std::function<void(const RegionSpec&)>& beforeRegion = {});
     // After a read that missed units: whether the keyboard answers at all. If
     // it does not, the reader stops and the channels close.
     ReadOutcome settleIncompleteRead();
+    // The keyboard stopped answering: stop the reader, close the channels.
+    void keyboardLost();
+    SequenceStart begin(CommandSequence::Kind kind);
 
     HidBackend& m_backend;
     Clock& m_clock;
@@ -191,6 +255,7 @@ private:
     std::shared_ptr<ReadHandover> m_handover;
     ReadOutcome m_lastRead = ReadOutcome::NotYet;
     bool m_shutDown = false;
+    bool m_sequenceRunning = false;
 };
 
 }  // namespace korvex

@@ -120,6 +120,7 @@ FileResult Session::saveWorking() {
 // ---------------------------------------------------------------- edits
 
 EditResult Session::setEffect(Byte code) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (!effectName(code)) {
         std::string known;
         for (const Effect& e : kEffects) known += (known.empty() ? "" : ", ") + std::to_string(e.code);
@@ -135,6 +136,7 @@ EditResult Session::setEffect(Byte code) {
 }
 
 EditResult Session::setSpeed(int speed) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (speed < 0 || speed > kMaxSpeed) return EditResult::refused(range("speed", 0, kMaxSpeed, speed));
     m_state->workingImage.effectSpeed() = Byte(speed);
     notify(change::Lighting);
@@ -142,6 +144,7 @@ EditResult Session::setSpeed(int speed) {
 }
 
 EditResult Session::setBrightness(int brightness) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (brightness < 0 || brightness > kMaxBrightness)
         return EditResult::refused(range("brightness", 0, kMaxBrightness, brightness));
     m_state->workingImage.effectBrightness() = Byte(brightness);
@@ -150,6 +153,7 @@ EditResult Session::setBrightness(int brightness) {
 }
 
 EditResult Session::setDirection(Direction d) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (!directionName(Byte(d))) return EditResult::refused("unknown direction " + std::to_string(int(d)));
     m_state->workingImage.effectDirection() = Byte(d);
     notify(change::Lighting);
@@ -157,6 +161,7 @@ EditResult Session::setDirection(Direction d) {
 }
 
 EditResult Session::setColour(int triple, Rgb c) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (triple < 0 || triple >= int(kColourTripleCount))
         return EditResult::refused(range("colour number", 1, int(kColourTripleCount), triple + 1));
     m_state->workingImage.setColour(std::size_t(triple), c);
@@ -165,6 +170,7 @@ EditResult Session::setColour(int triple, Rgb c) {
 }
 
 EditResult Session::setColourMode(int mode) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (mode < 1 || mode > kMultiColour)
         return EditResult::refused(range("colour mode", 1, kMultiColour, mode));
     const int code = m_state->workingImage.effectCode();
@@ -178,18 +184,21 @@ EditResult Session::setColourMode(int mode) {
 }
 
 EditResult Session::setGameMode(bool on) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     m_state->workingImage.gameMode() = on ? 1 : 0;
     notify(change::Performance);
     return {};
 }
 
 EditResult Session::setWinLock(bool on) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     m_state->workingImage.winLock() = on ? 1 : 0;
     notify(change::Performance);
     return {};
 }
 
 EditResult Session::setResponseTime(int index) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (index < kMinResponseIndex || index > kMaxResponseIndex)
         return EditResult::refused("response time must be 2, 4, .. 20 ms, not " +
                                    std::to_string(responseTimeMs(index)) + " ms");
@@ -199,6 +208,7 @@ EditResult Session::setResponseTime(int index) {
 }
 
 EditResult Session::setReportRate(int position) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (position < 0 || position >= int(kReportRatesHz.size()))
         return EditResult::refused(
             range("report-rate position", 0, int(kReportRatesHz.size()) - 1, position));
@@ -208,6 +218,7 @@ EditResult Session::setReportRate(int position) {
 }
 
 EditResult Session::setKeyColour(int keyIndex, Rgb c) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     if (keyIndex < 0 || keyIndex >= int(kKeyCount))
         return EditResult::refused(range("key index", 0, int(kKeyCount) - 1, keyIndex));
     // DIY colouring writes into the table of the chosen DIY effect; any other
@@ -310,9 +321,57 @@ void Session::readAgain() {
 
 // ---------------------------------------------------------------- actions
 
+bool Session::busy() const {
+    return m_connection->sequenceRunning();
+}
+
+EditResult Session::refusedWhileBusy() const {
+    if (busy()) return EditResult::refused("the keyboard is busy with an Apply or a factory reset; try again when it has finished");
+    return {};
+}
+
+ActionStart Session::beginApply() {
+    ActionStart s;
+    SequenceStart c = m_connection->beginApply();
+    s.sequence = std::move(c.sequence);
+    s.refused.device = c.refused;
+    return s;
+}
+
+ActionStart Session::beginFactoryReset() {
+    ActionStart s;
+    if (busy()) {
+        s.refused.device = {OperationStatus::Busy};
+        return s;
+    }
+    m_diyEditMode = false;
+    SequenceStart c = m_connection->beginFactoryReset();
+    s.sequence = std::move(c.sequence);
+    s.refused.device = c.refused;
+    if (!s.sequence) notify(change::DiyMode);  // nothing was sent
+    return s;
+}
+
+ActionResult Session::finishAction(std::unique_ptr<CommandSequence> sequence) {
+    if (!sequence) return {};
+    const bool reset = sequence->kind() == CommandSequence::Kind::FactoryReset;
+    const OperationResult device = m_connection->finish(std::move(sequence));
+    return reset ? finishFactoryReset(device) : finishApply(device);
+}
+
 ActionResult Session::applyAction() {
+    ActionStart s = beginApply();
+    if (!s.sequence) {
+        notify(change::Link);  // the keyboard may have gone
+        return s.refused;
+    }
+    s.sequence->run();
+    return finishAction(std::move(s.sequence));
+}
+
+ActionResult Session::finishApply(OperationResult device) {
     ActionResult r;
-    r.device = m_connection->apply();
+    r.device = device;
     if (!r.device.ok()) {
         notify(change::Link);  // the keyboard may have gone
         return r;
@@ -338,14 +397,15 @@ FileResult Session::saveOnExit() {
 }
 
 ActionResult Session::factoryReset() {
+    ActionStart s = beginFactoryReset();
+    if (!s.sequence) return s.refused;
+    s.sequence->run();
+    return finishAction(std::move(s.sequence));
+}
+
+ActionResult Session::finishFactoryReset(OperationResult device) {
     ActionResult r;
-    m_diyEditMode = false;
-    r.device = m_connection->factoryReset();
-    if (r.device.status == OperationStatus::NotConnected ||
-        r.device.status == OperationStatus::ReadInProgress) {
-        notify(change::DiyMode);
-        return r;  // nothing was sent
-    }
+    r.device = device;
     // The keyboard has been told to reset even when it stopped answering
     // part-way: the key table and marks follow it either way.
     WorkingState& s = *m_state;

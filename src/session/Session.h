@@ -49,6 +49,12 @@ struct StartResult {
     MacroLibraryLoad macros;
 };
 
+// A command sequence ready to run, or why there is none.
+struct ActionStart {
+    std::unique_ptr<CommandSequence> sequence;
+    ActionResult refused;
+};
+
 // An edit that was refused changes nothing and says why in one line.
 struct EditResult {
     bool ok = true;
@@ -153,6 +159,16 @@ public:
     void readAgain();
 
     // ---- actions
+    // Apply and the factory reset each come in two forms: on the calling
+    // thread (applyAction, factoryReset), or in three parts for a window that
+    // keeps painting meanwhile: beginApply/beginFactoryReset here, run() on
+    // any one other thread, finishAction here. While a sequence is out,
+    // busy() is true and every edit and action is refused.
+    ActionStart beginApply();
+    ActionStart beginFactoryReset();
+    ActionResult finishAction(std::unique_ptr<CommandSequence> sequence);
+    bool busy() const;
+
     // Apply, then the synced copies become the working ones and keymap.bin is
     // written. When the keyboard does not take it, nothing is marked as applied.
     ActionResult applyAction();
@@ -171,6 +187,10 @@ public:
 
 private:
     void notify(ChangeSet what);
+    // Refuses an edit while a command sequence is out.
+    EditResult refusedWhileBusy() const;
+    ActionResult finishApply(OperationResult device);
+    ActionResult finishFactoryReset(OperationResult device);
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).

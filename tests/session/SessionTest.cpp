@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
@@ -207,6 +210,83 @@ TEST_F(SessionTest, AMacroHandOverSaysWhichFileWasNotSaved) {
     EXPECT_NE(r.messages()[0].find("key assignments could not be saved"), std::string::npos);
     EXPECT_NE(r.messages()[1].find("macros could not be saved"), std::string::npos);
     EXPECT_EQ(other.macros().leadingUsedCount(), 1u);  // kept in memory all the same
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// Apply and the factory reset taken off the calling thread: while the
+// sequence is out, edits and a second action are refused and the state stays
+// as it was; afterwards the outcome is that of the one-call form.
+TEST_F(SessionTest, AnActionRunOnItsOwnThreadRefusesEditsUntilItIsTakenBackIn) {
+    session->setBrightness(7);
+    session->setSpeed(2);
+    ActionStart start = session->beginApply();
+    ASSERT_TRUE(start.sequence) << start.refused.message();
+    EXPECT_TRUE(session->busy());
+    EXPECT_FALSE(session->setBrightness(9));
+    EXPECT_FALSE(session->setEffect(2));
+    EXPECT_EQ(session->beginApply().refused.device.status, OperationStatus::Busy);
+    EXPECT_EQ(session->beginFactoryReset().refused.device.status, OperationStatus::Busy);
+    EXPECT_EQ(session->applyAction().device.status, OperationStatus::Busy);
+    EXPECT_EQ(st().workingImage.effectBrightness(), 7);
+
+    std::vector<SequenceProgress> steps;
+    std::thread worker([&] { start.sequence->run([&](const SequenceProgress& p) { steps.push_back(p); }); });
+    worker.join();
+    const ActionResult r = session->finishAction(std::move(start.sequence));
+    ASSERT_TRUE(r.ok()) << r.message();
+    EXPECT_FALSE(session->busy());
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 7);
+    EXPECT_EQ(keyboard.memory().effectSpeed(), 2);
+    EXPECT_EQ(st().syncedImage, st().workingImage);
+    EXPECT_EQ(onDisk()->image, st().workingImage);
+    EXPECT_TRUE(session->setBrightness(9));
+
+    // Each step reported once, in order, opening and closing on the effect.
+    ASSERT_GE(steps.size(), 2u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].step, i + 1);
+        EXPECT_EQ(steps[i].steps, steps.size());
+    }
+    EXPECT_EQ(steps.front().region, "effect");
+    EXPECT_EQ(steps.back().region, "effect");
+}
+
+TEST_F(SessionTest, AFactoryResetRunOnItsOwnThreadReadsEveryRegionBack) {
+    session->setBrightness(7);
+    ASSERT_TRUE(session->applyAction().ok());
+    ActionStart start = session->beginFactoryReset();
+    ASSERT_TRUE(start.sequence);
+    std::vector<std::string> regions;
+    std::thread worker([&] {
+        start.sequence->run([&](const SequenceProgress& p) { regions.emplace_back(p.region); });
+    });
+    worker.join();
+    const ActionResult r = session->finishAction(std::move(start.sequence));
+    ASSERT_TRUE(r.ok()) << r.message();
+    ASSERT_EQ(regions.size(), 1 + kRegionTable.size());
+    EXPECT_EQ(regions.front(), "reset");
+    EXPECT_EQ(regions.back(), kRegionTable.back().name);
+    EXPECT_EQ(st().workingImage, keyboard.memory());
+    EXPECT_EQ(st().syncedImage, keyboard.memory());
+    EXPECT_TRUE(st().known.all());
+}
+
+// A sequence handed back without having run sent nothing and changes nothing.
+TEST_F(SessionTest, ASequenceTakenBackUnrunChangesNothing) {
+    session->setBrightness(7);
+    const SettingsImage synced = st().syncedImage;
+    ActionStart start = session->beginApply();
+    ASSERT_TRUE(start.sequence);
+    const ActionResult r = session->finishAction(std::move(start.sequence));
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(session->busy());
+    EXPECT_EQ(st().syncedImage, synced);
+    EXPECT_NE(keyboard.memory().effectBrightness(), 7);
 }
 
 }  // namespace

@@ -562,6 +562,7 @@ TEST_F(KeyEditorWindowTest, AssignmentsMadeInTheWindowReachTheVirtualKeyboard) {
     ASSERT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
 
     QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    dlg->waitForAction();
     const SettingsImage& held = vk->memory();
     auto entry = [&](int k) { return held.keyMapEntry(KeyLayout[static_cast<std::size_t>(k)].position); };
     EXPECT_EQ(entry(kQ), (KeyMapEntry{0, deviceCode(162), deviceCode('C'), 0}));

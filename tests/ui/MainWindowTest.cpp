@@ -130,7 +130,11 @@ protected:
         }
     }
 
-    void click(int x, int y) { QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(x, y)); }
+    // A click, and the Apply or factory reset it started run to its end.
+    void click(int x, int y) {
+        QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(x, y));
+        dlg->waitForAction();
+    }
     static QPoint keyCentre(int k) {
         const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -948,6 +952,80 @@ TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeeps
     EXPECT_EQ(fileImage().effectCode(), 6);
     EXPECT_EQ(fileImage().effectBrightness(), 11);
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Apply of everything runs on its own thread: the window keeps painting its
+// progress, a second Apply and edits are refused, and the outcome is what a
+// blocking Apply gave.
+TEST_F(MainWindowTest, ApplyRunsBesideTheWindowThatKeepsPaintingAndRefusesASecondApply) {
+    StartOptions o;
+    o.faults.ackDelay = std::chrono::milliseconds(20);
+    start(o);
+    dlg->show();
+    edit([](SettingsImage& img, KeyAssignmentTable&) {
+        for (std::size_t i = 0; i < img.bytes().size(); ++i) img[i] = Byte(img[i] ^ 0x21);
+        img.effectCode() = 2, img.effectSpeed() = 4, img.effectBrightness() = 21, img.colourMode() = 3;
+        img.effectDirection() = 1, img.gameMode() = 0, img.responseTime() = 7, img.reportRate() = 1;
+        img.winLock() = 0;
+    });
+    const SettingsImage wanted = working();
+    PaintCounter counter(dlg.get());
+
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    ASSERT_TRUE(dlg->actionRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->actionProgress().step >= 3, 10000);
+    const SequenceProgress seen = dlg->actionProgress();
+    EXPECT_GT(seen.steps, seen.step);
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply again
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(170, 427));  // Win lock on: an edit
+    EXPECT_EQ(dlg->refusedWhileBusy(), 2);
+    EXPECT_EQ(working(), wanted);
+    const QImage during = dlg->renderFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->actionRunning(), 20000);
+
+    EXPECT_GE(counter.paints, 3) << "the window painted while the keyboard was written";
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+    EXPECT_TRUE(deviceRegionsEqual(vk->memory(), wanted));
+    EXPECT_EQ(synced(), working());
+    EXPECT_EQ(fileImage(), working());
+    EXPECT_NE(during, dlg->renderFrame()) << "the progress shows while it runs, and goes";
+    click(170, 427);  // edits are taken again
+    EXPECT_EQ(working().winLock(), 1);
+}
+
+// Ending the window while an Apply runs waits for it: what is saved is what
+// the keyboard holds.
+TEST_F(MainWindowTest, TheCloseButtonDuringAnApplyWaitsForIt) {
+    StartOptions o;
+    o.faults.ackDelay = std::chrono::milliseconds(10);
+    start(o);
+    click(170, 427);  // Win lock on
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    ASSERT_TRUE(dlg->actionRunning());
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(985, 12));  // the close button
+    EXPECT_FALSE(dlg->actionRunning());
+    EXPECT_TRUE(dlg->ended());
+    EXPECT_EQ(fileImage().winLock(), 1);
+    EXPECT_EQ(vk->memory()[regions::WinLockBitsByte] & 1, 0);
 }
 
 }  // namespace

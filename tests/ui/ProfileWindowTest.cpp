@@ -519,6 +519,7 @@ TEST_F(ProfileWindowTest, TrayMenuSwitchesTheKeyboardBetweenProfiles) {
             QAction* a = trayProfile(QString::fromLatin1(name));
             ASSERT_NE(a, nullptr);
             a->trigger();
+            dlg->waitForAction();
             const SettingsImage mem = vk->memory();
             EXPECT_EQ(mem.effectCode(), img->effectCode());
             EXPECT_EQ(mem.effectSpeed(), img->effectSpeed());
@@ -537,6 +538,7 @@ TEST_F(ProfileWindowTest, TrayChoiceSaysWhatApplySaysAndKeepsTheProfile) {
     QAction* a = trayProfile(QStringLiteral("Race"));
     ASSERT_NE(a, nullptr);
     a->trigger();
+    dlg->waitForAction();
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().startsWith("Apply: ")) << prompter.informed.front().toStdString();
     EXPECT_EQ(session->working().effectCode(), 2);
