@@ -4,6 +4,8 @@
 //   <case> ratio=<measured/floor> measured_ms=<..> floor_ms=<..>
 // where the floor is the sum of the pauses the protocol prescribes for the
 // sequence plus the part of each awaited acknowledgement delay that no pause covers.
+// Every report is logged on the host side as the wire log does; after each set
+// of cases the log is checked for a pause shorter than the command set prescribes.
 
 #include <algorithm>
 #include <atomic>
@@ -13,10 +15,14 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "device/CommandSet.h"
 #include "device/DeviceConnection.h"
+#include "device/PauseCheck.h"
+#include "platform/WireLog.h"
 #include "session/MessageQueue.h"
 #include "sim/VirtualKeyboard.h"
 
@@ -67,10 +73,19 @@ private:
     SteadyClock m_real;
 };
 
+// What the wire logs of the current set of cases showed.
+PauseCheck g_wire;
+
 struct Rig {
     CheckedClock clock;
     VirtualKeyboard keyboard{clock};
-    std::unique_ptr<HidBackend> backend = keyboard.backend();
+    std::unique_ptr<HidBackend> inner = keyboard.backend();
+    std::mutex wireMutex;
+    std::vector<std::string> wire;
+    std::unique_ptr<HidBackend> backend = makeLoggingBackend(*inner, clock, [this](const std::string& line) {
+        std::lock_guard lock(wireMutex);
+        wire.push_back(line);
+    });
     MessageQueue queue;
     SettingsImage working, synced;
     UnitMask known = allUnits();
@@ -82,6 +97,13 @@ struct Rig {
         f.ackDelay = kAckDelay;
         keyboard.setFaults(f);
         connection = std::make_unique<DeviceConnection>(*backend, clock, queue, working, synced, known, version);
+    }
+    ~Rig() {
+        connection.reset();  // the reader thread logs too
+        const PauseCheck c = checkWirePauses(wire);
+        g_wire.reports += c.reports;
+        g_wire.pauses += c.pauses;
+        g_wire.short_.insert(g_wire.short_.end(), c.short_.begin(), c.short_.end());
     }
     void connectAndRead() {
         connection->start();
@@ -118,6 +140,15 @@ void applyCase(const char* name, const std::function<void(SettingsImage&)>& edit
         }));
     }
     report(name, runs, floor);
+}
+
+// Checks the wire log of the cases just run, then starts a new one.
+bool checkWire() {
+    const PauseCheck c = std::exchange(g_wire, {});
+    std::printf("wire_log%s reports=%ld pauses=%ld shorter_than_prescribed=%zu\n", g_suffix, c.reports, c.pauses,
+                c.short_.size());
+    for (std::size_t i = 0; i < c.short_.size() && i < 5; ++i) std::printf("  short: %s\n", c.short_[i].c_str());
+    return c.ok();
 }
 
 void runAll() {
@@ -189,12 +220,14 @@ int main(int argc, char** argv) {
         }
     }
     runAll();
+    bool wireOk = checkWire();
     if (busy > 0) {
         Busy load{unsigned(busy)};
         g_suffix = "_busy";
         runAll();
+        wireOk = checkWire() && wireOk;
     }
     std::printf("pauses=%ld shorter_than_prescribed=%ld\n", CheckedClock::g_pauses.load(),
                 CheckedClock::g_short.load());
-    return CheckedClock::g_short.load() == 0 ? 0 : 1;
+    return CheckedClock::g_short.load() == 0 && wireOk ? 0 : 1;
 }

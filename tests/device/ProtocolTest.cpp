@@ -2,8 +2,13 @@
 
 #include <cstdio>
 #include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "device/KeyboardProtocol.h"
+#include "device/PauseCheck.h"
+#include "platform/WireLog.h"
 #include "support/SimFixture.h"
 
 namespace korvex {
@@ -263,6 +268,53 @@ TEST_F(CommandSequence, UnplugInTheMiddleOfARegionKeepsItWhole) {
     EXPECT_FALSE(p.readKeyMap(image));
     EXPECT_EQ(image, before);
     EXPECT_EQ(log.linesOf("READ").size(), 3u);
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// The wire-log pause check: a sequence logged on the host side keeps every
+// pause; moving one report earlier than its pause allows is caught and named.
+TEST(WirePauses, AKeptSequencePassesAndAShortenedPauseIsNamed) {
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    std::vector<std::string> lines;
+    auto inner = keyboard.backend();
+    auto logged = makeLoggingBackend(*inner, clock, [&](const std::string& l) { lines.push_back(l); });
+    auto channel = test::openByName(*logged, test::kCommandInterface);
+    ASSERT_NE(channel, nullptr);
+    KeyboardProtocol p(*channel, clock, std::chrono::milliseconds(100));
+    SettingsImage image;
+    ASSERT_TRUE(p.readUnit(RegionId::DiyTables, 2, image));
+    ASSERT_TRUE(p.writeUnit(RegionId::KeyMap, 0, image));
+    ASSERT_TRUE(p.writeUnit(RegionId::MacroSlots, 4, image));
+    const PauseCheck good = checkWirePauses(lines);
+    EXPECT_TRUE(good.ok()) << good.short_.front();
+    EXPECT_EQ(good.pauses, 10 + 2 + 1);  // DIY table read, key map write, macro slot write
+
+    struct Case {
+        const char* after;  // the command and report the shortened pause follows
+        int line;           // the report moved earlier
+        double by;          // ms
+    };
+    // ReadDiyTable: SET, GET, 8 READ; WriteKeyMap: SET (50 ms), 8 WRITE, the last followed by 60 ms.
+    for (const Case c : {Case{"ReadDiyTable SET", 1, 0.5}, Case{"ReadDiyTable READ", 5, 0.01},
+                         Case{"WriteKeyMap SET", 11, 1.0}, Case{"WriteKeyMap WRITE", 19, 2.0}}) {
+        SCOPED_TRACE(c.after);
+        std::vector<std::string> bad = lines;
+        double at = 0;
+        std::istringstream in(bad[std::size_t(c.line)]);
+        in >> at;
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.3f", at - c.by);
+        bad[std::size_t(c.line)] = stamp + bad[std::size_t(c.line)].substr(bad[std::size_t(c.line)].find(' '));
+        const PauseCheck r = checkWirePauses(bad);
+        ASSERT_EQ(r.short_.size(), 1u);
+        EXPECT_NE(r.short_.front().find(c.after), std::string::npos) << r.short_.front();
+    }
 }
 
 }  // namespace
