@@ -1,5 +1,11 @@
 #include "session/Wiring.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/SystemHid.h"
 #include "platform/WireLog.h"
 
@@ -33,15 +39,29 @@ std::unique_ptr<LinkWiring> LinkWiring::open(const LinkOptions& options, Clock& 
         w->m_base = makeSystemHidBackend();
     }
     if (!options.wireLog.empty()) {
-        w->m_wire.open(options.wireLog, std::ios::app);
+        // Any file the user names, a FIFO or a terminal included, but opened
+        // without blocking: a FIFO nobody reads is refused at once instead of
+        // hanging the start. Writes then block as a log's writes do.
+        const int fd = ::open(options.wireLog.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                              0644);
+        if (fd < 0) {
+            const int e = errno;
+            error = "cannot open the wire log " + options.wireLog.string() + ": " +
+                    (e == ENXIO ? std::string("it is a FIFO that no program is reading") : std::strerror(e));
+            return nullptr;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        w->m_wire.reset(::fdopen(fd, "a"));
         if (!w->m_wire) {
+            ::close(fd);
             error = "cannot open the wire log " + options.wireLog.string();
             return nullptr;
         }
         LinkWiring* self = w.get();
         w->m_logged = makeLoggingBackend(*w->m_base, clock, [self](const std::string& line) {
             std::lock_guard lock(self->m_wireMutex);
-            self->m_wire << line << '\n';
+            std::fputs(line.c_str(), self->m_wire.get());
+            std::fputc('\n', self->m_wire.get());
         });
     }
     return w;

@@ -8,8 +8,8 @@
 // Session built over backend(). Not thread-safe itself; the backend it hands
 // out is used from the link's threads as HidBackend allows.
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,7 +55,8 @@ private:
     std::unique_ptr<VirtualKeyboard> m_sim;
     std::unique_ptr<HidBackend> m_base;
     std::unique_ptr<HidBackend> m_logged;
-    std::ofstream m_wire;
+    // The wire log; a FILE over a descriptor opened without blocking.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_wire{nullptr, &std::fclose};
     std::mutex m_wireMutex;
     bool m_closed = false;
     // What the memory file held at open; unset when there was no file.

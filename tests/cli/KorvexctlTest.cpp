@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <functional>
 
 #include <algorithm>
@@ -261,6 +262,11 @@ TEST_F(Korvexctl, ReadWritesTheKeyboardImageWithTheCurrentTable) {
         ++lines;
     }
     EXPECT_GT(lines, 100);
+    // A FIFO that nobody reads is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo(path("wire.fifo").c_str(), 0600), 0);
+    r = run({"--wire-log", path("wire.fifo").string(), "read", path("fifo.bin").string()});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("no program is reading"), std::string::npos) << r.err;
     // Without FILE the data folder's keymap.bin is written.
     ASSERT_EQ(run({"read"}).status, kExitOk);
     EXPECT_EQ(load(dir / "data" / "keymap.bin")->workingImage, st->workingImage);
