@@ -1012,6 +1012,47 @@ TEST_F(MainWindowTest, ApplyRunsBesideTheWindowThatKeepsPaintingAndRefusesASecon
     EXPECT_EQ(working().winLock(), 1);
 }
 
+// A korvexctl command handed to the window while its Apply runs waits for
+// the Apply to end, then runs on the state the Apply left.
+TEST_F(MainWindowTest, AHandedOverCommandWaitsForTheWindowsApply) {
+    StartOptions o;
+    o.faults.ackDelay = std::chrono::milliseconds(20);
+    start(o);
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    std::string error;
+    const fs::path folder = controlFolder(error);
+    ASSERT_FALSE(folder.empty()) << error;
+    const fs::path state = data() / "virtual-keyboard.bin";
+    ControlServer server(*session, *backend, AppPaths{assets(), data()});
+    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error)) << error;
+
+    edit([](SettingsImage& img, KeyAssignmentTable&) {
+        for (std::size_t k = 0; k < kDiyTableCount; ++k) img.setDiyColour(k, 5, {1, 2, Byte(k)});
+        img.effectBrightness() = 33;
+    });
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    ASSERT_TRUE(dlg->actionRunning());
+    std::atomic<int> status{-1};
+    std::string err;
+    std::thread client([&] {
+        std::ostringstream out, e;
+        CliEnvironment env;
+        status = runKorvexctl({"--simulate=" + state.string(), "--data-dir", data().string(), "set", "brightness=12"},
+                              out, e, env);
+        err = e.str();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 20000);
+    client.join();
+    EXPECT_EQ(status.load(), kExitOk) << err;
+    EXPECT_FALSE(dlg->actionRunning());
+    EXPECT_EQ(vk->memory().effectBrightness(), 33) << "the Apply went out whole";
+    EXPECT_EQ(synced().effectBrightness(), 33);
+    EXPECT_EQ(working().effectBrightness(), 12) << "the command ran after it, on the window's state";
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+}
+
 // Ending the window while an Apply runs waits for it: what is saved is what
 // the keyboard holds.
 TEST_F(MainWindowTest, TheCloseButtonDuringAnApplyWaitsForIt) {
