@@ -542,7 +542,13 @@ void CZerkalDlg::fillProfileMenu() {
 }
 
 void CZerkalDlg::switchToProfile(const std::string& name) {
-    if (actionRunning()) return refuseWhileBusy();
+    if (actionRunning()) {
+        // From the tray the window may be hidden: say it in a box.
+        ++m_refusedWhileBusy;
+        ActionResult busy;
+        busy.device = {OperationStatus::Busy};
+        return reportOperation(busy, QStringLiteral("Apply"));
+    }
     ProfileStore store(m_paths.profileFolder());
     store.Refresh();
     const std::optional<std::size_t> index = store.find(name);
