@@ -202,22 +202,32 @@ void fullRender(CZerkalDlg& dlg, const char* name) {
     report(name, ms);
 }
 
-// 200 full repaints of a started window.
-void fullRepaint(const AppPaths& paths, const char* name) {
-    Run run(paths);
+// The window after the keyboard was read, on screen and painted once.
+void showAfterRead(Run& run) {
     QSignalSpy reads(run.dlg.get(), &CZerkalDlg::readDone);
     if (reads.count() == 0) reads.wait(10000);
     run.dlg->show();
     run.dlg->repaint();
+}
+
+// 200 full repaints.
+std::vector<double> fullRepaints(CZerkalDlg& dlg) {
     std::vector<double> full;
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer t;
         t.start();
-        run.dlg->repaint();
+        dlg.repaint();
         full.push_back(since(t));
     }
-    if (run.dlg->devicePixelRatioF() < 1.5) std::fprintf(stderr, "%s: the screen is not scaled\n", name);
-    report(name, full);
+    return full;
+}
+
+// Both full-frame cases of a window on a screen scaled by 2.
+void fullFramesAtScale2(const AppPaths& paths) {
+    Run run(paths);
+    showAfterRead(run);
+    if (run.dlg->devicePixelRatioF() < 1.5) std::fprintf(stderr, "korvex_ui_bench: the screen is not scaled\n");
+    report("full_repaint_scale2", fullRepaints(*run.dlg));
     fullRender(*run.dlg, "full_render_scale2");
 }
 
@@ -248,7 +258,7 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(assets / "png")) assets = exeDir;
     const AppPaths paths{assets, fs::path(tmp.path().toStdString())};
     if (scale2Only) {
-        fullRepaint(paths, "full_repaint_scale2");
+        fullFramesAtScale2(paths);
         return 0;
     }
 
@@ -267,18 +277,8 @@ int main(int argc, char** argv) {
     }
 
     Run run(paths);
-    QSignalSpy reads(run.dlg.get(), &CZerkalDlg::readDone);
-    if (reads.count() == 0) reads.wait(10000);
-    run.dlg->show();
-    run.dlg->repaint();
-
-    std::vector<double> full;
-    for (int i = 0; i < 200; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run.dlg->repaint();
-        full.push_back(since(t));
-    }
+    showAfterRead(run);
+    const std::vector<double> full = fullRepaints(*run.dlg);
 
     // The mouse goes back and forth between two keys; each move repaints.
     std::vector<double> hover;
