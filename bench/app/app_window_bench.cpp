@@ -226,7 +226,8 @@ std::vector<double> fullRepaints(CZerkalDlg& dlg) {
 void fullFramesAtScale2(const AppPaths& paths) {
     Run run(paths);
     showAfterRead(run);
-    if (run.dlg->devicePixelRatioF() < 1.5) std::fprintf(stderr, "korvex_ui_bench: the screen is not scaled\n");
+    if (run.dlg->devicePixelRatioF() < 1.5)
+        std::fprintf(stderr, "korvex_ui_bench: the screen is not scaled\n");
     report("full_repaint_scale2", fullRepaints(*run.dlg));
     fullRender(*run.dlg, "full_render_scale2");
 }

@@ -144,7 +144,7 @@ void CConfigureDlg::inform(const QString& text, const QString& caption) {
 bool CConfigureDlg::report(const ProfileResult& r, const QString& caption) {
     if (r.ok) return true;
     qCWarning(lcFiles).noquote() << qs(r.line());
-    inform(qs(r.line()), caption);
+    m_prompter.warn(this, caption, qs(r.line()));
     return false;
 }
 

@@ -146,7 +146,7 @@ void CZerkalDlg::initDialog() {
         if (!m_watcher) {
             if (!error.empty()) qCWarning(lcDevice).noquote() << "device notifications:" << qs(error);
             m_prompter.warn(this, QStringLiteral("Korvex"),
-                              QStringLiteral("Cannot register for Wdm2 class device notification"));
+                            QStringLiteral("Cannot register for Wdm2 class device notification"));
         } else {
             m_watchNotifier = new QSocketNotifier(m_watcher->fd(), QSocketNotifier::Read, this);
             connect(m_watchNotifier, &QSocketNotifier::activated, this, [this] {
@@ -492,8 +492,8 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
     const std::optional<std::size_t> index = store.find(name);
     if (!index) {
         m_prompter.warn(this, QStringLiteral("Profile"),
-                          QStringLiteral("The profile \"%1\" is no longer in %2.")
-                              .arg(qs(name), qs(store.folder().string())));
+                        QStringLiteral("The profile \"%1\" is no longer in %2.")
+                            .arg(qs(name), qs(store.folder().string())));
         return;
     }
     auto image = std::make_unique<SettingsImage>(m_core.working());
@@ -538,8 +538,8 @@ void CZerkalDlg::factoryReset() {
 void CZerkalDlg::startUpdater() {
     if (!m_shell.open(m_paths.assets, kUpdaterFileName))
         m_prompter.warn(this, QStringLiteral("Firmware Update"),
-                          QStringLiteral("The firmware updater %1 was not found beside the program.")
-                              .arg(QString::fromLatin1(kUpdaterFileName)));
+                        QStringLiteral("The firmware updater %1 was not found beside the program.")
+                            .arg(QString::fromLatin1(kUpdaterFileName)));
 }
 
 void CZerkalDlg::editKey(int keyIndex) {
@@ -1077,8 +1077,8 @@ void CZerkalDlg::paintSliderValues(QPainter& p) {
     };
     // The current value beside the name, in the slider's own units.
     if (m_model->brightnessSliderVisible())
-        rightAligned(QStringLiteral("%1 / %2").arg(m_brightness->value()).arg(m_brightness->maximum()), 248, 247,
-                     13);
+        rightAligned(QStringLiteral("%1 / %2").arg(m_brightness->value()).arg(m_brightness->maximum()), 248,
+                     247, 13);
     if (m_model->speedSliderVisible() && hasSpeed(m_core.working().effectCode()))
         rightAligned(QStringLiteral("%1 / %2").arg(m_speed->value()).arg(m_speed->maximum()), 248, 290, 13);
     // Under the report-rate slider, each rate centred under its stop.
@@ -1087,8 +1087,8 @@ void CZerkalDlg::paintSliderValues(QPainter& p) {
     const QFontMetrics m(LabelFont(12));
     for (int i = 0; i < static_cast<int>(kReportRatesHz.size()); ++i) {
         const QString text = QStringLiteral("%1 Hz").arg(kReportRatesHz[static_cast<std::size_t>(i)]);
-        const int centre =
-            r.left() + ch.left() + (ch.right() - ch.left()) * i / (static_cast<int>(kReportRatesHz.size()) - 1);
+        const int centre = r.left() + ch.left() +
+                           (ch.right() - ch.left()) * i / (static_cast<int>(kReportRatesHz.size()) - 1);
         const bool chosen = m_reportRate->value() == i;
         DrawLabel(p, text, centre - m.horizontalAdvance(text) / 2, r.bottom() + 8, 12,
                   chosen ? QColor(Qt::white) : dim);

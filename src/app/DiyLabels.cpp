@@ -21,8 +21,8 @@ QFont diyLabelFont() {
 
 KeyLegendLayout diyLabelLayout(int key) {
     const QFontMetrics m(diyLabelFont());
-    return layoutKeyLegend(key, [&m](std::string_view line) { return m.horizontalAdvance(qs(line)); },
-                           kDiyLabelHeight);
+    return layoutKeyLegend(
+        key, [&m](std::string_view line) { return m.horizontalAdvance(qs(line)); }, kDiyLabelHeight);
 }
 
 void drawDiyLabel(QPainter& p, int key, Rgb fill) {

@@ -47,7 +47,8 @@ KeyLegendLayout layoutKeyLegend(int key, Width&& width, int lineHeight) {
         const auto lines = legendLines(candidate);
         const int rows = lines[1].empty() ? 1 : 2;
         int w = 0;
-        for (int i = 0; i < rows; ++i) w = std::max(w, static_cast<int>(width(lines[static_cast<std::size_t>(i)])));
+        for (int i = 0; i < rows; ++i)
+            w = std::max(w, static_cast<int>(width(lines[static_cast<std::size_t>(i)])));
         const int h = rows * lineHeight;
         const int x = (rows == 1 && g.labelPos.x >= r.left + 1 && g.labelPos.x + w <= r.right)
                           ? g.labelPos.x

@@ -154,7 +154,8 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         if (proxy()->role() == RegionRole::RadioButton) {
             s.checkable = true;
-            s.checked = proxy()->owner()->hooks().checked && proxy()->owner()->hooks().checked(proxy()->result());
+            s.checked =
+                proxy()->owner()->hooks().checked && proxy()->owner()->hooks().checked(proxy()->result());
         }
         return s;
     }
@@ -251,7 +252,8 @@ QWidget* MainWindowAccess::proxyFor(int result) const {
 }
 
 QWidget* MainWindowAccess::keyProxy(int key) const {
-    return key >= 0 && key < static_cast<int>(m_keys.size()) ? m_keys[static_cast<std::size_t>(key)] : nullptr;
+    return key >= 0 && key < static_cast<int>(m_keys.size()) ? m_keys[static_cast<std::size_t>(key)]
+                                                             : nullptr;
 }
 
 bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {

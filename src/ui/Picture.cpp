@@ -137,7 +137,8 @@ void DrawPicturePart(QPainter& target, const QImage& picture, const QRect& sourc
     if (part.isEmpty()) return;
     const auto mode = target.compositionMode();
     target.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRectF to(x + part.left() - source.left(), y + part.top() - source.top(), part.width(), part.height());
+    const QRectF to(x + part.left() - source.left(), y + part.top() - source.top(), part.width(),
+                    part.height());
     const QRectF from(part.left() * ratio, part.top() * ratio, part.width() * ratio, part.height() * ratio);
     target.drawImage(to, picture, from);
     target.setCompositionMode(mode);

@@ -15,28 +15,28 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <atomic>
-#include <sstream>
-#include <thread>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "QtTestSupport.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
-#include "cli/Korvexctl.h"
-#include "session/ControlChannel.h"
-#include "app/ForwardingSink.h"
 #include "app/DiyLabels.h"
+#include "app/ForwardingSink.h"
 #include "app/KeyboardView.h"
 #include "app/MainWindowAccess.h"
 #include "app/QtShell.h"
+#include "cli/Korvexctl.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
+#include "session/ControlChannel.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CBitSlider.h"
@@ -992,12 +992,16 @@ TEST_F(MainWindowTest, DiyLabelsFitTheirKeysInTheFontTheyAreDrawnIn) {
         EXPECT_GE(l.box.top, g.rect.top);
         EXPECT_LE(l.box.top + rows * m.height() - 1, g.rect.bottom);
         const KeyLegendLayout picture = layoutKeyLegend(
-            k, [&](std::string_view t) { return int(std::ceil(lm.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size()))))); },
+            k,
+            [&](std::string_view t) {
+                return int(std::ceil(lm.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size())))));
+            },
             kLegendPixelSize + 1);
         EXPECT_EQ(picture.text, l.text);
     }
     // The keys the first users found spilling now take their short form.
-    for (int k : {62, 15, 36, 57, 35, 104, 105}) EXPECT_EQ(diyLabelLayout(k).text, kKeyGeometry[k].shortLabel) << k;
+    for (int k : {62, 15, 36, 57, 35, 104, 105})
+        EXPECT_EQ(diyLabelLayout(k).text, kKeyGeometry[k].shortLabel) << k;
 }
 
 TEST_F(MainWindowTest, DiyLabelInkStandsOutFromEveryKeyColour) {
@@ -1006,14 +1010,18 @@ TEST_F(MainWindowTest, DiyLabelInkStandsOutFromEveryKeyColour) {
         Rgb ink;
     };
     const Case cases[] = {
-        {{0, 255, 0}, {0, 0, 0}},        {{255, 0, 0}, {0, 0, 0}},       {{0, 0, 255}, {255, 255, 255}},
-        {{255, 255, 255}, {0, 0, 0}},    {{255, 255, 0}, {0, 0, 0}},     {{0, 255, 255}, {0, 0, 0}},
-        {{255, 0, 255}, {0, 0, 0}},      {{128, 128, 128}, {0, 0, 0}},   {{118, 118, 118}, {0, 0, 0}},
-        {{100, 100, 100}, {255, 255, 255}}, {{1, 1, 1}, {255, 255, 255}}, {{200, 20, 20}, {255, 255, 255}},
-        {{255, 128, 0}, {0, 0, 0}},      {{128, 0, 128}, {255, 255, 255}}, {{240, 240, 240}, {0, 0, 0}},
+        {{0, 255, 0}, {0, 0, 0}},       {{255, 0, 0}, {0, 0, 0}},
+        {{0, 0, 255}, {255, 255, 255}}, {{255, 255, 255}, {0, 0, 0}},
+        {{255, 255, 0}, {0, 0, 0}},     {{0, 255, 255}, {0, 0, 0}},
+        {{255, 0, 255}, {0, 0, 0}},     {{128, 128, 128}, {0, 0, 0}},
+        {{118, 118, 118}, {0, 0, 0}},   {{100, 100, 100}, {255, 255, 255}},
+        {{1, 1, 1}, {255, 255, 255}},   {{200, 20, 20}, {255, 255, 255}},
+        {{255, 128, 0}, {0, 0, 0}},     {{128, 0, 128}, {255, 255, 255}},
+        {{240, 240, 240}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.key.red) << "," << int(c.key.green) << "," << int(c.key.blue));
+        SCOPED_TRACE(testing::Message()
+                     << int(c.key.red) << "," << int(c.key.green) << "," << int(c.key.blue));
         EXPECT_EQ(legibleInk(c.key), c.ink);
         EXPECT_GE(contrastRatio(legibleInk(c.key), c.key), 4.5);
     }
@@ -1084,10 +1092,12 @@ TEST_F(MainWindowTest, AtScaleTwoTheFrameIsDrawnFromTheDoubleSizePictures) {
         for (int x = 0; x < normal.width(); ++x) {
             const QRgb a = fallback.pixel(2 * (place::Logo.at.x + x) + 1, 2 * (place::Logo.at.y + y) + 1);
             const QRgb b = normal.pixel(x, y);
-            diff += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            diff +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
         }
     EXPECT_LT(diff / (3.0 * normal.width() * normal.height()), 12.0);
-    EXPECT_NE(fallback.copy(2 * place::Logo.at.x, 2 * place::Logo.at.y, sharp.width(), sharp.height()), sharp);
+    EXPECT_NE(fallback.copy(2 * place::Logo.at.x, 2 * place::Logo.at.y, sharp.width(), sharp.height()),
+              sharp);
     // At scale 1 nothing changes: the normal picture, pixel for pixel.
     EXPECT_EQ(dlg->renderFrame(1.0).size(), QSize(kMainWidth, kMainHeight));
 }
@@ -1118,8 +1128,8 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->text(QAccessible::Name), "Korvex");
     const std::map<RegionRole, QAccessible::Role> roles{
-        {RegionRole::Button, QAccessible::Button},       {RegionRole::RadioButton, QAccessible::RadioButton},
-        {RegionRole::ComboBox, QAccessible::ComboBox},   {RegionRole::Link, QAccessible::Link},
+        {RegionRole::Button, QAccessible::Button},     {RegionRole::RadioButton, QAccessible::RadioButton},
+        {RegionRole::ComboBox, QAccessible::ComboBox}, {RegionRole::Link, QAccessible::Link},
         {RegionRole::Heading, QAccessible::Heading},
     };
     // Every hit region that acts or says something, under its name and role.
@@ -1139,7 +1149,8 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
     for (int k = 0; k < kViewKeyCount; ++k) EXPECT_TRUE(buttons.contains(keyAccessibleName(k))) << k;
     const QStringList sliders = accessibleNames(window, QAccessible::Slider);
     EXPECT_EQ(sliders, (QStringList{"Brightness", "Speed", "Report Rate"}));
-    for (const QString& n : buttons + accessibleNames(window, QAccessible::RadioButton)) EXPECT_FALSE(n.isEmpty());
+    for (const QString& n : buttons + accessibleNames(window, QAccessible::RadioButton))
+        EXPECT_FALSE(n.isEmpty());
 
     // State and values follow the working state; a press acts like a click.
     QAccessibleInterface* on = accessibleNamed(window, "Game Mode on");
@@ -1155,7 +1166,8 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
     EXPECT_EQ(on->state().checked, !wasOn);
     QAccessibleInterface* effect = accessibleNamed(window, "Effect");
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->text(QAccessible::Value).toStdString(), effectName(working().effectCode()).value_or(""));
+    EXPECT_EQ(effect->text(QAccessible::Value).toStdString(),
+              effectName(working().effectCode()).value_or(""));
     QAccessibleInterface* response = accessibleNamed(window, "Response Time");
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(response->text(QAccessible::Value), QStringLiteral("%1 ms").arg(2 * working().responseTime()));
@@ -1177,10 +1189,10 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
         QWidget* w = QApplication::focusWidget();
         return w ? w->accessibleName() : QString();
     };
-    const QStringList order{"Effect",         "Colour 1",      "Colour 2",     "Colour 3",      "Colour 4",
-                            "Colour 5",       "Colour 6",      "Colour 7",     "Multi-colour",  "Brightness",
-                            "Speed",          "Macro Manager", "Game Mode on", "Game Mode off", "Win Lock on",
-                            "Win Lock off",   "Response Time", "Report Rate",  "Profile",       "Close",
+    const QStringList order{"Effect",       "Colour 1",      "Colour 2",     "Colour 3",      "Colour 4",
+                            "Colour 5",     "Colour 6",      "Colour 7",     "Multi-colour",  "Brightness",
+                            "Speed",        "Macro Manager", "Game Mode on", "Game Mode off", "Win Lock on",
+                            "Win Lock off", "Response Time", "Report Rate",  "Profile",       "Close",
                             "Apply"};
     QStringList forward;
     for (int i = 0; i < order.size() + 1; ++i) {
@@ -1199,7 +1211,8 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focused(), "Effect");
     const QImage ringed = dlg->renderFrame();
-    EXPECT_NE(ringed.pixel(box.left() - 3, box.center().y()), ringless.pixel(box.left() - 3, box.center().y()));
+    EXPECT_NE(ringed.pixel(box.left() - 3, box.center().y()),
+              ringless.pixel(box.left() - 3, box.center().y()));
 
     // Space opens the effect list, Down moves, Enter chooses; Esc closes without choosing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -33,7 +33,8 @@ QImage canvas(int w, int h, QColor fill) {
 QImage canvasOver(int w, int h, int ox, int oy, const std::function<QColor(int x, int y)>& background) {
     QImage img = canvas(w, h);
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, background(ox + x / g_scale, oy + y / g_scale));
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixelColor(x, y, background(ox + x / g_scale, oy + y / g_scale));
     return img;
 }
 

@@ -27,7 +27,7 @@
 using namespace korvex;
 
 bool drawConfigArtwork(const QString& pngRoot);  // ConfigArt.cpp
-bool drawKeyEditorArt(const QString& root);     // KeyEditorArt.cpp
+bool drawKeyEditorArt(const QString& root);      // KeyEditorArt.cpp
 
 namespace {
 
@@ -207,8 +207,10 @@ void drawKeycap(QPainter& p, int k, bool lit) {
         // At legend size the font's tilde is a flat dash; draw the wave.
         const QPointF c = r.center();
         QPainterPath wave(QPointF(c.x() - 3.5, c.y() + 0.8));
-        wave.cubicTo(QPointF(c.x() - 2, c.y() - 2.6), QPointF(c.x() - 0.2, c.y() - 1.2), QPointF(c.x(), c.y()));
-        wave.cubicTo(QPointF(c.x() + 0.2, c.y() + 1.2), QPointF(c.x() + 2, c.y() + 2.6), QPointF(c.x() + 3.5, c.y() - 0.8));
+        wave.cubicTo(QPointF(c.x() - 2, c.y() - 2.6), QPointF(c.x() - 0.2, c.y() - 1.2),
+                     QPointF(c.x(), c.y()));
+        wave.cubicTo(QPointF(c.x() + 0.2, c.y() + 1.2), QPointF(c.x() + 2, c.y() + 2.6),
+                     QPointF(c.x() + 3.5, c.y() - 0.8));
         p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(wave);
@@ -649,7 +651,6 @@ void drawMainPictures() {
     save(header(pic::ResponseSection, true), pic::ResponseSection);
     save(reportRate(), pic::ReportRateSection);
     save(thumb(), pic::Thumb);
-
 }
 
 }  // namespace

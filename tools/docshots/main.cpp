@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     auto shoot = [&](const QString& name) {
         for (int scale : {1, 2}) {
-            const QString file = out + QStringLiteral("/%1%2.png").arg(name, scale == 1 ? QString() : QStringLiteral("@2x"));
+            const QString file =
+                out + QStringLiteral("/%1%2.png").arg(name, scale == 1 ? QString() : QStringLiteral("@2x"));
             if (!dlg.renderFrame(scale).save(file)) {
                 std::fprintf(stderr, "korvex_docshots: cannot write %s\n", qPrintable(file));
                 ok = false;
