@@ -946,13 +946,10 @@ void CZerkalDlg::pressAt(QPoint at) {
 }
 
 bool CZerkalDlg::regionShown(int result) const {
-    const HitRegion* region = nullptr;
-    for (const HitRegion& h : kHitRegions)
-        if (h.result == result) region = &h;
-    if (!region) return false;
+    if (result >= kHelpReset && result <= kHelpUpdateFirmware) return m_model->helpMenuOpen();
+    const PixelRect area = regionRect(result);
     auto under = [&](const PixelRect& r) {
-        return region->rect.left <= r.right && r.left <= region->rect.right && region->rect.top <= r.bottom &&
-               r.top <= region->rect.bottom;
+        return area.left <= r.right && r.left <= area.right && area.top <= r.bottom && r.top <= area.bottom;
     };
     // An open list or menu covers what lies under it.
     if (m_model->effectListOpen() && result != hit::EffectBox && under(kEffectListRect)) return false;

@@ -21,12 +21,6 @@ QRect qrect(const PixelRect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
-const PixelRect* regionRect(int result) {
-    for (const HitRegion& h : kHitRegions)
-        if (h.result == result) return &h.rect;
-    return nullptr;
-}
-
 QAccessible::Role accessibleRole(RegionRole r) {
     switch (r) {
         case RegionRole::Button:
@@ -51,6 +45,9 @@ const std::vector<RegionInfo>& regionInfos() {
     // to bottom, then the bottom bar left to right. The sliders join in
     // MainWindowAccess's constructor.
     static const std::vector<RegionInfo> infos = {
+        {hit::Help, "Help", RegionRole::Button, true},
+        {kHelpReset, "Reset", RegionRole::Button, true},
+        {kHelpUpdateFirmware, "Update Firmware", RegionRole::Button, true},
         {hit::EffectBox, "Effect", RegionRole::ComboBox, true},
         {hit::DirectionTop, "Direction up", RegionRole::RadioButton, true},
         {hit::DirectionBottom, "Direction down", RegionRole::RadioButton, true},
@@ -75,7 +72,6 @@ const std::vector<RegionInfo>& regionInfos() {
         {hit::Profile, "Profile", RegionRole::Button, true},
         {hit::Close, "Close", RegionRole::Button, true},
         {hit::Apply, "Apply", RegionRole::Button, true},
-        {hit::Help, "Help", RegionRole::Button, false},
         {hit::Minimise, "Minimise to the tray", RegionRole::Button, false},
         {hit::CloseButton, "Exit", RegionRole::Button, false},
         {hit::Logo, "Homepage", RegionRole::Link, false},
@@ -85,6 +81,16 @@ const std::vector<RegionInfo>& regionInfos() {
         {hit::ReportRateHeader, "Report Rate", RegionRole::Heading, false},
     };
     return infos;
+}
+
+PixelRect regionRect(int result) {
+    if (result >= kHelpReset && result <= kHelpUpdateFirmware) {
+        const int top = kHelpMenuRect.top + kHelpRowHeight * (result - kHelpRowResult);
+        return {kHelpMenuRect.left, top, kHelpMenuRect.right, top + kHelpRowHeight - 1};
+    }
+    for (const HitRegion& h : kHitRegions)
+        if (h.result == result) return h.rect;
+    return {};
 }
 
 QString keyAccessibleName(int k) {
@@ -193,10 +199,8 @@ MainWindowAccess::MainWindowAccess(QWidget* window, CBitSlider* brightness, CBit
     reportRate->setAccessibleName(QStringLiteral("Report Rate"));
 
     for (const RegionInfo& info : regionInfos()) {
-        const PixelRect* r = regionRect(info.result);
-        if (!r) continue;
         auto* p = new RegionProxy(window, this, info.result, -1, QString::fromUtf8(info.name), info.role,
-                                  info.focusable, qrect(*r));
+                                  info.focusable, qrect(regionRect(info.result)));
         p->installEventFilter(this);
         m_regions.push_back(p);
         if (!info.focusable) continue;

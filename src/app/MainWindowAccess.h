@@ -32,6 +32,11 @@ class RegionProxy;
 // What accessibility tools are told about one region.
 enum class RegionRole { Button, RadioButton, ComboBox, Link, Heading, Key };
 
+// The help menu's rows that act, as regions of their own (row = result - kHelpRowResult).
+inline constexpr int kHelpRowResult = 1000;
+inline constexpr int kHelpReset = kHelpRowResult + 0;
+inline constexpr int kHelpUpdateFirmware = kHelpRowResult + 1;
+
 struct RegionInfo {
     int result;  // hit:: value
     const char* name;
@@ -39,9 +44,11 @@ struct RegionInfo {
     bool focusable;
 };
 
-// The window's hit regions as accessibility tools name them; the unused area
-// (hit::Unused15) is not listed.
+// The window's hit regions as accessibility tools name them, and the help
+// menu's rows; the unused area (hit::Unused15) is not listed.
 const std::vector<RegionInfo>& regionInfos();
+// Where a region of regionInfos() lies in the window.
+PixelRect regionRect(int result);
 // Name of key `k` for accessibility tools: its full name, or what the picture
 // shows on the media keys.
 QString keyAccessibleName(int k);

@@ -1144,6 +1144,8 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
         ++listed;
     }
     EXPECT_EQ(listed, int(kHitRegions.size()) - 1);
+    for (const char* row : {"Reset", "Update Firmware"})
+        EXPECT_TRUE(accessibleNames(window, QAccessible::Button).contains(row)) << row;
     // Every key, and the sliders.
     const QStringList buttons = accessibleNames(window, QAccessible::Button);
     for (int k = 0; k < kViewKeyCount; ++k) EXPECT_TRUE(buttons.contains(keyAccessibleName(k))) << k;
@@ -1189,11 +1191,11 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
         QWidget* w = QApplication::focusWidget();
         return w ? w->accessibleName() : QString();
     };
-    const QStringList order{"Effect",       "Colour 1",      "Colour 2",     "Colour 3",      "Colour 4",
-                            "Colour 5",     "Colour 6",      "Colour 7",     "Multi-colour",  "Brightness",
-                            "Speed",        "Macro Manager", "Game Mode on", "Game Mode off", "Win Lock on",
-                            "Win Lock off", "Response Time", "Report Rate",  "Profile",       "Close",
-                            "Apply"};
+    const QStringList order{"Help",        "Effect",       "Colour 1",      "Colour 2",     "Colour 3",
+                            "Colour 4",    "Colour 5",     "Colour 6",      "Colour 7",     "Multi-colour",
+                            "Brightness",  "Speed",        "Macro Manager", "Game Mode on", "Game Mode off",
+                            "Win Lock on", "Win Lock off", "Response Time", "Report Rate",  "Profile",
+                            "Close",       "Apply"};
     QStringList forward;
     for (int i = 0; i < order.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1208,6 +1210,8 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     const QRect box(QPoint(place::EffectBox.rect().left, place::EffectBox.rect().top),
                     QPoint(place::EffectBox.rect().right, place::EffectBox.rect().bottom));
     const QImage ringless = dlg->renderFrame();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Help");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focused(), "Effect");
     const QImage ringed = dlg->renderFrame();
@@ -1243,4 +1247,18 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(working().gameMode(), 0);
     EXPECT_TRUE(dlg->isVisible());
+
+    // The help menu: Space opens it, its two rows join the round after it, Space on Reset asks first.
+    QWidget* help = dlg->access()->proxyFor(hit::Help);
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Space);
+    ASSERT_TRUE(dlg->model().helpMenuOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Reset");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Update Firmware");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(prompter.asked, QStringList{"Factory Setting: Confirm to return Factory Setting?"});
+    EXPECT_FALSE(dlg->model().helpMenuOpen());
 }
