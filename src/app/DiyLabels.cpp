@@ -29,6 +29,12 @@ void drawDiyLabel(QPainter& p, int key, Rgb fill) {
     const KeyLegendLayout l = diyLabelLayout(key);
     if (l.text.empty()) return;
     const Rgb ink = legibleInk(fill);
+    if (l.text == "~") {
+        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(key)].windowRect();
+        DrawTilde(p, QPointF((r.left + r.right + 1) / 2.0, (r.top + r.bottom + 1) / 2.0),
+                  QColor(ink.red, ink.green, ink.blue));
+        return;
+    }
     const QFontMetrics m(diyLabelFont());
     const auto lines = legendLines(l.text);
     const int rows = lines[1].empty() ? 1 : 2;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace korvex {
 namespace {
@@ -153,6 +154,19 @@ void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, 
     target.setFont(f);
     target.setPen(colour);
     target.drawText(QPoint(x, y + QFontMetrics(f).ascent()), text);
+}
+
+void DrawTilde(QPainter& target, QPointF c, QColor colour) {
+    QPainterPath wave(QPointF(c.x() - 3.5, c.y() + 0.8));
+    wave.cubicTo(QPointF(c.x() - 2, c.y() - 2.6), QPointF(c.x() - 0.2, c.y() - 1.2), QPointF(c.x(), c.y()));
+    wave.cubicTo(QPointF(c.x() + 0.2, c.y() + 1.2), QPointF(c.x() + 2, c.y() + 2.6),
+                 QPointF(c.x() + 3.5, c.y() - 0.8));
+    target.save();
+    target.setRenderHint(QPainter::Antialiasing);
+    target.setPen(QPen(colour, 1.3, Qt::SolidLine, Qt::RoundCap));
+    target.setBrush(Qt::NoBrush);
+    target.drawPath(wave);
+    target.restore();
 }
 
 void ClearPictureCache() {

@@ -23,6 +23,7 @@
 #include "app/KeyLegend.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/Palette.h"
+#include "ui/Picture.h"
 
 using namespace korvex;
 
@@ -204,16 +205,7 @@ void drawKeycap(QPainter& p, int k, bool lit) {
     if (l.text.empty()) return;
     p.setPen(ink);
     if (l.text == "~") {
-        // At legend size the font's tilde is a flat dash; draw the wave.
-        const QPointF c = r.center();
-        QPainterPath wave(QPointF(c.x() - 3.5, c.y() + 0.8));
-        wave.cubicTo(QPointF(c.x() - 2, c.y() - 2.6), QPointF(c.x() - 0.2, c.y() - 1.2),
-                     QPointF(c.x(), c.y()));
-        wave.cubicTo(QPointF(c.x() + 0.2, c.y() + 1.2), QPointF(c.x() + 2, c.y() + 2.6),
-                     QPointF(c.x() + 3.5, c.y() - 0.8));
-        p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(wave);
+        DrawTilde(p, r.center(), ink);
         return;
     }
     const QString text = qs(l.text);
