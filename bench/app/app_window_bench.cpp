@@ -1,8 +1,13 @@
 // Main window drawing speed on the offscreen platform, over the virtual
-// keyboard: a full composite repaint, a repaint after the mouse moved onto
+// keyboard: a full repaint, a repaint after the mouse moved onto
 // another key, and the time from start to the first painted window (not
 // counting the keyboard's own read, which runs on its thread meanwhile).
-// Prints "<case> median_ms=<..> p95_ms=<..>" per case.
+// Prints "<case> median_ms=<..> p95_ms=<..>" per case. full_repaint copies the
+// kept frame to the screen; full_render composes the frame anew. Both are
+// measured again on a screen scaled by 2 (full_repaint_scale2,
+// full_render_scale2: the frame is 2020 x 1300, drawn from the double-size
+// pictures), in a second run of this
+// program with QT_SCALE_FACTOR=2, since a scale is fixed for a process.
 //
 // profile_switch: a profile chosen in the tray menu, from the choice until the
 // keyboard has taken it, with the virtual keyboard acknowledging 1 ms after
@@ -15,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,8 +190,68 @@ void profileSwitch(const fs::path& assets) {
 
 }  // namespace
 
+// 100 frames of the window composed anew (what a repaint costs after the state changed).
+void fullRender(CZerkalDlg& dlg, const char* name) {
+    std::vector<double> ms;
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QImage frame = dlg.renderFrame();
+        ms.push_back(since(t));
+        if (frame.isNull()) std::fprintf(stderr, "%s: no frame\n", name);
+    }
+    report(name, ms);
+}
+
+// The window after the keyboard was read, on screen and painted once.
+void showAfterRead(Run& run) {
+    QSignalSpy reads(run.dlg.get(), &CZerkalDlg::readDone);
+    if (reads.count() == 0) reads.wait(10000);
+    run.dlg->show();
+    run.dlg->repaint();
+}
+
+// 200 full repaints.
+std::vector<double> fullRepaints(CZerkalDlg& dlg) {
+    std::vector<double> full;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer t;
+        t.start();
+        dlg.repaint();
+        full.push_back(since(t));
+    }
+    return full;
+}
+
+// Both full-frame cases of a window on a screen scaled by 2.
+void fullFramesAtScale2(const AppPaths& paths) {
+    Run run(paths);
+    showAfterRead(run);
+    if (run.dlg->devicePixelRatioF() < 1.5)
+        std::fprintf(stderr, "korvex_ui_bench: the screen is not scaled\n");
+    report("full_repaint_scale2", fullRepaints(*run.dlg));
+    fullRender(*run.dlg, "full_render_scale2");
+}
+
+// The same measurement in a second run of this program on a screen scaled by 2.
+void fullRepaintAtScale2(const char* self) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--full-repaint-scale2")});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "korvex_ui_bench: the scale-2 run failed\n");
+        return;
+    }
+    std::fputs(child.readAllStandardOutput().constData(), stdout);
+    std::fflush(stdout);
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool scale2Only = argc > 1 && QByteArray(argv[1]) == "--full-repaint-scale2";
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const fs::path exeDir = QCoreApplication::applicationDirPath().toStdString();
@@ -193,6 +259,10 @@ int main(int argc, char** argv) {
     fs::path assets = KORVEX_ASSET_DIR;
     if (!fs::is_directory(assets / "png")) assets = exeDir;
     const AppPaths paths{assets, fs::path(tmp.path().toStdString())};
+    if (scale2Only) {
+        fullFramesAtScale2(paths);
+        return 0;
+    }
 
     // Start to first paint: a new session and window each time, pictures not cached.
     std::vector<double> start;
@@ -209,18 +279,8 @@ int main(int argc, char** argv) {
     }
 
     Run run(paths);
-    QSignalSpy reads(run.dlg.get(), &CZerkalDlg::readDone);
-    if (reads.count() == 0) reads.wait(10000);
-    run.dlg->show();
-    run.dlg->repaint();
-
-    std::vector<double> full;
-    for (int i = 0; i < 200; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run.dlg->repaint();
-        full.push_back(since(t));
-    }
+    showAfterRead(run);
+    const std::vector<double> full = fullRepaints(*run.dlg);
 
     // The mouse goes back and forth between two keys; each move repaints.
     std::vector<double> hover;
@@ -260,6 +320,8 @@ int main(int argc, char** argv) {
     }
 
     report("full_repaint", full);
+    fullRender(*run.dlg, "full_render");
+    fullRepaintAtScale2(argv[0]);
     report("hover_repaint", hover);
     report("start_to_first_paint", start);
     report("open_key_editor", openEditor);

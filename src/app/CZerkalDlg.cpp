@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,8 +16,10 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/DiyLabels.h"
 #include "app/KeyboardView.h"
 #include "app/Logging.h"
+#include "app/MainWindowAccess.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "keys/HostAction.h"
@@ -27,6 +30,7 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
+#include "ui/DarkStyle.h"
 #include "ui/Picture.h"
 
 namespace korvex {
@@ -65,7 +69,7 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
         if (r.ok) qCDebug(lcUi) << "autostart" << (on ? "on:" : "off:") << r.file.c_str();
         if (!r.ok) {
             qCWarning(lcUi).noquote() << qs(r.error);
-            prompter.inform(parent, QStringLiteral("Korvex"), qs(r.error));
+            prompter.warn(parent, QStringLiteral("Korvex"), qs(r.error));
         }
         refresh();
     });
@@ -89,10 +93,15 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     setWindowTitle(QStringLiteral("Korvex"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes focus when clicked or activated (then no control has
+    // it, and Enter and Esc do nothing) but is no stop of the Tab round.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 CZerkalDlg::~CZerkalDlg() {
+    // Focus moves while the window closes; its stand-ins must not ask a window half gone.
+    delete m_access;
+    m_access = nullptr;
     if (m_tray) m_tray->hide();
     // The action's thread uses the session's link: it ends first.
     if (m_actionThread.joinable()) m_actionThread.join();
@@ -142,8 +151,8 @@ void CZerkalDlg::initDialog() {
         m_watcher = m_settings.makeWatcher(&error);
         if (!m_watcher) {
             if (!error.empty()) qCWarning(lcDevice).noquote() << "device notifications:" << qs(error);
-            m_prompter.inform(this, QStringLiteral("Korvex"),
-                              QStringLiteral("Cannot register for Wdm2 class device notification"));
+            m_prompter.warn(this, QStringLiteral("Korvex"),
+                            QStringLiteral("Cannot register for Wdm2 class device notification"));
         } else {
             m_watchNotifier = new QSocketNotifier(m_watcher->fd(), QSocketNotifier::Read, this);
             connect(m_watchNotifier, &QSocketNotifier::activated, this, [this] {
@@ -177,6 +186,9 @@ void CZerkalDlg::initDialog() {
     m_reportRate->setRange(0, 3);
     setSliderQuietly(m_reportRate, 1);
     m_reportRate->m_iCtrlID = kReportRateSliderId;
+    setUpAccess();
+    // The window opens with no control focused: Enter and Esc do nothing until Tab picks one.
+    setFocus(Qt::OtherFocusReason);
 
     // 9 to 12. the macro library, then keymap.bin into the working copies and
     // both into the synced copies.
@@ -210,6 +222,7 @@ void CZerkalDlg::initDialog() {
         m_tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(appIcon())), this);
         m_tray->setToolTip(QStringLiteral("Korvex"));
         m_trayMenu = new QMenu(this);
+        applyDarkMenu(m_trayMenu);
         addAutostartItem(m_trayMenu, this, m_prompter);
         fillProfileMenu();
         connect(m_trayMenu, &QMenu::aboutToShow, this, &CZerkalDlg::fillProfileMenu);
@@ -240,7 +253,7 @@ void CZerkalDlg::initDialog() {
     if (!notices.isEmpty())
         QTimer::singleShot(0, this, [this, notices] {
             if (isVisible()) repaint();
-            for (const QString& n : notices) m_prompter.inform(this, QStringLiteral("Korvex"), n);
+            for (const QString& n : notices) m_prompter.warn(this, QStringLiteral("Korvex"), n);
         });
 }
 
@@ -309,6 +322,7 @@ void CZerkalDlg::onStateChanged(ChangeSet what) {
 void CZerkalDlg::invalidate() {
     m_frameDirty = true;
     syncSliders();
+    if (m_access) m_access->sync();
     update();
 }
 
@@ -404,7 +418,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
     // Once per run: the same cause would otherwise interrupt every edit.
     m_saveFailureReported = true;
     qCWarning(lcFiles).noquote() << qs(r.error);
-    m_prompter.inform(
+    m_prompter.warn(
         this, QStringLiteral("Korvex"),
         QStringLiteral("Your settings could not be saved to keymap.bin; changes will be lost when "
                        "the program ends.\n%1")
@@ -413,7 +427,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
 
 void CZerkalDlg::reportOperation(const ActionResult& r, const QString& what) {
     qCDebug(lcDevice).noquote() << what + QStringLiteral(":") << qs(r.device.message());
-    if (!r.device.ok()) m_prompter.inform(this, what, qs(r.device.message()));
+    if (!r.device.ok()) m_prompter.warn(this, what, qs(r.device.message()));
     reportSave(r.save);
 }
 
@@ -508,7 +522,7 @@ void CZerkalDlg::openMacroManager() {
     m_core.copyMacrosToSlots();
     reportSave(m_core.saveWorking());
     if (const FileResult r = m_core.saveMacros(); !r.ok)
-        m_prompter.inform(this, QStringLiteral("Macro Manager"), qs(r.error));
+        m_prompter.warn(this, QStringLiteral("Macro Manager"), qs(r.error));
 }
 
 void CZerkalDlg::fillProfileMenu() {
@@ -553,16 +567,16 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
     store.Refresh();
     const std::optional<std::size_t> index = store.find(name);
     if (!index) {
-        m_prompter.inform(this, QStringLiteral("Profile"),
-                          QStringLiteral("The profile \"%1\" is no longer in %2.")
-                              .arg(qs(name), qs(store.folder().string())));
+        m_prompter.warn(this, QStringLiteral("Profile"),
+                        QStringLiteral("The profile \"%1\" is no longer in %2.")
+                            .arg(qs(name), qs(store.folder().string())));
         return;
     }
     auto image = std::make_unique<SettingsImage>(m_core.working());
     auto table = std::make_unique<KeyAssignmentTable>(m_core.state().workingTable);
     if (const ProfileResult r = store.LoadProfile(*index, *image, *table); !r.ok) {
         qCWarning(lcFiles).noquote() << qs(r.line());
-        m_prompter.inform(this, QStringLiteral("Profile"), qs(r.line()));
+        m_prompter.warn(this, QStringLiteral("Profile"), qs(r.line()));
         return;
     }
     m_core.replaceWorking(*image, *table);
@@ -595,9 +609,9 @@ void CZerkalDlg::factoryReset() {
 
 void CZerkalDlg::startUpdater() {
     if (!m_shell.open(m_paths.assets, kUpdaterFileName))
-        m_prompter.inform(this, QStringLiteral("Firmware Update"),
-                          QStringLiteral("The firmware updater %1 was not found beside the program.")
-                              .arg(QString::fromLatin1(kUpdaterFileName)));
+        m_prompter.warn(this, QStringLiteral("Firmware Update"),
+                        QStringLiteral("The firmware updater %1 was not found beside the program.")
+                            .arg(QString::fromLatin1(kUpdaterFileName)));
 }
 
 void CZerkalDlg::editKey(int keyIndex) {
@@ -636,6 +650,15 @@ void CZerkalDlg::mouseMoveEvent(QMouseEvent* e) {
     // to itself, so Qt may still believe the button is down: a move handed to
     // the window manager ends the press here and now.
     const MoveOutcome o = m_model->mouseMove(p.x(), p.y(), held && !m_systemMoving);
+    // The help menu's two rows that act light up under the mouse.
+    const int helpRow = m_model->helpMenuOpen() && kHelpMenuRect.contains(p.x(), p.y())
+                            ? (p.y() - kHelpMenuRect.top) / kHelpRowHeight
+                            : -1;
+    if (helpRow != m_helpHoverRow) {
+        m_helpHoverRow = helpRow;
+        setCursor(helpRow == 0 || helpRow == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        invalidate();
+    }
     if (o.startDrag) {
         // The desktop moves the window where it can (Wayland allows nothing
         // else); elsewhere follow the mouse ourselves.
@@ -703,6 +726,7 @@ void CZerkalDlg::closeEvent(QCloseEvent* e) {
 
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
+    applyDarkMenu(&menu);
     QAction* about = menu.addAction(QStringLiteral("About Zerkal(&A)..."));
     addAutostartItem(&menu, this, m_prompter);
     if (menu.exec(e->globalPos()) == about) m_prompter.about(this);
@@ -744,11 +768,19 @@ void CZerkalDlg::draw(QPainter& p, const PictureSpec& picture, const Placement& 
 }
 
 QImage CZerkalDlg::renderFrame() {
-    QImage frame(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight,
-                 QImage::Format_RGB32);
+    return renderFrame(devicePixelRatioF());
+}
+
+QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
+    // Drawn at the screen's own resolution: pictures from their double-size
+    // files, text and fills at full detail. Layout pixels stay the unit.
+    const QSize logical(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight);
+    QImage frame((QSizeF(logical) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(devicePixelRatio);
     frame.fill(Qt::black);
     QPainter p(&frame);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     paintComposite(p);
     return frame;
 }
@@ -756,7 +788,8 @@ QImage CZerkalDlg::renderFrame() {
 void CZerkalDlg::paintEvent(QPaintEvent*) {
     // Painting reads the state and nothing else; the frame is drawn again
     // only when something it shows changed.
-    if (m_frameDirty || m_frame.size() != size()) {
+    if (m_frameDirty || m_frame.deviceIndependentSize().toSize() != size() ||
+        m_frame.devicePixelRatio() != devicePixelRatioF()) {
         m_frame = renderFrame();
         m_frameDirty = false;
     }
@@ -785,10 +818,15 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
         draw(p, place::HelpWindow);
+        if (m_helpHoverRow == 0 || m_helpHoverRow == 1)
+            p.fillRect(QRect(kHelpMenuRect.left + 4, kHelpMenuRect.top + kHelpRowHeight * m_helpHoverRow + 1,
+                             kHelpMenuRect.width() - 5, kHelpRowHeight - 1),
+                       QColor(62, 30, 36));
         DrawLabel(p, QStringLiteral("Reset"), 850, 25, 15);
         DrawLabel(p, QStringLiteral("Update Firmware"), 850, 50, 15);
         DrawLabel(p, QStringLiteral("Ver: 1.1"), 850, 75, 15);
     }
+    paintFocusRing(p);
 }
 
 void CZerkalDlg::paintApplyButton(QPainter& p) {
@@ -843,7 +881,7 @@ void CZerkalDlg::paintKeyboard(QPainter& p) {
         KeyboardView::overlay(m_core.working(), m_core.state().keyChanged, m_model->diyEditMode(),
                               m_model->currentKeyIndex());
     if (!o.litKeys.empty()) {
-        const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file));
+        const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file), p.device()->devicePixelRatioF());
         for (int k : o.litKeys) {
             const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
             DrawPicturePart(p, lit, QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
@@ -855,9 +893,7 @@ void CZerkalDlg::paintKeyboard(QPainter& p) {
         const PixelRect r = g.windowRect();
         p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
                    QColor(f.colour.red, f.colour.green, f.colour.blue));
-        if (f.label)
-            DrawLabel(p, qs(g.label), g.labelPos.x + kKeyboardOrigin.x, g.labelPos.y + kKeyboardOrigin.y, 10,
-                      QColor(255 - f.colour.red, 255 - f.colour.green, 255 - f.colour.blue));
+        if (f.label) drawDiyLabel(p, f.key, f.colour);
     }
     if (o.outline) {
         p.setPen(Qt::white);
@@ -873,10 +909,11 @@ void CZerkalDlg::paintSlider(QPainter& p, const CBitSlider* s) {
     const QRect thumb = s->thumbRect();
     int tx = thumb.left() - 10;
     if (s == m_reportRate && pos == 0) tx += 2;
-    const QImage& filled = builtinBitmap(bitmap::ChannelFilled);
-    const QImage& empty = builtinBitmap(bitmap::ChannelEmpty);
-    DrawPicturePart(p, filled, QRect(0, 0, std::max(0, tx), filled.height()), r.left(), r.top());
-    DrawPicturePart(p, empty, QRect(tx, 0, empty.width() - tx, empty.height()), r.left() + tx, r.top());
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const QImage& filled = builtinBitmap(bitmap::ChannelFilled, ratio);
+    const QImage& empty = builtinBitmap(bitmap::ChannelEmpty, ratio);
+    DrawPicturePart(p, filled, QRect(0, 0, std::max(0, tx), kSliderHeight), r.left(), r.top());
+    DrawPicturePart(p, empty, QRect(tx, 0, kSliderWidth - tx, kSliderHeight), r.left() + tx, r.top());
     draw(p, pic::Thumb.file, r.left() + tx, r.top() + thumb.top() + 1);
 }
 
@@ -977,6 +1014,7 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     draw(p, place::ReportRateSection);
     DrawLabel(p, QStringLiteral("Report Rate"), 19, 520, 15);
     paintSlider(p, m_reportRate);
+    paintSliderValues(p);
 
     auto drawRows = [&](const PixelRect& area, int rows, int textX, auto textOf) {
         for (int i = 0; i < rows; ++i) {
@@ -991,6 +1029,182 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     if (m_model->responseListOpen())
         drawRows(kResponseListRect, kResponseListRows, 97,
                  [](int i) { return QStringLiteral("%1ms").arg(2 * (i + 1)); });
+}
+
+// ---------------------------------------------------------------- keyboard and accessibility
+
+void CZerkalDlg::setUpAccess() {
+    setAccessibleName(QStringLiteral("Korvex"));
+    MainWindowAccess::Hooks h;
+    h.press = [this](QPoint at) { pressAt(at); };
+    h.shown = [this](int result) { return regionShown(result); };
+    h.checked = [this](int result) { return regionChecked(result); };
+    h.value = [this](int result) { return regionValue(result); };
+    h.moveInList = [this](int delta) { return moveInList(delta); };
+    h.chooseInList = [this] { return chooseInList(); };
+    h.closeList = [this] {
+        if (!m_model->effectListOpen() && !m_model->responseListOpen()) return false;
+        m_model->closePopups();
+        invalidate();
+        return true;
+    };
+    m_access = new MainWindowAccess(this, m_brightness, m_speed, m_reportRate, std::move(h));
+    connect(m_access, &MainWindowAccess::ringChanged, this, &CZerkalDlg::invalidate);
+}
+
+void CZerkalDlg::pressAt(QPoint at) {
+    // Exactly what a click there does.
+    QPointer<CZerkalDlg> self(this);
+    m_model->leftButtonDown(at.x(), at.y());
+    m_model->leftButtonUp(at.x(), at.y());
+    if (self && !m_ended) invalidate();
+}
+
+bool CZerkalDlg::regionShown(int result) const {
+    if (result >= kHelpReset && result <= kHelpUpdateFirmware) return m_model->helpMenuOpen();
+    const PixelRect area = regionRect(result);
+    auto under = [&](const PixelRect& r) {
+        return area.left <= r.right && r.left <= area.right && area.top <= r.bottom && r.top <= area.bottom;
+    };
+    // An open list or menu covers what lies under it.
+    if (m_model->effectListOpen() && result != hit::EffectBox && under(kEffectListRect)) return false;
+    if (m_model->responseListOpen() && result != hit::ResponseBox && under(kResponseListRect)) return false;
+    if (m_model->helpMenuOpen() && result != hit::Help && under(kHelpMenuRect)) return false;
+    const int code = m_core.working().effectCode();
+    switch (result) {
+        case hit::DirectionTop:
+        case hit::DirectionBottom:
+        case hit::DirectionRight:
+        case hit::DirectionLeft:
+            return m_model->directionVisible();
+        case hit::KeymapToggle:
+        case hit::DiyToggle:
+            return isDiyEffect(code) && !m_model->directionVisible();
+        case hit::SwatchMulti:
+            return m_model->coloursVisible() && code != kEffectStatic;
+        default:
+            if (result >= hit::Swatch0 && result < hit::SwatchMulti) return m_model->coloursVisible();
+            return true;
+    }
+}
+
+bool CZerkalDlg::regionChecked(int result) const {
+    const SettingsImage& img = m_core.working();
+    switch (result) {
+        case hit::DirectionTop:
+            return Direction(img.effectDirection()) == Direction::Top;
+        case hit::DirectionBottom:
+            return Direction(img.effectDirection()) == Direction::Bottom;
+        case hit::DirectionRight:
+            return Direction(img.effectDirection()) == Direction::Right;
+        case hit::DirectionLeft:
+            return Direction(img.effectDirection()) == Direction::Left;
+        case hit::KeymapToggle:
+            return !m_model->diyEditMode();
+        case hit::DiyToggle:
+            return m_model->diyEditMode();
+        case hit::GameModeOn:
+            return img.gameMode() == 1;
+        case hit::GameModeOff:
+            return img.gameMode() != 1;
+        case hit::WinLockOn:
+            return img.winLock() == 1;
+        case hit::WinLockOff:
+            return img.winLock() != 1;
+        default:
+            if (result >= hit::Swatch0 && result <= hit::SwatchMulti)
+                return img.colourMode() == result - hit::Swatch0 + 1;
+            return false;
+    }
+}
+
+QString CZerkalDlg::regionValue(int result) const {
+    if (result == hit::EffectBox) {
+        const int row = m_model->effectRow();
+        return row >= 0 ? qs(kEffects[static_cast<std::size_t>(row)].name) : QString();
+    }
+    if (result == hit::ResponseBox)
+        return QStringLiteral("%1 ms").arg(responseTimeMs(m_core.working().responseTime()));
+    return {};
+}
+
+bool CZerkalDlg::moveInList(int delta) {
+    PixelRect area;
+    int rows = 0, current = m_model->hoveredRow();
+    if (m_model->effectListOpen()) {
+        area = kEffectListRect;
+        rows = kEffectListRows;
+        if (current < 0) current = m_model->effectRow();
+    } else if (m_model->responseListOpen()) {
+        area = kResponseListRect;
+        rows = kResponseListRows;
+        if (current < 0) current = m_core.working().responseTime() - 1;
+    } else {
+        return false;
+    }
+    const int row = current < 0 ? 0 : std::clamp(current + delta, 0, rows - 1);
+    // The row under the keyboard is the row under the mouse would be.
+    m_model->mouseMove(area.left + 10, area.top + kListRowHeight * row + kListRowHeight / 2, false);
+    invalidate();
+    return true;
+}
+
+bool CZerkalDlg::chooseInList() {
+    PixelRect area;
+    if (m_model->effectListOpen())
+        area = kEffectListRect;
+    else if (m_model->responseListOpen())
+        area = kResponseListRect;
+    else
+        return false;
+    const int row = m_model->hoveredRow();
+    if (row < 0) {
+        m_model->closePopups();  // nothing moved to: keep what was chosen
+        invalidate();
+    } else {
+        pressAt(QPoint(area.left + 10, area.top + kListRowHeight * row + kListRowHeight / 2));
+    }
+    return true;
+}
+
+void CZerkalDlg::paintFocusRing(QPainter& p) {
+    QWidget* w = m_access ? m_access->ringed() : nullptr;
+    if (!w) return;
+    const QRectF r = QRectF(w->geometry()).adjusted(-2.5, -2.5, 2.5, 2.5);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 1.5));
+    p.drawRoundedRect(r, 3, 3);
+    p.setPen(QPen(QColor(255, 110, 118), 1));
+    p.drawRoundedRect(r.adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
+    p.restore();
+}
+
+void CZerkalDlg::paintSliderValues(QPainter& p) {
+    const QColor dim(190, 195, 204);
+    auto rightAligned = [&](const QString& text, int right, int y, int height) {
+        const int w = QFontMetrics(LabelFont(height)).horizontalAdvance(text);
+        DrawLabel(p, text, right - w, y, height, dim);
+    };
+    // The current value beside the name, in the slider's own units.
+    if (m_model->brightnessSliderVisible())
+        rightAligned(QStringLiteral("%1 / %2").arg(m_brightness->value()).arg(m_brightness->maximum()), 248,
+                     247, 13);
+    if (m_model->speedSliderVisible() && hasSpeed(m_core.working().effectCode()))
+        rightAligned(QStringLiteral("%1 / %2").arg(m_speed->value()).arg(m_speed->maximum()), 248, 290, 13);
+    // Under the report-rate slider, each rate centred under its stop.
+    const QRect r = m_reportRate->geometry();
+    const QRect ch = m_reportRate->channelRect();
+    const QFontMetrics m(LabelFont(12));
+    for (int i = 0; i < static_cast<int>(kReportRatesHz.size()); ++i) {
+        const QString text = QStringLiteral("%1 Hz").arg(kReportRatesHz[static_cast<std::size_t>(i)]);
+        const int centre = r.left() + ch.left() +
+                           (ch.right() - ch.left()) * i / (static_cast<int>(kReportRatesHz.size()) - 1);
+        const bool chosen = m_reportRate->value() == i;
+        DrawLabel(p, text, centre - m.horizontalAdvance(text) / 2, r.bottom() + 8, 12,
+                  chosen ? QColor(Qt::white) : dim);
+    }
 }
 
 }  // namespace korvex

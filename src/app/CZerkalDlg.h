@@ -26,6 +26,7 @@ class QSystemTrayIcon;
 namespace korvex {
 
 class CBitSlider;
+class MainWindowAccess;
 class Prompter;
 class QtShell;
 
@@ -58,8 +59,10 @@ public:
     void send(const WindowMessage& message) override;
     void post(std::function<void()> task) override;
 
-    // The composite picture of the window as the next paint will show it.
+    // The composite picture of the window as the next paint will show it, at
+    // the window's device pixel ratio (2020 x 1300 pixels on a screen scaled by 2).
     QImage renderFrame();
+    QImage renderFrame(qreal devicePixelRatio);
 
     // Tray icon input, as the tray delivers it.
     void trayDoubleClick();
@@ -72,6 +75,8 @@ public:
     CBitSlider* speedSlider() const { return m_speed; }
     CBitSlider* brightnessSlider() const { return m_brightness; }
     CBitSlider* reportRateSlider() const { return m_reportRate; }
+    // The stand-ins that carry focus and accessibility (after initDialog).
+    MainWindowAccess* access() const { return m_access; }
     bool ended() const { return m_ended; }
     QString lastBalloon() const { return m_lastBalloon; }
     QString trayToolTip() const;
@@ -156,6 +161,18 @@ private:
     // A profile from the tray: into the working state, then Apply.
     void switchToProfile(const std::string& name);
 
+    // Focus, keys and accessibility for the drawn regions.
+    void setUpAccess();
+    // A click at a window point from the keyboard or an accessibility tool.
+    void pressAt(QPoint at);
+    bool regionShown(int result) const;
+    bool regionChecked(int result) const;
+    QString regionValue(int result) const;
+    bool moveInList(int delta);
+    bool chooseInList();
+    void paintFocusRing(QPainter& p);
+    void paintSliderValues(QPainter& p);
+
     void paintComposite(QPainter& p);
     void paintKeyboard(QPainter& p);
     void paintPanel(QPainter& p);
@@ -179,6 +196,8 @@ private:
     CBitSlider* m_brightness = nullptr;
     CBitSlider* m_reportRate = nullptr;
     bool m_reportRatePlaced = false;
+    MainWindowAccess* m_access = nullptr;
+    int m_helpHoverRow = -1;  // help menu row under the mouse, -1 none
     std::unique_ptr<DeviceWatcher> m_watcher;
     QSocketNotifier* m_watchNotifier = nullptr;
     QSystemTrayIcon* m_tray = nullptr;

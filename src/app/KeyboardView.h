@@ -21,7 +21,7 @@ public:
     struct Fill {
         int key;
         Rgb colour;
-        bool label;  // write the key's label in the inverse colour
+        bool label;  // write the key's label over the fill
     };
     struct Overlay {
         std::vector<int> litKeys;          // copy these keys' rectangles from kb_hl.png

@@ -7,16 +7,34 @@
 #include <QPixmap>
 
 #include "ui/BuiltinBitmaps.h"
+#include "ui/DarkStyle.h"
 
 namespace korvex {
 
+namespace {
+
+// A message box in the skin's dark look.
+int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(preferred);
+    box.setStyleSheet(darkDialogStyleSheet());
+    return box.exec();
+}
+
+}  // namespace
+
 bool QtPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return runBox(parent, QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void QtPrompter::inform(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    runBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtPrompter::warn(QWidget* parent, const QString& title, const QString& text) {
+    runBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<QColor> QtPrompter::pickColour(QWidget* parent, QColor initial) {
@@ -44,6 +62,7 @@ std::optional<QString> QtPrompter::pickFolder(QWidget* parent, const QString& ti
 
 void QtPrompter::about(QWidget* parent) {
     QMessageBox box(parent);
+    box.setStyleSheet(darkDialogStyleSheet());
     box.setWindowTitle(QStringLiteral("About Zerkal"));
     box.setIconPixmap(QPixmap::fromImage(appIcon()));
     box.setText(QStringLiteral("Zerkal 1.0 版"));

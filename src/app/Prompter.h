@@ -39,6 +39,7 @@ class QtPrompter final : public Prompter {
 public:
     bool askOkCancel(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
+    void warn(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QColor> pickColour(QWidget* parent, QColor initial) override;
     void about(QWidget* parent) override;
     std::optional<QString> pickFile(QWidget* parent, const QString& title,

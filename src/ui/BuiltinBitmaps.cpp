@@ -15,8 +15,13 @@ QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// The scale the set being drawn is drawn at: every bitmap is drawn in its
+// own pixels and stored at this many device pixels per pixel.
+int g_drawScale = 1;
+
 QImage blank(int w, int h, QColor bg) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * g_drawScale, h * g_drawScale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(g_drawScale);
     img.fill(bg);
     return img;
 }
@@ -122,7 +127,8 @@ QImage icon() {
     return img;
 }
 
-QHash<int, QImage> drawAll() {
+QHash<int, QImage> drawAll(int scale) {
+    g_drawScale = scale;
     return {
         {bitmap::ArrowDown, arrow(true)},       {bitmap::TreePlus, treeBox(true)},
         {bitmap::TreeMinus, treeBox(false)},    {bitmap::Clock, clock()},
@@ -134,9 +140,11 @@ QHash<int, QImage> drawAll() {
 
 }  // namespace
 
-const QImage& builtinBitmap(int id) {
-    static const QHash<int, QImage> all = drawAll();
+const QImage& builtinBitmap(int id, qreal devicePixelRatio) {
+    static const QHash<int, QImage> normal = drawAll(1);
+    static const QHash<int, QImage> sharp = drawAll(2);
     static const QImage empty;
+    const QHash<int, QImage>& all = devicePixelRatio > 1.0 ? sharp : normal;
     auto it = all.find(id);
     return it == all.end() ? empty : it.value();
 }

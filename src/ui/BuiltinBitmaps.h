@@ -22,8 +22,10 @@ inline constexpr int ThumbDisc = 141;
 inline constexpr int ListPanel = 145;
 }  // namespace bitmap
 
-// An empty image for an id that is not built in.
-const QImage& builtinBitmap(int id);
+// An empty image for an id that is not built in. Above a device pixel ratio
+// of 1 the bitmap is drawn at twice the detail and carries a ratio of 2; its
+// size in bitmap pixels (deviceIndependentSize) is the same.
+const QImage& builtinBitmap(int id, qreal devicePixelRatio = 1.0);
 
 // The program's icon (window and tray), 64 x 64.
 const QImage& appIcon();

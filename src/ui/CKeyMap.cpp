@@ -469,17 +469,17 @@ void CKeyMap::pickTarget(int row) {
         return;
     }
     if (static_cast<std::size_t>(path.size()) > kMaxPathLength) {
-        m_prompts.inform(this, kTitle,
-                         QStringLiteral("The path is %1 characters long; a key can keep at most %2. "
-                                        "Nothing was changed.")
-                             .arg(path.size())
-                             .arg(kMaxPathLength));
+        m_prompts.warn(this, kTitle,
+                       QStringLiteral("The path is %1 characters long; a key can keep at most %2. "
+                                      "Nothing was changed.")
+                           .arg(path.size())
+                           .arg(kMaxPathLength));
         return;
     }
     if (row == 1) {
         const QFileInfo info(path);
         if (!info.isExecutable() && info.suffix() != QStringLiteral("desktop")) {
-            m_prompts.inform(
+            m_prompts.warn(
                 this, kTitle,
                 QStringLiteral("%1 is neither a program nor a .desktop launcher. Nothing was changed.")
                     .arg(info.fileName()));
@@ -497,7 +497,7 @@ void CKeyMap::finish(bool ok) {
         const EditorResultOutcome outcome = m_session.applyEditorResult(m_keyIndex, m_editor.request());
         saved = outcome.status != EditorResultOutcome::Status::Refused;
         if (!outcome.applied())
-            m_prompts.inform(parentWidget(), kTitle, QString::fromStdString(outcome.message));
+            m_prompts.warn(parentWidget(), kTitle, QString::fromStdString(outcome.message));
     }
     Q_EMIT closed(saved);
 }

@@ -17,6 +17,11 @@ public:
     virtual ~EditorPrompts() = default;
     // A box with one OK button.
     virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The same box for a failure the user must know about: a warning icon
+    // instead of the information one.
+    virtual void warn(QWidget* parent, const QString& title, const QString& text) {
+        inform(parent, title, text);
+    }
     // An existing file; none when cancelled. `filters` in the dialog's
     // "Name (*.a *.b)" form, the first one chosen at the start.
     virtual std::optional<QString> pickFile(QWidget* parent, const QString& title,

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace korvex {
 namespace {
@@ -38,7 +39,7 @@ QHash<QString, CachedEntry>& cache() {
     return c;
 }
 
-QFont labelFont(int height) {
+QFont cachedLabelFont(int height) {
     // Windows fonts are asked for by cell height (ascent + descent); Qt's
     // pixel size is the em. Search for the largest em whose line fits.
     static QHash<int, QFont> fonts;
@@ -59,6 +60,10 @@ QFont labelFont(int height) {
 
 }  // namespace
 
+QFont LabelFont(int height) {
+    return cachedLabelFont(height);
+}
+
 QImage LoadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
@@ -75,8 +80,9 @@ QImage LoadPicture(const QString& path) {
     return img;
 }
 
-QImage CachedPicture(const QString& folder, const QString& file) {
-    const QString path = folder + file;
+namespace {
+
+QImage cachedFile(const QString& path) {
     const FileStamp stamp = stampOf(path);
     auto& c = cache();
     if (stamp.size < 0) {
@@ -90,33 +96,77 @@ QImage CachedPicture(const QString& folder, const QString& file) {
     return pic;
 }
 
+// "name.png" -> "name@2x.png".
+QString doubleSizeName(const QString& file) {
+    QString name = file;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    name.insert(dot < 0 ? name.size() : dot, QStringLiteral("@2x"));
+    return name;
+}
+
+qreal ratioOf(const QPainter& target) {
+    return target.device() ? target.device()->devicePixelRatioF() : 1.0;
+}
+
+}  // namespace
+
+QImage CachedPicture(const QString& folder, const QString& file, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        QImage sharp = cachedFile(folder + doubleSizeName(file));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return cachedFile(folder + file);
+}
+
 void DrawPicture(QPainter& target, const QImage& picture, int x, int y) {
     if (picture.isNull()) return;
     const auto mode = target.compositionMode();
     target.setCompositionMode(QPainter::CompositionMode_Source);
-    target.drawImage(x, y, picture);
+    target.drawImage(QPointF(x, y), picture);
     target.setCompositionMode(mode);
 }
 
 void DrawPicturePart(QPainter& target, const QImage& picture, const QRect& source, int x, int y) {
     if (picture.isNull()) return;
-    const QRect part = source.intersected(picture.rect());
+    // `source` is in layout pixels; a double-size picture has two per layout pixel.
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect logical(0, 0, qRound(picture.width() / ratio), qRound(picture.height() / ratio));
+    const QRect part = source.intersected(logical);
     if (part.isEmpty()) return;
     const auto mode = target.compositionMode();
     target.setCompositionMode(QPainter::CompositionMode_Source);
-    target.drawImage(QPoint(x + part.left() - source.left(), y + part.top() - source.top()), picture, part);
+    const QRectF to(x + part.left() - source.left(), y + part.top() - source.top(), part.width(),
+                    part.height());
+    const QRectF from(part.left() * ratio, part.top() * ratio, part.width() * ratio, part.height() * ratio);
+    target.drawImage(to, picture, from);
     target.setCompositionMode(mode);
 }
 
 void DrawPicture(QPainter& target, const QString& folder, const QString& file, int x, int y) {
-    DrawPicture(target, CachedPicture(folder, file), x, y);
+    DrawPicture(target, CachedPicture(folder, file, ratioOf(target)), x, y);
 }
 
 void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, QColor colour) {
-    const QFont f = labelFont(height);
+    const QFont f = cachedLabelFont(height);
     target.setFont(f);
     target.setPen(colour);
     target.drawText(QPoint(x, y + QFontMetrics(f).ascent()), text);
+}
+
+void DrawTilde(QPainter& target, QPointF c, QColor colour) {
+    QPainterPath wave(QPointF(c.x() - 3.5, c.y() + 0.8));
+    wave.cubicTo(QPointF(c.x() - 2, c.y() - 2.6), QPointF(c.x() - 0.2, c.y() - 1.2), QPointF(c.x(), c.y()));
+    wave.cubicTo(QPointF(c.x() + 0.2, c.y() + 1.2), QPointF(c.x() + 2, c.y() + 2.6),
+                 QPointF(c.x() + 3.5, c.y() - 0.8));
+    target.save();
+    target.setRenderHint(QPainter::Antialiasing);
+    target.setPen(QPen(colour, 1.3, Qt::SolidLine, Qt::RoundCap));
+    target.setBrush(Qt::NoBrush);
+    target.drawPath(wave);
+    target.restore();
 }
 
 void ClearPictureCache() {

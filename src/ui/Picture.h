@@ -3,7 +3,9 @@
 // always copied opaque at their natural size, and the shared white Arial labels.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 class QPainter;
@@ -15,7 +17,9 @@ namespace korvex {
 // undecodable file gives an empty picture (0 x 0). Always reads the file.
 QImage LoadPicture(const QString& path);
 
-// Copies folder + file opaquely to (x, y). Pictures are kept between paints,
+// Copies folder + file opaquely to (x, y). On a target whose device pixel ratio
+// is above 1, "file@2x.png" is drawn instead where the folder has it (at the
+// same size in layout pixels, with twice the detail). Pictures are kept between paints,
 // keyed on the file's modification time, size and identity, so a picture that
 // is replaced or deleted shows as such at the next paint. A missing file draws
 // nothing.
@@ -24,16 +28,24 @@ void DrawPicture(QPainter& target, const QString& folder, const QString& file, i
 // Same, for a picture already loaded.
 void DrawPicture(QPainter& target, const QImage& picture, int x, int y);
 
-// Copies the part `source` of a picture to the same-sized area at (x, y).
+// Copies the part `source` (layout pixels) of a picture to the same-sized area at (x, y).
 void DrawPicturePart(QPainter& target, const QImage& picture, const QRect& source, int x, int y);
 
-// The picture DrawPicture would draw, from the same cache.
-QImage CachedPicture(const QString& folder, const QString& file);
+// The picture DrawPicture would draw on a target of that device pixel ratio,
+// from the same cache; a double-size one carries a device pixel ratio of 2.
+QImage CachedPicture(const QString& folder, const QString& file, qreal devicePixelRatio = 1.0);
 
 // Text in Arial, light, one run, top-left corner at (x, y); `height` is the
 // character cell height in pixels (taller than the point size), transparent
 // background, no clipping.
 void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, QColor colour = Qt::white);
+
+// A tilde as a wave 7 pixels wide centred on `centre`: at label sizes the
+// font's own tilde is a flat dash.
+void DrawTilde(QPainter& target, QPointF centre, QColor colour);
+
+// The font DrawLabel uses for `height`.
+QFont LabelFont(int height);
 
 // Drops every kept picture (tests, and the artwork generator after writing).
 void ClearPictureCache();

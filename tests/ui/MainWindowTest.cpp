@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <unistd.h>
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLoggingCategory>
@@ -15,23 +16,27 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
-#include <sstream>
-#include <thread>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "QtTestSupport.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
-#include "cli/Korvexctl.h"
-#include "session/ControlChannel.h"
+#include "app/DiyLabels.h"
 #include "app/ForwardingSink.h"
 #include "app/KeyboardView.h"
+#include "app/MainWindowAccess.h"
 #include "app/QtShell.h"
+#include "cli/Korvexctl.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
+#include "session/ControlChannel.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CBitSlider.h"
@@ -274,6 +279,7 @@ TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
     click(950, 620);
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().startsWith("Apply: "));
+    EXPECT_EQ(prompter.warned, prompter.informed);  // a failure: the warning icon
     EXPECT_EQ(synced(), before);
     EXPECT_EQ(working().gameMode(), 0);  // the edit stays for the next try
 }
@@ -1071,3 +1077,306 @@ TEST_F(MainWindowTest, TheCloseButtonDuringAnApplyWaitsForIt) {
 
 }  // namespace
 }  // namespace korvex
+// ---------------------------------------------------------------- legibility, scale, keyboard, accessibility
+
+TEST_F(MainWindowTest, DiyLabelsFitTheirKeysInTheFontTheyAreDrawnIn) {
+    uitest::ensureQApplication();
+    const QFontMetrics m(diyLabelFont());
+    ASSERT_LE(m.height(), kDiyLabelHeight);
+    // The picture's legends are fitted at their own size; both must choose the same form of the name.
+    QFont legendFont(QStringLiteral("Arial"));
+    legendFont.setPixelSize(kLegendPixelSize);
+    const QFontMetricsF lm(legendFont);
+    for (int k = 0; k < kViewKeyCount; ++k) {
+        SCOPED_TRACE(k);
+        const KeyGeometry& g = kKeyGeometry[static_cast<std::size_t>(k)];
+        const KeyLegendLayout l = diyLabelLayout(k);
+        if (!g.hasLabel) {
+            EXPECT_TRUE(l.text.empty());
+            continue;
+        }
+        ASSERT_TRUE(l.fits) << g.label;
+        EXPECT_TRUE(l.text == g.label || l.text == g.shortLabel);
+        // Measured again here, line by line, against the key's rectangle.
+        const auto lines = legendLines(l.text);
+        const int rows = lines[1].empty() ? 1 : 2;
+        for (int i = 0; i < rows; ++i) {
+            const QString line = QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size()));
+            const int w = m.horizontalAdvance(line);
+            const int x = l.box.left + (l.box.width() - w) / 2;
+            EXPECT_GT(x, g.rect.left) << line.toStdString();
+            EXPECT_LT(x + w - 1, g.rect.right) << line.toStdString();
+        }
+        EXPECT_GE(l.box.top, g.rect.top);
+        EXPECT_LE(l.box.top + rows * m.height() - 1, g.rect.bottom);
+        const KeyLegendLayout picture = layoutKeyLegend(
+            k,
+            [&](std::string_view t) {
+                return int(std::ceil(lm.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size())))));
+            },
+            kLegendPixelSize + 1);
+        EXPECT_EQ(picture.text, l.text);
+    }
+    // The keys the first users found spilling now take their short form.
+    for (int k : {62, 15, 36, 57, 35, 104, 105})
+        EXPECT_EQ(diyLabelLayout(k).text, kKeyGeometry[k].shortLabel) << k;
+}
+
+TEST_F(MainWindowTest, DiyLabelInkStandsOutFromEveryKeyColour) {
+    struct Case {
+        Rgb key;
+        Rgb ink;
+    };
+    const Case cases[] = {
+        {{0, 255, 0}, {0, 0, 0}},       {{255, 0, 0}, {0, 0, 0}},
+        {{0, 0, 255}, {255, 255, 255}}, {{255, 255, 255}, {0, 0, 0}},
+        {{255, 255, 0}, {0, 0, 0}},     {{0, 255, 255}, {0, 0, 0}},
+        {{255, 0, 255}, {0, 0, 0}},     {{128, 128, 128}, {0, 0, 0}},
+        {{118, 118, 118}, {0, 0, 0}},   {{100, 100, 100}, {255, 255, 255}},
+        {{1, 1, 1}, {255, 255, 255}},   {{200, 20, 20}, {255, 255, 255}},
+        {{255, 128, 0}, {0, 0, 0}},     {{128, 0, 128}, {255, 255, 255}},
+        {{240, 240, 240}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.key.red) << "," << int(c.key.green) << "," << int(c.key.blue));
+        EXPECT_EQ(legibleInk(c.key), c.ink);
+        EXPECT_GE(contrastRatio(legibleInk(c.key), c.key), 4.5);
+    }
+    // Every grey and every pure hue at every level: never below 4.5.
+    for (int v = 0; v < 256; v += 5)
+        for (const Rgb c : {Rgb{Byte(v), Byte(v), Byte(v)}, Rgb{Byte(v), 0, 0}, Rgb{0, Byte(v), 0},
+                            Rgb{0, 0, Byte(v)}, Rgb{255, Byte(v), 255}})
+            EXPECT_GE(contrastRatio(legibleInk(c), c), 4.5) << v;
+    EXPECT_NEAR(contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
+}
+
+TEST_F(MainWindowTest, DiyLabelsStayInsideTheirKeysOnScreen) {
+    start();
+    click(100, 165);
+    click(100, 173 + 20 * 11);  // DIY1
+    ASSERT_TRUE(dlg->model().diyEditMode());
+    QTest::mouseMove(dlg.get(), QPoint(600, 520));
+    auto paintAll = [&](Rgb c) {
+        edit([&](SettingsImage& i, KeyAssignmentTable&) {
+            for (int k = 0; k < kViewKeyCount; ++k)
+                i.setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, c);
+        });
+        return dlg->renderFrame();
+    };
+    const QImage none = paintAll(Rgb{});
+    for (const Rgb c : {Rgb{0, 255, 0}, Rgb{240, 240, 240}, Rgb{20, 20, 120}}) {
+        const QImage lit = paintAll(c);
+        // Anti-aliased strokes: a pixel counts as ink when it lies far from the fill towards the ink.
+        const bool white = legibleInk(c).red == 255;
+        const int fillGrey = qGray(c.red, c.green, c.blue);
+        int spilled = 0, inked = 0;
+        for (int y = kKeyboardOrigin.y; y < kKeyboardOrigin.y + kKeyboardPictureHeight; ++y)
+            for (int x = kKeyboardOrigin.x; x < kKeyboardOrigin.x + kKeyboardPictureWidth; ++x) {
+                bool onKey = false;
+                for (const KeyGeometry& g : kKeyGeometry) onKey = onKey || g.windowRect().contains(x, y);
+                if (!onKey && lit.pixel(x, y) != none.pixel(x, y)) ++spilled;
+                const int grey = qGray(lit.pixel(x, y));
+                if (onKey && (white ? grey - fillGrey : fillGrey - grey) > 60) ++inked;
+            }
+        EXPECT_EQ(spilled, 0);
+        EXPECT_GT(inked, 100);  // the labels are there, in the chosen ink
+    }
+}
+
+TEST_F(MainWindowTest, AtScaleTwoTheFrameIsDrawnFromTheDoubleSizePictures) {
+    StartOptions o;
+    o.copyPictures = true;
+    start(o);
+    QTest::mouseMove(dlg.get(), QPoint(600, 520));
+    const QImage frame = dlg->renderFrame(2.0);
+    ASSERT_EQ(frame.size(), QSize(2 * kMainWidth, 2 * kMainHeight));
+    EXPECT_EQ(frame.devicePixelRatio(), 2.0);
+    // The logo's pixels are the double-size file's, one to one.
+    const QImage sharp = LoadPicture(dlg->pngFolder() + "logo@2x.png");
+    ASSERT_EQ(sharp.size(), QSize(2 * pic::Logo.width, 2 * pic::Logo.height));
+    int same = 0, total = 0;
+    for (int y = 0; y < sharp.height(); y += 3)
+        for (int x = 0; x < sharp.width(); x += 3, ++total)
+            same += frame.pixel(2 * place::Logo.at.x + x, 2 * place::Logo.at.y + y) == sharp.pixel(x, y);
+    EXPECT_EQ(same, total);
+    // Without the double-size file the normal one is drawn, scaled up.
+    ASSERT_TRUE(QFile::remove(dlg->pngFolder() + "logo@2x.png"));
+    const QImage normal = LoadPicture(dlg->pngFolder() + "logo.png");
+    const QImage fallback = dlg->renderFrame(2.0);
+    // Scaled up smoothly: close to the normal picture everywhere, not the removed file.
+    double diff = 0;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb a = fallback.pixel(2 * (place::Logo.at.x + x) + 1, 2 * (place::Logo.at.y + y) + 1);
+            const QRgb b = normal.pixel(x, y);
+            diff +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(diff / (3.0 * normal.width() * normal.height()), 12.0);
+    EXPECT_NE(fallback.copy(2 * place::Logo.at.x, 2 * place::Logo.at.y, sharp.width(), sharp.height()),
+              sharp);
+    // At scale 1 nothing changes: the normal picture, pixel for pixel.
+    EXPECT_EQ(dlg->renderFrame(1.0).size(), QSize(kMainWidth, kMainHeight));
+}
+
+namespace {
+
+QStringList accessibleNames(QAccessibleInterface* iface, QAccessible::Role role) {
+    QStringList out;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* c = iface->child(i);
+        if (!c) continue;
+        if (c->role() == role) out << c->text(QAccessible::Name);
+    }
+    return out;
+}
+
+QAccessibleInterface* accessibleNamed(QAccessibleInterface* iface, const QString& name) {
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* c = iface->child(i); c && c->text(QAccessible::Name) == name) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressThem) {
+    start();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Korvex");
+    const std::map<RegionRole, QAccessible::Role> roles{
+        {RegionRole::Button, QAccessible::Button},     {RegionRole::RadioButton, QAccessible::RadioButton},
+        {RegionRole::ComboBox, QAccessible::ComboBox}, {RegionRole::Link, QAccessible::Link},
+        {RegionRole::Heading, QAccessible::Heading},
+    };
+    // Every hit region that acts or says something, under its name and role.
+    int listed = 0;
+    for (const HitRegion& h : kHitRegions) {
+        if (h.result == hit::Unused15) continue;
+        const auto info = std::find_if(regionInfos().begin(), regionInfos().end(),
+                                       [&](const RegionInfo& i) { return i.result == h.result; });
+        ASSERT_NE(info, regionInfos().end()) << h.result;
+        EXPECT_TRUE(accessibleNames(window, roles.at(info->role)).contains(QString::fromUtf8(info->name)))
+            << info->name;
+        ++listed;
+    }
+    EXPECT_EQ(listed, int(kHitRegions.size()) - 1);
+    for (const char* row : {"Reset", "Update Firmware"})
+        EXPECT_TRUE(accessibleNames(window, QAccessible::Button).contains(row)) << row;
+    // Every key, and the sliders.
+    const QStringList buttons = accessibleNames(window, QAccessible::Button);
+    for (int k = 0; k < kViewKeyCount; ++k) EXPECT_TRUE(buttons.contains(keyAccessibleName(k))) << k;
+    const QStringList sliders = accessibleNames(window, QAccessible::Slider);
+    EXPECT_EQ(sliders, (QStringList{"Brightness", "Speed", "Report Rate"}));
+    for (const QString& n : buttons + accessibleNames(window, QAccessible::RadioButton))
+        EXPECT_FALSE(n.isEmpty());
+
+    // State and values follow the working state; a press acts like a click.
+    QAccessibleInterface* on = accessibleNamed(window, "Game Mode on");
+    QAccessibleInterface* off = accessibleNamed(window, "Game Mode off");
+    ASSERT_TRUE(on && off);
+    const bool wasOn = working().gameMode() == 1;
+    EXPECT_EQ(on->state().checked, wasOn);
+    EXPECT_EQ(off->state().checked, !wasOn);
+    QAccessibleActionInterface* act = (wasOn ? off : on)->actionInterface();
+    ASSERT_NE(act, nullptr);
+    act->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(working().gameMode() == 1, !wasOn);
+    EXPECT_EQ(on->state().checked, !wasOn);
+    QAccessibleInterface* effect = accessibleNamed(window, "Effect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->text(QAccessible::Value).toStdString(),
+              effectName(working().effectCode()).value_or(""));
+    QAccessibleInterface* response = accessibleNamed(window, "Response Time");
+    ASSERT_NE(response, nullptr);
+    EXPECT_EQ(response->text(QAccessible::Value), QStringLiteral("%1 ms").arg(2 * working().responseTime()));
+    // A key pressed by a screen reader opens the key editor for it.
+    int edited = -1;
+    dlg->keyEditor = [&](int k) { edited = k; };
+    accessibleNamed(window, "Q")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(edited, 42);
+}
+
+TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) {
+    start();
+    click(100, 165);
+    click(100, 173 + 20 * 1);  // Breathing: colours and speed, no direction
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->setFocus(Qt::OtherFocusReason);
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->accessibleName() : QString();
+    };
+    const QStringList order{"Help",        "Effect",       "Colour 1",      "Colour 2",     "Colour 3",
+                            "Colour 4",    "Colour 5",     "Colour 6",      "Colour 7",     "Multi-colour",
+                            "Brightness",  "Speed",        "Macro Manager", "Game Mode on", "Game Mode off",
+                            "Win Lock on", "Win Lock off", "Response Time", "Report Rate",  "Profile",
+                            "Close",       "Apply"};
+    QStringList forward;
+    for (int i = 0; i < order.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focused();
+    }
+    EXPECT_EQ(forward.mid(0, order.size()), order) << forward.join(", ").toStdString();
+    EXPECT_EQ(forward.last(), order.first());  // round again
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Apply");
+
+    // The ring shows where the focus is.
+    const QRect box(QPoint(place::EffectBox.rect().left, place::EffectBox.rect().top),
+                    QPoint(place::EffectBox.rect().right, place::EffectBox.rect().bottom));
+    const QImage ringless = dlg->renderFrame();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Help");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Effect");
+    const QImage ringed = dlg->renderFrame();
+    EXPECT_NE(ringed.pixel(box.left() - 3, box.center().y()),
+              ringless.pixel(box.left() - 3, box.center().y()));
+
+    // Space opens the effect list, Down moves, Enter chooses; Esc closes without choosing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dlg->model().effectListOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dlg->model().effectListOpen());
+    EXPECT_EQ(working().effectCode(), kEffects[3].code);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->model().effectListOpen());
+    EXPECT_EQ(working().effectCode(), kEffects[3].code);
+
+    // Arrow keys move a focused slider, into the working state.
+    dlg->brightnessSlider()->setFocus(Qt::TabFocusReason);
+    const int before = working().effectBrightness();
+    QTest::keyClick(dlg->brightnessSlider(), before < 50 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(working().effectBrightness(), before < 50 ? before + 1 : before - 1);
+
+    // Space on a radio region acts as its click.
+    QWidget* gameOn = dlg->access()->proxyFor(hit::GameModeOn);
+    gameOn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gameOn, Qt::Key_Space);
+    EXPECT_EQ(working().gameMode(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(working().gameMode(), 0);
+    EXPECT_TRUE(dlg->isVisible());
+
+    // The help menu: Space opens it, its two rows join the round after it, Space on Reset asks first.
+    QWidget* help = dlg->access()->proxyFor(hit::Help);
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Space);
+    ASSERT_TRUE(dlg->model().helpMenuOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Reset");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Update Firmware");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(prompter.asked, QStringList{"Factory Setting: Confirm to return Factory Setting?"});
+    EXPECT_FALSE(dlg->model().helpMenuOpen());
+}

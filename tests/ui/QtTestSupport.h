@@ -26,7 +26,8 @@ inline void ensureQApplication() {
 class ScriptedPrompter final : public Prompter {
 public:
     QStringList asked;     // "title: text" of every OK/Cancel question
-    QStringList informed;  // "title: text" of every notice
+    QStringList informed;  // "title: text" of every notice, warnings among them
+    QStringList warned;    // "title: text" of every notice shown as a warning
     std::vector<bool> informedOverVisibleWindow;  // per notice: its window was on screen
     std::deque<bool> okAnswers;
     std::deque<std::optional<QColor>> colours;
@@ -49,6 +50,10 @@ public:
     void inform(QWidget* parent, const QString& title, const QString& text) override {
         informed << title + QStringLiteral(": ") + text;
         informedOverVisibleWindow.push_back(parent && parent->isVisible());
+    }
+    void warn(QWidget* parent, const QString& title, const QString& text) override {
+        warned << title + QStringLiteral(": ") + text;
+        inform(parent, title, text);
     }
     std::optional<QColor> pickColour(QWidget*, QColor) override {
         if (colours.empty()) return std::nullopt;

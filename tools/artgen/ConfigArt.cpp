@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <cstdio>
 
+#include "Canvas.h"
 #include "app/ConfigureGeometry.h"
 #include "ui/Palette.h"
 
@@ -33,10 +34,7 @@ QColor backgroundAt(int x, int y) {
 }
 
 QImage onBackground(const configure::Placement& pl) {
-    QImage img(pl.picture.width, pl.picture.height, QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, backgroundAt(pl.at.x + x, pl.at.y + y));
-    return img;
+    return artgen::canvasOver(pl.picture.width, pl.picture.height, pl.at.x, pl.at.y, backgroundAt);
 }
 
 void prepare(QPainter& p) {
@@ -158,11 +156,7 @@ bool drawConfigArtwork(const QString& pngRoot) {
                 break;
         }
         const QString name = QString::fromLatin1(pl.picture.file.data(), qsizetype(pl.picture.file.size()));
-        if (img.width() != pl.picture.width || img.height() != pl.picture.height ||
-            !img.save(dir + QLatin1Char('/') + name, "PNG")) {
-            std::fprintf(stderr, "artgen: cannot write %s/%s\n", qPrintable(dir), qPrintable(name));
-            ok = false;
-        }
+        if (!artgen::savePicture(img, dir, name, pl.picture.width, pl.picture.height)) ok = false;
     }
     return ok;
 }

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <cstdio>
 
+#include "Canvas.h"
 #include "keys/KeyEditorLayout.h"
 #include "ui/Palette.h"
 
@@ -38,16 +39,11 @@ QColor editorBackground(int x, int y) {
 }
 
 QImage blankAt(const Picture& pic, int wx, int wy) {
-    QImage img(pic.width, pic.height, QImage::Format_ARGB32);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) img.setPixelColor(x, y, editorBackground(wx + x, wy + y));
-    return img;
+    return artgen::canvasOver(pic.width, pic.height, wx, wy, editorBackground);
 }
 
 QImage blank(const Picture& pic, QColor bg) {
-    QImage img(pic.width, pic.height, QImage::Format_ARGB32);
-    img.fill(bg);
-    return img;
+    return artgen::canvas(pic.width, pic.height, bg);
 }
 
 QFont font(int px) {
@@ -64,21 +60,12 @@ void prepare(QPainter& p) {
 
 void save(const QString& folder, const QImage& img, const Picture& pic) {
     const QString name = QString::fromLatin1(pic.file.data(), static_cast<qsizetype>(pic.file.size()));
-    if (img.width() != pic.width || img.height() != pic.height) {
-        std::fprintf(stderr, "artgen: Custom/%s is %dx%d, the layout needs %dx%d\n", qPrintable(name),
-                     img.width(), img.height(), pic.width, pic.height);
-        g_fine = false;
-    }
-    if (!img.save(folder + QLatin1Char('/') + name, "PNG")) {
-        std::fprintf(stderr, "artgen: cannot write %s/%s\n", qPrintable(folder), qPrintable(name));
-        g_fine = false;
-    }
+    if (!artgen::savePicture(img, folder, name, pic.width, pic.height)) g_fine = false;
 }
 
 QImage background() {
-    QImage img(kBackground.width, kBackground.height, QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, editorBackground(x, y));
+    QImage img = artgen::canvasOver(kBackground.width, kBackground.height, 0, 0, editorBackground);
+    const int w = kBackground.width, h = kBackground.height;
     QPainter p(&img);
     prepare(p);
     // The page's panel, framed as the main window frames its panels.
@@ -90,11 +77,11 @@ QImage background() {
     // A hairline over the bottom bar and a frame round the whole window.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(qc(palette::PanelBorder));
-    p.drawLine(0, kBottomBarTop, img.width() - 1, kBottomBarTop);
+    p.drawLine(0, kBottomBarTop, w - 1, kBottomBarTop);
     p.setPen(qc(palette::AccentDark));
-    p.drawLine(0, 0, img.width() - 1, 0);
+    p.drawLine(0, 0, w - 1, 0);
     p.setPen(qc(palette::PanelBorder));
-    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+    p.drawRect(0, 0, w - 1, h - 1);
     return img;
 }
 

@@ -15,15 +15,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
 
+#include "Canvas.h"
 #include "app/Geometry.h"
+#include "app/KeyLegend.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/Palette.h"
+#include "ui/Picture.h"
 
 using namespace korvex;
 
 bool drawConfigArtwork(const QString& pngRoot);  // ConfigArt.cpp
+bool drawKeyEditorArt(const QString& root);      // KeyEditorArt.cpp
 
 namespace {
 
@@ -53,30 +58,16 @@ QColor windowBackground(int x, int y) {
 }
 
 QImage pictureAt(const Placement& placed) {
-    const PictureSpec& picture = placed.picture;
-    const int wx = placed.at.x, wy = placed.at.y;
-    QImage img(picture.width, picture.height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) img.setPixelColor(x, y, windowBackground(wx + x, wy + y));
-    return img;
+    return artgen::canvasOver(placed.picture.width, placed.picture.height, placed.at.x, placed.at.y,
+                              windowBackground);
 }
 
 QImage flat(const PictureSpec& picture, QColor bg) {
-    QImage img(picture.width, picture.height, QImage::Format_ARGB32);
-    img.fill(bg);
-    return img;
+    return artgen::canvas(picture.width, picture.height, bg);
 }
 
 void save(const QImage& img, const QString& name, int w, int h) {
-    if (img.width() != w || img.height() != h) {
-        std::fprintf(stderr, "artgen: %s is %dx%d, the layout needs %dx%d\n", qPrintable(name), img.width(),
-                     img.height(), w, h);
-        g_ok = false;
-    }
-    if (!img.save(g_out + QLatin1Char('/') + name, "PNG")) {
-        std::fprintf(stderr, "artgen: cannot write %s/%s\n", qPrintable(g_out), qPrintable(name));
-        g_ok = false;
-    }
+    if (!artgen::savePicture(img, g_out, name, w, h)) g_ok = false;
 }
 
 void save(const QImage& img, const PictureSpec& picture) {
@@ -161,32 +152,8 @@ void arrowGlyph(QPainter& p, const QRectF& r, int dir, QColor ink) {
     p.drawPolygon(tri);
 }
 
-QString legendOf(int k) {
-    const auto& g = kKeyGeometry[std::size_t(k)];
-    switch (k) {
-        case 62:
-            return QStringLiteral("Caps");
-        case 74:
-            return QStringLiteral("Enter");
-        case 94:
-            return QStringLiteral("Ent");
-        case 13:
-            return QStringLiteral("Prt\nSc");
-        case 14:
-            return QStringLiteral("Scr\nLk");
-        case 15:
-            return QStringLiteral("Pause");
-        case 36:
-            return QStringLiteral("Pg\nUp");
-        case 57:
-            return QStringLiteral("Pg\nDn");
-        case 33:
-            return QStringLiteral("Back");
-        case 101:
-            return QStringLiteral("Menu");
-        default:
-            return QString::fromLatin1(g.label.data(), int(g.label.size()));
-    }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 void drawKeycap(QPainter& p, int k, bool lit) {
@@ -228,30 +195,31 @@ void drawKeycap(QPainter& p, int k, bool lit) {
         arrowGlyph(p, r, 0, ink);
         return;
     }
-    const QString text = legendOf(k);
-    if (text.isEmpty()) return;
-    // Two-line legends on the narrow caps of the navigation block.
-    if (text.contains(QLatin1Char('\n'))) {
-        p.setFont(font(7.5, lit ? QFont::Bold : QFont::Normal));
-        p.setPen(ink);
-        p.drawText(r.adjusted(0, 1, 0, 0), Qt::AlignCenter, text);
-        return;
-    }
-    // Two-line legends on the narrow caps of the navigation block.
-    if (text.contains(QLatin1Char('\n'))) {
-        p.setFont(font(7.5, lit ? QFont::Bold : QFont::Normal));
-        p.setPen(ink);
-        p.drawText(r.adjusted(0, 1, 0, 0), Qt::AlignCenter, text);
-        return;
-    }
-    double px = text.size() == 1 ? 10.5 : 8.5;
-    QFont f = font(px, lit ? QFont::Bold : QFont::Normal);
-    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() - 2 && px > 6.5) {
-        px -= 0.5;
-        f = font(px, lit ? QFont::Bold : QFont::Normal);
-    }
-    p.setFont(f);
+    // The same names as the DIY view, fitted the same way: the key's name
+    // where it fits at the legend size, else its short form.
+    const QFont legend = font(kLegendPixelSize);
+    const QFontMetricsF m(legend);
+    const int lineHeight = kLegendPixelSize + 1;
+    const KeyLegendLayout l = layoutKeyLegend(
+        k, [&m](std::string_view line) { return int(std::ceil(m.horizontalAdvance(qs(line)))); }, lineHeight);
+    if (l.text.empty()) return;
     p.setPen(ink);
+    if (l.text == "~") {
+        DrawTilde(p, r.center(), ink);
+        return;
+    }
+    const QString text = qs(l.text);
+    if (text.size() == 1) {
+        p.setFont(font(10.5));
+        p.drawText(r, Qt::AlignCenter, text);
+        return;
+    }
+    p.setFont(legend);
+    if (text.contains(QLatin1Char('\n'))) {
+        // Two short lines on the narrow caps of the navigation block.
+        p.drawText(r, Qt::AlignCenter, text);
+        return;
+    }
     // Wide keys carry their legend at the left, like printed caps; the rest centred.
     const bool wide = r.width() > 34 && k != 98;
     const QRectF textBox = wide ? r.adjusted(4, 0, -2, 0) : r;
@@ -642,24 +610,7 @@ QImage thumb() {
     return img;
 }
 
-}  // namespace
-
-int drawIcons(const QString& root);         // Icons.cpp
-bool drawKeyEditorArt(const QString& root);  // KeyEditorArt.cpp
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--icons") return drawIcons(QString::fromLocal8Bit(argv[2]));
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: korvex_artgen OUTPUT_DIR | --icons ICON_DIR\n");
-        return 2;
-    }
-    g_out = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(g_out) || !QDir().mkpath(g_out + QStringLiteral("/builtin"))) {
-        std::fprintf(stderr, "artgen: cannot create %s\n", argv[1]);
-        return 1;
-    }
-
+void drawMainPictures() {
     save(mainPicture(), pic::Main);
     save(titleButton(place::HelpButton, 0), pic::HelpButton);
     save(titleButton(place::MinButton, 1), pic::MinButton);
@@ -692,8 +643,33 @@ int main(int argc, char** argv) {
     save(header(pic::ResponseSection, true), pic::ResponseSection);
     save(reportRate(), pic::ReportRateSection);
     save(thumb(), pic::Thumb);
+}
 
-    if (!drawConfigArtwork(g_out)) g_ok = false;
+}  // namespace
+
+int drawIcons(const QString& root);  // Icons.cpp
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--icons") return drawIcons(QString::fromLocal8Bit(argv[2]));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: korvex_artgen OUTPUT_DIR | --icons ICON_DIR\n");
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(g_out) || !QDir().mkpath(g_out + QStringLiteral("/builtin"))) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    // Every window's pictures, at each scale the program loads.
+    const bool drawn = artgen::atEveryScale([] {
+        drawMainPictures();
+        const bool config = drawConfigArtwork(g_out);
+        const bool editor = drawKeyEditorArt(g_out);
+        return config && editor;
+    });
+    if (!drawn) g_ok = false;
 
     // The built-in bitmaps live in the program; a copy here shows what they look like.
     for (int id : kBuiltinBitmapIds) {
@@ -701,6 +677,5 @@ int main(int argc, char** argv) {
         save(b, QStringLiteral("builtin/%1.png").arg(id), b.width(), b.height());
     }
     save(appIcon(), QStringLiteral("builtin/icon.png"), 64, 64);
-    if (!drawKeyEditorArt(g_out)) g_ok = false;
     return g_ok ? 0 : 1;
 }

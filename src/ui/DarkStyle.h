@@ -1,0 +1,18 @@
+#pragma once
+// The skinned windows' dark look for the few standard Qt widgets the program
+// shows: menus and message boxes. Built from the skin's palette. Window thread.
+
+#include <QString>
+
+class QWidget;
+
+namespace korvex {
+
+// A style sheet for a QMenu: dark panel, accent row under the mouse.
+QString darkMenuStyleSheet();
+// A style sheet for a QMessageBox or another small dialog.
+QString darkDialogStyleSheet();
+// Gives `menu` the dark look (also its submenus, which inherit the sheet).
+void applyDarkMenu(QWidget* menu);
+
+}  // namespace korvex
