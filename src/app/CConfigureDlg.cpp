@@ -8,6 +8,7 @@
 
 #include "app/ConfigureGeometry.h"
 #include "app/Logging.h"
+#include "app/MenuStyle.h"
 #include "app/Prompter.h"
 #include "session/Session.h"
 #include "ui/CTransparentListBox.h"
@@ -60,12 +61,7 @@ CConfigureDlg::CConfigureDlg(Session& session, std::filesystem::path profileFold
 
     m_menu = new QMenu(QStringLiteral("profile"), this);
     m_menu->setObjectName(QStringLiteral("profileMenu"));
-    m_menu->setStyleSheet(
-        QStringLiteral("QMenu { background: rgb(24, 26, 31); color: white; border: 1px solid rgb(62, 67, "
-                       "77); padding: 4px 0; }"
-                       "QMenu::item { padding: 5px 28px 5px 18px; }"
-                       "QMenu::item:selected { background: rgb(150, 28, 37); }"
-                       "QMenu::separator { height: 1px; background: rgb(44, 48, 56); margin: 4px 8px; }"));
+    m_menu->setStyleSheet(skinnedMenuStyle());
     const struct {
         int id;
         const char* text;

@@ -646,6 +646,7 @@ QImage thumb() {
 
 int drawIcons(const QString& root);         // Icons.cpp
 bool drawKeyEditorArt(const QString& root);  // KeyEditorArt.cpp
+bool drawMacroManagerArt(const QString& root);  // MacroManagerArt.cpp
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -702,5 +703,6 @@ int main(int argc, char** argv) {
     }
     save(appIcon(), QStringLiteral("builtin/icon.png"), 64, 64);
     if (!drawKeyEditorArt(g_out)) g_ok = false;
+    if (!drawMacroManagerArt(g_out)) g_ok = false;
     return g_ok ? 0 : 1;
 }
