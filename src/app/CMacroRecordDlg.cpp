@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QWindow>
+#include <bitset>
 #include <string>
 
 #include "app/Logging.h"
@@ -45,7 +47,7 @@ constexpr qintptr kReleasedFlag = static_cast<qintptr>(0x80000000u);
 
 QFont noteFont() {
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
+    f.setPixelSize(10);
     return f;
 }
 
@@ -93,13 +95,30 @@ protected:
         // A held key repeats as press, release, press ... here; the recorder
         // wants the presses only, as a keyboard hook reports them.
         if (type == QEvent::KeyRelease && key->isAutoRepeat()) return true;
-        MessageEvent message(WM_HOOK_KEY, vkForKeyEvent(*key), type == QEvent::KeyRelease ? kReleasedFlag : 0);
+        const std::uint8_t vk = vkForKeyEvent(*key);
+        if (type == QEvent::KeyPress) {
+            m_down.set(vk);
+        } else {
+            // Only this window's keys arrive here, so a key pressed before the
+            // capture began, or pressed in a popup (Enter choosing "Record
+            // Before" in the menu, Esc closing it), can come back as a lone
+            // release. It is no keystroke of the user's macro, and in insert
+            // mode it would end the insertion before any key was pressed.
+            if (!m_down.test(vk)) return true;
+            m_down.reset(vk);
+        }
+        MessageEvent message(WM_HOOK_KEY, vk, type == QEvent::KeyRelease ? kReleasedFlag : 0);
         QCoreApplication::sendEvent(&m_window, &message);
         return true;
     }
 
+public:
+    // The capture starts: no key is down as far as it knows.
+    void reset() { m_down.reset(); }
+
 private:
     CMacroRecordDlg& m_window;
+    std::bitset<256> m_down;
 };
 
 CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString imageFolder, Prompter& prompter,
@@ -124,6 +143,12 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
     m_events->setObjectName(QStringLiteral("eventList"));
     m_events->setContextMenuPolicy(Qt::PreventContextMenu);
     m_events->viewport()->installEventFilter(this);
+    for (CTransparentListBox* list : {m_macros, m_events})
+        list->verticalScrollBar()->setStyleSheet(QStringLiteral(
+            "QScrollBar:vertical { background: rgb(40, 43, 50); width: 9px; margin: 0; }"
+            "QScrollBar::handle:vertical { background: rgb(74, 78, 88); border-radius: 4px; min-height: 18px; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
     m_loopField = new QLineEdit(this);
     m_loopField->setObjectName(QStringLiteral("loopField"));
     m_loopField->setMaxLength(static_cast<int>(kLoopFieldMaxLength));
@@ -251,7 +276,10 @@ QImage CMacroRecordDlg::renderFrame() {
 // ---------------------------------------------------------------- the key capture
 
 bool CMacroRecordDlg::install() {
-    if (!m_capturing) qApp->installEventFilter(m_capture.get());
+    if (!m_capturing) {
+        m_capture->reset();
+        qApp->installEventFilter(m_capture.get());
+    }
     m_capturing = true;
     update();
     return true;
@@ -509,10 +537,17 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
         const PictureSpec& picture = regionShowsState1(r) ? reg.state1 : reg.state0;
         DrawPicture(p, m_images, qs(picture.file), reg.rect.left, reg.rect.top);
     }
-    // The recording button's label follows the recording state.
+    // The recording button's label follows the recording state. Arial's
+    // stand-in runs wider than Arial: a label that would not fit the button
+    // is drawn a size smaller, and centred either way.
     const macrowin::Region& record = kRegions[region::Record];
-    DrawLabel(p, qs(m_manager->recording() ? kStopRecording : kStartRecording), record.labelAt.x,
-              record.labelAt.y, kTextHeight);
+    const QString label = qs(m_manager->recording() ? kStopRecording : kStartRecording);
+    int height = kTextHeight;
+    p.setFont(LabelFont(height));
+    while (height > 11 && p.fontMetrics().horizontalAdvance(label) > record.rect.width() - 2 * (record.labelAt.x - record.rect.left))
+        p.setFont(LabelFont(--height));
+    const int x = record.rect.left + (record.rect.width() - p.fontMetrics().horizontalAdvance(label)) / 2;
+    DrawLabel(p, label, x, record.labelAt.y + (kTextHeight - height) / 2, height);
     for (const macrowin::Region& reg : kRegions)
         if (!reg.label.empty()) DrawLabel(p, qs(reg.label), reg.labelAt.x, reg.labelAt.y, kTextHeight);
 
@@ -520,24 +555,22 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     p.setFont(noteFont());
     const QRect capture(kCaptureNote.left, kCaptureNote.top, kCaptureNote.width(), kCaptureNote.height());
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const MacroRecorder& recorder = m_manager->recorder();
-    QString note;
-    if (recorder.insertMode()) {
-        p.setPen(qc(palette::AccentBright));
-        note = QStringLiteral("\u25CF Press the key to insert.");
-    } else if (m_manager->recording()) {
-        p.setPen(qc(palette::AccentBright));
-        note = QStringLiteral("\u25CF Recording: type the keys.");
-    }
+    QString state;
+    if (m_manager->recorder().insertMode())
+        state = QStringLiteral("\u25CF Press the key to insert");
+    else if (m_manager->recording())
+        state = QStringLiteral("\u25CF Recording");
     QRect used;
-    if (!note.isEmpty()) p.drawText(capture, flags, note, &used);
+    if (!state.isEmpty()) {
+        p.setPen(qc(palette::AccentBright));
+        p.drawText(capture, flags, state, &used);
+    }
     p.setPen(qc(palette::TextDim));
-    const QRect rest = used.isNull() ? capture : capture.adjusted(0, used.height() + 4, 0, 0);
-    p.drawText(rest, flags,
-               QStringLiteral("Keys are recorded while this window has the focus. Keys the desktop keeps for "
-                              "itself (Super, Alt+Tab) may not arrive."));
+    p.drawText(used.isNull() ? capture : capture.adjusted(0, used.height() + 2, 0, 0), flags,
+               QStringLiteral("Keys are recorded while this window has the focus. Keys the desktop keeps "
+                              "(Super, Alt+Tab) may not arrive."));
     p.drawText(QRect(kEventListNote.left, kEventListNote.top, kEventListNote.width(), kEventListNote.height()),
-               flags, QStringLiteral("Right-click for mouse keys, delays and Delete. Double-click a delay to change it."));
+               flags, QStringLiteral("Right-click for more. Double-click a delay to change it."));
 }
 
 }  // namespace korvex

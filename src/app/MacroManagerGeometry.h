@@ -106,7 +106,7 @@ inline constexpr int kLoopFieldId = 1002;
 // keys are captured (in the options panel) and what the event list offers
 // (under it).
 inline constexpr PixelRect kOptionsPanel{280, 80, 399, 354};
-inline constexpr PixelRect kCaptureNote{286, 204, 393, 292};
+inline constexpr PixelRect kCaptureNote{286, 200, 393, 292};
 inline constexpr PixelRect kEventListNote{150, 359, 263, 396};
 
 constexpr bool layoutFits() {

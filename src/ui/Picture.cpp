@@ -119,6 +119,10 @@ void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, 
     target.drawText(QPoint(x, y + QFontMetrics(f).ascent()), text);
 }
 
+QFont LabelFont(int height) {
+    return labelFont(height);
+}
+
 void ClearPictureCache() {
     cache().clear();
 }

@@ -3,6 +3,7 @@
 // always copied opaque at their natural size, and the shared white Arial labels.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -34,6 +35,8 @@ QImage CachedPicture(const QString& folder, const QString& file);
 // character cell height in pixels (taller than the point size), transparent
 // background, no clipping.
 void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, QColor colour = Qt::white);
+// The font DrawLabel draws with for a cell height, to measure a label first.
+QFont LabelFont(int height);
 
 // Drops every kept picture (tests, and the artwork generator after writing).
 void ClearPictureCache();

@@ -452,6 +452,9 @@ TEST_F(MacroWindowTest, RecordsPressesAndReleasesWithDelaysFromTheClock) {
     EXPECT_TRUE(manager->capturingKeys());
     EXPECT_TRUE(lines().isEmpty());  // a recording starts from nothing
 
+    // The release of a key pressed before the recording began is no keystroke.
+    key(kEvdevD, true);
+    EXPECT_TRUE(lines().isEmpty());
     key(kEvdevLeftCtrl, false);
     wait(20);
     key(kEvdevC, false);
@@ -525,6 +528,10 @@ TEST_F(MacroWindowTest, RecordBeforeAndAfterInsertTheCapturedKeyAt1Ms) {
         menuCommand(c.line, c.id);
         EXPECT_TRUE(manager->capturingKeys()) << c.name;
         EXPECT_FALSE(manager->manager().recording()) << c.name;
+        // The Enter that chose the command in the menu comes back as a lone
+        // release: it neither goes in nor ends the insertion.
+        key(28, true);
+        EXPECT_TRUE(manager->capturingKeys()) << c.name;
         key(kEvdevD, false);
         key(kEvdevD, false, true);  // no repeat filter: a repeat would insert one more press
         key(kEvdevD, true);
