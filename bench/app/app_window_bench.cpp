@@ -194,7 +194,8 @@ void openMacroManager(const fs::path& assets) {
     auto library = std::make_unique<MacroLibrary>();
     for (std::size_t i = 0; i < kMaxMacros; ++i) {
         MacroRecord& r = library->record(i);
-        r.setName(u"Macro_" + std::u16string(1, char16_t(u'A' + i / 10)) + std::u16string(1, char16_t(u'0' + i % 10)));
+        r.setName(u"Macro_" + std::u16string(1, char16_t(u'A' + i / 10)) +
+                  std::u16string(1, char16_t(u'0' + i % 10)));
         r.setLoopCount(1);
         for (std::size_t e = 0; e < kMacroSequenceSize / 2; ++e) {
             const Byte vk = static_cast<Byte>('A' + e % 26);
@@ -215,8 +216,8 @@ void openMacroManager(const fs::path& assets) {
     if (reads.count() == 0) reads.wait(10000);
     run.dlg->show();
     CMacroRecordDlg manager(*run.session, run.clock,
-                            QString::fromStdString((paths.pngFolder() / "MacroManagement").string()), run.prompter,
-                            run.dlg.get());
+                            QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+                            run.prompter, run.dlg.get());
     QElapsedTimer t;
     std::vector<double> took;
     bool full = true;

@@ -121,8 +121,8 @@ private:
     std::bitset<256> m_down;
 };
 
-CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString imageFolder, Prompter& prompter,
-                                 QWidget* parent)
+CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString imageFolder,
+                                 Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_session(session),
       m_images(std::move(imageFolder)),
@@ -144,11 +144,12 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
     m_events->setContextMenuPolicy(Qt::PreventContextMenu);
     m_events->viewport()->installEventFilter(this);
     for (CTransparentListBox* list : {m_macros, m_events})
-        list->verticalScrollBar()->setStyleSheet(QStringLiteral(
-            "QScrollBar:vertical { background: rgb(40, 43, 50); width: 9px; margin: 0; }"
-            "QScrollBar::handle:vertical { background: rgb(74, 78, 88); border-radius: 4px; min-height: 18px; }"
-            "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
-            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+        list->verticalScrollBar()->setStyleSheet(
+            QStringLiteral("QScrollBar:vertical { background: rgb(40, 43, 50); width: 9px; margin: 0; }"
+                           "QScrollBar::handle:vertical { background: rgb(74, 78, 88); border-radius: 4px; "
+                           "min-height: 18px; }"
+                           "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
+                           "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
     m_loopField = new QLineEdit(this);
     m_loopField->setObjectName(QStringLiteral("loopField"));
     m_loopField->setMaxLength(static_cast<int>(kLoopFieldMaxLength));
@@ -243,8 +244,8 @@ void CMacroRecordDlg::initDialog(const QRect& mainWindow) {
     m_events->setGeometry(kEventList.x, kEventList.y, kEventList.width, kEventList.height);
     m_loopField->setGeometry(kLoopField.x, kLoopField.y, kLoopField.width, kLoopField.height);
     for (CTransparentListBox* list : {m_macros, m_events})
-        list->Configure(16, QStringLiteral("Arial"), QColor(255, 255, 255), QColor(0, 255, 255), true, Qt::black,
-                        2);
+        list->Configure(16, QStringLiteral("Arial"), QColor(255, 255, 255), QColor(0, 255, 255), true,
+                        Qt::black, 2);
     m_macros->setMode(CTransparentListBox::PlainMode);
     m_events->setMode(CTransparentListBox::MacroEventMode);
 
@@ -362,7 +363,8 @@ void CMacroRecordDlg::macroRenamed(int index) {
 
 void CMacroRecordDlg::delayEdited(int index, int delay) {
     if (index < 0 || delay < 0) return;
-    const MacroOutcome outcome = m_manager->setDelay(static_cast<std::size_t>(index), static_cast<unsigned>(delay));
+    const MacroOutcome outcome =
+        m_manager->setDelay(static_cast<std::size_t>(index), static_cast<unsigned>(delay));
     sync();
     tell(outcome);
 }
@@ -544,7 +546,8 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     const QString label = qs(m_manager->recording() ? kStopRecording : kStartRecording);
     int height = kTextHeight;
     p.setFont(LabelFont(height));
-    while (height > 11 && p.fontMetrics().horizontalAdvance(label) > record.rect.width() - 2 * (record.labelAt.x - record.rect.left))
+    while (height > 11 && p.fontMetrics().horizontalAdvance(label) >
+                              record.rect.width() - 2 * (record.labelAt.x - record.rect.left))
         p.setFont(LabelFont(--height));
     const int x = record.rect.left + (record.rect.width() - p.fontMetrics().horizontalAdvance(label)) / 2;
     DrawLabel(p, label, x, record.labelAt.y + (kTextHeight - height) / 2, height);
@@ -569,8 +572,9 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     p.drawText(used.isNull() ? capture : capture.adjusted(0, used.height() + 2, 0, 0), flags,
                QStringLiteral("Keys are recorded while this window has the focus. Keys the desktop keeps "
                               "(Super, Alt+Tab) may not arrive."));
-    p.drawText(QRect(kEventListNote.left, kEventListNote.top, kEventListNote.width(), kEventListNote.height()),
-               flags, QStringLiteral("Right-click for more. Double-click a delay to change it."));
+    p.drawText(
+        QRect(kEventListNote.left, kEventListNote.top, kEventListNote.width(), kEventListNote.height()),
+        flags, QStringLiteral("Right-click for more. Double-click a delay to change it."));
 }
 
 }  // namespace korvex

@@ -221,7 +221,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     // The macro manager: one window for the run, opened from the Macro Manager
     // button; its OK hands the macros over through the session.
-    CMacroRecordDlg macroManager(core, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+    CMacroRecordDlg macroManager(core, clock,
+                                 QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
                                  prompter, &dlg);
     dlg.macroManager = [&macroManager, &dlg] {
         return macroManager.runModal(dlg.frameGeometry()) == QDialog::Accepted;

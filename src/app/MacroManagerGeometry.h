@@ -39,9 +39,9 @@ inline constexpr int Cancel = 6;
 inline constexpr int kRegionCount = 7;
 
 struct Region {
-    PixelRect rect;       // edges included; the picture's top-left corner is its top-left
-    PictureSpec state0;   // not hovered / not ticked
-    PictureSpec state1;   // hovered (buttons) / ticked (check boxes)
+    PixelRect rect;          // edges included; the picture's top-left corner is its top-left
+    PictureSpec state0;      // not hovered / not ticked
+    PictureSpec state1;      // hovered (buttons) / ticked (check boxes)
     std::string_view label;  // drawn over the picture; empty for none
     PixelPoint labelAt;      // in the window
 };
@@ -113,7 +113,8 @@ constexpr bool layoutFits() {
     for (const Region& r : kRegions) {
         if (r.rect.width() != r.state0.width || r.rect.height() != r.state0.height) return false;
         if (r.state1.width != r.state0.width || r.state1.height != r.state0.height) return false;
-        if (r.rect.left < 0 || r.rect.top < 0 || r.rect.right >= kWidth || r.rect.bottom >= kHeight) return false;
+        if (r.rect.left < 0 || r.rect.top < 0 || r.rect.right >= kWidth || r.rect.bottom >= kHeight)
+            return false;
     }
     for (const ControlPlace& c : {kMacroList, kEventList, kLoopField})
         if (c.x < 0 || c.y < kTitleBottom || c.x + c.width > kWidth || c.y + c.height > kHeight) return false;

@@ -8,7 +8,8 @@ namespace korvex {
 
 inline QString skinnedMenuStyle() {
     return QStringLiteral(
-        "QMenu { background: rgb(24, 26, 31); color: white; border: 1px solid rgb(62, 67, 77); padding: 4px 0; }"
+        "QMenu { background: rgb(24, 26, 31); color: white; border: 1px solid rgb(62, 67, 77); padding: 4px "
+        "0; }"
         "QMenu::item { padding: 5px 28px 5px 18px; }"
         "QMenu::item:selected { background: rgb(150, 28, 37); }"
         "QMenu::item:disabled { color: rgb(110, 115, 125); }"

@@ -117,8 +117,8 @@ protected:
         ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
         // As the application wires them.
         manager = std::make_unique<CMacroRecordDlg>(
-            *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()), prompter,
-            dlg.get());
+            *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+            prompter, dlg.get());
         dlg->macroManager = [this] { return manager->runModal(dlg->frameGeometry()) == QDialog::Accepted; };
         keyMap = std::make_unique<CKeyMap>(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"),
                                            dlg.get());
@@ -171,8 +171,8 @@ protected:
     void key(unsigned evdev, bool released, bool autoRepeat = false, QWidget* window = nullptr) {
         if (!window) window = manager.get();
         QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-        QKeyEvent e(released ? QEvent::KeyRelease : QEvent::KeyPress, 0, {}, evdev + kNativeKeycodeOffset, 0, 0,
-                    {}, autoRepeat);
+        QKeyEvent e(released ? QEvent::KeyRelease : QEvent::KeyPress, 0, {}, evdev + kNativeKeycodeOffset, 0,
+                    0, {}, autoRepeat);
         QApplication::sendEvent(target, &e);
     }
     void tap(unsigned evdev) {
@@ -258,13 +258,13 @@ TEST_F(MacroWindowTest, OpensCentredWithItsLayoutAndTheFirstMacroSelected) {
         }
     };
     walk(manager->contextMenu(), {});
-    EXPECT_EQ(menu, (QStringList{"Record Before=32790", "Record After=32791",
-                                 "Insert Mouse Key > Left > Down=32800", "Insert Mouse Key > Left > Up=32801",
-                                 "Insert Mouse Key > Left > Click=32802", "Insert Mouse Key > Right > Down=32804",
-                                 "Insert Mouse Key > Right > Up=32806", "Insert Mouse Key > Right > Click=32807",
-                                 "Insert Mouse Key > Middle > Down=32811", "Insert Mouse Key > Middle > Up=32812",
-                                 "Insert Mouse Key > Middle > Click=32813", "Insert Delay=32793",
-                                 "Delete=32815"}));
+    EXPECT_EQ(menu,
+              (QStringList{"Record Before=32790", "Record After=32791",
+                           "Insert Mouse Key > Left > Down=32800", "Insert Mouse Key > Left > Up=32801",
+                           "Insert Mouse Key > Left > Click=32802", "Insert Mouse Key > Right > Down=32804",
+                           "Insert Mouse Key > Right > Up=32806", "Insert Mouse Key > Right > Click=32807",
+                           "Insert Mouse Key > Middle > Down=32811", "Insert Mouse Key > Middle > Up=32812",
+                           "Insert Mouse Key > Middle > Click=32813", "Insert Delay=32793", "Delete=32815"}));
 }
 
 TEST_F(MacroWindowTest, NewTakesTheFirstFreeNumberAtItsSortedPlace) {
@@ -280,8 +280,8 @@ TEST_F(MacroWindowTest, NewTakesTheFirstFreeNumberAtItsSortedPlace) {
         {{u"macro_001", u"Zeta"}, {"Macro_001", "macro_001", "Zeta"}, 0},
         {{u"Macro_001", u"Macro_002", u"Macro_003", u"Macro_004", u"Macro_005", u"Macro_006", u"Macro_007",
           u"Macro_008", u"Macro_009"},
-         {"Macro_001", "Macro_002", "Macro_003", "Macro_004", "Macro_005", "Macro_006", "Macro_007", "Macro_008",
-          "Macro_009", "Macro_010"},
+         {"Macro_001", "Macro_002", "Macro_003", "Macro_004", "Macro_005", "Macro_006", "Macro_007",
+          "Macro_008", "Macro_009", "Macro_010"},
          9},
     };
     for (const Case& c : cases) {
@@ -307,7 +307,8 @@ TEST_F(MacroWindowTest, NewTakesTheFirstFreeNumberAtItsSortedPlace) {
 
 TEST_F(MacroWindowTest, NewWith32MacrosDoesNothingAndSaysNothing) {
     std::vector<NamedMacro> macros;
-    for (int i = 0; i < 32; ++i) macros.push_back({u"M" + std::u16string(1, char16_t(u'A' + i % 26)) + (i >= 26 ? u"x" : u""), {}});
+    for (int i = 0; i < 32; ++i)
+        macros.push_back({u"M" + std::u16string(1, char16_t(u'A' + i % 26)) + (i >= 26 ? u"x" : u""), {}});
     startAndOpen(macros);
     const Names before = names();
     ASSERT_EQ(before.size(), 32);
@@ -324,8 +325,7 @@ TEST_F(MacroWindowTest, DeleteAsksFirstAndSelectsTheNextLine) {
         int selectedAfter;
         Names eventsAfter;
     };
-    const std::vector<NamedMacro> three = {
-        {u"A", {dn(VK_A)}}, {u"B", {dn(VK_B)}}, {u"C", {dn(VK_C)}}};
+    const std::vector<NamedMacro> three = {{u"A", {dn(VK_A)}}, {u"B", {dn(VK_B)}}, {u"C", {dn(VK_C)}}};
     const Case cases[] = {
         {0, true, {"B", "C"}, 0, linesOf({dn(VK_B)})},
         {1, true, {"A", "C"}, 1, linesOf({dn(VK_C)})},
@@ -377,7 +377,8 @@ TEST_F(MacroWindowTest, RenamingInPlaceMovesTheMacroWithItsEventsAndLoopCount) {
     const Case refused[] = {
         {QStringLiteral(""), QStringLiteral("Macro Manager: A macro needs a name.")},
         {QStringLiteral("   "), QStringLiteral("Macro Manager: A macro needs a name.")},
-        {QStringLiteral("Macro_002"), QStringLiteral("Macro Manager: There is already a macro with that name.")},
+        {QStringLiteral("Macro_002"),
+         QStringLiteral("Macro Manager: There is already a macro with that name.")},
     };
     for (const Case& c : refused) {
         prompter.informed.clear();
@@ -418,18 +419,22 @@ TEST_F(MacroWindowTest, LoopFieldFollowsTheOptionAndTheSelectedMacro) {
     };
     const Step steps[] = {
         {"select C", [&] { clickRow(macroList(), 2); }, "5", true, 5},
-        {"type 12", [&] {
+        {"type 12",
+         [&] {
              field->selectAll();
              QTest::keyClicks(field, QStringLiteral("12"));
-         }, "12", true, 12},
-        {"letters and a fourth digit are refused", [&] { QTest::keyClicks(field, QStringLiteral("a34")); }, "123",
-         true, 123},
+         },
+         "12", true, 12},
+        {"letters and a fourth digit are refused", [&] { QTest::keyClicks(field, QStringLiteral("a34")); },
+         "123", true, 123},
         {"loops off", [&] { clickRegion(mw::region::Loops); }, "1", false, 1},
         {"loops on keeps 1", [&] { clickRegion(mw::region::Loops); }, "1", true, 1},
-        {"an empty field stores 0", [&] {
+        {"an empty field stores 0",
+         [&] {
              field->selectAll();
              QTest::keyClick(field, Qt::Key_Delete);
-         }, "", true, 0},
+         },
+         "", true, 0},
         {"type 9", [&] { QTest::keyClicks(field, QStringLiteral("9")); }, "9", true, 9},
     };
     for (const Step& s : steps) {
@@ -481,8 +486,8 @@ TEST_F(MacroWindowTest, RecordsPressesAndReleasesWithDelaysFromTheClock) {
     tap(28);  // Enter
     tap(1);   // Esc
     EXPECT_TRUE(manager->isVisible());
-    expectEvents({dn(VK_LCTRL), dn(VK_C, 20), up(VK_C, 230), up(VK_LCTRL, 5), dn(13, 10), up(13, 0), dn(27, 0),
-                  up(27, 0)});
+    expectEvents({dn(VK_LCTRL), dn(VK_C, 20), up(VK_C, 230), up(VK_LCTRL, 5), dn(13, 10), up(13, 0),
+                  dn(27, 0), up(27, 0)});
 
     clickRegion(mw::region::Record);
     EXPECT_FALSE(manager->manager().recording());
@@ -518,7 +523,10 @@ TEST_F(MacroWindowTest, RecordBeforeAndAfterInsertTheCapturedKeyAt1Ms) {
     const Case cases[] = {
         // On the key line of an event with a delay: before its delay line.
         {"before B dn", 3, 32790, {dn(VK_A), up(VK_A), dn(VK_D), up(VK_D), dn(VK_B, 200), up(VK_B)}},
-        {"before the delay line", 2, 32790, {dn(VK_A), up(VK_A), dn(VK_D), up(VK_D), dn(VK_B, 200), up(VK_B)}},
+        {"before the delay line",
+         2,
+         32790,
+         {dn(VK_A), up(VK_A), dn(VK_D), up(VK_D), dn(VK_B, 200), up(VK_B)}},
         {"after A dn", 0, 32791, {dn(VK_A), dn(VK_D), up(VK_D), up(VK_A), dn(VK_B, 200), up(VK_B)}},
         {"after the last line", 4, 32791, {dn(VK_A), up(VK_A), dn(VK_B, 200), up(VK_B), dn(VK_D), up(VK_D)}},
     };
@@ -685,7 +693,8 @@ TEST_F(MacroWindowTest, CancelLeavesTheFilesTheSlotsAndTheLibraryAlone) {
 TEST_F(MacroWindowTest, ButtonsShowThePointerAndTheBackgroundDragsTheWindow) {
     startAndOpen({{u"M", kBase}});
     const mw::Region& newButton = mw::kRegions[mw::region::New];
-    const QString folder = QString::fromStdString((root() / "assets" / "png" / "MacroManagement").string()) + '/';
+    const QString folder =
+        QString::fromStdString((root() / "assets" / "png" / "MacroManagement").string()) + '/';
     const QImage normal = CachedPicture(folder, QString::fromLatin1(newButton.state0.file.data()));
     const QImage over = CachedPicture(folder, QString::fromLatin1(newButton.state1.file.data()));
     ASSERT_FALSE(normal.isNull());
@@ -701,8 +710,8 @@ TEST_F(MacroWindowTest, ButtonsShowThePointerAndTheBackgroundDragsTheWindow) {
     // A press on the title drags the window until the release, and no longer.
     const QPoint start = manager->pos();
     auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, p, manager->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+        QMouseEvent e(type, p, manager->mapToGlobal(p),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(manager.get(), &e);
     };
     send(QEvent::MouseButtonPress, QPoint(200, 20), Qt::LeftButton);
@@ -719,7 +728,7 @@ TEST_F(MacroWindowTest, OkReportsKeysWhoseMacroWasDeleted) {
     start({{u"Alpha", {dn(VK_A)}}, {u"Beta", {dn(VK_B)}}});
     AssignmentRequest bind;
     bind.kind = AssignmentKind::Macro;
-    bind.macroSlot = 1;  // Beta
+    bind.macroSlot = 1;                                           // Beta
     ASSERT_TRUE(session->applyEditorResult(63, bind).applied());  // the A key
     open();
     clickRow(macroList(), 1);
@@ -764,9 +773,10 @@ TEST_F(MacroWindowTest, ARecordedMacroReachesTheKeyboardAndItsKeyFollowsIt) {
               (Bytes{0x01, VK_LCTRL, 40, VK_C, 0x8A, VK_C, 0xFF, VK_LCTRL, 0, 200}));
 
     // Bound to Q in the key editor.
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {},
-                      QPoint((kKeyGeometry[kKeyQ].windowRect().left + kKeyGeometry[kKeyQ].windowRect().right) / 2,
-                             (kKeyGeometry[kKeyQ].windowRect().top + kKeyGeometry[kKeyQ].windowRect().bottom) / 2));
+    QTest::mouseClick(
+        dlg.get(), Qt::LeftButton, {},
+        QPoint((kKeyGeometry[kKeyQ].windowRect().left + kKeyGeometry[kKeyQ].windowRect().right) / 2,
+               (kKeyGeometry[kKeyQ].windowRect().top + kKeyGeometry[kKeyQ].windowRect().bottom) / 2));
     ASSERT_TRUE(keyMap->isVisible());
     QTest::mouseClick(keyMap.get(), Qt::LeftButton, {}, QPoint(120, 45));  // the Macro tab
     QListWidget* names = keyMap->macroList();
