@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "QtTestSupport.h"
@@ -135,6 +136,21 @@ protected:
     void startAndOpen(const std::vector<NamedMacro>& macros = {}) {
         start(macros);
         open();
+    }
+
+    // The Macro Manager button opens the window modally; `steps` are what the
+    // user does in it. A window the steps leave open is cancelled, so a
+    // failing test ends instead of waiting for ever.
+    void runManager(std::function<void()> steps) {
+        QTimer::singleShot(0, manager.get(), std::move(steps));
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, manager.get(), [this] {
+            ADD_FAILURE() << "the steps left the manager open";
+            manager->reject();
+        });
+        guard.start(15000);
+        QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, kMacroManagerButton);
     }
 
     CTransparentListBox* macroList() const { return manager->macroList(); }
@@ -749,8 +765,7 @@ TEST_F(MacroWindowTest, OkReportsKeysWhoseMacroWasDeleted) {
 TEST_F(MacroWindowTest, ARecordedMacroReachesTheKeyboardAndItsKeyFollowsIt) {
     start();
     constexpr int kKeyQ = 42;
-    // The Macro Manager button opens the window modally; the user acts in it.
-    QTimer::singleShot(0, [this] {
+    runManager([this] {
         clickRegion(mw::region::New);
         clickRegion(mw::region::RecordDelay);
         clickRegion(mw::region::Record);
@@ -765,7 +780,6 @@ TEST_F(MacroWindowTest, ARecordedMacroReachesTheKeyboardAndItsKeyFollowsIt) {
         editRow(macroList(), 0, QStringLiteral("Zeta"));
         clickRegion(mw::region::Ok);
     });
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, kMacroManagerButton);
     ASSERT_EQ(manager->result(), QDialog::Accepted);
     ASSERT_EQ(session->macros().record(0).name(), u"Zeta");
     const MacroRecord zeta = session->macros().record(0);
@@ -797,11 +811,10 @@ TEST_F(MacroWindowTest, ARecordedMacroReachesTheKeyboardAndItsKeyFollowsIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return keyboardHolds(0, zeta); }, 5000));
 
     // A new macro sorts before Zeta; OK, Apply: Q still plays Zeta, from slot 1.
-    QTimer::singleShot(0, [this] {
+    runManager([this] {
         clickRegion(mw::region::New);
         clickRegion(mw::region::Ok);
     });
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, kMacroManagerButton);
     ASSERT_EQ(manager->result(), QDialog::Accepted);
     EXPECT_EQ(session->macros().record(0).name(), u"Macro_001");
     EXPECT_EQ(session->macros().record(1), zeta);
