@@ -143,6 +143,8 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
     m_events->setObjectName(QStringLiteral("eventList"));
     m_events->setContextMenuPolicy(Qt::PreventContextMenu);
     m_events->viewport()->installEventFilter(this);
+    m_macros->installEventFilter(this);
+    m_events->installEventFilter(this);
     for (CTransparentListBox* list : {m_macros, m_events})
         list->verticalScrollBar()->setStyleSheet(
             QStringLiteral("QScrollBar:vertical { background: rgb(40, 43, 50); width: 9px; margin: 0; }"
@@ -430,6 +432,13 @@ void CMacroRecordDlg::ok() {
 // ---------------------------------------------------------------- input
 
 bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
+    // The pointer went from the window onto a list: no button is under it
+    // any more (the window sees no move while the pointer is over a control).
+    if (e->type() == QEvent::Enter && (watched == m_macros || watched == m_events) &&
+        m_hover != region::None) {
+        m_hover = region::None;
+        update();
+    }
     // The right button over the event list opens its menu at the pointer;
     // the selection stays as it was, and the commands act on it.
     if (watched == m_events->viewport() && e->type() == QEvent::MouseButtonPress) {

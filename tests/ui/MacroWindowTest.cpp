@@ -98,6 +98,9 @@ protected:
 
     // The program's start over the virtual keyboard, with `macros` in MacroDefine.bin.
     void start(const std::vector<NamedMacro>& macros = {}) {
+        // A table's cases each start from a fresh data folder.
+        fs::remove_all(data());
+        fs::create_directories(data());
         if (!macros.empty()) {
             const std::vector<Byte> bytes = libraryOf(macros).toBytes();
             std::ofstream(data() / "MacroDefine.bin", std::ios::binary)
@@ -721,6 +724,12 @@ TEST_F(MacroWindowTest, ButtonsShowThePointerAndTheBackgroundDragsTheWindow) {
     QTest::mouseMove(manager.get(), centre(mw::region::New));
     EXPECT_EQ(manager->renderFrame().pixel(at), over.pixel(edge));
     QTest::mouseMove(manager.get(), QPoint(200, 20));
+    EXPECT_EQ(manager->renderFrame().pixel(at), normal.pixel(edge));
+    // Straight from the button onto a list, where the window sees no move.
+    QTest::mouseMove(manager.get(), centre(mw::region::New));
+    ASSERT_EQ(manager->renderFrame().pixel(at), over.pixel(edge));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(macroList(), &enter);
     EXPECT_EQ(manager->renderFrame().pixel(at), normal.pixel(edge));
 
     // A press on the title drags the window until the release, and no longer.
