@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <bitset>
+#include <optional>
 #include <string>
 
 #include "app/Logging.h"
@@ -79,7 +80,19 @@ void mirror(CTransparentListBox* list, const ListModel& model) {
 // button) never sees an event twice.
 class CMacroRecordDlg::KeyCapture final : public QObject {
 public:
-    explicit KeyCapture(CMacroRecordDlg& window) : m_window(window) {}
+    KeyCapture(CMacroRecordDlg& window, EventClock& clock) : m_window(window), m_clock(clock) {
+        m_hold.setSingleShot(true);
+        m_hold.setInterval(kReleaseHold);
+        connect(&m_hold, &QTimer::timeout, this, [this] { flush(); });
+    }
+
+    // The capture starts or ends: no key is down as far as it knows, and a
+    // release still held back is dropped (the recorder is done with keys).
+    void reset() {
+        m_down.reset();
+        m_pending.reset();
+        m_hold.stop();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -93,32 +106,73 @@ protected:
         if (type == QEvent::ShortcutOverride) return true;  // no shortcut runs while recording
         const auto* key = static_cast<const QKeyEvent*>(e);
         // A held key repeats as press, release, press ... here; the recorder
-        // wants the presses only, as a keyboard hook reports them.
+        // wants the presses only, as a keyboard hook reports them. Qt marks
+        // some of those releases as repeats; X11 without detectable
+        // auto-repeat also sends unmarked ones, each with the same timestamp
+        // as the press that follows it (which may come in a later turn of the
+        // event loop). So a release is held back until the next key event,
+        // at most kReleaseHold, and dropped when that event is its key's press
+        // at the same instant; the recorder still gets the time it happened.
         if (type == QEvent::KeyRelease && key->isAutoRepeat()) return true;
         const std::uint8_t vk = vkForKeyEvent(*key);
+        if (m_pending) {
+            const bool repeat =
+                type == QEvent::KeyPress && m_pending->vk == vk && m_pending->timestamp == key->timestamp();
+            if (repeat) {
+                m_pending.reset();
+                m_hold.stop();
+                forward(vk, false);
+                return true;
+            }
+            flush();
+        }
         if (type == QEvent::KeyPress) {
             m_down.set(vk);
-        } else {
-            // Only this window's keys arrive here, so a key pressed before the
-            // capture began, or pressed in a popup (Enter choosing "Record
-            // Before" in the menu, Esc closing it), can come back as a lone
-            // release. It is no keystroke of the user's macro, and in insert
-            // mode it would end the insertion before any key was pressed.
-            if (!m_down.test(vk)) return true;
-            m_down.reset(vk);
+            forward(vk, false);
+            return true;
         }
-        MessageEvent message(WM_HOOK_KEY, vk, type == QEvent::KeyRelease ? kReleasedFlag : 0);
-        QCoreApplication::sendEvent(&m_window, &message);
+        // Only this window's keys arrive here, so a key pressed before the
+        // capture began, or pressed in a popup (Enter choosing "Record
+        // Before" in the menu, Esc closing it), can come back as a lone
+        // release. It is no keystroke of the user's macro, and in insert
+        // mode it would end the insertion before any key was pressed.
+        if (!m_down.test(vk)) return true;
+        m_pending = Pending{vk, key->timestamp(), m_clock.baseNow()};
+        m_hold.start();
         return true;
     }
 
-public:
-    // The capture starts: no key is down as far as it knows.
-    void reset() { m_down.reset(); }
-
 private:
+    // Long enough for the press X sends with a repeat's release to arrive,
+    // well under the fastest repeat rate (about 25 ms between repeats).
+    static constexpr std::chrono::milliseconds kReleaseHold{12};
+
+    struct Pending {
+        std::uint8_t vk;
+        quint64 timestamp;
+        std::chrono::nanoseconds at;
+    };
+
+    void flush() {
+        m_hold.stop();
+        if (!m_pending) return;
+        const Pending p = *m_pending;
+        m_pending.reset();
+        m_down.reset(p.vk);
+        m_clock.holdAt(p.at);
+        forward(p.vk, true);
+        m_clock.holdAt(std::nullopt);
+    }
+    void forward(std::uint8_t vk, bool released) {
+        MessageEvent message(WM_HOOK_KEY, vk, released ? kReleasedFlag : 0);
+        QCoreApplication::sendEvent(&m_window, &message);
+    }
+
     CMacroRecordDlg& m_window;
+    EventClock& m_clock;
+    QTimer m_hold;
     std::bitset<256> m_down;
+    std::optional<Pending> m_pending;
 };
 
 CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString imageFolder,
@@ -127,8 +181,9 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
       m_session(session),
       m_images(std::move(imageFolder)),
       m_prompter(prompter),
-      m_manager(std::make_unique<MacroManager>(static_cast<MacroHook&>(*this), clock)),
-      m_capture(std::make_unique<KeyCapture>(*this)) {
+      m_eventClock(clock),
+      m_manager(std::make_unique<MacroManager>(static_cast<MacroHook&>(*this), m_eventClock)),
+      m_capture(std::make_unique<KeyCapture>(*this, m_eventClock)) {
     registerMessageTypes();
     setObjectName(QStringLiteral("CMacroRecordDlg"));
     setWindowTitle(kCaption);
@@ -289,7 +344,10 @@ bool CMacroRecordDlg::install() {
 }
 
 void CMacroRecordDlg::remove() {
-    if (m_capturing) qApp->removeEventFilter(m_capture.get());
+    if (m_capturing) {
+        qApp->removeEventFilter(m_capture.get());
+        m_capture->reset();
+    }
     m_capturing = false;
     update();
 }

@@ -27,17 +27,20 @@
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "macros/MacroHook.h"
 #include "macros/MacroManager.h"
+#include "platform/Clock.h"
 
 class QLineEdit;
 class QMenu;
 
 namespace korvex {
 
-class Clock;
 class CTransparentListBox;
 class Prompter;
 class Session;
@@ -88,6 +91,22 @@ public Q_SLOTS:
 private:
     class KeyCapture;
 
+    // The recorder's clock. A key release the capture held back reaches the
+    // recorder a moment after it happened; while it is handed over, the
+    // recorder reads the time it happened.
+    class EventClock final : public Clock {
+    public:
+        explicit EventClock(const Clock& base) : m_base(base) {}
+        void pause(std::chrono::milliseconds ms) override { std::this_thread::sleep_for(ms); }
+        std::chrono::nanoseconds now() const override { return m_at ? *m_at : m_base.now(); }
+        std::chrono::nanoseconds baseNow() const { return m_base.now(); }
+        void holdAt(std::optional<std::chrono::nanoseconds> at) { m_at = at; }
+
+    private:
+        const Clock& m_base;
+        std::optional<std::chrono::nanoseconds> m_at;
+    };
+
     // MacroHook: the recorder installs and removes the key capture.
     bool install() override;
     void remove() override;
@@ -110,6 +129,7 @@ private:
     Session& m_session;
     QString m_images;
     Prompter& m_prompter;
+    EventClock m_eventClock;
     std::unique_ptr<MacroManager> m_manager;
     std::unique_ptr<KeyCapture> m_capture;
     CTransparentListBox* m_macros = nullptr;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Drives the macro manager under a real X server and window manager (Xvfb +
 # Openbox, xdotool): opens it from the main window, records keys typed through
-# the X server (native keycodes, as a user's keyboard sends them), opens and
+# the X server (native keycodes, as a user's keyboard sends them; a held key
+# repeated by the server counts once), opens and
 # closes the event list's menu while recording (the Esc that closes it is no
 # keystroke of the macro), checks that Esc and Enter never close the manager,
 # and keeps the macro with OK; korvexctl then reads what MacroDefine.bin holds.
@@ -50,6 +51,7 @@ sleep 0.5
 at "$MM" 48 380; xdotool click 1     # New
 at "$MM" 334 112; xdotool click 1    # Start Recording
 xdotool key --delay 150 a b
+xdotool keydown c; sleep 1; xdotool keyup c   # held: the server repeats it
 at "$MM" 200 100; xdotool click 3    # the event list's menu, while recording
 sleep 0.5
 xdotool key Escape                   # closes the menu; its release is no keystroke
@@ -65,4 +67,4 @@ for i in $(seq 50); do
 done
 SHOWN=$("$KORVEXCTL" --simulate --data-dir "$WORK/data" macro show Macro_001 | grep -v '^#' | grep -v ' ms$' | tr -s ' ' | tr '\n' ',')
 echo "recorded: $SHOWN"
-[ "$SHOWN" = "A dn,A up,B dn,B up," ] || { echo "the macro holds something else than the keys typed"; exit 1; }
+[ "$SHOWN" = "A dn,A up,B dn,B up,C dn,C up," ] || { echo "the macro holds something else than the keys typed"; exit 1; }

@@ -186,12 +186,33 @@ protected:
         QTest::keyClick(list->editor(), Qt::Key_Return);
     }
 
-    // One key event as the desktop delivers it to the focused widget of `window`.
+    // One key event as the desktop delivers it to the focused widget of
+    // `window`, each at an instant of its own; then the event loop turns, as
+    // it does between two key events of a user.
     void key(unsigned evdev, bool released, bool autoRepeat = false, QWidget* window = nullptr) {
+        sendKey(evdev, released, autoRepeat, window, ++stamp);
+        if (released)
+            settle();
+        else
+            QCoreApplication::processEvents();
+    }
+    // The window holds a release back a moment (to tell X11's repeats from
+    // real releases); a user's next key comes later than that.
+    static void settle() { QTest::qWait(40); }
+    // How X11 repeats a held key without detectable auto-repeat: a release and
+    // a press at one instant, neither marked as a repeat.
+    void unmarkedRepeat(unsigned evdev) {
+        ++stamp;
+        sendKey(evdev, true, false, nullptr, stamp);
+        sendKey(evdev, false, false, nullptr, stamp);
+        settle();
+    }
+    void sendKey(unsigned evdev, bool released, bool autoRepeat, QWidget* window, quint64 timestamp) {
         if (!window) window = manager.get();
         QWidget* target = window->focusWidget() ? window->focusWidget() : window;
         QKeyEvent e(released ? QEvent::KeyRelease : QEvent::KeyPress, 0, {}, evdev + kNativeKeycodeOffset, 0,
                     0, {}, autoRepeat);
+        e.setTimestamp(timestamp);
         QApplication::sendEvent(target, &e);
     }
     void tap(unsigned evdev) {
@@ -242,6 +263,7 @@ protected:
     std::unique_ptr<CZerkalDlg> dlg;
     std::unique_ptr<CMacroRecordDlg> manager;
     std::unique_ptr<CKeyMap> keyMap;
+    quint64 stamp = 1000;
 };
 
 }  // namespace
@@ -482,11 +504,13 @@ TEST_F(MacroWindowTest, RecordsPressesAndReleasesWithDelaysFromTheClock) {
     key(kEvdevLeftCtrl, false);
     wait(20);
     key(kEvdevC, false);
-    // Held: the desktop repeats the key as release and press pairs marked as repeats.
+    // Held: the desktop repeats the key as release and press pairs, marked
+    // as repeats or (X11) only by their common instant.
     for (int i = 0; i < 3; ++i) {
         wait(30);
         key(kEvdevC, true, true);
         key(kEvdevC, false, true);
+        unmarkedRepeat(kEvdevC);
     }
     wait(140);  // 230 ms after the press: the long form
     key(kEvdevC, true);
@@ -560,13 +584,17 @@ TEST_F(MacroWindowTest, RecordBeforeAndAfterInsertTheCapturedKeyAt1Ms) {
         key(28, true);
         EXPECT_TRUE(manager->capturingKeys()) << c.name;
         key(kEvdevD, false);
-        key(kEvdevD, false, true);  // no repeat filter: a repeat would insert one more press
+        // No repeat filter here: each repeat of the held key inserts one more
+        // press, and the release that X11 puts before it ends nothing.
+        key(kEvdevD, false, true);
+        unmarkedRepeat(kEvdevD);
+        EXPECT_TRUE(manager->capturingKeys()) << c.name;
         key(kEvdevD, true);
         std::vector<Ev> expected = c.after;
-        // The repeat went in beside the first press.
+        // The repeats went in beside the first press.
         for (std::size_t i = 0; i < expected.size(); ++i)
             if (expected[i].vk == VK_D && !expected[i].released) {
-                expected.insert(expected.begin() + std::ptrdiff_t(i) + 1, dn(VK_D));
+                expected.insert(expected.begin() + std::ptrdiff_t(i) + 1, {dn(VK_D), dn(VK_D)});
                 break;
             }
         expectEvents(expected);
