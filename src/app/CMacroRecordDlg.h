@@ -16,8 +16,10 @@
 // from /dev/input), turns the native keycode into a VK code (KeyEventVk, the
 // key editor's conversion) and hands it to the window as WM_HOOK_KEY with the
 // release flag in bit 31. Auto-repeat comes in as repeated presses, as the
-// recorder expects: the releases Qt puts between them are dropped. Keys the
-// desktop keeps for itself never reach the window; a note says so.
+// recorder expects: the releases between them (marked as repeats by Qt, or on
+// X11 only by sharing the next press's timestamp) are dropped, as is a lone
+// release of a key whose press the capture never saw. Keys the desktop keeps
+// for itself never reach the window; a note says so.
 // Delays come from the Clock given (the monotonic clock in the program).
 //
 // Ownership and threads: one instance for the whole run, owned by the
