@@ -125,6 +125,9 @@ protected:
                 return true;
             }
             flush();
+            // That release may have ended the capture (an insertion is done):
+            // this key is then the window's own again.
+            if (!m_window.capturingKeys()) return false;
         }
         if (type == QEvent::KeyPress) {
             m_down.set(vk);
