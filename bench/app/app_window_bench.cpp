@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ForwardingSink.h"
 #include "app/Geometry.h"
@@ -37,11 +38,15 @@
 #include "app/QtShell.h"
 #include "device/Apply.h"
 #include "device/CommandSet.h"
+#include "keys/KeyRecordTable.h"
 #include "keys/StateFile.h"
+#include "macros/MacroEvent.h"
+#include "macros/MacroLibrary.h"
 #include "profiles/ProfileStore.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CKeyMap.h"
+#include "ui/CTransparentListBox.h"
 #include "ui/Picture.h"
 
 using namespace korvex;
@@ -188,6 +193,64 @@ void profileSwitch(const fs::path& assets) {
     std::fflush(stdout);
 }
 
+// The Macro Manager button to the first painted manager, then Cancel, with
+// the library full: 32 macros whose sequences use all 190 bytes.
+void openMacroManager(const fs::path& assets) {
+    QTemporaryDir tmp;
+    const AppPaths paths{assets, fs::path(tmp.path().toStdString())};
+    auto library = std::make_unique<MacroLibrary>();
+    for (std::size_t i = 0; i < kMaxMacros; ++i) {
+        MacroRecord& r = library->record(i);
+        r.setName(u"Macro_" + std::u16string(1, char16_t(u'A' + i / 10)) +
+                  std::u16string(1, char16_t(u'0' + i % 10)));
+        r.setLoopCount(1);
+        for (std::size_t e = 0; e < kMacroSequenceSize / 2; ++e) {
+            const Byte vk = static_cast<Byte>('A' + e % 26);
+            const auto d = encodeMacroEvent(e % 2 == 1, e == 0 ? 1 : 20, deviceCode(vk));
+            const auto v = encodeMacroEvent(e % 2 == 1, e == 0 ? 1 : 20, vk);
+            r.deviceEvents()[2 * e] = d.bytes[0];
+            r.deviceEvents()[2 * e + 1] = d.bytes[1];
+            r.displayEvents()[2 * e] = v.bytes[0];
+            r.displayEvents()[2 * e + 1] = v.bytes[1];
+        }
+    }
+    if (!library->save(paths.macroFile()).ok) {
+        std::fprintf(stderr, "open_macro_manager: cannot write the macros\n");
+        return;
+    }
+    Run run(paths);
+    QSignalSpy reads(run.dlg.get(), &CZerkalDlg::readDone);
+    if (reads.count() == 0) reads.wait(10000);
+    run.dlg->show();
+    CMacroRecordDlg manager(*run.session, run.clock,
+                            QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+                            run.prompter, run.dlg.get());
+    QElapsedTimer t;
+    std::vector<double> took;
+    bool full = true;
+    // As the program opens it, without the modal loop: set up, shown, painted.
+    run.dlg->macroManager = [&] {
+        manager.initDialog(run.dlg->frameGeometry());
+        manager.show();
+        manager.repaint();
+        took.push_back(since(t));
+        full = full && manager.macroList()->count() == int(kMaxMacros) && manager.eventList()->count() == 189;
+        manager.done(QDialog::Rejected);
+        return false;
+    };
+    const PixelRect button = place::MacroButton.rect();
+    const QPoint at((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    for (int i = 0; i < 100; ++i) {
+        t.start();
+        QTest::mouseClick(run.dlg.get(), Qt::LeftButton, {}, at);
+    }
+    if (took.size() != 100 || !full) {
+        std::fprintf(stderr, "open_macro_manager: the button did not open the full manager\n");
+        return;
+    }
+    report("open_macro_manager", took);
+}
+
 }  // namespace
 
 // 100 frames of the window composed anew (what a repaint costs after the state changed).
@@ -325,6 +388,7 @@ int main(int argc, char** argv) {
     report("hover_repaint", hover);
     report("start_to_first_paint", start);
     report("open_key_editor", openEditor);
+    openMacroManager(assets);
     profileSwitch(assets);
     return 0;
 }

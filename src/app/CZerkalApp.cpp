@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/CConfigureDlg.h"
+#include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/ForwardingSink.h"
@@ -217,6 +218,15 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
                             QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
                             prompter, &dlg);
     dlg.profileManager = [&configure](QRect placement) { configure.runModal(placement); };
+
+    // The macro manager: one window for the run, opened from the Macro Manager
+    // button; its OK hands the macros over through the session.
+    CMacroRecordDlg macroManager(core, clock,
+                                 QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+                                 prompter, &dlg);
+    dlg.macroManager = [&macroManager, &dlg] {
+        return macroManager.runModal(dlg.frameGeometry()) == QDialog::Accepted;
+    };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
     int exitCode = 0;

@@ -516,13 +516,9 @@ void CZerkalDlg::refuseWhileBusy() {
 }
 
 void CZerkalDlg::openMacroManager() {
-    if (!macroManager || !macroManager()) return;
-    // The manager closed with OK: its macros go into the image's slots, then
-    // both files are written.
-    m_core.copyMacrosToSlots();
-    reportSave(m_core.saveWorking());
-    if (const FileResult r = m_core.saveMacros(); !r.ok)
-        m_prompter.warn(this, QStringLiteral("Macro Manager"), qs(r.error));
+    // On OK the manager hands its macros to the session itself (keys that
+    // follow them, the slots, both files); the change notice redraws this window.
+    if (macroManager) macroManager();
 }
 
 void CZerkalDlg::fillProfileMenu() {

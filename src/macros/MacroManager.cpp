@@ -181,12 +181,20 @@ MacroOutcome MacroManager::deleteMacro() {
     return MacroOutcome::Done;
 }
 
-std::optional<std::size_t> MacroManager::renameMacro(std::size_t line, std::u16string_view name) {
-    if (line >= m_macroList.size()) return std::nullopt;
+std::u16string_view MacroManager::renameRefusal(std::size_t line, std::u16string_view name) const {
     const std::u16string_view fitted = fitMacroName(name);
     // Used records are told apart from empty ones by their name; an empty name
     // would turn this macro into a hole in the list.
-    if (fitted.empty()) return std::nullopt;
+    if (fitted.find_first_not_of(u" \t") == std::u16string_view::npos) return u"A macro needs a name.";
+    for (std::size_t i = 0; i < m_macroList.size(); ++i)
+        if (i != line && m_macroList.line(i) == fitted) return u"There is already a macro with that name.";
+    return {};
+}
+
+std::optional<std::size_t> MacroManager::renameMacro(std::size_t line, std::u16string_view name) {
+    if (line >= m_macroList.size()) return std::nullopt;
+    if (!renameRefusal(line, name).empty()) return std::nullopt;
+    const std::u16string_view fitted = fitMacroName(name);
     if (fitted == m_macroList.line(line)) return line;
     const bool wasSelected = m_macroList.selection() == line;
     m_macroList.remove(line);

@@ -122,8 +122,12 @@ public:
     MacroOutcome newMacro();
     // Called once the user has confirmed "Confirm to delete?".
     MacroOutcome deleteMacro();
+    // Why line `line` cannot be renamed to `name` (blank, or exactly the name of
+    // another macro: the key editor and korvexctl tell macros apart by name);
+    // empty when it can.
+    std::u16string_view renameRefusal(std::size_t line, std::u16string_view name) const;
     // An in-place rename of line `line`. Returns the line's new place, or nothing
-    // when the name is refused (empty) and the old one stays.
+    // when the name is refused and the old one stays.
     std::optional<std::size_t> renameMacro(std::size_t line, std::u16string_view name);
     // The 100 ms timer: every record takes the name of its list line.
     void synchroniseNames();

@@ -15,9 +15,9 @@
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyRecordTable.h"
-#include "keys/NativeKeys.h"
 #include "session/Session.h"
 #include "ui/EditorPrompts.h"
+#include "ui/KeyEventVk.h"
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/VividTree.h"
@@ -86,72 +86,6 @@ QString chooserLabel(unsigned vk) {
     if ((vk >= 106 && vk <= 111) || vk == 144) name += QStringLiteral(" (numeric pad)");
     if (vk == 226) name += QStringLiteral(" (beside Left Shift)");
     return name;
-}
-
-// When the desktop gives no keycode (another platform, a synthetic event), the
-// key symbol still tells the common keys; sides and the pad are lost then.
-std::uint8_t vkFromQtKey(int key, Qt::KeyboardModifiers mods) {
-    const bool pad = mods & Qt::KeypadModifier;
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint8_t>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<std::uint8_t>((pad ? 96 : '0') + (key - Qt::Key_0));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint8_t>(112 + (key - Qt::Key_F1));
-    switch (key) {
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Tab:
-            return 9;
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Return:
-            return 13;
-        case Qt::Key_Enter:
-            return pad ? 108 : 13;
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_Insert:
-            return 45;
-        case Qt::Key_Delete:
-            return 46;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Shift:
-            return 160;
-        case Qt::Key_Control:
-            return 162;
-        case Qt::Key_Alt:
-            return 164;
-        case Qt::Key_Meta:
-            return 91;
-        case Qt::Key_CapsLock:
-            return 20;
-        case Qt::Key_NumLock:
-            return 144;
-        case Qt::Key_ScrollLock:
-            return 145;
-        case Qt::Key_Pause:
-            return 19;
-        case Qt::Key_Print:
-            return 44;
-        case Qt::Key_Menu:
-            return 93;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace
@@ -316,9 +250,7 @@ void CKeyMap::syncControls() {
 }
 
 std::uint8_t CKeyMap::vkForKeyEvent(const QKeyEvent& e) {
-    if (const std::uint8_t vk = vkFromNativeKeycode(e.nativeScanCode())) return vk;
-    if (e.nativeScanCode() != 0) return 0;  // a key the tables do not know
-    return vkFromQtKey(e.key(), e.modifiers());
+    return korvex::vkForKeyEvent(e);
 }
 
 bool CKeyMap::captureKeyEvent(QKeyEvent* e) {

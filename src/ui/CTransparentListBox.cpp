@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "keys/NameOrder.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/Picture.h"
 
@@ -199,9 +200,12 @@ QRect CTransparentListBox::rowRect(int index) const {
 int CTransparentListBox::AddString(const QString& text, qintptr data) {
     int at = count();
     if (m_sorted) {
-        // Equal texts go after the ones already there, as a sorted list box does.
+        // The one name order of the program (the profile store sorts by it
+        // too, so entry i is always profile i); equal texts go after the ones
+        // already there, as a sorted list box does.
+        const std::u16string key = text.toStdU16String();
         at = 0;
-        while (at < count() && QString::compare(item(at)->text(), text, Qt::CaseInsensitive) <= 0) ++at;
+        while (at < count() && !nameLess(key, item(at)->text().toStdU16String())) ++at;
     }
     return InsertString(at, text, data);
 }
@@ -354,9 +358,17 @@ void CTransparentListBox::endEdit(bool commit) {
         if (index >= count()) return;
     }
     if (newText == oldText) return;
-    delete takeItem(index);
-    const int at = m_sorted ? AddString(newText) : InsertString(index, newText);
-    setSelectedIndex(at);
+    int at = index;
+    {
+        // Replacing the entry is the list's own doing, not the user choosing
+        // another one: like a list box, it reports no selection change on the
+        // way (the current row would otherwise wander to a neighbour and back).
+        const QSignalBlocker quiet(this);
+        delete takeItem(index);
+        at = m_sorted ? AddString(newText) : InsertString(index, newText);
+        setSelectedIndex(at);
+    }
+    viewport()->update();
     if (m_notify) Q_EMIT itemTextChanged(at, oldText);
     if (m_mode == ProfileMode) Q_EMIT itemEdited(m_startIndex, at);
 }

@@ -53,8 +53,9 @@ public:
                    QColor shadowColour, int shadowOffset);
     void setMode(int mode);
     int mode() const { return m_mode; }
-    // A sorted list puts every added entry at its place by text, ignoring
-    // case; an unsorted one keeps the order entries were added in.
+    // A sorted list puts every added entry at its place in the program's name
+    // order (keys/NameOrder.h: case and accents only break ties); an unsorted
+    // one keeps the order entries were added in.
     void setSorted(bool sorted) { m_sorted = sorted; }
     bool sorted() const { return m_sorted; }
     // Whether a changed entry is reported with itemTextChanged.

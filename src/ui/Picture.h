@@ -39,13 +39,12 @@ QImage CachedPicture(const QString& folder, const QString& file, qreal devicePix
 // character cell height in pixels (taller than the point size), transparent
 // background, no clipping.
 void DrawLabel(QPainter& target, const QString& text, int x, int y, int height, QColor colour = Qt::white);
+// The font DrawLabel draws with for a cell height, to measure a label first.
+QFont LabelFont(int height);
 
 // A tilde as a wave 7 pixels wide centred on `centre`: at label sizes the
 // font's own tilde is a flat dash.
 void DrawTilde(QPainter& target, QPointF centre, QColor colour);
-
-// The font DrawLabel uses for `height`.
-QFont LabelFont(int height);
 
 // Drops every kept picture (tests, and the artwork generator after writing).
 void ClearPictureCache();

@@ -228,6 +228,14 @@ TEST_F(MacroManagerFixture, RenameRefusesAnEmptyNameAndCutsLongOnes) {
     open({{u"Macro_001", {}}, {u"Macro_002", {}}});
     EXPECT_EQ(manager.renameMacro(0, u""), std::nullopt);
     EXPECT_EQ(names(), (Names{u"Macro_001", u"Macro_002"}));
+    // Blank names and another macro's exact name are refused; a name that
+    // differs in case only is a different name.
+    for (const std::u16string_view refused : {u"   ", u"\t", u"Macro_002"}) {
+        EXPECT_FALSE(manager.renameRefusal(0, refused).empty());
+        EXPECT_EQ(manager.renameMacro(0, refused), std::nullopt);
+    }
+    EXPECT_EQ(names(), (Names{u"Macro_001", u"Macro_002"}));
+    EXPECT_TRUE(manager.renameRefusal(0, u"macro_002").empty());
     EXPECT_EQ(manager.renameMacro(0, u"Macro_001"), std::optional<std::size_t>(0));
     EXPECT_EQ(manager.renameMacro(5, u"x"), std::nullopt);
 

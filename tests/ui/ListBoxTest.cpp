@@ -61,6 +61,11 @@ protected:
 TEST_F(ListBoxTest, SortedListOrdersByTextIgnoringCase) {
     fill({"profile_b", "Game", "alpha", "Profile_A"}, CTransparentListBox::ProfileMode, true);
     EXPECT_EQ(texts(), (QStringList{"alpha", "Game", "Profile_A", "profile_b"}));
+    // The profile store's order: accented letters beside their base letters,
+    // not after "Zeta", so entry i is profile i.
+    list->clear();
+    fill({"Zeta", "\u00C1bc", "Abd", "abc"}, CTransparentListBox::ProfileMode, true);
+    EXPECT_EQ(texts(), (QStringList{"abc", QString::fromUtf8("\u00C1bc"), "Abd", "Zeta"}));
     list->setSorted(false);
     EXPECT_EQ(list->AddString(QStringLiteral("0 first")), 4);  // unsorted: at the end
 }

@@ -576,24 +576,19 @@ TEST_F(MainWindowTest, FailedNotificationRegistrationIsReportedAndTheWindowWorks
     EXPECT_EQ(working().gameMode(), 0);
 }
 
-TEST_F(MainWindowTest, MacroManagerOkFillsTheSlotsAndSavesBothFiles) {
+TEST_F(MainWindowTest, MacroManagerButtonOpensTheManager) {
     start();
     const SettingsImage before = working();
-    bool answer = false;
+    int opened = 0;
     dlg->macroManager = [&] {
-        session->macros().record(0).setName(u"Combo");
-        session->macros().record(0).setLoopCount(3);
-        return answer;
+        ++opened;
+        return true;
     };
-    click(100, 350);  // cancelled: nothing changes
-    EXPECT_EQ(working(), before);
-    answer = true;
     click(100, 350);
-    EXPECT_FALSE(working().elementEquals(before, regions::MacroSlots, 0));
-    EXPECT_EQ(fileImage(), working());
-    MacroLibrary onDisk;
-    ASSERT_EQ(onDisk.load(data() / "MacroDefine.bin").status, MacroLibraryLoadStatus::Loaded);
-    EXPECT_EQ(onDisk.record(0).name(), u"Combo");
+    EXPECT_EQ(opened, 1);
+    // The manager hands its macros over through the session itself (see
+    // MacroWindowTest); the button adds nothing of its own.
+    EXPECT_EQ(working(), before);
 }
 
 TEST_F(MainWindowTest, DeletedButtonPictureDisappearsButStillReacts) {

@@ -29,6 +29,7 @@ using namespace korvex;
 
 bool drawConfigArtwork(const QString& pngRoot);  // ConfigArt.cpp
 bool drawKeyEditorArt(const QString& root);      // KeyEditorArt.cpp
+bool drawMacroManagerArt(const QString& root);   // MacroManagerArt.cpp
 
 namespace {
 
@@ -667,7 +668,8 @@ int main(int argc, char** argv) {
         drawMainPictures();
         const bool config = drawConfigArtwork(g_out);
         const bool editor = drawKeyEditorArt(g_out);
-        return config && editor;
+        const bool macros = drawMacroManagerArt(g_out);
+        return config && editor && macros;
     });
     if (!drawn) g_ok = false;
 
