@@ -90,7 +90,15 @@ int main(int argc, char** argv) {
     QTest::mouseMove(&dlg, QPoint(700, 520));
     dlg.activateWindow();
     dlg.setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(&dlg, Qt::Key_Tab);
+    // The help button comes first in the Tab round; Tab on until the effect box has it.
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, Qt::Key_Tab);
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String("Effect")) break;
+    }
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->objectName() != QLatin1String("Effect")) {
+        std::fprintf(stderr, "docshots: Tab never reached the effect box\n");
+        ok = false;
+    }
     shoot(QStringLiteral("focus-effect-box"));
     sink.target = nullptr;
     return ok ? 0 : 1;
