@@ -4,8 +4,8 @@
 //   <case> ratio=<measured/floor> measured_ms=<..> floor_ms=<..>
 // where the floor is the sum of the pauses the protocol prescribes for the
 // sequence plus the part of each awaited acknowledgement delay that no pause covers.
-// Every report is logged on the host side as the wire log does; after each set
-// of cases the log is checked for a pause shorter than the command set prescribes.
+// In the busy run every report is also logged on the host side as the wire log
+// does, and the logs are checked for a pause shorter than the command set prescribes.
 
 #include <algorithm>
 #include <atomic>
@@ -73,7 +73,8 @@ private:
     SteadyClock m_real;
 };
 
-// What the wire logs of the current set of cases showed.
+// Whether the cases log every report, and what the logs of the current set showed.
+bool g_logWire = false;
 PauseCheck g_wire;
 
 struct Rig {
@@ -82,10 +83,14 @@ struct Rig {
     std::unique_ptr<HidBackend> inner = keyboard.backend();
     std::mutex wireMutex;
     std::vector<std::string> wire;
-    std::unique_ptr<HidBackend> backend = makeLoggingBackend(*inner, clock, [this](const std::string& line) {
+    // The busy run logs every report for the pause check; the idle run
+    // measures the link alone.
+    std::unique_ptr<HidBackend> logged = g_logWire ? makeLoggingBackend(*inner, clock, [this](const std::string& line) {
         std::lock_guard lock(wireMutex);
         wire.push_back(line);
-    });
+    })
+                                                   : nullptr;
+    HidBackend& backend = logged ? *logged : *inner;
     MessageQueue queue;
     SettingsImage working, synced;
     UnitMask known = allUnits();
@@ -96,7 +101,7 @@ struct Rig {
         SimFaults f;
         f.ackDelay = kAckDelay;
         keyboard.setFaults(f);
-        connection = std::make_unique<DeviceConnection>(*backend, clock, queue, working, synced, known, version);
+        connection = std::make_unique<DeviceConnection>(backend, clock, queue, working, synced, known, version);
     }
     ~Rig() {
         connection.reset();  // the reader thread logs too
@@ -220,12 +225,13 @@ int main(int argc, char** argv) {
         }
     }
     runAll();
-    bool wireOk = checkWire();
+    bool wireOk = true;
     if (busy > 0) {
         Busy load{unsigned(busy)};
         g_suffix = "_busy";
+        g_logWire = true;
         runAll();
-        wireOk = checkWire() && wireOk;
+        wireOk = checkWire();
     }
     std::printf("pauses=%ld shorter_than_prescribed=%ld\n", CheckedClock::g_pauses.load(),
                 CheckedClock::g_short.load());

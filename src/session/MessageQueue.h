@@ -4,6 +4,7 @@
 // tests drive it the same way. Every handled message is recorded.
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -26,8 +27,11 @@ public:
         if (h) h(m);
     }
     void post(std::function<void()> task) override {
-        std::lock_guard lock(m_mutex);
-        m_tasks.push_back(std::move(task));
+        {
+            std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_posted.notify_one();
     }
     // Runs what is queued now; returns how many tasks ran.
     int drain() {
@@ -40,12 +44,18 @@ public:
         return int(tasks.size());
     }
     // Drains until `done` holds or `limit` passes (a liveness bound, not a timing check).
+    // A posted task wakes the wait at once (the full read hands its regions
+    // over that way); what `done` looks at otherwise is looked at again every
+    // millisecond.
     template <class Pred>
     bool drainUntil(Pred done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         auto end = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            if (drain() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (drain() == 0) {
+                std::unique_lock lock(m_mutex);
+                m_posted.wait_for(lock, std::chrono::milliseconds(1), [this] { return !m_tasks.empty(); });
+            }
         }
         return true;
     }
@@ -65,6 +75,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
+    std::condition_variable m_posted;
     std::deque<std::function<void()>> m_tasks;
     std::vector<WindowMessage> m_handled;
     std::function<void(const WindowMessage&)> m_handler;
