@@ -255,10 +255,8 @@ void CConfigureDlg::onItemEdited(int oldIndex, int newIndex) {
 // ---------------------------------------------------------------- painting and input
 
 void CConfigureDlg::paintEvent(QPaintEvent*) {
-    QImage frame(size(), QImage::Format_ARGB32);
-    frame.fill(qc(palette::WindowBottom));
-    {
-        QPainter p(&frame);
+    QImage frame;
+    RenderWindowFrame(*this, frame, qc(palette::WindowBottom), [this](QPainter& p) {
         for (const configure::Placement& pl : configure::kPlacements)
             DrawPicture(p, m_images, qs(pl.picture.file), pl.at.x, pl.at.y);
         for (const configure::Label& l : configure::kLabels)
@@ -275,10 +273,8 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
             p.setPen(qc(palette::TextDim));
             p.drawText(kNoteRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
         }
-    }
-    QPainter out(this);
-    out.setCompositionMode(QPainter::CompositionMode_Source);
-    out.drawImage(0, 0, frame);
+    });
+    ShowWindowFrame(*this, frame);
 }
 
 void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {

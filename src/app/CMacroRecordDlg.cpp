@@ -589,15 +589,8 @@ bool CMacroRecordDlg::regionShowsState1(int r) const {
 }
 
 void CMacroRecordDlg::paintEvent(QPaintEvent*) {
-    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
-    m_frame.fill(qc(palette::WindowBottom));
-    {
-        QPainter p(&m_frame);
-        paintFrame(p);
-    }
-    QPainter screen(this);
-    screen.setCompositionMode(QPainter::CompositionMode_Source);
-    screen.drawImage(0, 0, m_frame);
+    RenderWindowFrame(*this, m_frame, qc(palette::WindowBottom), [this](QPainter& p) { paintFrame(p); });
+    ShowWindowFrame(*this, m_frame);
 }
 
 void CMacroRecordDlg::paintFrame(QPainter& p) {

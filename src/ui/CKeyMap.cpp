@@ -442,11 +442,7 @@ void CKeyMap::draw(QPainter& p, const Picture& picture, int x, int y) {
 }
 
 QImage CKeyMap::renderFrame() {
-    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
-    m_frame.fill(qc(palette::Panel));
-    QPainter p(&m_frame);
-    paintFrame(p);
-    p.end();
+    RenderWindowFrame(*this, m_frame, qc(palette::Panel), [this](QPainter& p) { paintFrame(p); });
     QImage shot = m_frame.copy();
     // The child controls draw over the frame, as on screen.
     QPainter over(&shot);
@@ -456,15 +452,8 @@ QImage CKeyMap::renderFrame() {
 }
 
 void CKeyMap::paintEvent(QPaintEvent*) {
-    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
-    m_frame.fill(qc(palette::Panel));
-    {
-        QPainter p(&m_frame);
-        paintFrame(p);
-    }
-    QPainter screen(this);
-    screen.setCompositionMode(QPainter::CompositionMode_Source);
-    screen.drawImage(0, 0, m_frame);
+    RenderWindowFrame(*this, m_frame, qc(palette::Panel), [this](QPainter& p) { paintFrame(p); });
+    ShowWindowFrame(*this, m_frame);
 }
 
 void CKeyMap::paintFrame(QPainter& p) {

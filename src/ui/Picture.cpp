@@ -1,5 +1,7 @@
 #include "ui/Picture.h"
 
+#include <QWidget>
+
 #include <sys/stat.h>
 
 #include <QFile>
@@ -167,6 +169,24 @@ void DrawTilde(QPainter& target, QPointF c, QColor colour) {
     target.setBrush(Qt::NoBrush);
     target.drawPath(wave);
     target.restore();
+}
+
+void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill, const std::function<void(QPainter&)>& draw) {
+    const qreal ratio = window.devicePixelRatioF();
+    const QSize pixels = (QSizeF(window.size()) * ratio).toSize();
+    if (frame.size() != pixels || frame.devicePixelRatio() != ratio) {
+        frame = QImage(pixels, QImage::Format_RGB32);
+        frame.setDevicePixelRatio(ratio);
+    }
+    frame.fill(fill);
+    QPainter p(&frame);
+    draw(p);
+}
+
+void ShowWindowFrame(QWidget& window, const QImage& frame) {
+    QPainter screen(&window);
+    screen.setCompositionMode(QPainter::CompositionMode_Source);
+    screen.drawImage(0, 0, frame);
 }
 
 void ClearPictureCache() {

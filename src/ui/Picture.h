@@ -2,6 +2,8 @@
 // Pictures of the skinned windows: PNG files from a window's image folder,
 // always copied opaque at their natural size, and the shared white Arial labels.
 
+#include <functional>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,6 +11,8 @@
 #include <QString>
 
 class QPainter;
+
+class QWidget;
 
 namespace korvex {
 
@@ -45,6 +49,15 @@ QFont LabelFont(int height);
 // A tilde as a wave 7 pixels wide centred on `centre`: at label sizes the
 // font's own tilde is a flat dash.
 void DrawTilde(QPainter& target, QPointF centre, QColor colour);
+
+// A window's picture drawn anew into `frame` (kept between paints by its
+// owner) at the screen's own resolution: `frame` takes `window`'s size times
+// its device pixel ratio, is filled with `fill`, and `draw` paints on it in
+// layout pixels, so pictures come from their double-size files on a scaled
+// screen. Window thread.
+void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill, const std::function<void(QPainter&)>& draw);
+// Copies a frame to its window, from the window's paintEvent.
+void ShowWindowFrame(QWidget& window, const QImage& frame);
 
 // Drops every kept picture (tests, and the artwork generator after writing).
 void ClearPictureCache();
