@@ -246,8 +246,9 @@ void CConfigureDlg::onItemEdited(int oldIndex, int newIndex) {
     }
     const std::string oldName = m_store.profiles()[static_cast<std::size_t>(oldIndex)].name;
     const ProfileResult r = m_store.RenameProfile(static_cast<std::size_t>(oldIndex), newName);
-    // A refused name shows the old one again; the long-standing "Fail" goes
-    // under the program's title, the other reasons under the window's.
+    // A refused name shows the old one again; the bare "Fail" (the folder
+    // refused the rename itself) goes under the program's title, the other reasons
+    // under the window's.
     report(r, r.message == profile_messages::kRenameFailed ? kAppTitle : kCaption);
     refresh(r.ok ? r.name : oldName);
 }

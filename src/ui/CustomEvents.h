@@ -18,7 +18,8 @@ inline constexpr int WM_LIST_EDIT_END = 0x8841;
 
 static_assert(WM_TRAY_NOTIFY >= QEvent::User && WM_LIST_EDIT_END <= QEvent::MaxUser);
 
-// A message with the two parameters of the original window messages.
+// One of the messages above as a Qt event, with its two parameters (wParam,
+// lParam) as the sender filled them in.
 class MessageEvent : public QEvent {
 public:
     MessageEvent(int message, quintptr wParam, qintptr lParam)
