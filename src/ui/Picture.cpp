@@ -172,8 +172,7 @@ void DrawTilde(QPainter& target, QPointF c, QColor colour) {
     target.restore();
 }
 
-void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill,
-                       const std::function<void(QPainter&)>& draw) {
+void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill, const std::function<void(QPainter&)>& draw) {
     const qreal ratio = window.devicePixelRatioF();
     const QSize pixels = (QSizeF(window.size()) * ratio).toSize();
     if (frame.size() != pixels || frame.devicePixelRatio() != ratio) {
