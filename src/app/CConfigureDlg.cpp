@@ -25,11 +25,6 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Notes drawn in the empty lower part of the list area, where no entry can
-// ever be: the list holds at most six names.
-const QRect kNoteRect(configure::kListRect.left + 10, configure::kListRect.bottom - 74,
-                      configure::kListRect.width() - 20, 70);
-
 QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -279,7 +274,9 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
             f.setPixelSize(12);
             p.setFont(f);
             p.setPen(qc(palette::TextDim));
-            p.drawText(kNoteRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
+            const PixelRect r = configure::kNoteRect;
+            p.drawText(QRect(r.left, r.top, r.width(), r.height()),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
         }
     });
     ShowWindowFrame(*this, frame);

@@ -57,6 +57,11 @@ inline constexpr int kListControlId = 1016;
 // rules follow the same numbers.
 inline constexpr int kListRowHeight = 26;
 inline constexpr int kListTextIndent = 12;
+// The model's note is drawn in the empty lower part of the list area, where
+// no entry can ever be: the list holds at most six rows.
+inline constexpr PixelRect kNoteRect{kListRect.left + 10, kListRect.bottom - 74, kListRect.right - 10,
+                                     kListRect.bottom - 5};
+static_assert(kListRect.top + 6 * kListRowHeight <= kNoteRect.top, "six rows end above the note");
 
 // The region under a left-button release at (x, y) in the window, if any.
 constexpr std::optional<ProfileRegion> hitTest(int x, int y) {
