@@ -29,86 +29,49 @@ QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// The profile operations the manager asks for, carried out on the profile
-// folder and the session's working state. The one place the window reaches
-// the profiles: the files go through the ProfileStore, and a loaded or
-// imported state replaces the working one through the session's edit API,
-// whose change notice re-renders the main window.
+// The profile operations the manager asks for: the session's profile calls,
+// which keep the busy and unreadable-file guards, write the profiles and
+// keymap.bin, and announce a loaded state to the main window. The one place
+// the window reaches the profiles.
 class SessionProfiles final : public ProfileOperations {
 public:
-    SessionProfiles(Session& session, std::filesystem::path folder)
-        : m_session(session), m_store(std::move(folder)) {}
+    explicit SessionProfiles(Session& session) : m_session(session) {}
 
     ProfileListing profileList() override {
-        ProfileListing listing;
-        if (const ProfileResult r = m_store.Refresh(); !r.ok) listing.problem = r.line();
-        listing.profiles = m_store.profiles();
-        listing.note = m_store.listNote();
-        return listing;
+        const ProfileStore& store = m_session.profiles();
+        return {store.profiles(), store.listNote()};
     }
-    std::filesystem::path profileFolder() const override { return m_store.folder(); }
-    std::filesystem::path profileFile(const std::string& name) const override {
-        const auto i = m_store.find(name);
-        return i ? m_store.pathOf(*i) : std::filesystem::path();
+    std::filesystem::path profileFolder() override { return m_session.profiles().folder(); }
+    std::filesystem::path profileFile(const std::string& name) override {
+        const ProfileStore& store = m_session.profiles();
+        const auto i = store.find(name);
+        return i ? store.pathOf(*i) : std::filesystem::path();
     }
-    ProfileResult newProfile() override {
-        return m_store.CreateProfile(m_session.working(), m_session.state().workingTable);
-    }
-    ProfileResult copyProfile(const std::string& name) override {
-        return withIndex(name, [&](std::size_t i) { return m_store.CopyProfile(i); });
-    }
+    ProfileResult newProfile() override { return m_session.newProfile(); }
+    ProfileResult copyProfile(const std::string& name) override { return m_session.copyProfile(name); }
     ProfileResult saveProfile(const std::string& name,
                               const std::optional<std::filesystem::path>& exportTo) override {
-        return withIndex(name, [&](std::size_t i) {
-            return m_store.SaveProfile(i, m_session.working(), m_session.state().workingTable, exportTo);
-        });
+        return m_session.saveProfile(name, exportTo);
     }
-    ProfileResult loadProfile(const std::string& name) override {
-        return withIndex(name, [&](std::size_t i) {
-            return intoWorking([&](SettingsImage& image, KeyAssignmentTable& table) {
-                return m_store.LoadProfile(i, image, table);
-            });
-        });
-    }
+    ProfileResult loadProfile(const std::string& name) override { return m_session.loadProfile(name); }
     ProfileResult importProfile(const std::filesystem::path& file, const std::string& name) override {
-        return intoWorking([&](SettingsImage& image, KeyAssignmentTable& table) {
-            return m_store.ImportProfile(file, name, image, table);
-        });
+        return m_session.loadProfileFrom(name, file);
     }
     ProfileResult renameProfile(const std::string& name, const std::string& newName) override {
-        return withIndex(name, [&](std::size_t i) { return m_store.RenameProfile(i, newName); });
+        return m_session.renameProfile(name, newName);
     }
-    ProfileResult deleteProfile(const std::string& name) override {
-        return withIndex(name, [&](std::size_t i) { return m_store.DeleteProfile(i); });
-    }
+    ProfileResult deleteProfile(const std::string& name) override { return m_session.deleteProfile(name); }
 
 private:
-    template <class Operation>
-    ProfileResult withIndex(const std::string& name, Operation operation) {
-        const auto i = m_store.find(name);
-        if (!i) return {false, "The profile \"" + name + "\" is no longer in the profile folder.", {}, name};
-        return operation(*i);
-    }
-    // Runs `read` on copies of the working state; only a whole success replaces it.
-    template <class Read>
-    ProfileResult intoWorking(Read read) {
-        auto image = std::make_unique<SettingsImage>(m_session.working());
-        auto table = std::make_unique<KeyAssignmentTable>(m_session.state().workingTable);
-        const ProfileResult r = read(*image, *table);
-        if (r.ok) m_session.replaceWorking(*image, *table);
-        return r;
-    }
-
     Session& m_session;
-    ProfileStore m_store;
 };
 
 }  // namespace
 
-CConfigureDlg::CConfigureDlg(Session& session, std::filesystem::path profileFolder, QString imageFolder,
-                             QString exportFolder, Prompter& prompter, QWidget* parent)
+CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString exportFolder, Prompter& prompter,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_operations(std::make_unique<SessionProfiles>(session, std::move(profileFolder))),
+      m_operations(std::make_unique<SessionProfiles>(session)),
       m_model(*m_operations, exportFolder.toStdString()),
       m_images(std::move(imageFolder)),
       m_prompter(prompter) {
@@ -177,7 +140,6 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     m_list->setRowHeight(configure::kListRowHeight);
     m_list->setTextIndent(configure::kListTextIndent);
     m_model.open();
-    m_loggedProblem.clear();
     showModel();
 }
 
@@ -191,11 +153,6 @@ QImage CConfigureDlg::renderFrame() {
 // ---------------------------------------------------------------- model
 
 void CConfigureDlg::showModel() {
-    // A folder that cannot be listed is logged once per opening, not per redraw.
-    if (m_model.listProblem() != m_loggedProblem) {
-        m_loggedProblem = m_model.listProblem();
-        if (!m_loggedProblem.empty()) qCWarning(lcFiles).noquote() << qs(m_loggedProblem);
-    }
     m_list->endEdit(false);
     {
         // The list shows the model's selection; it is not the user choosing one.

@@ -39,11 +39,11 @@ public:
     static constexpr int kLoadCommand = static_cast<int>(ProfileCommand::Load);
     static constexpr int kDeleteCommand = static_cast<int>(ProfileCommand::Delete);
 
-    // `profileFolder`: the data folder's Configure folder; `imageFolder`: the
-    // window's pictures (png/Config/); `exportFolder`: where Save's chooser
-    // opens.
-    CConfigureDlg(Session& session, std::filesystem::path profileFolder, QString imageFolder,
-                  QString exportFolder, Prompter& prompter, QWidget* parent = nullptr);
+    // The profiles are the session's (its Configure folder); `imageFolder`:
+    // the window's pictures (png/Config/); `exportFolder`: where Save's
+    // chooser opens.
+    CConfigureDlg(Session& session, QString imageFolder, QString exportFolder, Prompter& prompter,
+                  QWidget* parent = nullptr);
     ~CConfigureDlg() override;
 
     // Opens one pixel up and left of `mainWindow` (screen coordinates) and
@@ -84,7 +84,6 @@ private:
     CTransparentListBox* m_list = nullptr;
     QMenu* m_menu = nullptr;
     QSize m_pictureSize;
-    std::string m_loggedProblem;
 };
 
 }  // namespace korvex

@@ -91,7 +91,7 @@ protected:
         }
         // As the application wires it.
         configure = std::make_unique<CConfigureDlg>(
-            *session, paths.profileFolder(), QString::fromStdString((paths.pngFolder() / "Config").string()),
+            *session, QString::fromStdString((paths.pngFolder() / "Config").string()),
             QString::fromStdString((root() / "exports").string()), prompter, dlg.get());
         dlg->profileManager = [this](QRect r) { configure->runModal(r); };
     }
