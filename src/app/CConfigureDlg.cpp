@@ -29,40 +29,56 @@ QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// The profile operations the manager asks for: the session's profile calls,
-// which keep the busy and unreadable-file guards, write the profiles and
-// keymap.bin, and announce a loaded state to the main window. The one place
-// the window reaches the profiles.
+// The profile operations the manager asks for: each is one session call, so
+// the window gets the session's guards and keymap.bin follows a loaded
+// profile; the session's change notice re-renders the main window.
 class SessionProfiles final : public ProfileOperations {
 public:
     explicit SessionProfiles(Session& session) : m_session(session) {}
 
     ProfileListing profileList() override {
+        ProfileListing listing;
         const ProfileStore& store = m_session.profiles();
-        return {store.profiles(), store.listNote()};
+        listing.profiles = store.profiles();
+        listing.note = store.listNote();
+        return listing;
     }
-    std::filesystem::path profileFolder() override { return m_session.profiles().folder(); }
-    std::filesystem::path profileFile(const std::string& name) override {
+    std::filesystem::path profileFolder() const override { return m_session.files().profiles; }
+    std::filesystem::path profileFile(const std::string& name) const override {
         const ProfileStore& store = m_session.profiles();
         const auto i = store.find(name);
         return i ? store.pathOf(*i) : std::filesystem::path();
     }
     ProfileResult newProfile() override { return m_session.newProfile(); }
-    ProfileResult copyProfile(const std::string& name) override { return m_session.copyProfile(name); }
+    ProfileResult copyProfile(const std::string& name) override {
+        return listed(name, [&] { return m_session.copyProfile(name); });
+    }
     ProfileResult saveProfile(const std::string& name,
                               const std::optional<std::filesystem::path>& exportTo) override {
-        return m_session.saveProfile(name, exportTo);
+        return listed(name, [&] { return m_session.saveProfile(name, exportTo); });
     }
-    ProfileResult loadProfile(const std::string& name) override { return m_session.loadProfile(name); }
+    ProfileResult loadProfile(const std::string& name) override {
+        return listed(name, [&] { return m_session.loadProfile(name); });
+    }
     ProfileResult importProfile(const std::filesystem::path& file, const std::string& name) override {
-        return m_session.loadProfileFrom(name, file);
+        return m_session.importProfile(file, name);
     }
     ProfileResult renameProfile(const std::string& name, const std::string& newName) override {
-        return m_session.renameProfile(name, newName);
+        return listed(name, [&] { return m_session.renameProfile(name, newName); });
     }
-    ProfileResult deleteProfile(const std::string& name) override { return m_session.deleteProfile(name); }
+    ProfileResult deleteProfile(const std::string& name) override {
+        return listed(name, [&] { return m_session.deleteProfile(name); });
+    }
 
 private:
+    // A name the list showed may have gone from the folder meanwhile.
+    template <class Operation>
+    ProfileResult listed(const std::string& name, Operation operation) {
+        if (!m_session.profiles().find(name))
+            return {false, "The profile \"" + name + "\" is no longer in the profile folder.", {}, name};
+        return operation();
+    }
+
     Session& m_session;
 };
 

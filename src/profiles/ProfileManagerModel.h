@@ -40,8 +40,8 @@ public:
     // Lists the folder again.
     virtual ProfileListing profileList() = 0;
     // The folder the profiles live in, and the file of one listed profile.
-    virtual std::filesystem::path profileFolder() = 0;
-    virtual std::filesystem::path profileFile(const std::string& name) = 0;
+    virtual std::filesystem::path profileFolder() const = 0;
+    virtual std::filesystem::path profileFile(const std::string& name) const = 0;
     // A new profile (Profile_1, Profile_2, ...) holding the working state.
     virtual ProfileResult newProfile() = 0;
     // A new profile "Copy of NAME" with the content of `name`.

@@ -39,8 +39,8 @@ public:
         if (names.size() > kMaxProfiles) listing.note = std::to_string(names.size() - kMaxProfiles) + " more";
         return listing;
     }
-    fs::path profileFolder() override { return m_folder; }
-    fs::path profileFile(const std::string& name) override { return m_folder / (name + ".bin"); }
+    fs::path profileFolder() const override { return m_folder; }
+    fs::path profileFile(const std::string& name) const override { return m_folder / (name + ".bin"); }
 
     ProfileResult newProfile() override { return add("new", "Profile_" + std::to_string(names.size() + 1)); }
     ProfileResult copyProfile(const std::string& name) override {
