@@ -156,7 +156,6 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     m_list->setRowHeight(configure::kListRowHeight);
     m_list->setTextIndent(configure::kListTextIndent);
     m_model.open();
-    m_loggedProblem.clear();
     showModel();
 }
 
@@ -170,11 +169,6 @@ QImage CConfigureDlg::renderFrame() {
 // ---------------------------------------------------------------- model
 
 void CConfigureDlg::showModel() {
-    // A folder that cannot be listed is logged once per opening, not per redraw.
-    if (m_model.listProblem() != m_loggedProblem) {
-        m_loggedProblem = m_model.listProblem();
-        if (!m_loggedProblem.empty()) qCWarning(lcFiles).noquote() << qs(m_loggedProblem);
-    }
     m_list->endEdit(false);
     {
         // The list shows the model's selection; it is not the user choosing one.

@@ -269,7 +269,7 @@ bool CZerkalDlg::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
+void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr) {
     switch (id) {
         case WM_TRAY_WARNING:
             trayWarning(wParam);
