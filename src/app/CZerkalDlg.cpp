@@ -47,6 +47,10 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+void drawLabel(QPainter& p, const Label& l) {
+    DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+}
+
 const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
 const QString kReadIncomplete =
     QStringLiteral("Part of the keyboard could not be read \u2014 click here to read it again");
@@ -173,17 +177,17 @@ void CZerkalDlg::initDialog() {
         s->setPageStep(1);
         s->setChannelBitmaps();
     }
-    m_speed->setRange(0, 9);
+    m_speed->setRange(0, kSpeedSliderMax);
     m_speed->m_iCtrlID = kSpeedSliderId;
     // A user's move goes straight into the working state; positions set from
     // the state are set with signals blocked, so they never write back.
     connect(m_speed, &QAbstractSlider::valueChanged, this, [this](int v) { m_core.setSpeed(v); });
     connect(m_brightness, &QAbstractSlider::valueChanged, this, [this](int v) { m_core.setBrightness(v); });
     connect(m_reportRate, &QAbstractSlider::valueChanged, this, [this](int v) { m_core.setReportRate(v); });
-    m_brightness->setRange(0, 50);
+    m_brightness->setRange(0, kBrightnessSliderMax);
     setSliderQuietly(m_brightness, 1);
     m_brightness->m_iCtrlID = kBrightnessSliderId;
-    m_reportRate->setRange(0, 3);
+    m_reportRate->setRange(0, kReportRateSliderMax);
     setSliderQuietly(m_reportRate, 1);
     m_reportRate->m_iCtrlID = kReportRateSliderId;
     setUpAccess();
@@ -646,12 +650,8 @@ void CZerkalDlg::mouseMoveEvent(QMouseEvent* e) {
     // to itself, so Qt may still believe the button is down: a move handed to
     // the window manager ends the press here and now.
     const MoveOutcome o = m_model->mouseMove(p.x(), p.y(), held && !m_systemMoving);
-    // The help menu's two rows that act light up under the mouse.
-    const int helpRow = m_model->helpMenuOpen() && kHelpMenuRect.contains(p.x(), p.y())
-                            ? (p.y() - kHelpMenuRect.top) / kHelpRowHeight
-                            : -1;
-    if (helpRow != m_helpHoverRow) {
-        m_helpHoverRow = helpRow;
+    if (o.helpRowChanged) {
+        const int helpRow = m_model->helpHoverRow();
         setCursor(helpRow == 0 || helpRow == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
         invalidate();
     }
@@ -806,28 +806,28 @@ void CZerkalDlg::paintComposite(QPainter& p) {
     draw(p, place::CancelButton);
     draw(p, place::SaveButton);
     draw(p, place::Config);
-    DrawLabel(p, QStringLiteral("Profile"), 45, 610, 16);
-    DrawLabel(p, QStringLiteral("Close"), 872, 612, 16);
+    drawLabel(p, regionRecord(hit::Profile).label);
+    drawLabel(p, regionRecord(hit::Close).label);
     paintApplyButton(p);
     paintPanel(p);
     paintStatusLine(p);
     // The help menu lies over everything it covers.
     if (m_model->helpMenuOpen()) {
         draw(p, place::HelpWindow);
-        if (m_helpHoverRow == 0 || m_helpHoverRow == 1)
-            p.fillRect(QRect(kHelpMenuRect.left + 4, kHelpMenuRect.top + kHelpRowHeight * m_helpHoverRow + 1,
+        if (const int row = m_model->helpHoverRow(); row == 0 || row == 1)
+            p.fillRect(QRect(kHelpMenuRect.left + 4, kHelpMenuRect.top + kHelpRowHeight * row + 1,
                              kHelpMenuRect.width() - 5, kHelpRowHeight - 1),
                        QColor(62, 30, 36));
-        DrawLabel(p, QStringLiteral("Reset"), 850, 25, 15);
-        DrawLabel(p, QStringLiteral("Update Firmware"), 850, 50, 15);
-        DrawLabel(p, QStringLiteral("Ver: 1.1"), 850, 75, 15);
+        drawLabel(p, regionRecord(hit::HelpReset).label);
+        drawLabel(p, regionRecord(hit::HelpUpdateFirmware).label);
+        drawLabel(p, label::HelpVersion);
     }
     paintFocusRing(p);
 }
 
 void CZerkalDlg::paintApplyButton(QPainter& p) {
     if (!actionRunning()) {
-        DrawLabel(p, QStringLiteral("Apply"), 934, 612, 16);
+        drawLabel(p, regionRecord(hit::Apply).label);
         return;
     }
     // The button fills from the left as the steps go out.
@@ -879,14 +879,13 @@ void CZerkalDlg::paintKeyboard(QPainter& p) {
     if (!o.litKeys.empty()) {
         const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file), p.device()->devicePixelRatioF());
         for (int k : o.litKeys) {
-            const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
+            const Rect r = KeyLayout[static_cast<std::size_t>(k)].rect;
             DrawPicturePart(p, lit, QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
                             r.left + kKeyboardOrigin.x, r.top + kKeyboardOrigin.y);
         }
     }
     for (const KeyboardView::Fill& f : o.fills) {
-        const auto& g = kKeyGeometry[static_cast<std::size_t>(f.key)];
-        const PixelRect r = g.windowRect();
+        const Rect r = keyWindowRect(static_cast<std::size_t>(f.key));
         p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
                    QColor(f.colour.red, f.colour.green, f.colour.blue));
         if (f.label) drawDiyLabel(p, f.key, f.colour);
@@ -919,32 +918,32 @@ void CZerkalDlg::paintPanel(QPainter& p) {
     const bool listOpen = m_model->effectListOpen();
 
     draw(p, place::LightHeader);
-    DrawLabel(p, QStringLiteral("Light"), 19, 110, 15);
+    drawLabel(p, regionRecord(hit::LightHeader).label);
     draw(p, place::EffectSection);
-    DrawLabel(p, QStringLiteral("Effect"), 28, 137, 15);
+    drawLabel(p, label::Effect);
     draw(p, place::EffectBox);
 
     if (hasSpeed(code)) {
         draw(p, place::Freq);
         if (m_model->speedSliderVisible()) paintSlider(p, m_speed);
         if (!listOpen) {
-            DrawLabel(p, QStringLiteral("Speed"), 28, 290, 13);
-            DrawLabel(p, QStringLiteral("Slow"), 28, 317, 13);
-            DrawLabel(p, QStringLiteral("Fast"), 230, 317, 13);
+            drawLabel(p, label::Speed);
+            drawLabel(p, label::Slow);
+            drawLabel(p, label::Fast);
         }
     }
     // The slider's opaque track first, so it does not cut the labels below it.
     if (m_model->brightnessSliderVisible()) paintSlider(p, m_brightness);
-    DrawLabel(p, QStringLiteral("Brightness"), 28, 247, 13);
-    DrawLabel(p, QStringLiteral("Dark"), 28, 274, 13);
-    DrawLabel(p, QStringLiteral("Bright"), 230, 274, 13);
+    drawLabel(p, label::Brightness);
+    drawLabel(p, label::Dark);
+    drawLabel(p, label::Bright);
 
     if (!isDiyEffect(code)) {
         if (code != kEffectStatic) draw(p, place::MultiColour);
         const bool grey = multiColourOnly(code);
         for (int k = 0; k < 7; ++k) {
             const Rgb c = img.colour(static_cast<std::size_t>(k));
-            const PixelRect r = swatchRect(k);
+            const Rect r = swatchRect(k);
             p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
                        grey ? QColor(192, 192, 192) : QColor(c.red, c.green, c.blue));
         }
@@ -954,7 +953,7 @@ void CZerkalDlg::paintPanel(QPainter& p) {
             p.drawRect(26 + 25 * (img.colourMode() - 1), 221, 22, 22);
     }
     if (m_model->directionVisible()) {
-        DrawLabel(p, QStringLiteral("Direction"), 29, 177, 15);
+        drawLabel(p, label::Direction);
         draw(p, place::DirTop);
         draw(p, place::DirBottom);
         draw(p, place::DirRight);
@@ -977,42 +976,42 @@ void CZerkalDlg::paintPanel(QPainter& p) {
         const bool diy = m_model->diyEditMode();
         draw(p, diy ? pic::Disable : pic::Enable, place::KeymapRadio);
         draw(p, diy ? pic::Enable : pic::Disable, place::DiyRadio);
-        DrawLabel(p, QStringLiteral("Keymap"), 45, 197, 15);
-        DrawLabel(p, QStringLiteral("DIY"), 147, 197, 15);
+        drawLabel(p, regionRecord(hit::KeymapToggle).label);
+        drawLabel(p, regionRecord(hit::DiyToggle).label);
     }
     if (const int row = m_model->effectRow(); row >= 0)
         DrawLabel(p, qs(kEffects[static_cast<std::size_t>(row)].name), 28, 158, 14);
 
     draw(p, place::MacroSection);
     draw(p, place::MacroButton);
-    DrawLabel(p, QStringLiteral("Macro Manager"), 21, 347, 15);
+    drawLabel(p, regionRecord(hit::MacroManager).label);
 
     draw(p, place::GameModeSection);
-    DrawLabel(p, QStringLiteral("Game Mode"), 19, 390, 15);
+    drawLabel(p, regionRecord(hit::GameModeHeader).label);
     const bool game = img.gameMode() == 1;
     draw(p, game ? pic::Enable : pic::Disable, place::GameModeOnRadio);
     draw(p, game ? pic::Disable : pic::Enable, place::GameModeOffRadio);
-    DrawLabel(p, QStringLiteral("ON"), 51, 421, 15);
-    DrawLabel(p, QStringLiteral("OFF"), 105, 421, 15);
+    drawLabel(p, regionRecord(hit::GameModeOn).label);
+    drawLabel(p, regionRecord(hit::GameModeOff).label);
 
-    DrawLabel(p, QStringLiteral("Win Lock"), 149, 390, 15);
+    drawLabel(p, label::WinLock);
     const bool lock = img.winLock() == 1;
     draw(p, lock ? pic::Enable : pic::Disable, place::WinLockOnRadio);
     draw(p, lock ? pic::Disable : pic::Enable, place::WinLockOffRadio);
-    DrawLabel(p, QStringLiteral("ON"), 181, 421, 15);
-    DrawLabel(p, QStringLiteral("OFF"), 235, 421, 15);
+    drawLabel(p, regionRecord(hit::WinLockOn).label);
+    drawLabel(p, regionRecord(hit::WinLockOff).label);
 
     draw(p, place::ResponseSection);
-    DrawLabel(p, QStringLiteral("Response Time"), 19, 445, 15);
+    drawLabel(p, regionRecord(hit::ResponseHeader).label);
     draw(p, place::ResponseBox);
     DrawLabel(p, QStringLiteral("%1 ms").arg(responseTimeMs(img.responseTime())), 100, 473, 15);
 
     draw(p, place::ReportRateSection);
-    DrawLabel(p, QStringLiteral("Report Rate"), 19, 520, 15);
+    drawLabel(p, regionRecord(hit::ReportRateHeader).label);
     paintSlider(p, m_reportRate);
     paintSliderValues(p);
 
-    auto drawRows = [&](const PixelRect& area, int rows, int textX, auto textOf) {
+    auto drawRows = [&](const Rect& area, int rows, int textX, auto textOf) {
         for (int i = 0; i < rows; ++i) {
             const QRect row(area.left, area.top + kListRowHeight * i, area.width(), kListRowHeight + 1);
             p.fillRect(row, i == m_model->hoveredRow() ? QColor(80, 0, 0) : QColor(59, 59, 59));
@@ -1031,136 +1030,10 @@ void CZerkalDlg::paintPanel(QPainter& p) {
 
 void CZerkalDlg::setUpAccess() {
     setAccessibleName(QStringLiteral("Korvex"));
-    MainWindowAccess::Hooks h;
-    h.press = [this](QPoint at) { pressAt(at); };
-    h.shown = [this](int result) { return regionShown(result); };
-    h.checked = [this](int result) { return regionChecked(result); };
-    h.value = [this](int result) { return regionValue(result); };
-    h.moveInList = [this](int delta) { return moveInList(delta); };
-    h.chooseInList = [this] { return chooseInList(); };
-    h.closeList = [this] {
-        if (!m_model->effectListOpen() && !m_model->responseListOpen()) return false;
-        m_model->closePopups();
-        invalidate();
-        return true;
-    };
-    m_access = new MainWindowAccess(this, m_brightness, m_speed, m_reportRate, std::move(h));
+    m_access = new MainWindowAccess(this, *m_model, m_brightness, m_speed, m_reportRate, [this] {
+        if (!m_ended) invalidate();
+    });
     connect(m_access, &MainWindowAccess::ringChanged, this, &CZerkalDlg::invalidate);
-}
-
-void CZerkalDlg::pressAt(QPoint at) {
-    // Exactly what a click there does.
-    QPointer<CZerkalDlg> self(this);
-    m_model->leftButtonDown(at.x(), at.y());
-    m_model->leftButtonUp(at.x(), at.y());
-    if (self && !m_ended) invalidate();
-}
-
-bool CZerkalDlg::regionShown(int result) const {
-    if (result >= kHelpReset && result <= kHelpUpdateFirmware) return m_model->helpMenuOpen();
-    const PixelRect area = regionRect(result);
-    auto under = [&](const PixelRect& r) {
-        return area.left <= r.right && r.left <= area.right && area.top <= r.bottom && r.top <= area.bottom;
-    };
-    // An open list or menu covers what lies under it.
-    if (m_model->effectListOpen() && result != hit::EffectBox && under(kEffectListRect)) return false;
-    if (m_model->responseListOpen() && result != hit::ResponseBox && under(kResponseListRect)) return false;
-    if (m_model->helpMenuOpen() && result != hit::Help && under(kHelpMenuRect)) return false;
-    const int code = m_core.working().effectCode();
-    switch (result) {
-        case hit::DirectionTop:
-        case hit::DirectionBottom:
-        case hit::DirectionRight:
-        case hit::DirectionLeft:
-            return m_model->directionVisible();
-        case hit::KeymapToggle:
-        case hit::DiyToggle:
-            return isDiyEffect(code) && !m_model->directionVisible();
-        case hit::SwatchMulti:
-            return m_model->coloursVisible() && code != kEffectStatic;
-        default:
-            if (result >= hit::Swatch0 && result < hit::SwatchMulti) return m_model->coloursVisible();
-            return true;
-    }
-}
-
-bool CZerkalDlg::regionChecked(int result) const {
-    const SettingsImage& img = m_core.working();
-    switch (result) {
-        case hit::DirectionTop:
-            return Direction(img.effectDirection()) == Direction::Top;
-        case hit::DirectionBottom:
-            return Direction(img.effectDirection()) == Direction::Bottom;
-        case hit::DirectionRight:
-            return Direction(img.effectDirection()) == Direction::Right;
-        case hit::DirectionLeft:
-            return Direction(img.effectDirection()) == Direction::Left;
-        case hit::KeymapToggle:
-            return !m_model->diyEditMode();
-        case hit::DiyToggle:
-            return m_model->diyEditMode();
-        case hit::GameModeOn:
-            return img.gameMode() == 1;
-        case hit::GameModeOff:
-            return img.gameMode() != 1;
-        case hit::WinLockOn:
-            return img.winLock() == 1;
-        case hit::WinLockOff:
-            return img.winLock() != 1;
-        default:
-            if (result >= hit::Swatch0 && result <= hit::SwatchMulti)
-                return img.colourMode() == result - hit::Swatch0 + 1;
-            return false;
-    }
-}
-
-QString CZerkalDlg::regionValue(int result) const {
-    if (result == hit::EffectBox) {
-        const int row = m_model->effectRow();
-        return row >= 0 ? qs(kEffects[static_cast<std::size_t>(row)].name) : QString();
-    }
-    if (result == hit::ResponseBox)
-        return QStringLiteral("%1 ms").arg(responseTimeMs(m_core.working().responseTime()));
-    return {};
-}
-
-bool CZerkalDlg::moveInList(int delta) {
-    PixelRect area;
-    int rows = 0, current = m_model->hoveredRow();
-    if (m_model->effectListOpen()) {
-        area = kEffectListRect;
-        rows = kEffectListRows;
-        if (current < 0) current = m_model->effectRow();
-    } else if (m_model->responseListOpen()) {
-        area = kResponseListRect;
-        rows = kResponseListRows;
-        if (current < 0) current = m_core.working().responseTime() - 1;
-    } else {
-        return false;
-    }
-    const int row = current < 0 ? 0 : std::clamp(current + delta, 0, rows - 1);
-    // The row under the keyboard is the row under the mouse would be.
-    m_model->mouseMove(area.left + 10, area.top + kListRowHeight * row + kListRowHeight / 2, false);
-    invalidate();
-    return true;
-}
-
-bool CZerkalDlg::chooseInList() {
-    PixelRect area;
-    if (m_model->effectListOpen())
-        area = kEffectListRect;
-    else if (m_model->responseListOpen())
-        area = kResponseListRect;
-    else
-        return false;
-    const int row = m_model->hoveredRow();
-    if (row < 0) {
-        m_model->closePopups();  // nothing moved to: keep what was chosen
-        invalidate();
-    } else {
-        pressAt(QPoint(area.left + 10, area.top + kListRowHeight * row + kListRowHeight / 2));
-    }
-    return true;
 }
 
 void CZerkalDlg::paintFocusRing(QPainter& p) {

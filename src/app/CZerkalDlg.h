@@ -163,13 +163,6 @@ private:
 
     // Focus, keys and accessibility for the drawn regions.
     void setUpAccess();
-    // A click at a window point from the keyboard or an accessibility tool.
-    void pressAt(QPoint at);
-    bool regionShown(int result) const;
-    bool regionChecked(int result) const;
-    QString regionValue(int result) const;
-    bool moveInList(int delta);
-    bool chooseInList();
     void paintFocusRing(QPainter& p);
     void paintSliderValues(QPainter& p);
 
@@ -197,7 +190,6 @@ private:
     CBitSlider* m_reportRate = nullptr;
     bool m_reportRatePlaced = false;
     MainWindowAccess* m_access = nullptr;
-    int m_helpHoverRow = -1;  // help menu row under the mouse, -1 none
     std::unique_ptr<DeviceWatcher> m_watcher;
     QSocketNotifier* m_watchNotifier = nullptr;
     QSystemTrayIcon* m_tray = nullptr;

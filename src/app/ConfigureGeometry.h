@@ -23,11 +23,11 @@ inline constexpr int Delete = 2;
 
 struct Placement {
     PictureSpec picture;
-    PixelPoint at;
-    PixelRect area;  // reacts to a left-button release; meaningless for hit::None
+    Point at;
+    Rect area;  // reacts to a left-button release; meaningless for hit::None
     int result;
 
-    constexpr PixelRect pictureRect() const {
+    constexpr Rect pictureRect() const {
         return {at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1};
     }
 };
@@ -41,12 +41,6 @@ inline constexpr std::array<Placement, 4> kPlacements{{
 }};
 inline constexpr const Placement& kBackground = kPlacements[0];
 
-struct Label {
-    std::string_view text;
-    PixelPoint at;
-    int height;
-};
-
 // Drawn over the pictures, in the shared label style.
 inline constexpr std::array<Label, 3> kLabels{{
     {"Profile", {10, 10}, 15},
@@ -55,7 +49,7 @@ inline constexpr std::array<Label, 3> kLabels{{
 }};
 
 // The profile list: left, top, and its size of 260 x 540.
-inline constexpr PixelRect kListRect{1, 34, 260, 573};
+inline constexpr Rect kListRect{1, 34, 260, 573};
 inline constexpr int kListControlId = 1016;
 // Rows of the list, and the room left of their text; the artwork's row
 // rules follow the same numbers.
@@ -71,7 +65,7 @@ constexpr int hitTest(int x, int y) {
 
 constexpr bool placementsFit() {
     for (const Placement& p : kPlacements) {
-        const PixelRect r = p.pictureRect();
+        const Rect r = p.pictureRect();
         if (r.left < 0 || r.top < 0 || r.right >= kWidth || r.bottom >= kHeight) return false;
         if (p.result != hit::None && (p.area.left < r.left || p.area.top < r.top || p.area.right > r.right ||
                                       p.area.bottom > r.bottom))

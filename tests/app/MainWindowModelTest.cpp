@@ -77,8 +77,8 @@ struct ModelFixture : ::testing::Test {
         model.leftButtonUp(x, y);
     }
     // Window point inside key k.
-    static PixelPoint keyPoint(int k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+    static Point keyPoint(int k) {
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 };
@@ -154,8 +154,8 @@ TEST(KeyboardViewTest, KeyHitTestUsesTheGeometryAndSkipsWinAndFnWhenEditingKeys)
         EXPECT_EQ(KeyboardView::hitTest(c.x, c.y, c.diy), c.expected);
     }
     // Every key is found at its own centre in DIY mode: no key hides behind an earlier one.
-    for (int k = 0; k < kViewKeyCount; ++k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+    for (int k = 0; k < int(kKeyCount); ++k) {
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         EXPECT_EQ(KeyboardView::hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2, true), k)
             << "key " << k;
     }
@@ -326,7 +326,7 @@ TEST_F(ModelFixture, HelpMenuSwallowsEveryClick) {
     actions.calls.clear();
     click(944, 10);
     click(900, 22 + 25 * 2 + 5);  // the version row does nothing
-    const PixelPoint k = keyPoint(40);
+    const Point k = keyPoint(40);
     click(944, 10);
     click(k.x, k.y);  // a key under the closed menu's click opens no editor
     EXPECT_TRUE(actions.calls.empty());
@@ -337,7 +337,7 @@ TEST_F(ModelFixture, HelpMenuSwallowsEveryClick) {
 }
 
 TEST_F(ModelFixture, KeyClickEditsOrColours) {
-    PixelPoint p = keyPoint(42);  // Q
+    Point p = keyPoint(42);  // Q
     click(p.x, p.y);
     EXPECT_EQ(actions.calls, std::vector<std::string>{"editKey 42"});
     EXPECT_EQ(model.currentKeyIndex(), 42);
@@ -380,7 +380,7 @@ TEST_F(ModelFixture, DraggingOnlyFromTheBackground) {
     EXPECT_FALSE(model.mouseMove(700, 500, true).startDrag);
     model.mouseMove(700, 500, false);
 
-    const PixelPoint k = keyPoint(50);
+    const Point k = keyPoint(50);
     model.leftButtonDown(k.x, k.y);
     EXPECT_FALSE(model.mouseMove(700, 500, true).startDrag);
     model.leftButtonUp(700, 500);
@@ -388,7 +388,7 @@ TEST_F(ModelFixture, DraggingOnlyFromTheBackground) {
 }
 
 TEST_F(ModelFixture, HoverRepaintsOnKeyChangeAndListRows) {
-    const PixelPoint a = keyPoint(10), b = keyPoint(11);
+    const Point a = keyPoint(10), b = keyPoint(11);
     EXPECT_TRUE(model.mouseMove(a.x, a.y, false).repaint);
     EXPECT_FALSE(model.mouseMove(a.x + 1, a.y, false).repaint);
     EXPECT_TRUE(model.mouseMove(b.x, b.y, false).repaint);
@@ -422,7 +422,7 @@ TEST(KeyboardViewTest, DiyOverlayFillsColouredKeysOnly) {
     std::array<Byte, 255> changed{};
     changed[5] = 1;
     image.effectCode() = 52;
-    for (int k = 0; k < kViewKeyCount; ++k)
+    for (int k = 0; k < int(kKeyCount); ++k)
         image.setDiyColour(1, KeyLayout[static_cast<std::size_t>(k)].position, Rgb{200, 10, 10});
     image.setDiyColour(1, KeyLayout[42].position, Rgb{0, 0, 0});  // black: shown unfilled
     image.setDiyColour(0, KeyLayout[43].position, Rgb{5, 5, 5});  // another table
@@ -435,7 +435,7 @@ TEST(KeyboardViewTest, DiyOverlayFillsColouredKeysOnly) {
         EXPECT_EQ(f.label, f.key != 16) << "key " << f.key;
     }
     ASSERT_TRUE(o.outline);
-    const PixelRect r = kKeyGeometry[42].rect;
+    const Rect r = KeyLayout[42].rect;
     EXPECT_EQ(o.outline->left, r.left + 273);
     EXPECT_EQ(o.outline->bottom, r.bottom + 89);
 

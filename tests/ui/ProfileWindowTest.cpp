@@ -479,7 +479,7 @@ TEST_F(ProfileWindowTest, AfterTheManagerClosesTheMainWindowShowsTheLoadedProfil
         command(CConfigureDlg::kLoadCommand);
         clickWindow(255, 17);
     });
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(50, 620));  // Profile
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, uitest::regionCentre(hit::Profile));
     EXPECT_FALSE(configure->isVisible());
     ASSERT_EQ(reads.count(), 1);
     EXPECT_EQ(reads.front().front().toInt(), 1);
