@@ -1,4 +1,5 @@
 #include "app/MainWindowAccess.h"
+#include "app/QtText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,10 +14,6 @@
 namespace korvex {
 
 namespace {
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QRect qrect(const Rect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
@@ -185,6 +182,10 @@ void MainWindowAccess::sync() {
 
 QWidget* MainWindowAccess::ringed() const {
     return m_ringed && m_ringed->isVisible() && m_ringed->hasFocus() ? m_ringed.data() : nullptr;
+}
+
+bool MainWindowAccess::swallowedByWindow(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_F1;
 }
 
 QWidget* MainWindowAccess::proxyFor(int result) const {

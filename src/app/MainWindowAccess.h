@@ -53,6 +53,9 @@ public:
     QWidget* ringed() const;
     // Focus chain order, for tests and for the paint.
     const std::vector<QWidget*>& focusChain() const { return m_chain; }
+    // Keys the window itself takes and drops when no control has the focus:
+    // Enter, Esc and F1 neither end the window nor ask for help.
+    static bool swallowedByWindow(int key);
     // The stand-in of a hit result or of a key, or null.
     QWidget* proxyFor(int result) const;
     QWidget* keyProxy(int key) const;
