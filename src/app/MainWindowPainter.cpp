@@ -260,18 +260,11 @@ void MainWindowPainter::paintPanel(QPainter& p) {
 
     draw(p, place::GameModeSection);
     drawLabel(p, regionRecord(hit::GameModeHeader).label);
-    const bool game = img.gameMode() == 1;
-    draw(p, game ? pic::Enable : pic::Disable, place::GameModeOnRadio);
-    draw(p, game ? pic::Disable : pic::Enable, place::GameModeOffRadio);
-    drawLabel(p, regionRecord(hit::GameModeOn).label);
-    drawLabel(p, regionRecord(hit::GameModeOff).label);
-
+    paintOnOff(p, img.gameMode() == 1, place::GameModeOnRadio, hit::GameModeOn, place::GameModeOffRadio,
+               hit::GameModeOff);
     drawLabel(p, label::WinLock);
-    const bool lock = img.winLock() == 1;
-    draw(p, lock ? pic::Enable : pic::Disable, place::WinLockOnRadio);
-    draw(p, lock ? pic::Disable : pic::Enable, place::WinLockOffRadio);
-    drawLabel(p, regionRecord(hit::WinLockOn).label);
-    drawLabel(p, regionRecord(hit::WinLockOff).label);
+    paintOnOff(p, img.winLock() == 1, place::WinLockOnRadio, hit::WinLockOn, place::WinLockOffRadio,
+               hit::WinLockOff);
 
     draw(p, place::ResponseSection);
     drawLabel(p, regionRecord(hit::ResponseHeader).label);
@@ -296,6 +289,14 @@ void MainWindowPainter::paintPanel(QPainter& p) {
     if (m_scene.model.responseListOpen())
         drawRows(kResponseListRect, kResponseListRows, 97,
                  [](int i) { return QStringLiteral("%1ms").arg(2 * (i + 1)); });
+}
+
+void MainWindowPainter::paintOnOff(QPainter& p, bool on, const Placement& onRadio, hit::Region onRegion,
+                                   const Placement& offRadio, hit::Region offRegion) {
+    draw(p, on ? pic::Enable : pic::Disable, onRadio);
+    draw(p, on ? pic::Disable : pic::Enable, offRadio);
+    drawLabel(p, regionRecord(onRegion).label);
+    drawLabel(p, regionRecord(offRegion).label);
 }
 
 void MainWindowPainter::paintFocusRing(QPainter& p) {

@@ -63,6 +63,9 @@ private:
     void paintApplyButton(QPainter& p);
     void paintStatusLine(QPainter& p);
     void paintFocusRing(QPainter& p);
+    // A pair of ON/OFF radios with their captions.
+    void paintOnOff(QPainter& p, bool on, const Placement& onRadio, hit::Region onRegion,
+                    const Placement& offRadio, hit::Region offRegion);
     void draw(QPainter& p, std::string_view file, int x, int y);
     void draw(QPainter& p, const Placement& at);
     // A picture of the same size as the placed one (the "on" state of a radio or arrow).

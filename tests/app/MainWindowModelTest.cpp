@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/KeyboardView.h"
@@ -445,4 +446,107 @@ TEST(KeyboardViewTest, DiyOverlayFillsColouredKeysOnly) {
     image.effectCode() = 60;  // past DIY5: no table to read
     o = KeyboardView::overlay(image, changed, true, 42);
     EXPECT_TRUE(o.fills.empty());
+}
+
+namespace {
+
+// Two windows' models over two sessions in the same state: one is driven by
+// mouse clicks, the other by the commands the keyboard and accessibility
+// tools give.
+struct Twin {
+    test::TempDir tmp;
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    std::unique_ptr<HidBackend> backend = keyboard.backend();
+    MessageQueue queue;
+    Session session{*backend, clock, queue,
+                    SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
+    RecordingActions actions;
+    MainWindowModel model{session, actions};
+
+    Twin(std::uint8_t effect, bool diy, hit::Region opened) {
+        auto i = std::make_unique<SettingsImage>(session.working());
+        i->effectCode() = effect;
+        session.replaceWorking(*i, session.state().workingTable);
+        session.setDiyEditMode(diy);
+        if (opened != hit::None) model.press(opened);
+    }
+    auto state() const {
+        return std::make_tuple(actions.calls, actions.pickerOpened, session.working(), session.diyEditMode(),
+                               model.effectListOpen(), model.responseListOpen(), model.helpMenuOpen(),
+                               model.hoveredRow(), model.markedEffectRow(), model.currentKeyIndex());
+    }
+};
+
+}  // namespace
+
+// Whatever is open and whatever effect is chosen, pressing a region or a key
+// by name does exactly what a click on it does.
+TEST(MainWindowCommands, APressByNameDoesWhatAClickOnItDoes) {
+    struct Setting {
+        std::uint8_t effect;
+        bool diy;
+        hit::Region opened;  // the popup opened first, None for none
+    };
+    const std::vector<Setting> settings{
+        {kEffectWave, false, hit::None},           {kEffectBreathing, false, hit::None},
+        {kEffectStatic, false, hit::None},         {kFirstDiyEffect, false, hit::None},
+        {kFirstDiyEffect, true, hit::None},        {kEffectWave, false, hit::Help},
+        {kEffectBreathing, false, hit::EffectBox}, {kEffectBreathing, false, hit::ResponseBox},
+    };
+    for (const Setting& s : settings) {
+        for (const RegionRecord& r : kMainRegions) {
+            Twin clicked(s.effect, s.diy, s.opened), pressed(s.effect, s.diy, s.opened);
+            // Only what is drawn can be reached by the keyboard or a screen reader.
+            if (!pressed.model.regionShown(r.region)) continue;
+            SCOPED_TRACE(std::to_string(s.effect) + (s.diy ? " diy " : " ") + std::to_string(s.opened) +
+                         " region " + std::string(r.name));
+            const Point c = r.rect.centre();
+            clicked.model.leftButtonDown(c.x, c.y);
+            clicked.model.leftButtonUp(c.x, c.y);
+            pressed.model.press(r.region);
+            EXPECT_EQ(clicked.state(), pressed.state());
+        }
+        for (int k : {0, 16, 42, kWinKeyIndex, kFnKeyIndex, 107}) {
+            Twin clicked(s.effect, s.diy, s.opened), pressed(s.effect, s.diy, s.opened);
+            SCOPED_TRACE(std::to_string(s.effect) + (s.diy ? " diy " : " ") + std::to_string(s.opened) +
+                         " key " + std::to_string(k));
+            const Point c = keyWindowRect(static_cast<std::size_t>(k)).centre();
+            clicked.model.leftButtonDown(c.x, c.y);
+            clicked.model.leftButtonUp(c.x, c.y);
+            pressed.model.pressKey(k);
+            EXPECT_EQ(clicked.state(), pressed.state());
+        }
+    }
+}
+
+// The keyboard's way through an open list: the marked row moves within the
+// list and a choice stores what a click on that row stores.
+TEST(MainWindowCommands, ListsAreWalkedAndChosenByRow) {
+    Twin t(kEffectBreathing, false, hit::EffectBox);
+    EXPECT_TRUE(t.model.moveInList(1));  // from Breathing (row 1) to Wave
+    EXPECT_EQ(t.model.hoveredRow(), 2);
+    for (int i = 0; i < 30; ++i) t.model.moveInList(1);
+    EXPECT_EQ(t.model.hoveredRow(), kEffectListRows - 1);
+    EXPECT_TRUE(t.model.chooseInList());
+    EXPECT_EQ(t.session.working().effectCode(), kEffects.back().code);
+    EXPECT_FALSE(t.model.effectListOpen());
+    EXPECT_FALSE(t.model.moveInList(1));  // nothing open
+    EXPECT_FALSE(t.model.chooseInList());
+
+    t.model.press(hit::ResponseBox);
+    EXPECT_TRUE(t.model.moveInList(-1));
+    for (int i = 0; i < 30; ++i) t.model.moveInList(-1);
+    EXPECT_EQ(t.model.hoveredRow(), 0);
+    EXPECT_TRUE(t.model.chooseInList());
+    EXPECT_EQ(t.session.working().responseTime(), kMinResponseIndex);
+
+    // Closed with nothing marked: what was chosen stays.
+    t.model.press(hit::EffectBox);
+    EXPECT_TRUE(t.model.chooseInList());
+    EXPECT_EQ(t.session.working().effectCode(), kEffects.back().code);
+    t.model.press(hit::ResponseBox);
+    EXPECT_TRUE(t.model.closeList());
+    EXPECT_FALSE(t.model.responseListOpen());
+    EXPECT_FALSE(t.model.closeList());
 }
