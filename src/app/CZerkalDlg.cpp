@@ -28,9 +28,7 @@ namespace korvex {
 
 namespace {
 
-// Tray notification codes carried in lParam of WM_TRAY_NOTIFY.
-constexpr qintptr kTrayDoubleClick = 0x0203;
-constexpr qintptr kTrayRightDown = 0x0204;
+// WM_TRAY_WARNING's wParam: the keyboard is missing.
 constexpr quintptr kTrayWarningNoKeyboard = 15;
 
 const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
@@ -48,6 +46,7 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     m_model = std::make_unique<MainWindowModel>(m_core, static_cast<MainWindowActions&>(*this));
     // The window is a view: whatever changed the state, the next paint shows it.
     m_core.subscribe([this](ChangeSet what) { onStateChanged(what); });
+    m_core.subscribeNotices([this](const Notice& n) { onNotice(n); });
     setObjectName(QStringLiteral("CZerkalDlg"));
     setWindowTitle(QStringLiteral("Korvex"));
     setMouseTracking(true);
@@ -62,9 +61,6 @@ CZerkalDlg::~CZerkalDlg() {
     delete m_access;
     m_access = nullptr;
     if (m_tray) m_tray->hide();
-    // The action's thread uses the session's link: it ends first.
-    if (m_actionThread.joinable()) m_actionThread.join();
-    if (m_action) m_core.finishAction(std::move(m_action));
 }
 
 void CZerkalDlg::initDialog() {
@@ -110,32 +106,32 @@ void CZerkalDlg::initDialog() {
     // The window opens with no control focused: Enter and Esc do nothing until Tab picks one.
     setFocus(Qt::OtherFocusReason);
 
-    // 9 to 12. the macro library, then keymap.bin into the working copies and
-    // both into the synced copies.
-    const StartResult loaded = m_core.load();
+    // 9 to 13. the macro library, then keymap.bin into the working copies and
+    // both into the synced copies, then the keyboard.
+    const StartResult loaded = m_core.start();
     // Told once the window is on screen and painted, not over a black frame.
     QStringList notices;
     if (!loaded.macros.error.empty())
-        notices << QStringLiteral("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
-                                  "macros and leaves the file as it is.")
+        notices << QStringLiteral(
+                       "Your macros could not be read from %1:\n%2\n\nThe program starts with no "
+                       "macros and leaves the file as it is.")
                        .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
     if (!loaded.keymap.error.empty()) {
         // The session refuses every save of that file this run; this notice is the one that says so.
         m_saveFailureReported = true;
-        notices << QStringLiteral("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
-                                  "keyboard holds instead and leaves the file as it is.")
+        notices << QStringLiteral(
+                       "Your settings could not be read from %1:\n%2\n\nThe program shows what the "
+                       "keyboard holds instead and leaves the file as it is.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
     }
     if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
         m_saveFailureReported = true;
-        notices << QStringLiteral("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
-                                  "program ends.")
+        notices << QStringLiteral(
+                       "Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
+                       "program ends.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
     }
-    m_core.normaliseColourMode();
-
-    // 13. the keyboard.
-    const bool connected = m_core.connection().start();
+    const bool connected = m_core.linkStatus().connected();
 
     // 14. tray icon.
     if (m_settings.trayAvailable) {
@@ -166,10 +162,6 @@ void CZerkalDlg::initDialog() {
 
 // ---------------------------------------------------------------- messages
 
-void CZerkalDlg::send(const WindowMessage& message) {
-    handleMessage(message.id, message.wParam, message.lParam);
-}
-
 void CZerkalDlg::post(std::function<void()> task) {
     // Any thread: the task runs on the window thread, in order.
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
@@ -177,7 +169,7 @@ void CZerkalDlg::post(std::function<void()> task) {
 
 bool CZerkalDlg::event(QEvent* e) {
     const int type = static_cast<int>(e->type());
-    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_READ_DONE || type == WM_DEVICE_KEY_EVENT) {
+    if (type == WM_TRAY_WARNING) {
         auto* m = static_cast<MessageEvent*>(e);
         handleMessage(type, m->wParam(), m->lParam());
         return true;
@@ -187,22 +179,8 @@ bool CZerkalDlg::event(QEvent* e) {
 
 void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
     switch (id) {
-        case WM_READ_DONE:
-            onReadDone(lParam);
-            break;
-        case WM_DEVICE_KEY_EVENT:
-            onDeviceKeyEvent(m_core.state().workingTable, static_cast<Byte>(wParam), m_shell);
-            break;
         case WM_TRAY_WARNING:
             trayWarning(wParam);
-            break;
-        case WM_TRAY_NOTIFY:
-            if (lParam == kTrayDoubleClick)
-                trayDoubleClick();
-            else if (lParam == kTrayRightDown && m_trayMenu) {
-                activateWindow();
-                m_trayMenu->popup(QCursor::pos());
-            }
             break;
         default:
             break;
@@ -222,29 +200,34 @@ void CZerkalDlg::invalidate() {
     update();
 }
 
-void CZerkalDlg::onReadDone(qintptr lParam) {
-    qCDebug(lcDevice) << (lParam == 0 ? "keyboard read" : "state reloaded") << "firmware"
-                      << int(m_core.firmwareVersion().major()) << int(m_core.firmwareVersion().minor());
-    if (lParam == 0 && !m_core.connection().fullReadRunning() && m_core.connection().commandOpen()) {
-        // Runs while the start-up read waits for this handler, so it never
-        // overlaps another command sequence. (An arrival during that read
-        // sends this message too; then the read itself brings the effect.)
-        m_core.connection().readEffect();
+void CZerkalDlg::onNotice(const Notice& n) {
+    if (const auto* read = std::get_if<notice::KeyboardRead>(&n)) {
+        onReadDone(*read);
+    } else if (std::holds_alternative<notice::ActionProgress>(n)) {
+        invalidate();
+    } else if (const auto* done = std::get_if<notice::ActionFinished>(&n)) {
+        onActionFinished(done->result);
+    } else if (const auto* key = std::get_if<notice::HostKey>(&n)) {
+        onDeviceKeyEvent(m_core.state().workingTable, key->value, m_shell);
     }
-    m_core.deviceStateChanged();
-    m_core.normaliseColourMode();
-    reportSave(m_core.saveWorking());
+}
+
+void CZerkalDlg::onReadDone(const notice::KeyboardRead& read) {
+    qCDebug(lcDevice) << "keyboard read"
+                      << "firmware" << int(m_core.firmwareVersion().major())
+                      << int(m_core.firmwareVersion().minor());
+    reportSave(read.save);
     repaint();
-    if (lParam == 0 && isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
+    if (isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
         if (m_prompter.askOkCancel(this, QStringLiteral("Firmware Update"),
                                    QStringLiteral("Checked a Newer Version\uFF0CUpdate Firmware\uFF1F")))
             startUpdater();
     }
-    Q_EMIT readDone(static_cast<int>(lParam));
+    Q_EMIT readDone(0);
 }
 
 void CZerkalDlg::trayDoubleClick() {
-    if (m_core.connection().commandOpen()) {
+    if (m_core.linkStatus().commandOpen) {
         showNormal();
         activateWindow();
         raise();
@@ -264,7 +247,7 @@ void CZerkalDlg::trayWarning(quintptr wParam) {
 }
 
 QString CZerkalDlg::noKeyboardText() const {
-    const std::string why = m_core.connection().channelProblem();
+    const std::string why = m_core.linkStatus().problem;
     return why.empty() ? kNoKeyboard : QString::fromStdString(why);
 }
 
@@ -278,14 +261,12 @@ void CZerkalDlg::trayExit() {
 
 void CZerkalDlg::onDeviceArrival() {
     qCDebug(lcDevice) << "USB device arrived";
-    m_core.connection().onDeviceArrival();
-    m_core.deviceStateChanged();
+    m_core.deviceArrived();
 }
 
 void CZerkalDlg::onDeviceRemoval() {
     qCDebug(lcDevice) << "USB device removed";
-    m_core.connection().onDeviceRemoval();
-    m_core.deviceStateChanged();
+    m_core.deviceRemoved();
 }
 
 // ---------------------------------------------------------------- actions
@@ -303,7 +284,7 @@ void CZerkalDlg::endDialog() {
     m_ended = true;
     if (m_tray) m_tray->hide();
     if (m_watch) m_watch->stop();
-    m_core.connection().shutdown();
+    m_core.shutdown();
     hide();
     Q_EMIT finished();
 }
@@ -331,8 +312,8 @@ void CZerkalDlg::minimise() {
 }
 
 void CZerkalDlg::saveOnExit() {
-    // An Apply under way ends first, so what is saved is what the keyboard holds.
-    waitForAction();
+    // An Apply under way ends first (the session waits for it), so what is
+    // saved is what the keyboard holds.
     const FileResult r = m_core.saveOnExit();
     reportSave(r);
     endDialog();
@@ -346,59 +327,32 @@ void CZerkalDlg::discardAndHide() {
 
 void CZerkalDlg::apply() {
     if (actionRunning()) return refuseWhileBusy();
-    startAction(m_core.beginApply(), QStringLiteral("Apply"));
+    startAction(m_core.startApply(), QStringLiteral("Apply"));
 }
 
-void CZerkalDlg::startAction(ActionStart start, const QString& title, std::function<void(ActionResult&)> after) {
-    if (!start.sequence) {
-        if (after) after(start.refused);
-        reportOperation(start.refused, title);
-        m_core.deviceStateChanged();  // the keyboard may have gone
+void CZerkalDlg::startAction(const ActionResult& refused, const QString& title) {
+    m_actionTitle = title;
+    if (!actionRunning()) {
+        // Refused before anything was sent.
+        reportOperation(refused, title);
         return;
     }
-    m_action = std::move(start.sequence);
-    m_actionTitle = title;
-    m_afterAction = std::move(after);
-    m_progress = {};
     m_busyNote.clear();
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
         if (s) s->setEnabled(false);
     invalidate();
-    // The thread reports each step and its end through queued calls; the
-    // window owns the sequence and joins the thread before taking it back.
-    CommandSequence* sequence = m_action.get();
-    QPointer<CZerkalDlg> self(this);
-    m_actionThread = std::thread([sequence, self] {
-        sequence->run([self](const SequenceProgress& step) {
-            QMetaObject::invokeMethod(
-                self, [self, step] {
-                    if (!self || !self->actionRunning()) return;
-                    self->m_progress = step;
-                    self->invalidate();
-                },
-                Qt::QueuedConnection);
-        });
-        QMetaObject::invokeMethod(self, [self] { if (self) self->finishAction(); }, Qt::QueuedConnection);
-    });
 }
 
-void CZerkalDlg::finishAction() {
-    if (!m_action) return;
-    if (m_actionThread.joinable()) m_actionThread.join();
-    ActionResult r = m_core.finishAction(std::move(m_action));
-    m_progress = {};
+void CZerkalDlg::onActionFinished(const ActionResult& r) {
     m_busyNote.clear();
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
         if (s) s->setEnabled(true);
-    auto after = std::move(m_afterAction);
-    m_afterAction = nullptr;
-    if (after) after(r);
     invalidate();
     reportOperation(r, m_actionTitle);
 }
 
 void CZerkalDlg::waitForAction() {
-    finishAction();
+    m_core.waitForAction();
 }
 
 void CZerkalDlg::refuseWhileBusy() {
@@ -428,36 +382,28 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
         busy.device = {OperationStatus::Busy};
         return reportOperation(busy, QStringLiteral("Apply"));
     }
-    ProfileStore store(m_paths.profileFolder());
-    store.Refresh();
-    const std::optional<std::size_t> index = store.find(name);
-    if (!index) {
+    if (const ProfileStore& store = m_core.profiles(); !store.find(name)) {
         m_prompter.warn(this, QStringLiteral("Profile"),
                         QStringLiteral("The profile \"%1\" is no longer in %2.")
                             .arg(qs(name), qs(store.folder().string())));
         return;
     }
-    auto image = std::make_unique<SettingsImage>(m_core.working());
-    auto table = std::make_unique<KeyAssignmentTable>(m_core.state().workingTable);
-    if (const ProfileResult r = store.LoadProfile(*index, *image, *table); !r.ok) {
-        qCWarning(lcFiles).noquote() << qs(r.line());
-        m_prompter.warn(this, QStringLiteral("Profile"), qs(r.line()));
+    const ActionResult r = m_core.switchProfile(name);
+    if (!r.save.ok) {
+        // The profile could not be loaded: nothing was sent.
+        qCWarning(lcFiles).noquote() << qs(r.save.error);
+        m_prompter.warn(this, QStringLiteral("Profile"), qs(r.save.error));
         return;
     }
-    m_core.replaceWorking(*image, *table);
-    m_core.normaliseColourMode();
-    // A refused Apply saves nothing; keep the choice for the next one.
-    startAction(m_core.beginApply(), QStringLiteral("Apply"), [this](ActionResult& r) {
-        if (!r.device.ok()) r.save = m_core.saveWorking();
-    });
+    startAction(r, QStringLiteral("Apply"));
 }
 
 void CZerkalDlg::openProfiles() {
     if (!profileManager) return;
     profileManager(frameGeometry());
-    // At once, not after a timer: a paint in between would write the old slider
-    // positions over the profile's speed, brightness and report rate.
-    send({WM_READ_DONE, 0, 1});
+    // A profile loaded there has already reached the state (and its change
+    // notice the sliders); the window only shows it.
+    Q_EMIT readDone(1);
     // Names may have changed; trays that show their menu without asking first see them too.
     fillProfileMenu();
 }
@@ -469,7 +415,7 @@ void CZerkalDlg::openHomepage() {
 void CZerkalDlg::factoryReset() {
     if (actionRunning()) return refuseWhileBusy();
     m_model->setHelpMenuOpen(false);
-    startAction(m_core.beginFactoryReset(), QStringLiteral("Factory Setting"));
+    startAction(m_core.startFactoryReset(), QStringLiteral("Factory Setting"));
 }
 
 void CZerkalDlg::startUpdater() {
@@ -566,8 +512,8 @@ void CZerkalDlg::focusOutEvent(QFocusEvent* e) {
 }
 
 bool CZerkalDlg::readAgainOffered() const {
-    return m_core.connection().commandOpen() &&
-           m_core.connection().lastRead() == DeviceConnection::ReadOutcome::Incomplete;
+    const LinkStatus link = m_core.linkStatus();
+    return link.commandOpen && link.lastRead == ReadOutcome::Incomplete;
 }
 
 void CZerkalDlg::syncSliders() {
@@ -577,9 +523,9 @@ void CZerkalDlg::syncSliders() {
 QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
     // The window's own part of what a frame shows: its sliders, an action under way, the link.
     const MainWindowScene scene(m_core, *m_model, m_png, qs(m_settings.homepage.host), m_brightness, m_speed,
-                                m_reportRate, m_access ? m_access->ringed() : nullptr, actionRunning(), m_progress,
-                                m_actionTitle, m_busyNote, m_core.connection().commandOpen(), noKeyboardText(),
-                                readAgainOffered());
+                                m_reportRate, m_access ? m_access->ringed() : nullptr, actionRunning(),
+                                m_core.actionProgress(), m_actionTitle, m_busyNote,
+                                m_core.linkStatus().commandOpen, noKeyboardText(), readAgainOffered());
     const QSize logical(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight);
     return MainWindowPainter(scene).render(logical, devicePixelRatio);
 }

@@ -56,7 +56,8 @@ public:
     // Mouse input in window pixels; each turns the point into a region, a key
     // or a row and gives the command below.
     void leftButtonDown(int x, int y);
-    // Returns true when the window should repaint (always).
+    // Returns true when the window should repaint. Every release may have
+    // closed a list or changed the state, so it is always true.
     bool leftButtonUp(int x, int y);
     MoveOutcome mouseMove(int x, int y, bool leftButtonDown);
 

@@ -14,6 +14,7 @@
 #include "device/DeviceConnection.h"
 #include "device/SettingsImage.h"
 #include "platform/HidBackend.h"
+#include "session/Session.h"
 
 namespace korvex {
 
@@ -32,7 +33,7 @@ struct DeviceSurvey {
 
 // Takes stock of the keyboard through `backend` and `connection` (nothing is
 // left open); the report-only fields stay empty.
-DeviceSurvey surveyKeyboard(HidBackend& backend, DeviceConnection& connection);
+DeviceSurvey surveyKeyboard(HidBackend& backend, Session& session);
 
 bool keyboardPresent(const DeviceSurvey& s);
 void printDeviceListing(std::ostream& out, const DeviceSurvey& s);

@@ -1,8 +1,8 @@
 #include "cli/Korvexctl.h"
 
 #include <algorithm>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "cli/DeviceReport.h"
@@ -24,8 +24,8 @@
 #include "session/DataFolderLock.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
-#include "session/Wiring.h"
 #include "session/Settings.h"
+#include "session/Wiring.h"
 
 #ifndef KORVEX_VERSION
 #define KORVEX_VERSION "0"
@@ -41,6 +41,14 @@ struct GlobalOptions {
     std::string simFaults;
     std::string dataDir;
     std::string wireLog;
+};
+
+// The keyboard for a command that never talks to it (profile): nothing is there.
+class NoKeyboard final : public HidBackend {
+public:
+    std::vector<HidDeviceInfo> enumerate() override { return {}; }
+    std::optional<HidAttributes> probe(const HidDeviceInfo&) override { return std::nullopt; }
+    std::unique_ptr<HidChannel> open(const HidDeviceInfo&) override { return nullptr; }
 };
 
 // The link a command talks over: the wiring (virtual or real keyboard, wire
@@ -69,8 +77,10 @@ public:
         ConnectionOptions co;
         co.ackTimeout = m_env.ackTimeout;
         m_data = paths.data;
-        m_session = std::make_unique<Session>(m_wiring->backend(), m_clock, m_queue,
-                                              SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
+        m_session = std::make_unique<Session>(
+            m_wiring->backend(), m_clock, m_queue,
+            SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()}, co,
+            SessionRole::Command);
         return true;
     }
 
@@ -86,6 +96,19 @@ public:
         return true;
     }
 
+    // A session on the data folder's files alone, for a command that never
+    // talks to the keyboard. The saved state is loaded whatever became of it:
+    // the session remembers what it could not read and refuses to write over it.
+    void openFilesOnly(const AppPaths& paths) {
+        if (hosted()) return;
+        m_data = paths.data;
+        m_session = std::make_unique<Session>(
+            m_noKeyboard, m_clock, m_queue,
+            SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()}, ConnectionOptions{},
+            SessionRole::Command);
+        m_session->load(false);
+    }
+
     // The data folder and the files the window would have created at start,
     // made once a command is about to write into the folder.
     void makeDataFolder() {
@@ -99,25 +122,26 @@ public:
     int connectAndRead() {
         if (hosted()) {
             // The window read the keyboard when it found it; what it holds is the synced copy.
-            DeviceConnection& c = session().connection();
-            if (!c.commandOpen()) return fail("No Gaming Keyboard Detected!"), kExitNoKeyboard;
-            if (c.fullReadRunning()) return fail("the keyboard is still being read; try again in a moment"), kExitNoKeyboard;
+            const LinkStatus c = session().linkStatus();
+            if (!c.commandOpen) return fail("No Gaming Keyboard Detected!"), kExitNoKeyboard;
+            if (c.reading)
+                return fail("the keyboard is still being read; try again in a moment"), kExitNoKeyboard;
             return kExitOk;
         }
         if (!load()) return kExitUsage;
-        DeviceConnection& c = m_session->connection();
-        c.start();
-        if (!c.commandOpen()) {
-            m_err << "korvexctl: "
-                  << describeChannelStatus("command", kCommandChannelFilter, c.commandStatus()) << "\n";
+        m_session->connect();
+        const LinkStatus c = m_session->linkStatus();
+        if (!c.commandOpen) {
+            m_err << "korvexctl: " << describeChannelStatus("command", kCommandChannelFilter, c.command)
+                  << "\n";
             return kExitNoKeyboard;
         }
         // Reads work without it; writes then wait in vain for their acknowledgement.
-        if (!c.eventOpen())
-            m_err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
+        if (!c.eventOpen)
+            m_err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, c.event)
                   << "; writes cannot be acknowledged\n";
-        m_queue.drainUntil([&] { return !c.fullReadRunning(); }, std::chrono::minutes(5));
-        if (c.fullReadRunning() || !c.lastReadComplete()) {
+        m_queue.drainUntil([&] { return m_session->readDone(); }, std::chrono::minutes(5));
+        if (!m_session->readDone() || m_session->linkStatus().lastRead != ReadOutcome::Complete) {
             m_err << "korvexctl: the keyboard stopped answering during the read\n";
             return kExitNoKeyboard;
         }
@@ -132,7 +156,7 @@ public:
     // Ends the session and writes the virtual keyboard's memory back.
     int close(int status) {
         if (hosted()) return status;
-        if (m_session) m_session->connection().shutdown();
+        if (m_session) m_session->shutdown();
         if (m_wiring) {
             if (auto r = m_wiring->close(); !r) {
                 m_err << "korvexctl: " << r.error << "\n";
@@ -152,6 +176,7 @@ private:
     Clock& m_clock;
     std::ostream& m_err;
     const CliEnvironment& m_env;
+    NoKeyboard m_noKeyboard;
     std::unique_ptr<LinkWiring> m_wiring;
     std::filesystem::path m_data;
     MessageQueue m_queue;
@@ -176,13 +201,17 @@ struct Context {
 int statusOf(const ActionResult& r) {
     switch (r.device.status) {
         case OperationStatus::Done:
-        case OperationStatus::NothingToSend: return r.save.ok ? kExitOk : kExitUsage;
+        case OperationStatus::NothingToSend:
+            return r.save.ok ? kExitOk : kExitUsage;
         case OperationStatus::NotConnected:
         case OperationStatus::ReadInProgress:
         case OperationStatus::Busy:
-        case OperationStatus::TransferFailed: return kExitNoKeyboard;
-        case OperationStatus::NoAcknowledgement: return kExitNoAcknowledge;
-        case OperationStatus::ValueRefused: return kExitUsage;
+        case OperationStatus::TransferFailed:
+            return kExitNoKeyboard;
+        case OperationStatus::NoAcknowledgement:
+            return kExitNoAcknowledge;
+        case OperationStatus::ValueRefused:
+            return kExitUsage;
     }
     return kExitUsage;
 }
@@ -197,7 +226,7 @@ int cmdDevices(Context& c) {
     }
     Link link(c.options, c.env, c.clock, c.err);
     if (!link.open(c.paths)) return link.close(kExitUsage);
-    DeviceSurvey survey = surveyKeyboard(link.backend(), link.session().connection());
+    DeviceSurvey survey = surveyKeyboard(link.backend(), link.session());
     printDeviceListing(c.out, survey);
     if (!reportFile.empty()) {
         survey.programVersion = KORVEX_VERSION;
@@ -282,8 +311,9 @@ bool readWholeStateFile(Context& c, const std::string& file, SettingsImage& imag
         return false;
     }
     if (size != kStateFileSize) {
-        status = c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
-                                         std::to_string(kStateFileSize) + " bytes)");
+        status =
+            c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
+                                    std::to_string(kStateFileSize) + " bytes)");
         return false;
     }
     auto r = readStateFile(file, &image, table);
@@ -323,8 +353,7 @@ int cmdApply(Context& c) {
     ActionResult r = link.session().applyAction();
     status = statusOf(r);
     if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds "
-                                                                : "Applied ")
+    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds " : "Applied ")
           << files[0] << "\n";
     return link.close(kExitOk);
 }
@@ -368,11 +397,13 @@ int cmdSet(Context& c) {
     }
     // All or nothing: a refused setting leaves keymap.bin and the keyboard as they were.
     for (const auto& a : settings)
-        if (EditResult r = applySetting(link.session(), a); !r) return link.close(c.error(kExitUsage, r.error));
+        if (EditResult r = applySetting(link.session(), a); !r)
+            return link.close(c.error(kExitUsage, r.error));
     if (!apply) {
         link.makeDataFolder();
         if (auto r = link.session().saveWorking(); !r) return link.close(c.error(kExitUsage, r.error));
-        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl set --apply or the window's Apply "
+        c.out << "Saved to " << c.paths.keymapFile().string()
+              << "; korvexctl set --apply or the window's Apply "
               << "sends it to the keyboard\n";
         return link.close(kExitOk);
     }
@@ -412,7 +443,8 @@ int cmdMap(Context& c) {
     const EditorResultOutcome outcome = link.session().applyEditorResult(m.keyIndex, m.request);
     if (!outcome.applied()) return link.close(c.error(kExitUsage, outcome.message));
     if (!apply) {
-        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl map --apply or the window's Apply "
+        c.out << "Saved to " << c.paths.keymapFile().string()
+              << "; korvexctl map --apply or the window's Apply "
               << "sends it to the keyboard\n";
         return link.close(kExitOk);
     }
@@ -447,8 +479,8 @@ int cmdShow(Context& c) {
         VirtualKeyboard kb(c.clock);
         if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error);
         st->workingImage = kb.memory();
-        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) + "." +
-               std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
+        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) +
+               "." + std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
     } else {
         auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
         if (!r.ok) return c.error(kExitUsage, r.error);
@@ -493,24 +525,21 @@ int cmdAutostart(Context& c) {
 
 // profile ...: the profile store; load --apply sends the loaded state as apply does.
 int cmdProfile(Context& c) {
-    Session* host = c.env.hostSession;
-    // Run by the window, the store works on keymap.bin: it first holds the
-    // window's working state, and what a command leaves there comes back in.
-    if (host) {
-        if (auto r = host->saveWorking(); !r) return c.error(kExitUsage, r.error);
+    int status = kExitOk;
+    {
+        Link link(c.options, c.env, c.clock, c.err);
+        // A keymap.bin that cannot be read still lets the profiles be listed,
+        // copied or exported; the session refuses what would write over it.
+        link.openFilesOnly(c.paths);
+        status = link.close(runProfileCommand(c.args, c.out, c.err, link.session(),
+                                              [](const std::filesystem::path&) { return kExitOk; }));
     }
-    const int status =
-        runProfileCommand(c.args, c.out, c.err, c.paths.data, [&c](const std::filesystem::path& file) {
-            Context apply{c.options, {file.string()}, c.out, c.err, c.env, c.clock, c.paths};
-            return cmdApply(apply);
-        });
-    if (host) {
-        auto back = std::make_unique<WorkingState>();
-        if (readStateFile(c.paths.keymapFile(), &back->workingImage, back->workingTable).ok &&
-            (back->workingImage != host->state().workingImage || back->workingTable != host->state().workingTable))
-            host->replaceWorking(back->workingImage, back->workingTable);
-    }
-    return status;
+    // load --apply: the loaded state, now in keymap.bin, goes out as apply sends a file.
+    const bool applyAfter = status == kExitOk && c.args.size() >= 2 && c.args[0] == "load" &&
+                            std::find(c.args.begin(), c.args.end(), "--apply") != c.args.end();
+    if (!applyAfter) return status;
+    Context apply{c.options, {c.paths.keymapFile().string()}, c.out, c.err, c.env, c.clock, c.paths};
+    return cmdApply(apply);
 }
 
 // macro ...: the macro library of the data folder (or of the window running it).
@@ -563,13 +592,15 @@ const std::vector<CommandInfo>& commandTable() {
         {"map", "map [--apply] KEY ACTION | map --list",
          "re-assign one key as the key editor does and save keymap.bin; --apply reads the keyboard first and "
          "sends the result. ACTION is key:NAME, combo:NAME+NAME[+NAME], macro:NAME (or its slot number), "
-         "function:NAME, sound:PATH, program:PATH, file:PATH, folder:PATH, off or default. --list prints every "
+         "function:NAME, sound:PATH, program:PATH, file:PATH, folder:PATH, off or default. --list prints "
+         "every "
          "key name and every function name. A refused KEY or ACTION changes nothing",
          cmdMap},
         {"reset", "reset", "factory reset, then save the state as the window does", cmdReset},
         {"show", "show [--json] FILE",
          "print a state file, profile or virtual keyboard memory readably (lighting, performance, every key "
-         "whose assignment differs from factory with what it does, macro slots in use), then each re-assigned "
+         "whose assignment differs from factory with what it does, macro slots in use), then each "
+         "re-assigned "
          "key as a korvexctl map command; --json for the same as JSON",
          cmdShow, false},
         {"macro", "macro COMMAND ...",
@@ -609,14 +640,17 @@ void wrapped(std::ostream& out, std::string_view text, std::size_t indent) {
 }
 
 void printUsage(std::ostream& out) {
-    out << "usage: korvexctl [-v] [--simulate[=STATE]] [--sim-faults SPEC] [--data-dir DIR] [--wire-log FILE] "
+    out << "usage: korvexctl [-v] [--simulate[=STATE]] [--sim-faults SPEC] [--data-dir DIR] [--wire-log "
+           "FILE] "
            "COMMAND ...\n\ncommands:\n";
     for (const CommandInfo& c : commandTable()) {
         out << "  " << c.synopsis << "\n";
         wrapped(out, c.help, 6);
     }
     out << "\nsettings for set (NAME=VALUE):\n";
-    for (const SettingHelp& h : settingsHelp()) out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values << "\n";
+    for (const SettingHelp& h : settingsHelp())
+        out << "  " << h.name << std::string(h.name.size() < 20 ? 20 - h.name.size() : 1, ' ') << h.values
+            << "\n";
     out << R"(
 options:
   --simulate[=STATE]  use the virtual keyboard, whose memory is read from STATE at start and written
@@ -650,7 +684,8 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     } sinkReset{previousSink};
     auto usageError = [&](const std::string& m) {
-        err << "korvexctl: " << m << "\n" << "Try 'korvexctl --help'.\n";
+        err << "korvexctl: " << m << "\n"
+            << "Try 'korvexctl --help'.\n";
         return int(kExitUsage);
     };
     for (; i < args.size(); ++i) {
@@ -695,13 +730,19 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (i >= args.size()) return usageError("no COMMAND given");
     const auto& table = commandTable();
-    auto it = std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
+    auto it =
+        std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return c.name == args[i]; });
     if (it == table.end()) return usageError("unknown command '" + args[i] + "'");
 
     SteadyClock steady;
     Clock& clock = env.clock ? *env.clock : steady;
     PathEnvironment pe{env.dataDirVar, env.xdgDataHome, env.home};
-    Context c{o, {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env, clock,
+    Context c{o,
+              {args.begin() + std::ptrdiff_t(i) + 1, args.end()},
+              out,
+              err,
+              env,
+              clock,
               env.hostPaths ? *env.hostPaths : resolveAppPaths(env.exeDir, o.dataDir, pe)};
     if (!it->owner || env.hostSession) return it->run(c);
 
@@ -711,23 +752,25 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     std::string error;
     const std::filesystem::path folder = controlFolder(error);
     if (folder.empty()) return c.error(kExitUsage, error);
-    const std::string link = controlLinkKey(
-        o.simulate, o.simState.empty() ? c.paths.data / kSimStateFileName : std::filesystem::path(o.simState));
+    const std::string link =
+        controlLinkKey(o.simulate, o.simState.empty() ? c.paths.data / kSimStateFileName
+                                                      : std::filesystem::path(o.simState));
     std::error_code ec;
     const ControlRequest request{std::filesystem::current_path(ec), args};
-    if (auto reply = sendToWindow(controlSocketPath(folder, c.paths.data, link), request, std::chrono::minutes(5),
-                                  error)) {
+    if (auto reply = sendToWindow(controlSocketPath(folder, c.paths.data, link), request,
+                                  std::chrono::minutes(5), error)) {
         out << reply->out;
         err << reply->err;
         return reply->status;
     }
     if (!error.empty()) return c.error(kExitUsage, error);
-    auto lock = DataFolderLock::acquire(c.paths.data, holderName("korvexctl"), env.lockPatience,
-                                        [&](const std::string& holder) {
-                                            err << "korvexctl: waiting for " << holder << ", which is using "
-                                                << c.paths.data.string() << "\n";
-                                        },
-                                        error);
+    auto lock = DataFolderLock::acquire(
+        c.paths.data, holderName("korvexctl"), env.lockPatience,
+        [&](const std::string& holder) {
+            err << "korvexctl: waiting for " << holder << ", which is using " << c.paths.data.string()
+                << "\n";
+        },
+        error);
     if (!lock) return c.error(kExitUsage, error);
     return it->run(c);
 }

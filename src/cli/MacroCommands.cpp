@@ -175,6 +175,10 @@ struct MacroCommand {
 int runMacroCommand(const std::vector<std::string>& args, Session& session, std::ostream& out,
                     std::ostream& err) {
     MacroCommand c{args, session, out, err, {}, {}};
+    // A library that could not be read is not an empty one: nothing is listed
+    // as if it were, and nothing is written over it.
+    if (!session.macrosUnreadable().empty())
+        return c.error(session.files().macros.string() + " could not be read: " + session.macrosUnreadable());
     // A file whose macros are out of list order is laid out as the window
     // would lay it out; keys follow their macros from there too.
     c.origins = arrangeInListOrder(session.macros(), c.library);

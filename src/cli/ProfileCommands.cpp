@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cli/Korvexctl.h"
-#include "keys/StateFile.h"
 #include "profiles/ProfileStore.h"
+#include "session/Session.h"
 
 namespace korvex {
 
@@ -27,20 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct State {
-    SettingsImage image;
-    KeyAssignmentTable table;
-};
-
 class ProfileCommand {
 public:
-    ProfileCommand(std::ostream& out, std::ostream& err, const fs::path& dataFolder,
-                   const ApplyStateFile& apply)
-        : m_out(out),
-          m_err(err),
-          m_keymap(dataFolder / kKeymapFileName),
-          m_store(dataFolder / kProfileFolderName),
-          m_apply(apply) {}
+    ProfileCommand(std::ostream& out, std::ostream& err, Session& session, const ApplyStateFile& apply)
+        : m_out(out), m_err(err), m_session(session), m_apply(apply) {}
 
     int run(const std::vector<std::string>& args) {
         if (args.empty())
@@ -68,44 +58,11 @@ private:
     }
     int fail(const ProfileResult& r) { return fail(r.line()); }
 
-    // The list index of NAME, or a message saying there is none.
-    std::optional<std::size_t> profile(const std::string& name) {
-        if (auto i = m_store.find(name)) return i;
-        std::string line = "There is no profile named \"" + name + "\".";
-        if (m_store.unlistedCount() > 0) line += " " + m_store.listNote();
-        fail(ProfileResult{false, line, {}, name});
-        return std::nullopt;
-    }
-
-    // The working state as keymap.bin holds it. A profile is made only from a
-    // whole one: a missing or short file would make a profile of zeros, which
-    // switches every key off once applied.
-    std::unique_ptr<State> workingState(bool whole) {
-        auto st = std::make_unique<State>();
-        StateReadResult r = readStateFile(m_keymap, &st->image, st->table);
-        if (r.ok && r.bytesRead == kStateFileSize) return st;
-        if (!whole && (r.ok || r.missing)) return st;  // loading replaces it: what it lacks stays zero
-        if (r.missing)
-            fail("There is no working state to save yet: " + m_keymap.string() +
-                 " does not exist (the window or korvexctl read makes it).");
-        else if (!r.ok)
-            fail(r.error);
-        else
-            fail(m_keymap.string() + " holds " + std::to_string(r.bytesRead) + " bytes, not " +
-                 std::to_string(kStateFileSize) + ": it is not a whole working state.");
-        return nullptr;
-    }
-
-    int saveWorkingState(const State& st) {
-        if (FileResult w = writeStateFile(m_keymap, st.image, st.table); !w)
-            return fail("The working state was not saved: " + w.error);
-        return kExitOk;
-    }
-
     int list(const std::vector<std::string>& args) {
         if (!args.empty()) return fail("profile list takes no arguments");
-        for (const ProfileEntry& p : m_store.profiles()) m_out << p.name << "\n";
-        if (!m_store.listNote().empty()) m_err << "korvexctl: " << m_store.listNote() << "\n";
+        const ProfileStore& store = m_session.profiles();
+        for (const ProfileEntry& p : store.profiles()) m_out << p.name << "\n";
+        if (!store.listNote().empty()) m_err << "korvexctl: " << store.listNote() << "\n";
         return kExitOk;
     }
 
@@ -121,16 +78,7 @@ private:
             }
         }
         if (names.size() != 1) return fail("profile save takes one NAME (and --export FILE)");
-        auto st = workingState(true);
-        if (!st) return kExitUsage;
-        ProfileResult r;
-        if (auto i = m_store.find(names[0])) {
-            r = m_store.SaveProfile(*i, st->image, st->table, exportPath);
-        } else {
-            r = m_store.CreateProfile(st->image, st->table, names[0]);
-            if (r && exportPath)
-                r = m_store.SaveProfile(*m_store.find(r.name), st->image, st->table, exportPath);
-        }
+        ProfileResult r = m_session.saveProfile(names[0], exportPath);
         if (!r) return fail(r);
         m_out << "Saved the working state as profile " << r.name;
         if (exportPath) m_out << " and to " << exportPath->string();
@@ -143,14 +91,9 @@ private:
         bool apply = false;
         for (const std::string& a : args) (a == "--apply" ? (void)(apply = true) : names.push_back(a));
         if (names.size() != 1) return fail("profile load takes one NAME (and --apply)");
-        auto i = profile(names[0]);
-        if (!i) return kExitUsage;
-        auto st = workingState(false);
-        if (!st) return kExitUsage;
-        if (ProfileResult r = m_store.LoadProfile(*i, st->image, st->table); !r) return fail(r);
-        if (int s = saveWorkingState(*st); s != kExitOk) return s;
+        if (ProfileResult r = m_session.loadProfile(names[0]); !r) return fail(r);
         m_out << "Loaded profile " << names[0] << " into the working state\n";
-        return apply ? m_apply(m_keymap) : kExitOk;
+        return apply ? m_apply(m_session.files().keymap) : kExitOk;
     }
 
     int importFile(const std::vector<std::string>& args) {
@@ -158,31 +101,23 @@ private:
             return fail("profile import takes FILE and a NAME");
         const fs::path file = args[0];
         const std::string name = args.size() == 2 ? args[1] : file.stem().string();
-        auto st = workingState(false);
-        if (!st) return kExitUsage;
-        if (ProfileResult r = m_store.ImportProfile(file, name, st->image, st->table); !r) return fail(r);
-        if (int s = saveWorkingState(*st); s != kExitOk) return s;
+        if (ProfileResult r = m_session.importProfile(file, name); !r) return fail(r);
         m_out << "Imported " << file.string() << " as profile " << name << "; it is now the working state\n";
         return kExitOk;
     }
 
     int exportFile(const std::vector<std::string>& args) {
         if (args.size() != 2 || args[1].empty()) return fail("profile export takes NAME and FILE");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        if (ProfileResult r = m_store.ExportProfile(*i, args[1]); !r) return fail(r);
+        if (ProfileResult r = m_session.exportProfile(args[0], args[1]); !r) return fail(r);
         m_out << "Exported profile " << args[0] << " to " << args[1] << "\n";
         return kExitOk;
     }
 
     int create(const std::vector<std::string>& args) {
         if (args.size() > 1) return fail("profile new takes at most one NAME");
-        auto st = workingState(true);
-        if (!st) return kExitUsage;
         // An empty NAME given on purpose is a bad name, not a request for one.
-        ProfileResult r = args.empty()      ? m_store.CreateProfile(st->image, st->table)
-                          : args[0].empty() ? ProfileResult{false, checkProfileName(args[0]), {}, {}}
-                                            : m_store.CreateProfile(st->image, st->table, args[0]);
+        if (!args.empty() && args[0].empty()) return fail(checkProfileName(args[0]));
+        ProfileResult r = m_session.newProfile(args.empty() ? std::string() : args[0]);
         if (!r) return fail(r);
         m_out << "Made profile " << r.name << " from the working state\n";
         return kExitOk;
@@ -190,9 +125,7 @@ private:
 
     int copy(const std::vector<std::string>& args) {
         if (args.size() != 1) return fail("profile copy takes one NAME");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        ProfileResult r = m_store.CopyProfile(*i);
+        ProfileResult r = m_session.copyProfile(args[0]);
         if (!r) return fail(r);
         m_out << "Made profile " << r.name << "\n";
         return kExitOk;
@@ -200,9 +133,7 @@ private:
 
     int rename(const std::vector<std::string>& args) {
         if (args.size() != 2) return fail("profile rename takes OLD and NEW");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        ProfileResult r = m_store.RenameProfile(*i, args[1]);
+        ProfileResult r = m_session.renameProfile(args[0], args[1]);
         if (!r) return fail(r);
         m_out << "Renamed profile " << args[0] << " to " << r.name << "\n";
         return kExitOk;
@@ -210,25 +141,22 @@ private:
 
     int remove(const std::vector<std::string>& args) {
         if (args.size() != 1) return fail("profile delete takes one NAME");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        if (ProfileResult r = m_store.DeleteProfile(*i); !r) return fail(r);
+        if (ProfileResult r = m_session.deleteProfile(args[0]); !r) return fail(r);
         m_out << "Deleted profile " << args[0] << "\n";
         return kExitOk;
     }
 
     std::ostream& m_out;
     std::ostream& m_err;
-    fs::path m_keymap;
-    ProfileStore m_store;
+    Session& m_session;
     const ApplyStateFile& m_apply;
 };
 
 }  // namespace
 
 int runProfileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const fs::path& dataFolder, const ApplyStateFile& apply) {
-    return ProfileCommand(out, err, dataFolder, apply).run(args);
+                      Session& session, const ApplyStateFile& apply) {
+    return ProfileCommand(out, err, session, apply).run(args);
 }
 
 }  // namespace korvex

@@ -18,11 +18,13 @@ using ApplyStateFile = std::function<int(const std::filesystem::path& stateFile)
 // The lines `korvexctl --help` shows for the profile commands.
 extern const char* const kProfileUsage;
 
-// `args`: what follows the word "profile". `dataFolder` holds keymap.bin (the
-// working state the commands save from and load into) and the Configure
-// folder. `apply` is called only by `load NAME --apply`, after keymap.bin
-// holds the loaded profile.
+class Session;
+
+// `args`: what follows the word "profile". Each command is one call of
+// `session`, which owns keymap.bin (the working state the commands save from
+// and load into) and the Configure folder. `apply` is called only by
+// `load NAME --apply`, after keymap.bin holds the loaded profile.
 int runProfileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const std::filesystem::path& dataFolder, const ApplyStateFile& apply);
+                      Session& session, const ApplyStateFile& apply);
 
 }  // namespace korvex
