@@ -56,7 +56,7 @@ struct RecordingActions : MainWindowActions {
 
 // The model over a real session on a virtual keyboard that is never started:
 // every edit goes through the session's edit API.
-struct ModelFixture : ::testing::Test {
+struct ModelWorld {
     test::TempDir tmp;
     ManualClock clock;
     VirtualKeyboard keyboard{clock};
@@ -64,9 +64,12 @@ struct ModelFixture : ::testing::Test {
     MessageQueue queue;
     Session session{*backend, clock, queue,
                     SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
-    const SettingsImage& image = session.working();
     RecordingActions actions;
     MainWindowModel model{session, actions};
+};
+
+struct ModelFixture : ::testing::Test, ModelWorld {
+    const SettingsImage& image = session.working();
 
     // Sets up the working image as a profile would bring it in.
     void set(const std::function<void(SettingsImage&)>& change) {
@@ -459,17 +462,7 @@ namespace {
 // Two windows' models over two sessions in the same state: one is driven by
 // mouse clicks, the other by the commands the keyboard and accessibility
 // tools give.
-struct Twin {
-    test::TempDir tmp;
-    ManualClock clock;
-    VirtualKeyboard keyboard{clock};
-    std::unique_ptr<HidBackend> backend = keyboard.backend();
-    MessageQueue queue;
-    Session session{*backend, clock, queue,
-                    SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
-    RecordingActions actions;
-    MainWindowModel model{session, actions};
-
+struct Twin : ModelWorld {
     Twin(std::uint8_t effect, bool diy, hit::Region opened) {
         auto i = std::make_unique<SettingsImage>(session.working());
         i->effectCode() = effect;
