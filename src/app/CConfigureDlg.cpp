@@ -148,7 +148,7 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     setFixedSize(m_pictureSize);
     move(mainWindow.left() - 1, mainWindow.top() - 1);
 
-    const PixelRect r = configure::kListRect;
+    const Rect r = configure::kListRect;
     m_list->setGeometry(r.left, r.top, r.width(), r.height());
     m_list->Configure(15, QStringLiteral("Arial"), QColor(255, 255, 255), QColor(0, 255, 255), true,
                       Qt::black, 2);
@@ -238,8 +238,7 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
     RenderWindowFrame(*this, frame, qc(palette::WindowBottom), [this](QPainter& p) {
         for (const configure::Placement& pl : configure::kPlacements)
             DrawPicture(p, m_images, qs(pl.picture.file), pl.at.x, pl.at.y);
-        for (const configure::Label& l : configure::kLabels)
-            DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+        for (const Label& l : configure::kLabels) DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
 
         const QString note = qs(m_model.note());
         if (!note.isEmpty()) {
@@ -247,7 +246,7 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
             f.setPixelSize(12);
             p.setFont(f);
             p.setPen(qc(palette::TextDim));
-            const PixelRect r = configure::kNoteRect;
+            const Rect r = configure::kNoteRect;
             p.drawText(QRect(r.left, r.top, r.width(), r.height()),
                        Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
         }
