@@ -688,17 +688,6 @@ ProfileResult Session::loadProfile(const std::string& name) {
     return takeProfile(std::move(r), *image, *table);
 }
 
-ProfileResult Session::loadProfileFrom(const std::string& name, const std::filesystem::path& file) {
-    if (auto refused = profileRefusal(false)) return *refused;
-    ProfileResult missing;
-    auto i = findProfile(name, missing);
-    if (!i) return missing;
-    auto image = std::make_unique<SettingsImage>(m_state->workingImage);
-    auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    ProfileResult r = m_profileStore.LoadProfile(*i, *image, *table, file);
-    return takeProfile(std::move(r), *image, *table);
-}
-
 ActionResult Session::switchProfile(const std::string& name) {
     ActionResult refused;
     if (busy()) {

@@ -243,8 +243,6 @@ public:
     ActionResult switchProfile(const std::string& name);
     // The working state <- `file`, and profile `name` <- it (made when new).
     ProfileResult importProfile(const std::filesystem::path& file, const std::string& name);
-    // Profile `index` <- `file` and the working state <- it (the manager's Load with a file chosen).
-    ProfileResult loadProfileFrom(const std::string& name, const std::filesystem::path& file);
     ProfileResult exportProfile(const std::string& name, const std::filesystem::path& file);
     // Profile `name` (made when new) <- the working state; `exportPath` too when given.
     ProfileResult saveProfile(const std::string& name,
