@@ -1,11 +1,6 @@
 #include "cli/ProfileCommands.h"
 
-#include <memory>
 #include <optional>
-
-#include "cli/Korvexctl.h"
-#include "keys/StateFile.h"
-#include "profiles/ProfileStore.h"
 
 namespace korvex {
 
@@ -27,20 +22,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct State {
-    SettingsImage image;
-    KeyAssignmentTable table;
-};
+// A path the window understands as korvexctl does: absolute against korvexctl's folder.
+std::string absolute(const std::string& p) {
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    return ec ? p : a.string();
+}
 
 class ProfileCommand {
 public:
-    ProfileCommand(std::ostream& out, std::ostream& err, const fs::path& dataFolder,
-                   const ApplyStateFile& apply)
-        : m_out(out),
-          m_err(err),
-          m_keymap(dataFolder / kKeymapFileName),
-          m_store(dataFolder / kProfileFolderName),
-          m_apply(apply) {}
+    ProfileCommand(std::ostream& out, std::ostream& err, const RequestCall& call, const fs::path& keymap)
+        : m_out(out), m_err(err), m_call(call), m_keymap(keymap) {}
 
     int run(const std::vector<std::string>& args) {
         if (args.empty())
@@ -66,52 +58,34 @@ private:
         m_err << "korvexctl: " << line << "\n";
         return kExitUsage;
     }
-    int fail(const ProfileResult& r) { return fail(r.line()); }
 
-    // The list index of NAME, or a message saying there is none.
-    std::optional<std::size_t> profile(const std::string& name) {
-        if (auto i = m_store.find(name)) return i;
-        std::string line = "There is no profile named \"" + name + "\".";
-        if (m_store.unlistedCount() > 0) line += " " + m_store.listNote();
-        fail(ProfileResult{false, line, {}, name});
-        return std::nullopt;
-    }
-
-    // The working state as keymap.bin holds it. A profile is made only from a
-    // whole one: a missing or short file would make a profile of zeros, which
-    // switches every key off once applied.
-    std::unique_ptr<State> workingState(bool whole) {
-        auto st = std::make_unique<State>();
-        StateReadResult r = readStateFile(m_keymap, &st->image, st->table);
-        if (r.ok && r.bytesRead == kStateFileSize) return st;
-        if (!whole && (r.ok || r.missing)) return st;  // loading replaces it: what it lacks stays zero
-        if (r.missing)
-            fail("There is no working state to save yet: " + m_keymap.string() +
-                 " does not exist (the window or korvexctl read makes it).");
-        else if (!r.ok)
-            fail(r.error);
-        else
-            fail(m_keymap.string() + " holds " + std::to_string(r.bytesRead) + " bytes, not " +
-                 std::to_string(kStateFileSize) + ": it is not a whole working state.");
-        return nullptr;
-    }
-
-    int saveWorkingState(const State& st) {
-        if (FileResult w = writeStateFile(m_keymap, st.image, st.table); !w)
-            return fail("The working state was not saved: " + w.error);
+    // Sends the request; prints `line(response)` when it succeeded.
+    int send(json::Object request, const std::function<std::string(const json::Value&)>& line) {
+        const json::Value r = m_call(json::Value(std::move(request)));
+        if (int s = responseStatus(r, m_err); s != kExitOk) return s;
+        m_out << line(r);
         return kExitOk;
+    }
+
+    static std::string nameOf(const json::Value& r) {
+        return r["name"].isString() ? r["name"].asString() : "";
     }
 
     int list(const std::vector<std::string>& args) {
         if (!args.empty()) return fail("profile list takes no arguments");
-        for (const ProfileEntry& p : m_store.profiles()) m_out << p.name << "\n";
-        if (!m_store.listNote().empty()) m_err << "korvexctl: " << m_store.listNote() << "\n";
-        return kExitOk;
+        return send({{"op", "profile.list"}}, [&](const json::Value& r) {
+            std::string text;
+            for (const json::Value& p : r["profiles"].isArray() ? r["profiles"].asArray() : json::Array{})
+                if (p.isString()) text += p.asString() + "\n";
+            if (r["note"].isString() && !r["note"].asString().empty())
+                m_err << "korvexctl: " << r["note"].asString() << "\n";
+            return text;
+        });
     }
 
     int save(const std::vector<std::string>& args) {
         std::vector<std::string> names;
-        std::optional<fs::path> exportPath;
+        std::optional<std::string> exportPath;
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--export") {
                 if (i + 1 >= args.size() || args[i + 1].empty()) return fail("--export needs a FILE");
@@ -121,21 +95,13 @@ private:
             }
         }
         if (names.size() != 1) return fail("profile save takes one NAME (and --export FILE)");
-        auto st = workingState(true);
-        if (!st) return kExitUsage;
-        ProfileResult r;
-        if (auto i = m_store.find(names[0])) {
-            r = m_store.SaveProfile(*i, st->image, st->table, exportPath);
-        } else {
-            r = m_store.CreateProfile(st->image, st->table, names[0]);
-            if (r && exportPath)
-                r = m_store.SaveProfile(*m_store.find(r.name), st->image, st->table, exportPath);
-        }
-        if (!r) return fail(r);
-        m_out << "Saved the working state as profile " << r.name;
-        if (exportPath) m_out << " and to " << exportPath->string();
-        m_out << "\n";
-        return kExitOk;
+        json::Object request{{"op", "profile.save"}, {"name", names[0]}};
+        if (exportPath) request.emplace_back("export", absolute(*exportPath));
+        return send(std::move(request), [&](const json::Value& r) {
+            std::string text = "Saved the working state as profile " + nameOf(r);
+            if (exportPath) text += " and to " + *exportPath;
+            return text + "\n";
+        });
     }
 
     int load(const std::vector<std::string>& args) {
@@ -143,14 +109,15 @@ private:
         bool apply = false;
         for (const std::string& a : args) (a == "--apply" ? (void)(apply = true) : names.push_back(a));
         if (names.size() != 1) return fail("profile load takes one NAME (and --apply)");
-        auto i = profile(names[0]);
-        if (!i) return kExitUsage;
-        auto st = workingState(false);
-        if (!st) return kExitUsage;
-        if (ProfileResult r = m_store.LoadProfile(*i, st->image, st->table); !r) return fail(r);
-        if (int s = saveWorkingState(*st); s != kExitOk) return s;
-        m_out << "Loaded profile " << names[0] << " into the working state\n";
-        return apply ? m_apply(m_keymap) : kExitOk;
+        const json::Value r =
+            m_call(json::Object{{"op", "profile.load"}, {"name", names[0]}, {"apply", apply}});
+        const bool loaded = r["ok"] == json::Value(true) || r["loaded"] == json::Value(true);
+        if (loaded) m_out << "Loaded profile " << names[0] << " into the working state\n";
+        if (int s = responseStatus(r, m_err); s != kExitOk) return s;
+        if (apply)
+            m_out << (r["sent"] == json::Value(false) ? "The keyboard already holds " : "Applied ")
+                  << m_keymap.string() << "\n";
+        return kExitOk;
     }
 
     int importFile(const std::vector<std::string>& args) {
@@ -158,77 +125,59 @@ private:
             return fail("profile import takes FILE and a NAME");
         const fs::path file = args[0];
         const std::string name = args.size() == 2 ? args[1] : file.stem().string();
-        auto st = workingState(false);
-        if (!st) return kExitUsage;
-        if (ProfileResult r = m_store.ImportProfile(file, name, st->image, st->table); !r) return fail(r);
-        if (int s = saveWorkingState(*st); s != kExitOk) return s;
-        m_out << "Imported " << file.string() << " as profile " << name << "; it is now the working state\n";
-        return kExitOk;
+        return send({{"op", "profile.import"}, {"file", absolute(args[0])}, {"name", name}},
+                    [&](const json::Value&) {
+                        return "Imported " + file.string() + " as profile " + name +
+                               "; it is now the working state\n";
+                    });
     }
 
     int exportFile(const std::vector<std::string>& args) {
         if (args.size() != 2 || args[1].empty()) return fail("profile export takes NAME and FILE");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        if (ProfileResult r = m_store.ExportProfile(*i, args[1]); !r) return fail(r);
-        m_out << "Exported profile " << args[0] << " to " << args[1] << "\n";
-        return kExitOk;
+        return send(
+            {{"op", "profile.export"}, {"name", args[0]}, {"file", absolute(args[1])}},
+            [&](const json::Value&) { return "Exported profile " + args[0] + " to " + args[1] + "\n"; });
     }
 
     int create(const std::vector<std::string>& args) {
         if (args.size() > 1) return fail("profile new takes at most one NAME");
-        auto st = workingState(true);
-        if (!st) return kExitUsage;
-        // An empty NAME given on purpose is a bad name, not a request for one.
-        ProfileResult r = args.empty()      ? m_store.CreateProfile(st->image, st->table)
-                          : args[0].empty() ? ProfileResult{false, checkProfileName(args[0]), {}, {}}
-                                            : m_store.CreateProfile(st->image, st->table, args[0]);
-        if (!r) return fail(r);
-        m_out << "Made profile " << r.name << " from the working state\n";
-        return kExitOk;
+        json::Object request{{"op", "profile.new"}};
+        if (!args.empty()) request.emplace_back("name", args[0]);
+        return send(std::move(request), [&](const json::Value& r) {
+            return "Made profile " + nameOf(r) + " from the working state\n";
+        });
     }
 
     int copy(const std::vector<std::string>& args) {
         if (args.size() != 1) return fail("profile copy takes one NAME");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        ProfileResult r = m_store.CopyProfile(*i);
-        if (!r) return fail(r);
-        m_out << "Made profile " << r.name << "\n";
-        return kExitOk;
+        return send({{"op", "profile.copy"}, {"name", args[0]}},
+                    [&](const json::Value& r) { return "Made profile " + nameOf(r) + "\n"; });
     }
 
     int rename(const std::vector<std::string>& args) {
         if (args.size() != 2) return fail("profile rename takes OLD and NEW");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        ProfileResult r = m_store.RenameProfile(*i, args[1]);
-        if (!r) return fail(r);
-        m_out << "Renamed profile " << args[0] << " to " << r.name << "\n";
-        return kExitOk;
+        return send(
+            {{"op", "profile.rename"}, {"name", args[0]}, {"to", args[1]}},
+            [&](const json::Value& r) { return "Renamed profile " + args[0] + " to " + nameOf(r) + "\n"; });
     }
 
     int remove(const std::vector<std::string>& args) {
         if (args.size() != 1) return fail("profile delete takes one NAME");
-        auto i = profile(args[0]);
-        if (!i) return kExitUsage;
-        if (ProfileResult r = m_store.DeleteProfile(*i); !r) return fail(r);
-        m_out << "Deleted profile " << args[0] << "\n";
-        return kExitOk;
+        return send({{"op", "profile.delete"}, {"name", args[0]}},
+                    [&](const json::Value&) { return "Deleted profile " + args[0] + "\n"; });
     }
 
     std::ostream& m_out;
     std::ostream& m_err;
+    const RequestCall& m_call;
     fs::path m_keymap;
-    ProfileStore m_store;
-    const ApplyStateFile& m_apply;
 };
 
 }  // namespace
 
 int runProfileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const fs::path& dataFolder, const ApplyStateFile& apply) {
-    return ProfileCommand(out, err, dataFolder, apply).run(args);
+                      const RequestCall& call, const fs::path& keymap) {
+    return ProfileCommand(out, err, call, keymap).run(args);
 }
 
 }  // namespace korvex

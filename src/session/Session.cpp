@@ -50,6 +50,15 @@ void Session::notify(ChangeSet what) {
     for (auto& l : m_listeners) l(what);
 }
 
+LinkStatus Session::linkStatus() const {
+    const DeviceConnection& c = *m_connection;
+    return {c.commandOpen(), c.eventOpen(), c.fullReadRunning()};
+}
+
+ChannelStatus Session::checkChannel(std::string_view filter) {
+    return m_connection->checkChannel(filter);
+}
+
 bool Session::pending() const {
     return !unitsToSend(m_state->workingImage, m_state->syncedImage, m_state->known).none() ||
            m_state->workingTable != m_state->syncedTable;

@@ -44,6 +44,13 @@ struct ActionResult {
     std::string message() const;
 };
 
+// What a front-end may know of the link, read-only.
+struct LinkStatus {
+    bool commandOpen = false;
+    bool eventOpen = false;
+    bool reading = false;  // a full read is running
+};
+
 struct StartResult {
     LoadWorkingStateResult keymap;
     MacroLibraryLoad macros;
@@ -109,6 +116,10 @@ public:
     MacroLibrary& macros() { return *m_macros; }
     const FirmwareVersion& firmwareVersion() const { return m_version; }
     DeviceConnection& connection() { return *m_connection; }
+    LinkStatus linkStatus() const;
+    // Finds and opens the channel `filter` names as the link would, and closes
+    // it again: what the link would get, and why not (korvexctl devices).
+    ChannelStatus checkChannel(std::string_view filter);
     const SessionFiles& files() const { return m_files; }
     // Whether a click on a key paints its DIY colour (true) or opens the key editor.
     bool diyEditMode() const { return m_diyEditMode; }

@@ -1,4 +1,6 @@
-#include "cli/DeviceReport.h"
+#include "session/DeviceReport.h"
+
+#include "session/Session.h"
 
 #include <algorithm>
 
@@ -70,15 +72,15 @@ void printChannels(std::ostream& out, const DeviceSurvey& s) {
 
 }  // namespace
 
-DeviceSurvey surveyKeyboard(HidBackend& backend, DeviceConnection& connection) {
+DeviceSurvey surveyKeyboard(HidBackend& backend, Session& session) {
     DeviceSurvey s;
     for (HidDeviceInfo& i : backend.enumerate()) {
         if (!isKeyboard(i)) continue;
         s.openable.push_back(backend.probe(i) ? OpenFailure::None : backend.whyNotOpenable(i));
         s.entries.push_back(std::move(i));
     }
-    s.command = connection.checkChannel(kKeyboard.commandFilter);
-    s.event = connection.checkChannel(kKeyboard.eventFilter);
+    s.command = session.checkChannel(kKeyboard.commandFilter);
+    s.event = session.checkChannel(kKeyboard.eventFilter);
     return s;
 }
 
