@@ -395,7 +395,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
     // The working state, for a profile made from it: only a whole one (a
     // missing or short keymap.bin would make a profile of zeros, which
     // switches every key off once applied).
-    auto working = [&]() -> bool {
+    auto working = [&]() -> std::unique_ptr<WorkingState> {
         auto scratch = std::make_unique<WorkingState>();
         StateReadResult r = readStateFile(keymap, &scratch->workingImage, scratch->workingTable);
         if (r.missing)
@@ -408,7 +408,17 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
                                      std::to_string(kStateFileSize) + ": it is not a whole working state.");
         else if (auto why = m_host.loadState(); !why.empty())
             c.fail(err::Refused, why);
-        return !c.answered;
+        if (c.answered) return nullptr;
+        // keymap.bin as it is, byte for byte, while it holds the working
+        // state (its key codes aside, which the session takes from the
+        // layout); the session's copy when it holds edits not saved yet.
+        auto table = std::make_unique<KeyAssignmentTable>(scratch->workingTable);
+        resetVkCodes(*table);
+        if (scratch->workingImage != session.state().workingImage || *table != session.state().workingTable) {
+            scratch->workingImage = session.state().workingImage;
+            scratch->workingTable = session.state().workingTable;
+        }
+        return scratch;
     };
     // The working state <- `st`, saved to keymap.bin.
     auto replace = [&](const WorkingState& st) -> bool {
@@ -439,8 +449,10 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
     if (verb == "save") {
         const auto name = c.text("name", true);
         const auto exportTo = c.path("export", false);
-        if (c.answered || !working()) return;
-        const WorkingState& st = session.state();
+        if (c.answered) return;
+        const auto saved = working();
+        if (!saved) return;
+        const WorkingState& st = *saved;
         const std::optional<fs::path> exportPath =
             exportTo ? std::optional<fs::path>(*exportTo) : std::nullopt;
         ProfileResult r;
@@ -498,8 +510,10 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
     }
     if (verb == "new") {
         const auto name = c.text("name", false);
-        if (c.answered || !working()) return;
-        const WorkingState& st = session.state();
+        if (c.answered) return;
+        const auto saved = working();
+        if (!saved) return;
+        const WorkingState& st = *saved;
         // An empty name given on purpose is a bad name, not a request for one.
         ProfileResult r = !name           ? store.CreateProfile(st.workingImage, st.workingTable)
                           : name->empty() ? ProfileResult{false, checkProfileName(*name), {}, {}}

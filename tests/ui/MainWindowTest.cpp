@@ -1341,6 +1341,45 @@ TEST_F(ControlSocketTest, AnApplyOverTheSocketRunsBesideTheWindow) {
     EXPECT_EQ(synced().effectBrightness(), 12);
 }
 
+// korvexctl run from another folder with a relative --data-dir finds the
+// window of that data folder, and its files go where it names them: a path
+// it gives relative to its own folder, the data folder's files in the data
+// folder. The window's own folder plays no part.
+TEST_F(ControlSocketTest, ARelativeDataFolderChangesNothingOfWhereFilesGo) {
+    start();
+    listen();
+    const fs::path elsewhere = fs::path(tmp.path().toStdString()) / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path own = fs::current_path();
+    fs::current_path(elsewhere);
+    const std::string relativeData = fs::relative(data(), elsewhere).string();
+    ASSERT_EQ(relativeData.rfind("..", 0), 0u) << relativeData;
+    std::atomic<int> status{-1};
+    std::string out, err;
+    std::thread client([&] {
+        std::ostringstream o, e;
+        CliEnvironment env;
+        int s = runKorvexctl({"--simulate", "--data-dir", relativeData, "profile", "save", "Night", "--export",
+                              "night.bin"},
+                             o, e, env);
+        if (s == kExitOk) s = runKorvexctl({"--simulate", "--data-dir", relativeData, "macro", "new", "Rel"}, o, e, env);
+        out = o.str();
+        err = e.str();
+        status = s;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 20000);
+    client.join();
+    fs::current_path(own);
+    EXPECT_EQ(status.load(), kExitOk) << err;
+    EXPECT_EQ(out, "Saved the working state as profile Night and to night.bin\nMade macro 'Rel' (slot 0)\n");
+    EXPECT_TRUE(fs::is_regular_file(elsewhere / "night.bin"));
+    EXPECT_TRUE(fs::is_regular_file(data() / "Configure" / "Night.bin"));
+    EXPECT_FALSE(fs::exists(elsewhere / "Configure"));
+    EXPECT_EQ(session->macros().record(0).name(), u"Rel") << "the window's own session took it";
+    EXPECT_TRUE(fs::is_regular_file(data() / "MacroDefine.bin"));
+    EXPECT_FALSE(fs::exists(elsewhere / "MacroDefine.bin"));
+}
+
 // Ending the window while an Apply runs waits for it: what is saved is what
 // the keyboard holds.
 TEST_F(MainWindowTest, TheCloseButtonDuringAnApplyWaitsForIt) {
