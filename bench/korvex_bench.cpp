@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <string>
-#include <thread>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,8 +34,12 @@ namespace {
 constexpr auto kAckDelay = 1ms;
 constexpr int kRuns = 5;
 
-double ms(const CommandSpec& c) { return prescribedPauseMs(c); }
-double awaited(double trailingPauseMs) { return std::max(0.0, double(kAckDelay.count()) - trailingPauseMs); }
+double ms(const CommandSpec& c) {
+    return prescribedPauseMs(c);
+}
+double awaited(double trailingPauseMs) {
+    return std::max(0.0, double(kAckDelay.count()) - trailingPauseMs);
+}
 
 // Every unit of the region table, read once.
 double readAllFloor() {
@@ -85,10 +89,11 @@ struct Rig {
     std::vector<std::string> wire;
     // The busy run logs every report for the pause check; the idle run
     // measures the link alone.
-    std::unique_ptr<HidBackend> logged = g_logWire ? makeLoggingBackend(*inner, clock, [this](const std::string& line) {
-        std::lock_guard lock(wireMutex);
-        wire.push_back(line);
-    })
+    std::unique_ptr<HidBackend> logged = g_logWire ? makeLoggingBackend(*inner, clock,
+                                                                        [this](const std::string& line) {
+                                                                            std::lock_guard lock(wireMutex);
+                                                                            wire.push_back(line);
+                                                                        })
                                                    : nullptr;
     HidBackend& backend = logged ? *logged : *inner;
     MessageQueue queue;
@@ -96,12 +101,24 @@ struct Rig {
     UnitMask known = allUnits();
     FirmwareVersion version;
     std::unique_ptr<DeviceConnection> connection;
+    // Stores what the link hands back, as the session does.
+    struct Store : LinkListener {
+        Rig* rig;
+        explicit Store(Rig* r) : rig(r) {}
+        void keyboardRead(const ReadReport& r) override {
+            copyUnits(r.image, rig->working, r.arrived);
+            if (r.version) rig->version = *r.version;
+            rig->synced = rig->working;
+            rig->known = r.arrived;
+        }
+        void keyEvent(Byte) override {}
+    } store{this};
 
     Rig() {
         SimFaults f;
         f.ackDelay = kAckDelay;
         keyboard.setFaults(f);
-        connection = std::make_unique<DeviceConnection>(backend, clock, queue, working, synced, known, version);
+        connection = std::make_unique<DeviceConnection>(backend, clock, queue, store);
     }
     ~Rig() {
         connection.reset();  // the reader thread logs too
@@ -111,7 +128,7 @@ struct Rig {
         g_wire.short_.insert(g_wire.short_.end(), c.short_.begin(), c.short_.end());
     }
     void connectAndRead() {
-        connection->start();
+        connection->start(working);
         queue.drainUntil([&] { return !connection->fullReadRunning(); });
         queue.drainUntil([&] { return keyboard.pendingEvents() == 0; });
     }
@@ -128,7 +145,8 @@ const char* g_suffix = "";
 void report(const char* name, std::vector<double> runs, double floor) {
     std::sort(runs.begin(), runs.end());
     double median = runs[runs.size() / 2];
-    std::printf("%s%s ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", name, g_suffix, median / floor, median, floor);
+    std::printf("%s%s ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", name, g_suffix, median / floor, median,
+                floor);
     std::fflush(stdout);
 }
 
@@ -141,7 +159,8 @@ void applyCase(const char* name, const std::function<void(SettingsImage&)>& edit
         edit(rig.working);
         floor = applyFloor(unitsToSend(rig.working, rig.synced, rig.known));
         runs.push_back(elapsedMs([&] {
-            if (!rig.connection->apply().ok()) std::fprintf(stderr, "%s: apply failed\n", name);
+            if (!rig.connection->apply(rig.working, rig.synced, rig.known).result.ok())
+                std::fprintf(stderr, "%s: apply failed\n", name);
         }));
     }
     report(name, runs, floor);
@@ -150,9 +169,10 @@ void applyCase(const char* name, const std::function<void(SettingsImage&)>& edit
 // Checks the wire log of the cases just run, then starts a new one.
 bool checkWire() {
     const PauseCheck c = std::exchange(g_wire, {});
-    std::printf("wire_log%s reports=%ld pauses=%ld shorter_than_prescribed=%zu\n", g_suffix, c.reports, c.pauses,
-                c.short_.size());
-    for (std::size_t i = 0; i < c.short_.size() && i < 5; ++i) std::printf("  short: %s\n", c.short_[i].c_str());
+    std::printf("wire_log%s reports=%ld pauses=%ld shorter_than_prescribed=%zu\n", g_suffix, c.reports,
+                c.pauses, c.short_.size());
+    for (std::size_t i = 0; i < c.short_.size() && i < 5; ++i)
+        std::printf("  short: %s\n", c.short_[i].c_str());
     return c.ok();
 }
 
@@ -166,7 +186,8 @@ void runAll() {
         // Game-mode-on and version read come before the regions.
         report("full_read", runs, ms(cmd::WriteGameMode) + ms(cmd::ReadVersion) + readAllFloor());
     }
-    applyCase("apply_brightness", [](SettingsImage& w) { w.effectBrightness() = w.effectBrightness() == 30 ? 31 : 30; });
+    applyCase("apply_brightness",
+              [](SettingsImage& w) { w.effectBrightness() = w.effectBrightness() == 30 ? 31 : 30; });
     applyCase("apply_one_macro_slot", [](SettingsImage& w) { w.macroSlot(7)[10] ^= 0x55; });
     applyCase("apply_everything", [](SettingsImage& w) {
         for (std::size_t i = 0; i < w.bytes().size(); ++i) w[i] = Byte(w[i] ^ 0x21);
@@ -179,10 +200,10 @@ void runAll() {
         for (int i = 0; i < kRuns; ++i) {
             Rig rig;
             rig.connectAndRead();
-            runs.push_back(elapsedMs([&] { rig.connection->factoryReset(); }));
+            runs.push_back(elapsedMs([&] { rig.connection->factoryReset(rig.working); }));
         }
         double floor = ms(cmd::FactoryReset) + 2 * (ms(cmd::WriteGameMode) + 300)  // reset sequence
-                       + ms(cmd::WriteGameMode) + 10 + readAllFloor();           // reload
+                       + ms(cmd::WriteGameMode) + 10 + readAllFloor();             // reload
         report("factory_reset", runs, floor);
     }
 }

@@ -40,7 +40,8 @@ class ScratchHost final : public RequestHost {
 public:
     ScratchHost()
         : m_session(m_backend, m_clock, m_queue,
-                    SessionFiles{fuzz::scratchFile("keymap.bin"), fuzz::scratchFile("MacroDefine.bin")}) {
+                    SessionFiles{fuzz::scratchFile("keymap.bin"), fuzz::scratchFile("MacroDefine.bin"),
+                                 fuzz::scratchFile("Configure")}) {
         m_session.load();
     }
     Session& session() override { return m_session; }
@@ -52,9 +53,8 @@ public:
         return {false, request_error::NoKeyboard, "No Gaming Keyboard Detected!", {}};
     }
     void makeDataFolder() override {}
-    void runAction(CommandSequence& sequence, std::function<void()> done) override {
-        sequence.run();
-        done();
+    void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override {
+        done(kind == ActionKind::Apply ? m_session.applyAction() : m_session.factoryReset());
     }
 
 private:

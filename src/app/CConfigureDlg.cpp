@@ -213,10 +213,8 @@ void CConfigureDlg::onLoad() {
     std::optional<std::filesystem::path> importPath;
     if (!std::filesystem::equivalent(file, own, ec)) importPath = file;
 
-    auto image = std::make_unique<SettingsImage>(m_session.working());
-    auto table = std::make_unique<KeyAssignmentTable>(m_session.state().workingTable);
-    const ProfileResult r = m_store.LoadProfile(index, *image, *table, importPath);
-    if (report(r, kCaption)) m_session.replaceWorking(*image, *table);
+    // The session loads it into the working state and keeps it in keymap.bin.
+    report(importPath ? m_session.loadProfileFrom(name, *importPath) : m_session.loadProfile(name), kCaption);
     refresh(name);
 }
 

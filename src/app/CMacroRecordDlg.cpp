@@ -18,9 +18,9 @@
 #include "app/MacroManagerGeometry.h"
 #include "app/Prompter.h"
 #include "session/Session.h"
-#include "ui/DarkStyle.h"
 #include "ui/CTransparentListBox.h"
 #include "ui/CustomEvents.h"
+#include "ui/DarkStyle.h"
 #include "ui/KeyEventVk.h"
 #include "ui/Palette.h"
 #include "ui/Picture.h"
@@ -481,6 +481,11 @@ void CMacroRecordDlg::ok() {
     auto library = std::make_unique<MacroLibrary>();
     m_manager->accept(*library);
     const MacroHandOver handOver = m_session.replaceMacros(*library, m_manager->slotMap());
+    if (!handOver.taken()) {
+        // Nothing was changed or written; the window stays open with the edits.
+        m_prompter.warn(this, kCaption, QString::fromStdString(handOver.refused));
+        return;
+    }
     QStringList lines;
     for (const std::string& line : handOver.messages()) lines << QString::fromStdString(line);
     if (!lines.isEmpty()) {

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -21,17 +21,17 @@
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/ForwardingSink.h"
+#include "app/Logging.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "session/AppPaths.h"
-#include "session/Session.h"
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
+#include "session/Session.h"
 #include "session/Wiring.h"
-#include "app/Logging.h"
-#include "platform/Log.h"
 #include "ui/CKeyMap.h"
 
 namespace korvex {
@@ -51,7 +51,9 @@ public:
     }
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}
-    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
     std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
                                           const QString&) override {
@@ -136,7 +138,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     LinkOptions link;
     link.simulate = opt.simulate;
-    link.simState = opt.simState.empty() ? paths.data / kSimStateFileName : std::filesystem::path(opt.simState);
+    link.simState =
+        opt.simState.empty() ? paths.data / kSimStateFileName : std::filesystem::path(opt.simState);
     link.simFaults = opt.simFaults;
     link.wireLog = opt.wireLog;
 
@@ -145,10 +148,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // and beside copies on other virtual keyboards (the tests' among them).
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
-    const QString lockName =
-        opt.simulate ? QString::fromStdString(link.simState.string()) + QStringLiteral(".lock")
-                     : runtime + QStringLiteral("/korvex-") + QString::fromLatin1(kInstanceGuid) +
-                           QStringLiteral(".lock");
+    const QString lockName = opt.simulate
+                                 ? QString::fromStdString(link.simState.string()) + QStringLiteral(".lock")
+                                 : runtime + QStringLiteral("/korvex-") + QString::fromLatin1(kInstanceGuid) +
+                                       QStringLiteral(".lock");
     QLockFile instance(lockName);
     if (!instance.tryLock(0)) {
         if (!screenshot)
@@ -166,12 +169,14 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     const auto dataLock = DataFolderLock::acquire(
         paths.data, holderName("korvex"), std::chrono::seconds(30),
         [&](const std::string& holder) {
-            std::cerr << "korvex: waiting for " << holder << ", which is using " << paths.data.string() << "\n";
+            std::cerr << "korvex: waiting for " << holder << ", which is using " << paths.data.string()
+                      << "\n";
         },
         lockError);
     if (!dataLock) {
         std::cerr << "korvex: " << lockError << "\n";
-        if (!screenshot) QMessageBox::warning(nullptr, QStringLiteral("Korvex"), QString::fromStdString(lockError));
+        if (!screenshot)
+            QMessageBox::warning(nullptr, QStringLiteral("Korvex"), QString::fromStdString(lockError));
         return 1;
     }
 
@@ -196,7 +201,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     HidBackend* backend = &wiring->backend();
 
     ForwardingSink sink;
-    Session core(*backend, clock, sink, SessionFiles{paths.keymapFile(), paths.macroFile()});
+    Session core(*backend, clock, sink,
+                 SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()});
     QtShell shell;
     QtPrompter qtPrompter;
     UnattendedPrompter unattended;
@@ -209,8 +215,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
     // One key editor for the run, opened again for every key clicked.
-    CKeyMap keyMap(core, prompter, QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'),
-                   &dlg);
+    CKeyMap keyMap(core, prompter,
+                   QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), &dlg);
     dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
 
     // The profile manager: one window for the run, opened from the Profile button.
@@ -253,14 +259,15 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         std::string error;
         const std::filesystem::path folder = controlFolder(error);
         if (folder.empty() ||
-            !control.listen(controlSocketPath(folder, paths.data, controlLinkKey(link.simulate, link.simState)), error))
+            !control.listen(
+                controlSocketPath(folder, paths.data, controlLinkKey(link.simulate, link.simState)), error))
             std::cerr << "korvex: korvexctl cannot hand commands to this window: " << error << "\n";
     }
     dlg.initDialog();
-    if (screenshot && !core.connection().commandOpen()) QTimer::singleShot(0, &app, take);
+    if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();
     sink.target = nullptr;
-    core.connection().shutdown();
+    core.shutdown();
     if (const FileResult r = wiring->close(); !r.ok) std::cerr << "korvex: " << r.error << "\n";
     setLogSink(nullptr);
     return exitCode ? exitCode : rc;

@@ -89,6 +89,7 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     m_model = std::make_unique<MainWindowModel>(m_core, static_cast<MainWindowActions&>(*this));
     // The window is a view: whatever changed the state, the next paint shows it.
     m_core.subscribe([this](ChangeSet what) { onStateChanged(what); });
+    m_core.subscribeNotices([this](const Notice& n) { onNotice(n); });
     setObjectName(QStringLiteral("CZerkalDlg"));
     setWindowTitle(QStringLiteral("Korvex"));
     setMouseTracking(true);
@@ -103,9 +104,6 @@ CZerkalDlg::~CZerkalDlg() {
     delete m_access;
     m_access = nullptr;
     if (m_tray) m_tray->hide();
-    // The action's thread uses the session's link: it ends first.
-    if (m_actionThread.joinable()) m_actionThread.join();
-    if (m_action) m_core.finishAction(std::move(m_action));
 }
 
 void CZerkalDlg::initDialog() {
@@ -190,32 +188,32 @@ void CZerkalDlg::initDialog() {
     // The window opens with no control focused: Enter and Esc do nothing until Tab picks one.
     setFocus(Qt::OtherFocusReason);
 
-    // 9 to 12. the macro library, then keymap.bin into the working copies and
-    // both into the synced copies.
-    const StartResult loaded = m_core.load();
+    // 9 to 13. the macro library, then keymap.bin into the working copies and
+    // both into the synced copies, then the keyboard.
+    const StartResult loaded = m_core.start();
     // Told once the window is on screen and painted, not over a black frame.
     QStringList notices;
     if (!loaded.macros.error.empty())
-        notices << QStringLiteral("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
-                                  "macros and leaves the file as it is.")
+        notices << QStringLiteral(
+                       "Your macros could not be read from %1:\n%2\n\nThe program starts with no "
+                       "macros and leaves the file as it is.")
                        .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
     if (!loaded.keymap.error.empty()) {
         // The session refuses every save of that file this run; this notice is the one that says so.
         m_saveFailureReported = true;
-        notices << QStringLiteral("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
-                                  "keyboard holds instead and leaves the file as it is.")
+        notices << QStringLiteral(
+                       "Your settings could not be read from %1:\n%2\n\nThe program shows what the "
+                       "keyboard holds instead and leaves the file as it is.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
     }
     if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
         m_saveFailureReported = true;
-        notices << QStringLiteral("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
-                                  "program ends.")
+        notices << QStringLiteral(
+                       "Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
+                       "program ends.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
     }
-    m_core.normaliseColourMode();
-
-    // 13. the keyboard.
-    const bool connected = m_core.connection().start();
+    const bool connected = m_core.linkStatus().connected();
 
     // 14. tray icon.
     if (m_settings.trayAvailable) {
@@ -259,10 +257,6 @@ void CZerkalDlg::initDialog() {
 
 // ---------------------------------------------------------------- messages
 
-void CZerkalDlg::send(const WindowMessage& message) {
-    handleMessage(message.id, message.wParam, message.lParam);
-}
-
 void CZerkalDlg::post(std::function<void()> task) {
     // Any thread: the task runs on the window thread, in order.
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
@@ -270,7 +264,7 @@ void CZerkalDlg::post(std::function<void()> task) {
 
 bool CZerkalDlg::event(QEvent* e) {
     const int type = static_cast<int>(e->type());
-    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING || type == WM_READ_DONE || type == WM_DEVICE_KEY_EVENT) {
+    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING) {
         auto* m = static_cast<MessageEvent*>(e);
         handleMessage(type, m->wParam(), m->lParam());
         return true;
@@ -280,12 +274,6 @@ bool CZerkalDlg::event(QEvent* e) {
 
 void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
     switch (id) {
-        case WM_READ_DONE:
-            onReadDone(lParam);
-            break;
-        case WM_DEVICE_KEY_EVENT:
-            onDeviceKeyEvent(m_core.state().workingTable, static_cast<Byte>(wParam), m_shell);
-            break;
         case WM_TRAY_WARNING:
             trayWarning(wParam);
             break;
@@ -326,29 +314,34 @@ void CZerkalDlg::invalidate() {
     update();
 }
 
-void CZerkalDlg::onReadDone(qintptr lParam) {
-    qCDebug(lcDevice) << (lParam == 0 ? "keyboard read" : "state reloaded") << "firmware"
-                      << int(m_core.firmwareVersion().major()) << int(m_core.firmwareVersion().minor());
-    if (lParam == 0 && !m_core.connection().fullReadRunning() && m_core.connection().commandOpen()) {
-        // Runs while the start-up read waits for this handler, so it never
-        // overlaps another command sequence. (An arrival during that read
-        // sends this message too; then the read itself brings the effect.)
-        m_core.connection().readEffect();
+void CZerkalDlg::onNotice(const Notice& n) {
+    if (const auto* read = std::get_if<notice::KeyboardRead>(&n)) {
+        onReadDone(*read);
+    } else if (std::holds_alternative<notice::ActionProgress>(n)) {
+        invalidate();
+    } else if (const auto* done = std::get_if<notice::ActionFinished>(&n)) {
+        onActionFinished(done->result);
+    } else if (const auto* key = std::get_if<notice::HostKey>(&n)) {
+        onDeviceKeyEvent(m_core.state().workingTable, key->value, m_shell);
     }
-    m_core.deviceStateChanged();
-    m_core.normaliseColourMode();
-    reportSave(m_core.saveWorking());
+}
+
+void CZerkalDlg::onReadDone(const notice::KeyboardRead& read) {
+    qCDebug(lcDevice) << "keyboard read"
+                      << "firmware" << int(m_core.firmwareVersion().major())
+                      << int(m_core.firmwareVersion().minor());
+    reportSave(read.save);
     repaint();
-    if (lParam == 0 && isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
+    if (isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
         if (m_prompter.askOkCancel(this, QStringLiteral("Firmware Update"),
                                    QStringLiteral("Checked a Newer Version\uFF0CUpdate Firmware\uFF1F")))
             startUpdater();
     }
-    Q_EMIT readDone(static_cast<int>(lParam));
+    Q_EMIT readDone(0);
 }
 
 void CZerkalDlg::trayDoubleClick() {
-    if (m_core.connection().commandOpen()) {
+    if (m_core.linkStatus().commandOpen) {
         showNormal();
         activateWindow();
         raise();
@@ -368,7 +361,7 @@ void CZerkalDlg::trayWarning(quintptr wParam) {
 }
 
 QString CZerkalDlg::noKeyboardText() const {
-    const std::string why = m_core.connection().channelProblem();
+    const std::string why = m_core.linkStatus().problem;
     return why.empty() ? kNoKeyboard : QString::fromStdString(why);
 }
 
@@ -382,14 +375,12 @@ void CZerkalDlg::trayExit() {
 
 void CZerkalDlg::onDeviceArrival() {
     qCDebug(lcDevice) << "USB device arrived";
-    m_core.connection().onDeviceArrival();
-    m_core.deviceStateChanged();
+    m_core.deviceArrived();
 }
 
 void CZerkalDlg::onDeviceRemoval() {
     qCDebug(lcDevice) << "USB device removed";
-    m_core.connection().onDeviceRemoval();
-    m_core.deviceStateChanged();
+    m_core.deviceRemoved();
 }
 
 // ---------------------------------------------------------------- actions
@@ -408,7 +399,7 @@ void CZerkalDlg::endDialog() {
     if (m_tray) m_tray->hide();
     if (m_watchNotifier) m_watchNotifier->setEnabled(false);
     m_watcher.reset();
-    m_core.connection().shutdown();
+    m_core.shutdown();
     hide();
     Q_EMIT finished();
 }
@@ -436,8 +427,8 @@ void CZerkalDlg::minimise() {
 }
 
 void CZerkalDlg::saveOnExit() {
-    // An Apply under way ends first, so what is saved is what the keyboard holds.
-    waitForAction();
+    // An Apply under way ends first (the session waits for it), so what is
+    // saved is what the keyboard holds.
     const FileResult r = m_core.saveOnExit();
     reportSave(r);
     endDialog();
@@ -451,59 +442,32 @@ void CZerkalDlg::discardAndHide() {
 
 void CZerkalDlg::apply() {
     if (actionRunning()) return refuseWhileBusy();
-    startAction(m_core.beginApply(), QStringLiteral("Apply"));
+    startAction(m_core.startApply(), QStringLiteral("Apply"));
 }
 
-void CZerkalDlg::startAction(ActionStart start, const QString& title, std::function<void(ActionResult&)> after) {
-    if (!start.sequence) {
-        if (after) after(start.refused);
-        reportOperation(start.refused, title);
-        m_core.deviceStateChanged();  // the keyboard may have gone
+void CZerkalDlg::startAction(const ActionResult& refused, const QString& title) {
+    m_actionTitle = title;
+    if (!actionRunning()) {
+        // Refused before anything was sent.
+        reportOperation(refused, title);
         return;
     }
-    m_action = std::move(start.sequence);
-    m_actionTitle = title;
-    m_afterAction = std::move(after);
-    m_progress = {};
     m_busyNote.clear();
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
         if (s) s->setEnabled(false);
     invalidate();
-    // The thread reports each step and its end through queued calls; the
-    // window owns the sequence and joins the thread before taking it back.
-    CommandSequence* sequence = m_action.get();
-    QPointer<CZerkalDlg> self(this);
-    m_actionThread = std::thread([sequence, self] {
-        sequence->run([self](const SequenceProgress& step) {
-            QMetaObject::invokeMethod(
-                self, [self, step] {
-                    if (!self || !self->actionRunning()) return;
-                    self->m_progress = step;
-                    self->invalidate();
-                },
-                Qt::QueuedConnection);
-        });
-        QMetaObject::invokeMethod(self, [self] { if (self) self->finishAction(); }, Qt::QueuedConnection);
-    });
 }
 
-void CZerkalDlg::finishAction() {
-    if (!m_action) return;
-    if (m_actionThread.joinable()) m_actionThread.join();
-    ActionResult r = m_core.finishAction(std::move(m_action));
-    m_progress = {};
+void CZerkalDlg::onActionFinished(const ActionResult& r) {
     m_busyNote.clear();
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
         if (s) s->setEnabled(true);
-    auto after = std::move(m_afterAction);
-    m_afterAction = nullptr;
-    if (after) after(r);
     invalidate();
     reportOperation(r, m_actionTitle);
 }
 
 void CZerkalDlg::waitForAction() {
-    finishAction();
+    m_core.waitForAction();
 }
 
 void CZerkalDlg::refuseWhileBusy() {
@@ -559,36 +523,28 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
         busy.device = {OperationStatus::Busy};
         return reportOperation(busy, QStringLiteral("Apply"));
     }
-    ProfileStore store(m_paths.profileFolder());
-    store.Refresh();
-    const std::optional<std::size_t> index = store.find(name);
-    if (!index) {
+    if (const ProfileStore& store = m_core.profiles(); !store.find(name)) {
         m_prompter.warn(this, QStringLiteral("Profile"),
                         QStringLiteral("The profile \"%1\" is no longer in %2.")
                             .arg(qs(name), qs(store.folder().string())));
         return;
     }
-    auto image = std::make_unique<SettingsImage>(m_core.working());
-    auto table = std::make_unique<KeyAssignmentTable>(m_core.state().workingTable);
-    if (const ProfileResult r = store.LoadProfile(*index, *image, *table); !r.ok) {
-        qCWarning(lcFiles).noquote() << qs(r.line());
-        m_prompter.warn(this, QStringLiteral("Profile"), qs(r.line()));
+    const ActionResult r = m_core.switchProfile(name);
+    if (!r.save.ok) {
+        // The profile could not be loaded: nothing was sent.
+        qCWarning(lcFiles).noquote() << qs(r.save.error);
+        m_prompter.warn(this, QStringLiteral("Profile"), qs(r.save.error));
         return;
     }
-    m_core.replaceWorking(*image, *table);
-    m_core.normaliseColourMode();
-    // A refused Apply saves nothing; keep the choice for the next one.
-    startAction(m_core.beginApply(), QStringLiteral("Apply"), [this](ActionResult& r) {
-        if (!r.device.ok()) r.save = m_core.saveWorking();
-    });
+    startAction(r, QStringLiteral("Apply"));
 }
 
 void CZerkalDlg::openProfiles() {
     if (!profileManager) return;
     profileManager(frameGeometry());
-    // At once, not after a timer: a paint in between would write the old slider
-    // positions over the profile's speed, brightness and report rate.
-    send({WM_READ_DONE, 0, 1});
+    // A profile loaded there has already reached the state (and its change
+    // notice the sliders); the window only shows it.
+    Q_EMIT readDone(1);
     // Names may have changed; trays that show their menu without asking first see them too.
     fillProfileMenu();
 }
@@ -600,7 +556,7 @@ void CZerkalDlg::openHomepage() {
 void CZerkalDlg::factoryReset() {
     if (actionRunning()) return refuseWhileBusy();
     m_model->setHelpMenuOpen(false);
-    startAction(m_core.beginFactoryReset(), QStringLiteral("Factory Setting"));
+    startAction(m_core.startFactoryReset(), QStringLiteral("Factory Setting"));
 }
 
 void CZerkalDlg::startUpdater() {
@@ -736,8 +692,8 @@ void CZerkalDlg::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------- painting
 
 bool CZerkalDlg::readAgainOffered() const {
-    return m_core.connection().commandOpen() &&
-           m_core.connection().lastRead() == DeviceConnection::ReadOutcome::Incomplete;
+    const LinkStatus link = m_core.linkStatus();
+    return link.commandOpen && link.lastRead == ReadOutcome::Incomplete;
 }
 
 void CZerkalDlg::syncSliders() {
@@ -832,31 +788,34 @@ void CZerkalDlg::paintApplyButton(QPainter& p) {
     }
     // The button fills from the left as the steps go out.
     const QRect button = kApplyButtonRect;
-    const double done = m_progress.steps ? double(m_progress.step) / double(m_progress.steps) : 0.0;
-    p.fillRect(QRect(button.left(), button.bottom() - 3, int(button.width() * done), 4), QColor(90, 200, 120));
-    DrawLabel(p,
-              m_progress.steps ? QStringLiteral("%1/%2").arg(m_progress.step).arg(m_progress.steps)
-                               : QStringLiteral("…"),
-              934, 612, 16);
+    const SequenceProgress progress = m_core.actionProgress();
+    const double done = progress.steps ? double(progress.step) / double(progress.steps) : 0.0;
+    p.fillRect(QRect(button.left(), button.bottom() - 3, int(button.width() * done), 4),
+               QColor(90, 200, 120));
+    DrawLabel(
+        p,
+        progress.steps ? QStringLiteral("%1/%2").arg(progress.step).arg(progress.steps) : QStringLiteral("…"),
+        934, 612, 16);
 }
 
 void CZerkalDlg::paintStatusLine(QPainter& p) {
     // Status under the keyboard: an action under way, or whether the
     // settings reach a keyboard at all.
     if (actionRunning()) {
-        const QString what = m_actionTitle == QStringLiteral("Apply") ? QStringLiteral("Applying")
-                                                                      : QStringLiteral("Restoring factory settings");
+        const QString what = m_actionTitle == QStringLiteral("Apply")
+                                 ? QStringLiteral("Applying")
+                                 : QStringLiteral("Restoring factory settings");
         QString line = what + QStringLiteral("…");
-        if (m_progress.steps)
+        if (const SequenceProgress progress = m_core.actionProgress(); progress.steps)
             line = QStringLiteral("%1  ·  step %2 of %3: %4")
                        .arg(what)
-                       .arg(m_progress.step)
-                       .arg(m_progress.steps)
-                       .arg(qs(m_progress.region));
+                       .arg(progress.step)
+                       .arg(progress.steps)
+                       .arg(qs(progress.region));
         DrawLabel(p, line, 290, 400, 15, QColor(139, 200, 156));
         if (!m_busyNote.isEmpty())
             DrawLabel(p, m_busyNote, kReadAgainRect.left(), kReadAgainRect.top(), 15, QColor(255, 196, 92));
-    } else if (!m_core.connection().commandOpen()) {
+    } else if (!m_core.linkStatus().commandOpen) {
         DrawLabel(p, noKeyboardText(), 290, 400, 18, QColor(255, 110, 118));
     } else {
         const FirmwareVersion& v = m_core.firmwareVersion();
@@ -868,14 +827,14 @@ void CZerkalDlg::paintStatusLine(QPainter& p) {
                       .arg(pending ? QStringLiteral("  \u00B7  changes not applied yet") : QString()),
                   290, 400, 15, QColor(139, 145, 156));
         if (readAgainOffered())
-            DrawLabel(p, kReadIncomplete, kReadAgainRect.left(), kReadAgainRect.top(), 15, QColor(255, 196, 92));
+            DrawLabel(p, kReadIncomplete, kReadAgainRect.left(), kReadAgainRect.top(), 15,
+                      QColor(255, 196, 92));
     }
 }
 
 void CZerkalDlg::paintKeyboard(QPainter& p) {
-    const KeyboardView::Overlay o =
-        KeyboardView::overlay(m_core.working(), m_core.state().keyChanged, m_model->diyEditMode(),
-                              m_model->currentKeyIndex());
+    const KeyboardView::Overlay o = KeyboardView::overlay(m_core.working(), m_core.state().keyChanged,
+                                                          m_model->diyEditMode(), m_model->currentKeyIndex());
     if (!o.litKeys.empty()) {
         const QImage lit = CachedPicture(m_png, qs(pic::KeyboardLit.file), p.device()->devicePixelRatioF());
         for (int k : o.litKeys) {

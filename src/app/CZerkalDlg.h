@@ -12,11 +12,11 @@
 #include <string>
 #include <thread>
 
-#include "session/AppPaths.h"
 #include "app/MainWindowModel.h"
 #include "app/VersionFile.h"
-#include "device/WindowMessages.h"
+#include "device/MessageSink.h"
 #include "platform/DeviceWatcher.h"
+#include "session/AppPaths.h"
 #include "session/Session.h"
 
 class QMenu;
@@ -55,8 +55,7 @@ public:
     // starts in the tray.
     void initDialog();
 
-    // MessageSink: handle now (window thread) / queue for the window thread.
-    void send(const WindowMessage& message) override;
+    // MessageSink: queue for the window thread.
     void post(std::function<void()> task) override;
 
     // The composite picture of the window as the next paint will show it, at
@@ -89,8 +88,8 @@ public:
     QMenu* trayMenu() const { return m_trayMenu; }
     // Whether an Apply or a factory reset is out on its own thread, and
     // where it is (step, steps, region; steps 0 before the first step).
-    bool actionRunning() const { return m_action != nullptr; }
-    SequenceProgress actionProgress() const { return m_progress; }
+    bool actionRunning() const { return m_core.busy(); }
+    SequenceProgress actionProgress() const { return m_core.actionProgress(); }
     // Clicks and requests refused because an action was running (this run).
     int refusedWhileBusy() const { return m_refusedWhileBusy; }
     // Waits for a running action to end and takes its outcome in.
@@ -104,7 +103,7 @@ public:
 Q_SIGNALS:
     // The dialog ended (close button or tray "Exit"): the program ends.
     void finished();
-    // WM_READ_DONE was handled (lParam as sent).
+    // The keyboard's state came in (0), or the profile manager closed (1).
     void readDone(int lParam);
 
 protected:
@@ -134,7 +133,9 @@ private:
     bool confirm(const std::string& text, const std::string& title) override;
 
     void handleMessage(int id, quintptr wParam, qintptr lParam);
-    void onReadDone(qintptr lParam);
+    void onNotice(const Notice& n);
+    void onReadDone(const notice::KeyboardRead& read);
+    void onActionFinished(const ActionResult& r);
     void trayWarning(quintptr wParam);
     void setSlidersFromImage();
     static void setSliderQuietly(CBitSlider* s, int value);
@@ -147,13 +148,9 @@ private:
     void endDialog();
     void reportSave(const FileResult& r);
     void reportOperation(const ActionResult& r, const QString& what);
-    // Runs Apply or the factory reset on its own thread while the window
-    // keeps painting; `after` sees the outcome before it is reported.
-    void startAction(ActionStart start, const QString& title,
-                     std::function<void(ActionResult&)> after = {});
-    // The action's thread has ended (or is about to): join it, take the
-    // outcome in, report it.
-    void finishAction();
+    // The session started Apply or the factory reset on its worker thread
+    // (or refused, which is said); the window keeps painting meanwhile.
+    void startAction(const ActionResult& refused, const QString& title);
     // A click or request while an action runs: refused, and said so.
     void refuseWhileBusy();
     // The tray menu's profile entries, from the folder as it is now.
@@ -212,12 +209,7 @@ private:
     QPoint m_dragOffset;
     QString m_lastBalloon;
 
-    // The action out on its own thread (owned here; the thread only runs it).
-    std::unique_ptr<CommandSequence> m_action;
-    std::thread m_actionThread;
-    QString m_actionTitle;
-    std::function<void(ActionResult&)> m_afterAction;
-    SequenceProgress m_progress;
+    QString m_actionTitle;  // of the action out on the session's worker thread
     int m_refusedWhileBusy = 0;
     QString m_busyNote;  // "still applying" after a refused click, until the action ends
 };

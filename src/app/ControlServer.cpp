@@ -52,6 +52,18 @@ ControlServer::ControlServer(Session& session, HidBackend& backend, Clock& clock
                 },
                 Qt::QueuedConnection);
     });
+    // The end of an action a request started answers that request.
+    m_session.subscribeNotices([self](const Notice& n) {
+        const auto* finished = std::get_if<notice::ActionFinished>(&n);
+        if (!self || !finished || !self->m_actionDone) return;
+        std::exchange(self->m_actionDone, nullptr)(finished->result);
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                if (self) self->resume();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 ControlServer::~ControlServer() {
@@ -65,9 +77,9 @@ ControlServer::~ControlServer() {
         c->socket->abort();
     }
     m_connections.clear();
-    // An Apply a request started ends before the session it writes goes.
-    if (m_actionThread.joinable()) m_actionThread.join();
-    if (m_actionDone) std::exchange(m_actionDone, nullptr)();
+    // An Apply a request started is taken in before the server goes; its answer goes nowhere.
+    if (m_actionDone) m_session.waitForAction();
+    m_actionDone = nullptr;
 }
 
 std::string ControlServer::programVersion() const {
@@ -235,25 +247,13 @@ KeyboardReady ControlServer::readKeyboard() {
     return {};
 }
 
-void ControlServer::runAction(CommandSequence& sequence, std::function<void()> done) {
-    if (m_actionThread.joinable()) m_actionThread.join();
-    m_actionDone = std::move(done);
+void ControlServer::runAction(ActionKind kind, std::function<void(const ActionResult&)> done) {
     // The window keeps painting while the keyboard is written; the end comes
-    // back to this thread, where the session takes the sequence back.
-    CommandSequence* running = &sequence;
-    QPointer<ControlServer> self(this);
-    m_actionThread = std::thread([running, self] {
-        running->run();
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (!self) return;
-                if (self->m_actionThread.joinable()) self->m_actionThread.join();
-                if (self->m_actionDone) std::exchange(self->m_actionDone, nullptr)();
-                self->resume();
-            },
-            Qt::QueuedConnection);
-    });
+    // back to this thread as the session's notice.
+    m_actionDone = std::move(done);
+    const ActionResult started =
+        kind == ActionKind::Apply ? m_session.startApply() : m_session.startFactoryReset();
+    if (!started.ok() && m_actionDone) std::exchange(m_actionDone, nullptr)(started);
 }
 
 }  // namespace korvex

@@ -9,8 +9,9 @@
 // Lives on the window thread and hands each request over there, between
 // events, so a request never interleaves with the window's own edits. A
 // request that arrives while an Apply or a factory reset is out waits until it
-// has ended. An Apply or reset a request starts runs on a worker thread, so
-// the window keeps painting; the request is answered when it has ended.
+// has ended. An Apply or reset a request starts runs on the session's worker
+// thread, so the window keeps painting; the request is answered when the
+// session's notice says it has ended.
 //
 // The listening socket is its own (not a QLocalServer): when the process has
 // no file descriptor left for a new connection, it stops accepting for a
@@ -25,7 +26,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "session/RequestHandler.h"
 
@@ -81,7 +81,7 @@ private:
     std::string loadState() override { return {}; }
     KeyboardReady readKeyboard() override;
     void makeDataFolder() override {}
-    void runAction(CommandSequence& sequence, std::function<void()> done) override;
+    void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override;
 
     Session& m_session;
     HidBackend& m_backend;
@@ -96,8 +96,8 @@ private:
     std::chrono::milliseconds m_acceptRetry{200};
     int m_acceptPauses = 0;
     std::vector<std::unique_ptr<Connection>> m_connections;
-    std::thread m_actionThread;
-    std::function<void()> m_actionDone;  // the handler's end of the action the thread runs
+    // The handler's end of the action a request started, until its ActionFinished notice.
+    std::function<void(const ActionResult&)> m_actionDone;
 };
 
 }  // namespace korvex

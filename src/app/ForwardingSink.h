@@ -1,17 +1,14 @@
 #pragma once
-// The device link needs its message sink before the window that handles the
-// messages exists; this hands them on once the window is there.
+// The session needs its message sink before the window that runs the
+// queued tasks exists; this hands them on once the window is there.
 
-#include "device/WindowMessages.h"
+#include "device/MessageSink.h"
 
 namespace korvex {
 
 class ForwardingSink final : public MessageSink {
 public:
     MessageSink* target = nullptr;
-    void send(const WindowMessage& m) override {
-        if (target) target->send(m);
-    }
     void post(std::function<void()> task) override {
         if (target) target->post(std::move(task));
     }

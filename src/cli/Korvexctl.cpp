@@ -84,10 +84,11 @@ public:
         ConnectionOptions co;
         co.ackTimeout = m_env.ackTimeout;
         m_data = paths.data;
-        const SessionFiles files{paths.keymapFile(), paths.macroFile()};
+        const SessionFiles files{paths.keymapFile(), paths.macroFile(), paths.profileFolder()};
         if (!link) {
             m_noKeyboard = std::make_unique<NoKeyboard>();
-            m_session = std::make_unique<Session>(*m_noKeyboard, m_clock, m_queue, files, co);
+            m_session =
+                std::make_unique<Session>(*m_noKeyboard, m_clock, m_queue, files, co, SessionRole::Command);
             return {};
         }
         LinkOptions lo;
@@ -101,7 +102,8 @@ public:
         std::string error;
         m_wiring = LinkWiring::open(lo, m_clock, error);
         if (!m_wiring) return error;
-        m_session = std::make_unique<Session>(m_wiring->backend(), m_clock, m_queue, files, co);
+        m_session =
+            std::make_unique<Session>(m_wiring->backend(), m_clock, m_queue, files, co, SessionRole::Command);
         return {};
     }
     bool opened() const { return m_session != nullptr; }
@@ -131,19 +133,19 @@ public:
         if (m_read) return {};
         KeyboardReady r;
         if (auto why = loadState(); !why.empty()) return {false, request_error::Refused, why, {}};
-        DeviceConnection& c = m_session->connection();
-        c.start();
-        if (!c.commandOpen())
+        m_session->connect();
+        const LinkStatus c = m_session->linkStatus();
+        if (!c.commandOpen)
             return {false,
                     request_error::NoKeyboard,
-                    describeChannelStatus("command", kCommandChannelFilter, c.commandStatus()),
+                    describeChannelStatus("command", kCommandChannelFilter, c.command),
                     {}};
         // Reads work without it; writes then wait in vain for their acknowledgement.
-        if (!c.eventOpen())
-            r.notes.push_back(describeChannelStatus("event", kEventChannelFilter, c.eventStatus()) +
+        if (!c.eventOpen)
+            r.notes.push_back(describeChannelStatus("event", kEventChannelFilter, c.event) +
                               "; writes cannot be acknowledged");
-        m_queue.drainUntil([&] { return !c.fullReadRunning(); }, std::chrono::minutes(5));
-        if (c.fullReadRunning() || !c.lastReadComplete()) {
+        m_queue.drainUntil([&] { return m_session->readDone(); }, std::chrono::minutes(5));
+        if (!m_session->readDone() || m_session->linkStatus().lastRead != ReadOutcome::Complete) {
             r.ok = false;
             r.code = request_error::NoKeyboard;
             r.error = "the keyboard stopped answering during the read";
@@ -159,14 +161,13 @@ public:
     }
 
     // korvexctl has nothing else to do meanwhile: the action runs here.
-    void runAction(CommandSequence& sequence, std::function<void()> done) override {
-        sequence.run();
-        done();
+    void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override {
+        done(kind == ActionKind::Apply ? m_session->applyAction() : m_session->factoryReset());
     }
 
     // Ends the session and writes the virtual keyboard's memory back.
     int close(int status) {
-        if (m_session) m_session->connection().shutdown();
+        if (m_session) m_session->shutdown();
         if (m_wiring) {
             if (auto r = m_wiring->close(); !r) {
                 m_err << "korvexctl: " << r.error << "\n";

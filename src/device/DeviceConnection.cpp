@@ -27,25 +27,20 @@ struct DeviceConnection::ReadHandover {
     bool cancelled = false;
 };
 
-DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
-                                   SettingsImage& synced, UnitMask& known, FirmwareVersion& version,
-                                   ConnectionOptions options)
-    : m_backend(backend),
-      m_clock(clock),
-      m_sink(sink),
-      m_working(working),
-      m_synced(synced),
-      m_known(known),
-      m_version(version),
-      m_options(options) {}
+DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink,
+                                   LinkListener& listener, ConnectionOptions options)
+    : m_backend(backend), m_clock(clock), m_sink(sink), m_listener(listener), m_options(options) {}
 
-DeviceConnection::~DeviceConnection() { shutdown(); }
+DeviceConnection::~DeviceConnection() {
+    shutdown();
+}
 
 std::optional<HidDeviceInfo> DeviceConnection::FindDevicePath(std::string_view filter) {
     for (const HidDeviceInfo& info : m_backend.enumerate()) {
         // An interface that cannot be opened has no attributes and never matches.
         auto attrs = m_backend.probe(info);
-        if (!attrs || attrs->vendorId != kKeyboard.vendorId || attrs->productId != kKeyboard.productId) continue;
+        if (!attrs || attrs->vendorId != kKeyboard.vendorId || attrs->productId != kKeyboard.productId)
+            continue;
         if (info.name.find(filter) == std::string::npos) continue;
         return info;
     }
@@ -162,7 +157,7 @@ bool DeviceConnection::openEventChannel() {
     return m_event != nullptr;
 }
 
-bool DeviceConnection::start() {
+bool DeviceConnection::start(const SettingsImage& base) {
     if (m_shutDown) return false;
     openCommandChannel();
     logLine(LogCategory::Device, m_command ? "command channel " + m_devicePath + " open"
@@ -171,7 +166,7 @@ bool DeviceConnection::start() {
         m_fullReadStarted = true;
         m_fullReadRunning = true;
         m_handover = std::make_shared<ReadHandover>();
-        m_fullRead = std::thread(&DeviceConnection::fullRead, this, m_command, m_working);
+        m_fullRead = std::thread(&DeviceConnection::fullRead, this, m_command, base);
     }
     if (openEventChannel() && !m_readerRunning) startReader();
     return connected();
@@ -184,7 +179,8 @@ UnitMask DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bo
         if (beforeRegion) beforeRegion(r);
         for (std::size_t n = 0; n < r.units(); ++n) {
             if (p.readUnit(r.id, Byte(n), image)) arrived.set(r.firstUnit + n);
-            if (pauseBetweenSlots && r.id == RegionId::MacroSlots) p.clock().pause(std::chrono::milliseconds(0));
+            if (pauseBetweenSlots && r.id == RegionId::MacroSlots)
+                p.clock().pause(std::chrono::milliseconds(0));
         }
     }
     return arrived;
@@ -209,36 +205,31 @@ void DeviceConnection::keyboardLost() {
     closeChannels();
 }
 
-void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage image) {
+void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage base) {
     tuneLinkThread();
     KeyboardProtocol p(*channel, m_clock, m_options.dataReadTimeout);
     p.gameModeOnWrite();
+    auto report = std::make_shared<ReadReport>();
+    report->image = base;
     FirmwareVersion version;
-    bool versionRead = p.readVersion(version);
-    const UnitMask arrived = readAll(p, image, true);
+    if (p.readVersion(version)) report->version = version;
+    report->arrived = readAll(p, report->image, true);
 
-    // The working image belongs to the window thread: what was read is copied
-    // there, then WM_READ_DONE is handled, and only then does this thread end.
+    // What was read goes to the listener on the owner's thread, and only when
+    // it has returned does this thread end.
     auto handover = m_handover;
-    m_sink.post([this, handover, image, arrived, version, versionRead] {
+    m_sink.post([this, handover, report] {
         {
             std::lock_guard lock(handover->mutex);
             if (handover->cancelled) return;
         }
-        copyUnits(image, m_working, arrived);
-        if (versionRead) m_version = version;
-        // What the keyboard holds in a unit that did not arrive is unknown:
-        // the mask says so, and the next Apply sends the working bytes for it.
-        // The synced image never holds bytes the keyboard was not seen to hold
-        // for a known unit.
-        m_synced = m_working;
-        m_known = arrived;
-        const bool complete = versionRead && arrived.all();
-        logLine(LogCategory::Device, "start-up read: " + std::to_string(arrived.count()) + " of " +
+        const bool complete = report->version && report->arrived.all();
+        logLine(LogCategory::Device, "start-up read: " + std::to_string(report->arrived.count()) + " of " +
                                          std::to_string(kUnitCount) + " regions arrived");
         m_lastRead = complete ? ReadOutcome::Complete : settleIncompleteRead();
+        report->outcome = m_lastRead;
         m_fullReadRunning = false;
-        m_sink.send({WM_READ_DONE, 0, 0});
+        m_listener.keyboardRead(*report);
         {
             std::lock_guard lock(handover->mutex);
             handover->done = true;
@@ -288,9 +279,9 @@ void DeviceConnection::eventReader(std::shared_ptr<HidChannel> channel) {
         if (e.isAcknowledge()) {
             m_ack.set();
         } else {
-            MessageSink* sink = &m_sink;
-            WindowMessage m{WM_DEVICE_KEY_EVENT, e.value(), 0};
-            m_sink.post([sink, m] { sink->send(m); });
+            LinkListener* listener = &m_listener;
+            const Byte value = e.value();
+            m_sink.post([listener, value] { listener->keyEvent(value); });
         }
     }
     m_readerRunning = false;
@@ -303,36 +294,36 @@ void DeviceConnection::closeChannels() {
     m_event.reset();
 }
 
-UnitMask DeviceConnection::ReloadImage() {
-    if (!m_command) return {};
+ReadReport DeviceConnection::ReloadImage() {
+    ReadReport r;
+    if (!m_command) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
     const bool opened = p.gameModeOnWrite();
     m_clock.pause(std::chrono::milliseconds(10));
-    const UnitMask arrived = readAll(p, m_working, false);
-    return opened ? arrived : UnitMask{};
+    r.arrived = readAll(p, r.image, false);
+    if (!opened) r.arrived.reset();
+    return r;
 }
 
-UnitMask DeviceConnection::readAgain() {
-    if (canRunSequence().status != OperationStatus::Done) return {};
+ReadReport DeviceConnection::readAgain(const UnitMask& knownBefore) {
+    ReadReport r;
+    if (canRunSequence().status != OperationStatus::Done) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
     p.gameModeOnWrite();
     m_clock.pause(std::chrono::milliseconds(10));
-    SettingsImage image = m_working;
     FirmwareVersion version;
-    const bool versionRead = p.readVersion(version);
-    const UnitMask arrived = readAll(p, image, false);
-    copyUnits(image, m_working, arrived);
-    copyUnits(image, m_synced, arrived);
-    m_known |= arrived;
-    if (versionRead) m_version = version;
-    m_lastRead = versionRead && m_known.all() ? ReadOutcome::Complete : settleIncompleteRead();
-    return arrived;
+    if (p.readVersion(version)) r.version = version;
+    r.arrived = readAll(p, r.image, false);
+    m_lastRead =
+        r.version && (knownBefore | r.arrived).all() ? ReadOutcome::Complete : settleIncompleteRead();
+    r.outcome = m_lastRead;
+    return r;
 }
 
-bool DeviceConnection::readEffect() {
+bool DeviceConnection::readEffect(SettingsImage& image) {
     if (!m_command) return false;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    return p.readEffect(m_working);
+    return p.readEffect(image);
 }
 
 DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
@@ -342,16 +333,22 @@ DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
     if (!m_command) {
         openCommandChannel();
         if (m_command) {
-            ReloadImage();
+            // Whatever arrived is taken, as the reload's opening write is only
+            // the keyboard's cue to answer.
+            ReadReport r;
             KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-            p.readVersion(m_version);
+            p.gameModeOnWrite();
+            m_clock.pause(std::chrono::milliseconds(10));
+            r.arrived = readAll(p, r.image, false);
+            FirmwareVersion version;
+            if (p.readVersion(version)) r.version = version;
+            a.reload = std::move(r);
             a.reloaded = true;
         }
     }
     if (!m_event && openEventChannel()) {
         if (!m_readerRunning) startReader();
         a.eventOpened = true;
-        m_sink.send({WM_READ_DONE, 0, 0});
     }
     return a;
 }
@@ -361,7 +358,8 @@ bool DeviceConnection::onDeviceRemoval() {
     // Any USB device's removal lands here. Keep the channels while the
     // keyboard is still there and still answers on the handle we hold.
     if (FindDevicePath(kCommandChannelFilter) && FindDevicePath(kEventChannelFilter)) {
-        if (m_fullReadRunning) return false;  // the read owns the channel; it will fail fast if the keyboard went
+        if (m_fullReadRunning)
+            return false;  // the read owns the channel; it will fail fast if the keyboard went
         if (m_command && m_event) {
             KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
             FirmwareVersion probe;
@@ -427,6 +425,7 @@ void CommandSequence::run(const ProgressFn& progress) {
         m_arrived = DeviceConnection::readAll(p, m_working, false, [&](const RegionSpec& r) {
             if (progress) progress({++step, steps, r.name});
         });
+        m_opened = opened;
         if (!opened) m_arrived.reset();
         ok = m_arrived.all() && ok;
         m_result = {ok ? OperationStatus::Done : OperationStatus::TransferFailed};
@@ -438,51 +437,78 @@ void CommandSequence::run(const ProgressFn& progress) {
     }
 }
 
-SequenceStart DeviceConnection::begin(CommandSequence::Kind kind) {
+SequenceStart DeviceConnection::begin(CommandSequence::Kind kind, const SettingsImage& working,
+                                      const SettingsImage& synced, const UnitMask& known) {
     SequenceStart s;
     if (s.refused = canRunSequence(); !s.refused.ok()) return s;
-    s.sequence.reset(new CommandSequence(kind, m_command, m_clock, m_ack, m_options, m_working, m_synced, m_known));
+    s.sequence.reset(new CommandSequence(kind, m_command, m_clock, m_ack, m_options, working, synced, known));
     m_sequenceRunning = true;
     return s;
 }
 
-SequenceStart DeviceConnection::beginApply() { return begin(CommandSequence::Kind::Apply); }
-SequenceStart DeviceConnection::beginFactoryReset() { return begin(CommandSequence::Kind::FactoryReset); }
+SequenceStart DeviceConnection::beginApply(const SettingsImage& working, const SettingsImage& synced,
+                                           const UnitMask& known) {
+    return begin(CommandSequence::Kind::Apply, working, synced, known);
+}
 
-OperationResult DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
-    if (!s) return {OperationStatus::NotConnected};
+SequenceStart DeviceConnection::beginFactoryReset(const SettingsImage& working) {
+    return begin(CommandSequence::Kind::FactoryReset, working, working, allUnits());
+}
+
+SequenceOutcome DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
+    SequenceOutcome out;
+    if (!s) {
+        out.result = {OperationStatus::NotConnected};
+        return out;
+    }
     m_sequenceRunning = false;
-    if (!s->m_ran) return {OperationStatus::Busy};
+    out.kind = s->m_kind;
+    if (!s->m_ran) {
+        out.result = {OperationStatus::Busy};
+        return out;
+    }
+    out.ran = true;
     const OperationResult r = s->m_result;
+    out.result = r;
+    out.working = s->m_working;
+    out.synced = s->m_synced;
+    out.known = s->m_known;
+    out.arrived = s->m_arrived;
     if (s->m_kind == CommandSequence::Kind::Apply) {
-        m_working = s->m_working;  // the Win lock folded in
-        m_synced = s->m_synced;
-        m_known = s->m_known;
-        logLine(LogCategory::Device, r.ok() ? (r.status == OperationStatus::Done ? "Apply: done" : "Apply: nothing to send")
-                                            : "Apply: " + r.message());
+        logLine(LogCategory::Device,
+                r.ok() ? (r.status == OperationStatus::Done ? "Apply: done" : "Apply: nothing to send")
+                       : "Apply: " + r.message());
         // The keyboard is gone: the window should say so rather than "connected".
         if (!s->m_answers) {
             keyboardLost();
             m_lastRead = ReadOutcome::KeyboardLost;
         }
     } else {
-        // What the reload read over the units it reached; the others keep their bytes.
-        copyUnits(s->m_working, m_working, s->m_arrived);
         logLine(LogCategory::Device, r.ok() ? "Factory reset: done" : "Factory reset: " + r.message());
     }
-    return r;
+    return out;
 }
 
-OperationResult DeviceConnection::apply() {
-    SequenceStart s = beginApply();
-    if (!s.sequence) return s.refused;
+SequenceOutcome DeviceConnection::apply(const SettingsImage& working, const SettingsImage& synced,
+                                        const UnitMask& known) {
+    SequenceStart s = beginApply(working, synced, known);
+    if (!s.sequence) {
+        SequenceOutcome out;
+        out.result = s.refused;
+        return out;
+    }
     s.sequence->run();
     return finish(std::move(s.sequence));
 }
 
-OperationResult DeviceConnection::factoryReset() {
-    SequenceStart s = beginFactoryReset();
-    if (!s.sequence) return s.refused;
+SequenceOutcome DeviceConnection::factoryReset(const SettingsImage& working) {
+    SequenceStart s = beginFactoryReset(working);
+    if (!s.sequence) {
+        SequenceOutcome out;
+        out.kind = CommandSequence::Kind::FactoryReset;
+        out.result = s.refused;
+        return out;
+    }
     s.sequence->run();
     return finish(std::move(s.sequence));
 }

@@ -2,30 +2,31 @@
 // The link to the keyboard: finding it, its two channels, the start-up read,
 // the event reader, plugging and unplugging, Apply and the factory reset.
 //
+// The link holds no part of the program's state: it reads and writes the
+// keyboard and hands back what it read as values (ReadReport,
+// SequenceOutcome). Whoever owns the state (the session) stores them.
+//
 // Threads and ownership:
-// - The window thread calls every public function and owns both images, the
-//   mask of units the keyboard is known to hold, the firmware version and
-//   the channel handles.
+// - The owner's thread (the window thread, or korvexctl's only thread) calls
+//   every public function and owns the channel handles.
 // - FullRead runs once, on its own thread, over its own reference to the
-//   command channel. It reads into a private image and hands the regions it
-//   read over on the window thread (a task posted through the MessageSink,
-//   followed by WM_READ_DONE), waiting until that is done or the connection
-//   shuts down. Until then the window thread starts no command sequence:
-//   apply() and factoryReset() refuse with ReadInProgress.
+//   command channel. It reads into a private image and hands the report to
+//   the LinkListener on the owner's thread (a task posted through the
+//   MessageSink), waiting until the listener has returned or the connection
+//   shuts down. Until then no command sequence starts: begin...() refuses
+//   with ReadInProgress.
 // - EventReader runs on its own thread over the event channel. It sets the
-//   AckFlag for an acknowledgement and posts WM_DEVICE_KEY_EVENT for a key
-//   event; it never waits for the window thread, which may be inside Apply
-//   waiting for exactly that acknowledgement.
-// - Apply and the factory reset may run off the window thread as a
-//   CommandSequence: begin...() and finish() on the window thread, run() on
-//   any one other thread over the sequence's own copies and its own
-//   reference to the command channel. In between, every other command
-//   sequence is refused with Busy; the window thread keeps both images as
-//   they were (Session refuses edits) and lets run() end before the
-//   connection is destroyed.
-// - m_stop (stop flag) is written by the window thread and read by the
+//   AckFlag for an acknowledgement and posts a key event to the listener;
+//   it never waits for the owner's thread, which may be inside Apply waiting
+//   for exactly that acknowledgement.
+// - Apply and the factory reset run as a CommandSequence: begin...() and
+//   finish() on the owner's thread, run() on any one thread over the
+//   sequence's own copies and its own reference to the command channel. In
+//   between, every other command sequence is refused with Busy, and the
+//   owner lets run() end before the connection is destroyed.
+// - m_stop (stop flag) is written by the owner's thread and read by the
 //   reader; the AckFlag guards itself. m_fullReadRunning is written by
-//   FullRead and read by the window thread.
+//   FullRead and read by the owner's thread.
 
 #include <atomic>
 #include <chrono>
@@ -41,9 +42,9 @@
 #include "device/AckFlag.h"
 #include "device/Apply.h"
 #include "device/KeyboardProtocol.h"
+#include "device/MessageSink.h"
 #include "device/RegionTable.h"
 #include "device/SettingsImage.h"
-#include "device/WindowMessages.h"
 #include "platform/Clock.h"
 #include "platform/DeviceDescription.h"
 #include "platform/HidBackend.h"
@@ -81,6 +82,34 @@ struct ConnectionOptions {
     std::chrono::milliseconds arrivalSettle{2000};
 };
 
+// How the last whole read (start-up or readAgain) ended.
+enum class ReadOutcome {
+    NotYet,        // no read has finished
+    Complete,      // every unit arrived
+    Incomplete,    // some units did not arrive; the keyboard still answers
+    KeyboardLost,  // the keyboard stopped answering; the channels were closed
+};
+
+// What a read of the keyboard brought back. Only the units in `arrived` came
+// whole; the bytes of the others in `image` mean nothing and are never stored.
+struct ReadReport {
+    SettingsImage image;
+    UnitMask arrived;
+    std::optional<FirmwareVersion> version;
+    ReadOutcome outcome = ReadOutcome::NotYet;
+};
+
+// Hears what the link brought in, on the owner's thread.
+class LinkListener {
+public:
+    virtual ~LinkListener() = default;
+    // The start-up read. FullRead waits until this returns, so the listener
+    // may still send commands of its own (readEffect) first.
+    virtual void keyboardRead(const ReadReport& report) = 0;
+    // A key whose action the computer performs was pressed (its event value).
+    virtual void keyEvent(Byte value) = 0;
+};
+
 class DeviceConnection;
 
 // Apply or the factory reset, between begin...() and finish(). Holds copies of
@@ -97,8 +126,8 @@ public:
 private:
     friend class DeviceConnection;
     CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel, Clock& clock, AckFlag& ack,
-                    const ConnectionOptions& options, const SettingsImage& working, const SettingsImage& synced,
-                    const UnitMask& known);
+                    const ConnectionOptions& options, const SettingsImage& working,
+                    const SettingsImage& synced, const UnitMask& known);
 
     Kind m_kind;
     std::shared_ptr<HidChannel> m_channel;
@@ -109,9 +138,24 @@ private:
     SettingsImage m_synced;
     UnitMask m_known;
     bool m_ran = false;
+    bool m_opened = true;  // factory reset: the reload's opening write went through
     OperationResult m_result;
-    UnitMask m_arrived;       // factory reset: the units read back whole
-    bool m_answers = true;    // after a failed transfer: whether the keyboard still answers
+    UnitMask m_arrived;     // factory reset: the units read back whole
+    bool m_answers = true;  // after a failed transfer: whether the keyboard still answers
+};
+
+// What a finished sequence leaves: the images and the mask as the keyboard
+// now holds them (Apply), or the units the reset's reload read back whole.
+struct SequenceOutcome {
+    CommandSequence::Kind kind = CommandSequence::Kind::Apply;
+    OperationResult result;
+    bool ran = false;
+    // Apply: the working image (Win lock folded in), the synced image and the known mask after it.
+    // Factory reset: `working` holds what the reload read over the units in `arrived`.
+    SettingsImage working;
+    SettingsImage synced;
+    UnitMask known;
+    UnitMask arrived;
 };
 
 // A sequence, or why none could start (NotConnected, ReadInProgress, Busy).
@@ -122,8 +166,7 @@ struct SequenceStart {
 
 class DeviceConnection {
 public:
-    DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, SettingsImage& working,
-                     SettingsImage& synced, UnitMask& known, FirmwareVersion& version,
+    DeviceConnection(HidBackend& backend, Clock& clock, MessageSink& sink, LinkListener& listener,
                      ConnectionOptions options = {});
     ~DeviceConnection();
     DeviceConnection(const DeviceConnection&) = delete;
@@ -136,14 +179,16 @@ public:
     // what start() would get, and why not.
     ChannelStatus checkChannel(std::string_view filter);
 
-    // Start-up: opens both channels, starts FullRead (once per run) and the
-    // reader. Returns whether both channels are open.
-    bool start();
+    // Start-up: opens both channels, starts FullRead (once per run; it
+    // starts from `base`, so a unit that does not arrive keeps its bytes) and
+    // the reader. Returns whether both channels are open.
+    bool start(const SettingsImage& base);
     // Any USB device arrived: after settling, reopens what is closed and
-    // re-reads the keyboard (the synced image keeps what it held).
+    // re-reads the keyboard; the caller stores what the reload brought.
     struct Arrival {
         bool reloaded = false;     // the command channel reopened and the image was re-read
-        bool eventOpened = false;  // the event channel reopened (WM_READ_DONE was sent)
+        bool eventOpened = false;  // the event channel reopened
+        std::optional<ReadReport> reload;
     };
     Arrival onDeviceArrival();
     // Some USB device went away: closes the channels only if the keyboard is gone.
@@ -151,31 +196,31 @@ public:
     bool onDeviceRemoval();
     void shutdown();
 
-    // Game-mode-on write, then every region into the working image, on the
-    // calling thread. Returns the units that arrived whole.
-    UnitMask ReloadImage();
-    // Reads the keyboard again after an incomplete read: what arrives becomes
-    // both the working and the synced bytes and is known from then on.
-    // Returns the units that arrived; closes the channels when the keyboard
-    // no longer answers at all.
-    UnitMask readAgain();
+    // Game-mode-on write, then every region, on the calling thread.
+    // `arrived` is empty when the opening write did not go through.
+    ReadReport ReloadImage();
+    // Reads the keyboard again after an incomplete read; closes the channels
+    // when the keyboard no longer answers at all. Nothing is read while a
+    // sequence or the start-up read owns the command channel (arrived empty,
+    // outcome NotYet).
+    ReadReport readAgain(const UnitMask& knownBefore);
     // Apply on the calling thread: beginApply, run, finish.
-    OperationResult apply();
-    // The same in three parts (see CommandSequence), window thread for begin and finish.
-    SequenceStart beginApply();
-    SequenceStart beginFactoryReset();
-    // Takes a sequence's outcome in: the images and the mask as the keyboard
-    // now holds them, the channels closed when the keyboard stopped answering.
-    // A sequence that never ran changes nothing and says Busy.
-    OperationResult finish(std::unique_ptr<CommandSequence> sequence);
+    SequenceOutcome apply(const SettingsImage& working, const SettingsImage& synced, const UnitMask& known);
+    // The same in three parts (see CommandSequence), owner's thread for begin and finish.
+    SequenceStart beginApply(const SettingsImage& working, const SettingsImage& synced,
+                             const UnitMask& known);
+    SequenceStart beginFactoryReset(const SettingsImage& working);
+    // Ends a sequence: what it left, the channels closed when the keyboard
+    // stopped answering. A sequence that never ran says Busy.
+    SequenceOutcome finish(std::unique_ptr<CommandSequence> sequence);
     // Between begin...() and finish().
     bool sequenceRunning() const { return m_sequenceRunning; }
-    // ReadEffect into the working image (the WM_READ_DONE handler re-reads the
+    // ReadEffect into `image` (the start-up read's listener re-reads the
     // effect block while FullRead waits for it).
-    bool readEffect();
+    bool readEffect(SettingsImage& image);
     // The factory reset sequence followed by a reload of every region, on
     // the calling thread: beginFactoryReset, run, finish.
-    OperationResult factoryReset();
+    SequenceOutcome factoryReset(const SettingsImage& working);
 
     bool commandOpen() const { return m_command != nullptr; }
     bool eventOpen() const { return m_event != nullptr; }
@@ -188,13 +233,8 @@ public:
     // cannot be had and why. Empty while both are open.
     std::string channelProblem() const;
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
+    using ReadOutcome = korvex::ReadOutcome;
     // How the last whole read (start-up or readAgain) ended.
-    enum class ReadOutcome {
-        NotYet,         // no read has finished
-        Complete,       // every unit arrived
-        Incomplete,     // some units did not arrive; the keyboard still answers
-        KeyboardLost,   // the keyboard stopped answering; the channels were closed
-    };
     ReadOutcome lastRead() const { return m_lastRead; }
     bool lastReadComplete() const { return m_lastRead == ReadOutcome::Complete; }
     bool readerRunning() const { return m_readerRunning.load(); }
@@ -212,7 +252,7 @@ private:
     void startReader();
     void stopReader();
     void closeChannels();
-    void fullRead(std::shared_ptr<HidChannel> channel, SettingsImage snapshot);
+    void fullRead(std::shared_ptr<HidChannel> channel, SettingsImage base);
     void eventReader(std::shared_ptr<HidChannel> channel);
     OperationResult canRunSequence() const;
     // Reads every unit of the region table into `image`; returns those that
@@ -225,15 +265,13 @@ private:
     ReadOutcome settleIncompleteRead();
     // The keyboard stopped answering: stop the reader, close the channels.
     void keyboardLost();
-    SequenceStart begin(CommandSequence::Kind kind);
+    SequenceStart begin(CommandSequence::Kind kind, const SettingsImage& working, const SettingsImage& synced,
+                        const UnitMask& known);
 
     HidBackend& m_backend;
     Clock& m_clock;
     MessageSink& m_sink;
-    SettingsImage& m_working;
-    SettingsImage& m_synced;
-    UnitMask& m_known;
-    FirmwareVersion& m_version;
+    LinkListener& m_listener;
     ConnectionOptions m_options;
 
     std::shared_ptr<HidChannel> m_command;

@@ -14,6 +14,7 @@
 #include "device/DeviceConnection.h"
 #include "device/SettingsImage.h"
 #include "platform/HidBackend.h"
+#include "session/Session.h"
 
 namespace korvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A window thread without a window: posted tasks wait in a queue until the
 // owning thread drains it. korvexctl runs the device link over it, and the
-// tests drive it the same way. Every handled message is recorded.
+// tests drive it the same way.
 
 #include <chrono>
 #include <condition_variable>
@@ -11,21 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "device/WindowMessages.h"
+#include "device/MessageSink.h"
 
 namespace korvex {
 
 class MessageQueue final : public MessageSink {
 public:
-    void send(const WindowMessage& m) override {
-        std::function<void(const WindowMessage&)> h;
-        {
-            std::lock_guard lock(m_mutex);
-            m_handled.push_back(m);
-            h = m_handler;
-        }
-        if (h) h(m);
-    }
     void post(std::function<void()> task) override {
         {
             std::lock_guard lock(m_mutex);
@@ -59,26 +50,11 @@ public:
         }
         return true;
     }
-    std::vector<WindowMessage> handled() const {
-        std::lock_guard lock(m_mutex);
-        return m_handled;
-    }
-    int count(int id) const {
-        int n = 0;
-        for (auto& m : handled()) n += m.id == id;
-        return n;
-    }
-    void onMessage(std::function<void(const WindowMessage&)> h) {
-        std::lock_guard lock(m_mutex);
-        m_handler = std::move(h);
-    }
 
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_posted;
     std::deque<std::function<void()>> m_tasks;
-    std::vector<WindowMessage> m_handled;
-    std::function<void(const WindowMessage&)> m_handler;
 };
 
 }  // namespace korvex

@@ -285,7 +285,10 @@ void RequestHandler::apply(Call& c) {
         const SettingsImage& image = file ? scratch->workingImage : st.workingImage;
         return c.reply({{"commands", strings(describeApply(unitsToSend(image, st.syncedImage, st.known)))}});
     }
-    if (file) session.replaceWorking(scratch->workingImage, scratch->workingTable);
+    if (file) {
+        if (EditResult r = session.replaceWorking(scratch->workingImage, scratch->workingTable); !r)
+            return c.fail(err::Refused, r.error);
+    }
     startAction(c, false);
 }
 
@@ -354,94 +357,29 @@ void RequestHandler::reset(Call& c) {
 }
 
 void RequestHandler::startAction(Call& c, bool reset, json::Object extra) {
-    Session& session = m_host.session();
-    ActionStart start = reset ? session.beginFactoryReset() : session.beginApply();
-    auto finish = [](Call& call, const ActionResult& r, json::Object more) {
-        if (!r.ok()) return call.fail(codeOf(r), r.message(), std::move(more));
-        more.emplace_back("sent", r.device.status != OperationStatus::NothingToSend);
-        call.reply(std::move(more));
-    };
-    if (!start.sequence) {
-        session.deviceStateChanged();  // the keyboard may have gone
-        return finish(c, start.refused, std::move(extra));
-    }
     // The call outlives this function when the host runs the action elsewhere.
     auto later = std::make_shared<Call>(Call{c.id, json::Value(), c.respond, c.notes});
     c.answered = true;
-    auto sequence = std::make_shared<std::unique_ptr<CommandSequence>>(std::move(start.sequence));
-    CommandSequence& running = **sequence;
-    auto done = [this, later, sequence, finish, extra = std::move(extra)]() mutable {
-        finish(*later, m_host.session().finishAction(std::move(*sequence)), std::move(extra));
-    };
-    m_host.runAction(running, std::move(done));
+    m_host.runAction(reset ? ActionKind::FactoryReset : ActionKind::Apply,
+                     [later, extra = std::move(extra)](const ActionResult& r) mutable {
+                         if (!r.ok()) return later->fail(codeOf(r), r.message(), std::move(extra));
+                         extra.emplace_back("sent", r.device.status != OperationStatus::NothingToSend);
+                         later->reply(std::move(extra));
+                     });
 }
 
 // ---------------------------------------------------------------- profiles
 
 void RequestHandler::profile(Call& c, std::string_view verb) {
     Session& session = m_host.session();
-    const fs::path folder = session.files().keymap.parent_path();
-    const fs::path keymap = session.files().keymap;
-    ProfileStore store(folder / kProfileFolderName);
     auto fail = [&c](const ProfileResult& r) { c.fail(err::Refused, r.line()); };
-    // The list index of NAME, or an answer saying there is none.
-    auto find = [&](const std::string& name) -> std::optional<std::size_t> {
-        if (auto i = store.find(name)) return i;
-        std::string line = "There is no profile named \"" + name + "\".";
-        if (store.unlistedCount() > 0) line += " " + store.listNote();
-        c.fail(err::Refused, line);
-        return std::nullopt;
-    };
-    // The working state, for a profile made from it: only a whole one (a
-    // missing or short keymap.bin would make a profile of zeros, which
-    // switches every key off once applied).
-    auto working = [&]() -> std::unique_ptr<WorkingState> {
-        auto scratch = std::make_unique<WorkingState>();
-        StateReadResult r = readStateFile(keymap, &scratch->workingImage, scratch->workingTable);
-        if (r.missing)
-            c.fail(err::Refused, "There is no working state to save yet: " + keymap.string() +
-                                     " does not exist (the window or korvexctl read makes it).");
-        else if (!r.ok)
-            c.fail(err::Refused, r.error);
-        else if (r.bytesRead != kStateFileSize)
-            c.fail(err::Refused, keymap.string() + " holds " + std::to_string(r.bytesRead) + " bytes, not " +
-                                     std::to_string(kStateFileSize) + ": it is not a whole working state.");
-        else if (auto why = m_host.loadState(); !why.empty())
-            c.fail(err::Refused, why);
-        if (c.answered) return nullptr;
-        // keymap.bin as it is, byte for byte, while it holds the working
-        // state (its key codes aside, which the session takes from the
-        // layout); the session's copy when it holds edits not saved yet.
-        auto table = std::make_unique<KeyAssignmentTable>(scratch->workingTable);
-        resetVkCodes(*table);
-        if (scratch->workingImage != session.state().workingImage || *table != session.state().workingTable) {
-            scratch->workingImage = session.state().workingImage;
-            scratch->workingTable = session.state().workingTable;
-        }
-        return scratch;
-    };
-    // The working state <- `st`, saved to keymap.bin.
-    auto replace = [&](const WorkingState& st) -> bool {
-        session.replaceWorking(st.workingImage, st.workingTable);
-        if (FileResult w = session.saveWorking(); !w) {
-            c.fail(err::Refused, "The working state was not saved: " + w.error);
-            return false;
-        }
-        return true;
-    };
-    // The state a load or an import starts from: what they do not replace stays.
-    auto loadable = [&](bool load = true) -> std::unique_ptr<WorkingState> {
-        if (auto why = load ? m_host.loadState() : std::string(); !why.empty()) {
-            c.fail(err::Refused, why);
-            return nullptr;
-        }
-        auto st = std::make_unique<WorkingState>();
-        st->workingImage = session.state().workingImage;
-        st->workingTable = session.state().workingTable;
-        return st;
-    };
+    auto named = [&c](const ProfileResult& r) { c.reply({{"name", r.name}}); };
+    // What could not be read is remembered by the session, which refuses to
+    // write over it; reading and the other profiles stay possible.
+    (void)m_host.loadState();
 
     if (verb == "list") {
+        const ProfileStore& store = session.profiles();
         json::Array names;
         for (const ProfileEntry& p : store.profiles()) names.emplace_back(p.name);
         return c.reply({{"profiles", std::move(names)}, {"note", store.listNote()}});
@@ -450,38 +388,20 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", true);
         const auto exportTo = c.path("export", false);
         if (c.answered) return;
-        const auto saved = working();
-        if (!saved) return;
-        const WorkingState& st = *saved;
-        const std::optional<fs::path> exportPath =
-            exportTo ? std::optional<fs::path>(*exportTo) : std::nullopt;
-        ProfileResult r;
-        if (auto i = store.find(*name)) {
-            r = store.SaveProfile(*i, st.workingImage, st.workingTable, exportPath);
-        } else {
-            r = store.CreateProfile(st.workingImage, st.workingTable, *name);
-            if (r && exportPath)
-                r = store.SaveProfile(*store.find(r.name), st.workingImage, st.workingTable, exportPath);
-        }
-        if (!r) return fail(r);
-        return c.reply({{"name", r.name}});
+        ProfileResult r =
+            session.saveProfile(*name, exportTo ? std::optional<fs::path>(*exportTo) : std::nullopt);
+        return r ? named(r) : fail(r);
     }
     if (verb == "load") {
         const auto name = c.text("name", true);
         const auto apply = c.flag("apply");
         if (c.answered) return;
-        auto i = find(*name);
-        if (!i) return;
         // With apply, the keyboard is read first (the read fills the copies),
         // then the profile becomes the working state and is sent as apply
         // sends it; a keyboard that cannot be had still leaves the profile loaded.
         KeyboardReady ready;
         if (*apply) ready = m_host.readKeyboard();
-        // A read loaded the saved state; loading it again would forget what the read found.
-        auto st = loadable(!*apply || !ready.ok);
-        if (!st) return;
-        if (ProfileResult r = store.LoadProfile(*i, st->workingImage, st->workingTable); !r) return fail(r);
-        if (!replace(*st)) return;
+        if (ProfileResult r = session.loadProfile(*name); !r) return fail(r);
         if (!*apply) return c.reply();
         c.notes = ready.notes;
         if (!ready.ok) return c.fail(ready.code, ready.error, {{"loaded", true}});
@@ -491,61 +411,42 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto file = c.path("file", true);
         const auto name = c.text("name", false);
         if (c.answered) return;
-        auto st = loadable();
-        if (!st) return;
         const std::string profileName = name ? *name : fs::path(*file).stem().string();
-        if (ProfileResult r = store.ImportProfile(*file, profileName, st->workingImage, st->workingTable); !r)
-            return fail(r);
-        if (!replace(*st)) return;
+        if (ProfileResult r = session.importProfile(*file, profileName); !r) return fail(r);
         return c.reply({{"name", profileName}});
     }
     if (verb == "export") {
         const auto name = c.text("name", true);
         const auto file = c.path("file", true);
         if (c.answered) return;
-        auto i = find(*name);
-        if (!i) return;
-        if (ProfileResult r = store.ExportProfile(*i, *file); !r) return fail(r);
+        if (ProfileResult r = session.exportProfile(*name, *file); !r) return fail(r);
         return c.reply();
     }
     if (verb == "new") {
         const auto name = c.text("name", false);
         if (c.answered) return;
-        const auto saved = working();
-        if (!saved) return;
-        const WorkingState& st = *saved;
         // An empty name given on purpose is a bad name, not a request for one.
-        ProfileResult r = !name           ? store.CreateProfile(st.workingImage, st.workingTable)
-                          : name->empty() ? ProfileResult{false, checkProfileName(*name), {}, {}}
-                                          : store.CreateProfile(st.workingImage, st.workingTable, *name);
-        if (!r) return fail(r);
-        return c.reply({{"name", r.name}});
+        if (name && name->empty()) return c.fail(err::Refused, checkProfileName(*name));
+        ProfileResult r = session.newProfile(name ? *name : std::string());
+        return r ? named(r) : fail(r);
     }
     if (verb == "copy") {
         const auto name = c.text("name", true);
         if (c.answered) return;
-        auto i = find(*name);
-        if (!i) return;
-        ProfileResult r = store.CopyProfile(*i);
-        if (!r) return fail(r);
-        return c.reply({{"name", r.name}});
+        ProfileResult r = session.copyProfile(*name);
+        return r ? named(r) : fail(r);
     }
     if (verb == "rename") {
         const auto name = c.text("name", true);
         const auto to = c.text("to", true);
         if (c.answered) return;
-        auto i = find(*name);
-        if (!i) return;
-        ProfileResult r = store.RenameProfile(*i, *to);
-        if (!r) return fail(r);
-        return c.reply({{"name", r.name}});
+        ProfileResult r = session.renameProfile(*name, *to);
+        return r ? named(r) : fail(r);
     }
     if (verb == "delete") {
         const auto name = c.text("name", true);
         if (c.answered) return;
-        auto i = find(*name);
-        if (!i) return;
-        if (ProfileResult r = store.DeleteProfile(*i); !r) return fail(r);
+        if (ProfileResult r = session.deleteProfile(*name); !r) return fail(r);
         return c.reply();
     }
     c.fail(err::UnknownOp, "unknown op \"profile." + std::string(verb) + "\"");
@@ -589,6 +490,11 @@ void RequestHandler::macro(Call& c, std::string_view verb) {
     if (auto why = m_host.loadState(); !why.empty()) return c.fail(err::Refused, why);
     m_host.makeDataFolder();
     Session& session = m_host.session();
+    // A library that could not be read is not an empty one: nothing is listed
+    // as if it were, and nothing is written over it.
+    if (!session.macrosUnreadable().empty())
+        return c.fail(err::Refused,
+                      session.files().macros.string() + " could not be read: " + session.macrosUnreadable());
     // A file whose macros are out of list order is laid out as the macro
     // manager would lay it out; keys follow their macros from there too.
     auto library = std::make_unique<MacroLibrary>();

@@ -20,9 +20,10 @@
 namespace korvex {
 
 class Clock;
-class CommandSequence;
 class HidBackend;
 class Session;
+struct ActionResult;
+enum class ActionKind;
 class SettingsImage;
 struct KeyAssignmentTable;
 
@@ -63,8 +64,10 @@ public:
     virtual KeyboardReady readKeyboard() = 0;
     // The data folder and its files made, before a request writes there.
     virtual void makeDataFolder() = 0;
-    // Runs the sequence (to its end), then calls `done` on the session's thread.
-    virtual void runAction(CommandSequence& sequence, std::function<void()> done) = 0;
+    // Starts an Apply or a factory reset of the working state and calls
+    // `done` with its outcome on the session's thread (at once when it could
+    // not start; korvexctl runs it to its end before returning).
+    virtual void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) = 0;
 };
 
 class RequestHandler {
@@ -96,7 +99,7 @@ private:
     void reset(Call& c);
     void profile(Call& c, std::string_view verb);
     void macro(Call& c, std::string_view verb);
-    // Starts the Apply of the working state and answers when it has ended.
+    // Starts an Apply (or the reset) of the working state and answers when it has ended.
     void startAction(Call& c, bool reset, json::Object extra = {});
 
     RequestHost& m_host;

@@ -8,8 +8,8 @@
 #include "keys/FactoryState.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
-#include "platform/Log.h"
 #include "macros/MacroSlots.h"
+#include "platform/Log.h"
 
 namespace korvex {
 
@@ -28,17 +28,34 @@ std::string ActionResult::message() const {
     return {};
 }
 
+namespace {
+
+SessionFiles withProfileFolder(SessionFiles f) {
+    if (f.profiles.empty()) f.profiles = f.keymap.parent_path() / kProfileFolderName;
+    return f;
+}
+
+}  // namespace
+
 Session::Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFiles files,
-                 ConnectionOptions options)
-    : m_files(std::move(files)),
+                 ConnectionOptions options, SessionRole role)
+    : m_files(withProfileFolder(std::move(files))),
       m_state(std::make_unique<WorkingState>()),
-      m_macros(std::make_unique<MacroLibrary>()) {
-    m_connection =
-        std::make_unique<DeviceConnection>(backend, clock, sink, m_state->workingImage, m_state->syncedImage,
-                                           m_state->known, m_version, options);
+      m_macros(std::make_unique<MacroLibrary>()),
+      m_role(role),
+      m_sink(sink),
+      m_profileStore(m_files.profiles),
+      m_self(std::make_shared<Session*>(this)) {
+    LinkListener& listener = *this;
+    m_connection = std::make_unique<DeviceConnection>(backend, clock, sink, listener, options);
 }
 
 Session::~Session() {
+    *m_self = nullptr;
+    // The worker uses the link: it ends first, and its outcome is taken in
+    // so the link is not left with a sequence out.
+    if (m_actionThread.joinable()) m_actionThread.join();
+    if (m_action) m_connection->finish(std::move(m_action));
     m_connection->shutdown();
 }
 
@@ -46,17 +63,28 @@ void Session::subscribe(std::function<void(ChangeSet)> listener) {
     m_listeners.push_back(std::move(listener));
 }
 
+void Session::subscribeNotices(std::function<void(const Notice&)> listener) {
+    m_noticeListeners.push_back(std::move(listener));
+}
+
 void Session::notify(ChangeSet what) {
     for (auto& l : m_listeners) l(what);
 }
 
-LinkStatus Session::linkStatus() const {
-    const DeviceConnection& c = *m_connection;
-    return {c.commandOpen(), c.eventOpen(), c.fullReadRunning()};
+void Session::announce(const Notice& n) {
+    for (auto& l : m_noticeListeners) l(n);
 }
 
-ChannelStatus Session::checkChannel(std::string_view filter) {
-    return m_connection->checkChannel(filter);
+LinkStatus Session::linkStatus() const {
+    LinkStatus s;
+    s.commandOpen = m_connection->commandOpen();
+    s.eventOpen = m_connection->eventOpen();
+    s.reading = m_connection->fullReadRunning();
+    s.lastRead = m_connection->lastRead();
+    s.problem = m_connection->channelProblem();
+    s.command = m_connection->commandStatus();
+    s.event = m_connection->eventStatus();
+    return s;
 }
 
 bool Session::pending() const {
@@ -75,6 +103,14 @@ StartResult Session::load(bool createMissing) {
                          !std::filesystem::exists(m_files.macros, ec) && !ec;
     m_macrosUnreadable =
         r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : std::string();
+    m_keymapWhole.clear();
+    if (m_keymapNotCreated)
+        m_keymapWhole = "There is no working state to save yet: " + m_files.keymap.string() +
+                        " does not exist (the window or korvexctl read makes it).";
+    else if (r.keymap.fromFile && r.keymap.bytesRead != kStateFileSize && r.keymap.error.empty())
+        m_keymapWhole = m_files.keymap.string() + " holds " + std::to_string(r.keymap.bytesRead) +
+                        " bytes, not " + std::to_string(kStateFileSize) +
+                        ": it is not a whole working state.";
     // A freshly created file keeps its zero table; the table in memory always
     // knows its keys.
     resetVkCodes(m_state->workingTable);
@@ -95,6 +131,7 @@ FileResult Session::saveKeymap(bool synced) {
                            ", which could not be read at start: " + m_keymapUnreadable};
     const FileResult r =
         synced ? saveSyncedState(*m_state, m_files.keymap) : saveWorkingState(*m_state, m_files.keymap);
+    if (r.ok) m_keymapWhole.clear();
     logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
     return r;
 }
@@ -108,11 +145,86 @@ FileResult Session::createMissingFiles() {
         auto table = std::make_unique<KeyAssignmentTable>();
         table->clear();
         r = writeStateFile(m_files.keymap, *image, *table);
+        if (r.ok) m_keymapWhole.clear();
     }
     if (std::exchange(m_macrosNotCreated, false) && !std::filesystem::exists(m_files.macros, ec) && !ec) {
         if (FileResult m = MacroLibrary().save(m_files.macros); !m && r) r = m;
     }
     return r;
+}
+
+StartResult Session::start(bool createMissing) {
+    StartResult r = load(createMissing);
+    if (m_role == SessionRole::Resident) normaliseColourMode();
+    connect();
+    return r;
+}
+
+bool Session::connect() {
+    const bool both = m_connection->start(m_state->workingImage);
+    notify(change::Link);
+    return both;
+}
+
+void Session::keyboardRead(const ReadReport& report) {
+    // What the keyboard holds in a unit that did not arrive is unknown: the
+    // mask says so, and the next Apply sends the working bytes for it. The
+    // synced image never holds bytes the keyboard was not seen to hold for a
+    // known unit.
+    copyUnits(report.image, m_state->workingImage, report.arrived);
+    if (report.version) m_version = *report.version;
+    m_state->syncedImage = m_state->workingImage;
+    m_state->known = report.arrived;
+    takeRead(true);
+}
+
+void Session::takeRead(bool startUp) {
+    notice::KeyboardRead n;
+    n.startUp = startUp;
+    if (m_role == SessionRole::Resident) {
+        // The effect block once more, while the read still holds the command
+        // channel (or, after the keyboard came back, before anything else goes out).
+        if (m_connection->commandOpen()) {
+            auto image = std::make_unique<SettingsImage>(m_state->workingImage);
+            if (m_connection->readEffect(*image))
+                copyUnits(*image, m_state->workingImage, UnitMask().set(unitIndex(RegionId::Effect)));
+        }
+        deviceStateChanged();
+        normaliseColourMode();
+        n.save = saveKeymap(false);
+    } else {
+        deviceStateChanged();
+    }
+    m_readTaken = true;
+    n.outcome = m_connection->lastRead();
+    announce(n);
+}
+
+void Session::keyEvent(Byte value) {
+    announce(notice::HostKey{value});
+}
+
+void Session::deviceArrived() {
+    DeviceConnection::Arrival a = m_connection->onDeviceArrival();
+    if (a.reload) {
+        copyUnits(a.reload->image, m_state->workingImage, a.reload->arrived);
+        if (a.reload->version) m_version = *a.reload->version;
+    }
+    if (a.eventOpened)
+        takeRead(false);
+    else
+        deviceStateChanged();
+}
+
+void Session::deviceRemoved() {
+    m_connection->onDeviceRemoval();
+    deviceStateChanged();
+}
+
+void Session::shutdown() {
+    waitForAction();
+    m_connection->shutdown();
+    notify(change::Link);
 }
 
 FileResult Session::saveMacros() {
@@ -246,26 +358,19 @@ void Session::setDiyEditMode(bool on) {
 }
 
 EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRequest& request) {
+    if (EditResult b = refusedWhileBusy(); !b) return {EditorResultOutcome::Status::Refused, b.error};
     const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
-    EditorResultOutcome r;
-    if (m_keymapUnreadable.empty()) {
-        r = korvex::applyEditorResult(*m_state, k, request, m_files.keymap, copy);
-    } else {
-        r = buildKeyMapEntry(*m_state, k, request, copy);
-        if (r.applied())
-            r = {EditorResultOutcome::Status::NotSaved,
-                 "The key was changed but not saved: " + saveKeymap(false).error};
+    EditorResultOutcome r = buildKeyMapEntry(*m_state, k, request, copy);
+    if (r.applied()) {
+        if (FileResult saved = saveKeymap(false); !saved)
+            r = {EditorResultOutcome::Status::NotSaved, "The key was changed but not saved: " + saved.error};
     }
     if (r.status != EditorResultOutcome::Status::Refused) notify(change::Keys | change::Macros);
     return r;
 }
 
-void Session::copyMacrosToSlots() {
-    CopyMacrosToSlots(*m_macros, m_state->workingImage);
-    notify(change::Macros);
-}
-
 std::vector<std::string> MacroHandOver::messages() const {
+    if (!refused.empty()) return {refused};
     std::vector<std::string> lines;
     if (!keys.reset.empty()) {
         std::string names;
@@ -281,24 +386,43 @@ std::vector<std::string> MacroHandOver::messages() const {
     return lines;
 }
 
+EditResult Session::macrosEditable() const {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
+    if (!m_macrosUnreadable.empty())
+        return EditResult::refused("The macros were not changed: " + m_files.macros.string() +
+                                   " could not be read at start (" + m_macrosUnreadable +
+                                   ") and still holds your macros");
+    if (!m_keymapUnreadable.empty())
+        return EditResult::refused("The macros were not changed: " + m_files.keymap.string() +
+                                   " could not be read at start (" + m_keymapUnreadable +
+                                   ") and keys bound to macros could not be kept");
+    return {};
+}
+
 MacroHandOver Session::replaceMacros(const MacroLibrary& library, const MacroSlotMap& moves) {
     MacroHandOver r;
+    if (EditResult e = macrosEditable(); !e) {
+        r.refused = e.error;
+        return r;
+    }
     *m_macros = library;
     r.keys = repointMacroKeys(*m_state, moves);
     CopyMacrosToSlots(*m_macros, m_state->workingImage);
-    r.keymap = saveWorkingState(*m_state, m_files.keymap);
-    r.macros = m_macros->save(m_files.macros);
+    r.keymap = saveKeymap(false);
+    r.macros = saveMacros();
     notify(change::Keys | change::Macros);
     return r;
 }
 
-void Session::replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table) {
+EditResult Session::replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table) {
+    if (EditResult b = refusedWhileBusy(); !b) return b;
     m_state->workingImage = image;
     m_state->workingTable = table;
     resetVkCodes(m_state->workingTable);
     recomputeChanged(*m_state);
     if (!isDiyEffect(image.effectCode())) m_diyEditMode = false;
     notify(change::Everything & ~change::Link);
+    return {};
 }
 
 void Session::normaliseColourMode() {
@@ -324,7 +448,13 @@ void Session::deviceStateChanged() {
 }
 
 void Session::readAgain() {
-    m_connection->readAgain();
+    if (busy()) return;
+    const ReadReport r = m_connection->readAgain(m_state->known);
+    // What arrives becomes both the working and the synced bytes and is known from then on.
+    copyUnits(r.image, m_state->workingImage, r.arrived);
+    copyUnits(r.image, m_state->syncedImage, r.arrived);
+    m_state->known |= r.arrived;
+    if (r.version) m_version = *r.version;
     deviceStateChanged();
 }
 
@@ -335,13 +465,15 @@ bool Session::busy() const {
 }
 
 EditResult Session::refusedWhileBusy() const {
-    if (busy()) return EditResult::refused("the keyboard is busy with an Apply or a factory reset; try again when it has finished");
+    if (busy())
+        return EditResult::refused(
+            "the keyboard is busy with an Apply or a factory reset; try again when it has finished");
     return {};
 }
 
 ActionStart Session::beginApply() {
     ActionStart s;
-    SequenceStart c = m_connection->beginApply();
+    SequenceStart c = m_connection->beginApply(m_state->workingImage, m_state->syncedImage, m_state->known);
     s.sequence = std::move(c.sequence);
     s.refused.device = c.refused;
     return s;
@@ -354,7 +486,7 @@ ActionStart Session::beginFactoryReset() {
         return s;
     }
     m_diyEditMode = false;
-    SequenceStart c = m_connection->beginFactoryReset();
+    SequenceStart c = m_connection->beginFactoryReset(m_state->workingImage);
     s.sequence = std::move(c.sequence);
     s.refused.device = c.refused;
     if (!s.sequence) notify(change::DiyMode);  // nothing was sent
@@ -363,9 +495,9 @@ ActionStart Session::beginFactoryReset() {
 
 ActionResult Session::finishAction(std::unique_ptr<CommandSequence> sequence) {
     if (!sequence) return {};
-    const bool reset = sequence->kind() == CommandSequence::Kind::FactoryReset;
-    const OperationResult device = m_connection->finish(std::move(sequence));
-    return reset ? finishFactoryReset(device) : finishApply(device);
+    SequenceOutcome outcome = m_connection->finish(std::move(sequence));
+    return outcome.kind == CommandSequence::Kind::FactoryReset ? finishFactoryReset(std::move(outcome))
+                                                               : finishApply(std::move(outcome));
 }
 
 ActionResult Session::applyAction() {
@@ -378,9 +510,72 @@ ActionResult Session::applyAction() {
     return finishAction(std::move(s.sequence));
 }
 
-ActionResult Session::finishApply(OperationResult device) {
+ActionResult Session::startApply() {
+    return startOnWorker(beginApply(), ActionKind::Apply);
+}
+
+ActionResult Session::startFactoryReset() {
+    return startOnWorker(beginFactoryReset(), ActionKind::FactoryReset);
+}
+
+ActionResult Session::startOnWorker(ActionStart start, ActionKind kind,
+                                    std::function<void(ActionResult&)> after) {
+    if (!start.sequence) {
+        if (after) after(start.refused);
+        notify(change::Link);  // the keyboard may have gone
+        return start.refused;
+    }
+    m_action = std::move(start.sequence);
+    m_actionKind = kind;
+    m_afterAction = std::move(after);
+    m_progress = {};
+    notify(change::Link);
+    // The worker reports each step and its end through the sink; the session
+    // owns the sequence and joins the thread before taking it back.
+    CommandSequence* sequence = m_action.get();
+    MessageSink* sink = &m_sink;
+    std::weak_ptr<Session*> self = m_self;
+    m_actionThread = std::thread([sequence, sink, self, kind] {
+        sequence->run([sink, self, kind](const SequenceProgress& step) {
+            sink->post([self, kind, step] {
+                auto s = self.lock();
+                if (!s || !*s || !(*s)->m_action) return;
+                (*s)->m_progress = step;
+                (*s)->announce(notice::ActionProgress{kind, step});
+            });
+        });
+        sink->post([self] {
+            if (auto s = self.lock(); s && *s) (*s)->finishWorker();
+        });
+    });
+    return {};
+}
+
+void Session::finishWorker() {
+    if (!m_action) return;
+    if (m_actionThread.joinable()) m_actionThread.join();
+    const ActionKind kind = m_actionKind.value_or(ActionKind::Apply);
+    ActionResult r = finishAction(std::move(m_action));
+    m_actionKind.reset();
+    m_progress = {};
+    auto after = std::move(m_afterAction);
+    m_afterAction = nullptr;
+    if (after) after(r);
+    announce(notice::ActionFinished{kind, r});
+}
+
+void Session::waitForAction() {
+    finishWorker();
+}
+
+ActionResult Session::finishApply(SequenceOutcome outcome) {
     ActionResult r;
-    r.device = device;
+    r.device = outcome.result;
+    if (outcome.ran) {
+        m_state->workingImage = outcome.working;  // the Win lock folded in
+        m_state->syncedImage = outcome.synced;
+        m_state->known = outcome.known;
+    }
     if (!r.device.ok()) {
         notify(change::Link);  // the keyboard may have gone
         return r;
@@ -393,6 +588,7 @@ ActionResult Session::finishApply(OperationResult device) {
 }
 
 FileResult Session::discardEdits() {
+    if (EditResult b = refusedWhileBusy(); !b) return {false, b.error};
     m_state->workingImage = m_state->syncedImage;
     revertTable(*m_state);
     recomputeChanged(*m_state);
@@ -402,6 +598,8 @@ FileResult Session::discardEdits() {
 }
 
 FileResult Session::saveOnExit() {
+    // An action under way ends first, so what is saved is what the keyboard holds.
+    waitForAction();
     return saveKeymap(true);
 }
 
@@ -412,12 +610,14 @@ ActionResult Session::factoryReset() {
     return finishAction(std::move(s.sequence));
 }
 
-ActionResult Session::finishFactoryReset(OperationResult device) {
+ActionResult Session::finishFactoryReset(SequenceOutcome outcome) {
     ActionResult r;
-    r.device = device;
+    r.device = outcome.result;
+    WorkingState& s = *m_state;
+    // What the reload read over the units it reached; the others keep their bytes.
+    if (outcome.ran) copyUnits(outcome.working, s.workingImage, outcome.arrived);
     // The keyboard has been told to reset even when it stopped answering
     // part-way: the key table and marks follow it either way.
-    WorkingState& s = *m_state;
     s.keyChanged.fill(0);
     auto bits = s.workingImage.keyEnableBits();
     std::fill(bits.begin(), bits.end(), Byte(0xFF));
@@ -432,6 +632,140 @@ ActionResult Session::finishFactoryReset(OperationResult device) {
     }
     notify(change::Everything);
     return r;
+}
+
+// ---------------------------------------------------------------- profiles
+
+const ProfileStore& Session::profiles() {
+    m_profileStore.Refresh();
+    return m_profileStore;
+}
+
+std::optional<std::size_t> Session::findProfile(const std::string& name, ProfileResult& missing) {
+    m_profileStore.Refresh();
+    if (auto i = m_profileStore.find(name)) return i;
+    std::string line = "There is no profile named \"" + name + "\".";
+    if (m_profileStore.unlistedCount() > 0) line += " " + m_profileStore.listNote();
+    missing = ProfileResult{false, line, {}, name};
+    return std::nullopt;
+}
+
+std::optional<ProfileResult> Session::profileRefusal(bool fromWorking) const {
+    if (EditResult b = refusedWhileBusy(); !b) return ProfileResult{false, b.error, {}, {}};
+    // A profile holds the working state: one made while keymap.bin could not
+    // be read would hold what the keyboard showed, not what the user kept;
+    // and a state loaded into the working copies could never be saved.
+    if (!m_keymapUnreadable.empty())
+        return ProfileResult{false,
+                             "not changing the working state: " + m_files.keymap.string() +
+                                 " could not be read at start: " + m_keymapUnreadable,
+                             {},
+                             {}};
+    // A profile is made only from a whole working state: one of zeros would
+    // switch every key off once applied.
+    if (fromWorking && !m_keymapWhole.empty()) return ProfileResult{false, m_keymapWhole, {}, {}};
+    return std::nullopt;
+}
+
+ProfileResult Session::takeProfile(ProfileResult r, const SettingsImage& image,
+                                   const KeyAssignmentTable& table) {
+    if (!r) return r;
+    replaceWorking(image, table);
+    normaliseColourMode();
+    if (FileResult w = saveKeymap(false); !w)
+        return {false, "The working state was not saved: " + w.error, {}, r.name};
+    return r;
+}
+
+ProfileResult Session::loadProfile(const std::string& name) {
+    if (auto refused = profileRefusal(false)) return *refused;
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return missing;
+    auto image = std::make_unique<SettingsImage>(m_state->workingImage);
+    auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
+    ProfileResult r = m_profileStore.LoadProfile(*i, *image, *table);
+    return takeProfile(std::move(r), *image, *table);
+}
+
+ProfileResult Session::loadProfileFrom(const std::string& name, const std::filesystem::path& file) {
+    if (auto refused = profileRefusal(false)) return *refused;
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return missing;
+    auto image = std::make_unique<SettingsImage>(m_state->workingImage);
+    auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
+    ProfileResult r = m_profileStore.LoadProfile(*i, *image, *table, file);
+    return takeProfile(std::move(r), *image, *table);
+}
+
+ActionResult Session::switchProfile(const std::string& name) {
+    ActionResult refused;
+    if (busy()) {
+        refused.device = {OperationStatus::Busy};
+        return refused;
+    }
+    if (ProfileResult r = loadProfile(name); !r) {
+        refused.save = {false, r.line()};
+        return refused;
+    }
+    return startApply();
+}
+
+ProfileResult Session::importProfile(const std::filesystem::path& file, const std::string& name) {
+    if (auto refused = profileRefusal(false)) return *refused;
+    m_profileStore.Refresh();
+    auto image = std::make_unique<SettingsImage>(m_state->workingImage);
+    auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
+    ProfileResult r = m_profileStore.ImportProfile(file, name, *image, *table);
+    return takeProfile(std::move(r), *image, *table);
+}
+
+ProfileResult Session::exportProfile(const std::string& name, const std::filesystem::path& file) {
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return missing;
+    return m_profileStore.ExportProfile(*i, file);
+}
+
+ProfileResult Session::saveProfile(const std::string& name,
+                                   const std::optional<std::filesystem::path>& exportPath) {
+    if (auto refused = profileRefusal(true)) return *refused;
+    m_profileStore.Refresh();
+    const SettingsImage& image = m_state->workingImage;
+    const KeyAssignmentTable& table = m_state->workingTable;
+    if (auto i = m_profileStore.find(name)) return m_profileStore.SaveProfile(*i, image, table, exportPath);
+    ProfileResult r = m_profileStore.CreateProfile(image, table, name);
+    if (r && exportPath)
+        r = m_profileStore.SaveProfile(*m_profileStore.find(r.name), image, table, exportPath);
+    return r;
+}
+
+ProfileResult Session::newProfile(const std::string& name) {
+    if (auto refused = profileRefusal(true)) return *refused;
+    m_profileStore.Refresh();
+    return m_profileStore.CreateProfile(m_state->workingImage, m_state->workingTable, name);
+}
+
+ProfileResult Session::copyProfile(const std::string& name) {
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return missing;
+    return m_profileStore.CopyProfile(*i);
+}
+
+ProfileResult Session::renameProfile(const std::string& name, const std::string& newName) {
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return missing;
+    return m_profileStore.RenameProfile(*i, newName);
+}
+
+ProfileResult Session::deleteProfile(const std::string& name) {
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return missing;
+    return m_profileStore.DeleteProfile(*i);
 }
 
 }  // namespace korvex

@@ -1,22 +1,32 @@
 #pragma once
 // Everything the program holds for a run: the working state (both images and
 // both key assignment tables, the known-unit mask, the DIY edit mode), the
-// macro library, the firmware version and the device link, with the one edit
-// API through which anything changes the working state, and the actions that
-// decide what the two copies and keymap.bin hold: Apply, discarding edits,
-// saving on exit, factory reset.
+// macro library, the firmware version, the profiles and the device link, and
+// every use case that changes them: start-up and the keyboard's read, each
+// edit, a key's re-assignment, the macro hand-over, the profile operations,
+// Apply, the factory reset, discarding edits and saving on exit. Each use case
+// is one call with its guards inside (a file found unreadable at start is
+// never overwritten; nothing changes while an Apply or reset is out; values
+// are checked), so every front-end gets the same answers. This class alone
+// writes keymap.bin, MacroDefine.bin and the profiles.
 //
 // The window, the editor windows and korvexctl all run on it. Every call comes
 // from one thread (the window thread, or korvexctl's only thread); the device
-// link's worker threads reach the state only through tasks that the
-// MessageSink runs on that thread. Readers may look at state() freely; only
-// the functions below write it, and each write ends in one "changed" notice
-// naming what changed, so a view re-renders from the state and never writes it.
+// link hands back what it read as values, and its worker threads reach the
+// session only through tasks that the MessageSink runs on that thread. Apply
+// and the factory reset run on a worker thread the session owns; their
+// progress and end arrive as notices on the owner's thread. Readers may look
+// at state() freely; only the functions below write it, and each write ends in
+// one "changed" notice naming what changed, so a view re-renders from the
+// state and never writes it.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <variant>
 #include <vector>
 
 #include "device/DeviceConnection.h"
@@ -27,12 +37,23 @@
 #include "keys/WorkingState.h"
 #include "macros/MacroLibrary.h"
 #include "platform/AtomicFile.h"
+#include "profiles/ProfileStore.h"
 
 namespace korvex {
 
 struct SessionFiles {
-    std::filesystem::path keymap;  // keymap.bin
-    std::filesystem::path macros;  // MacroDefine.bin
+    std::filesystem::path keymap;    // keymap.bin
+    std::filesystem::path macros;    // MacroDefine.bin
+    std::filesystem::path profiles;  // the Configure folder (default: beside keymap.bin)
+};
+
+// Who the session serves, which decides what follows the keyboard's read.
+enum class SessionRole {
+    // The window: the read's effect block is read once more, the colour mode
+    // put in range and keymap.bin kept in step with what the window shows.
+    Resident,
+    // korvexctl: one command; only what the command produces is written.
+    Command,
 };
 
 // The outcome of an action that talks to the keyboard and then saves keymap.bin.
@@ -44,13 +65,6 @@ struct ActionResult {
     std::string message() const;
 };
 
-// What a front-end may know of the link, read-only.
-struct LinkStatus {
-    bool commandOpen = false;
-    bool eventOpen = false;
-    bool reading = false;  // a full read is running
-};
-
 struct StartResult {
     LoadWorkingStateResult keymap;
     MacroLibraryLoad macros;
@@ -60,6 +74,45 @@ struct StartResult {
 struct ActionStart {
     std::unique_ptr<CommandSequence> sequence;
     ActionResult refused;
+};
+
+enum class ActionKind { Apply, FactoryReset };
+
+// Notices for whoever shows the session, on the owner's thread.
+namespace notice {
+// The keyboard's state came in: the start-up read, or the keyboard came back.
+struct KeyboardRead {
+    bool startUp = true;
+    ReadOutcome outcome = ReadOutcome::NotYet;
+    FileResult save{true, {}};  // keymap.bin written after it (Resident)
+};
+struct ActionProgress {
+    ActionKind kind = ActionKind::Apply;
+    SequenceProgress progress;
+};
+struct ActionFinished {
+    ActionKind kind = ActionKind::Apply;
+    ActionResult result;
+};
+// A key whose action the computer performs was pressed on the keyboard.
+struct HostKey {
+    Byte value = 0;
+};
+}  // namespace notice
+using Notice =
+    std::variant<notice::KeyboardRead, notice::ActionProgress, notice::ActionFinished, notice::HostKey>;
+
+// What the window and korvexctl may know of the link, read-only.
+struct LinkStatus {
+    bool commandOpen = false;
+    bool eventOpen = false;
+    bool connected() const { return commandOpen && eventOpen; }
+    bool reading = false;  // the start-up read still owns the command channel
+    ReadOutcome lastRead = ReadOutcome::NotYet;
+    // "No Gaming Keyboard Detected!", or which channel cannot be had and why; empty when connected.
+    std::string problem;
+    ChannelStatus command;
+    ChannelStatus event;
 };
 
 // An edit that was refused changes nothing and says why in one line.
@@ -74,10 +127,13 @@ struct EditResult {
 // korvexctl macro): which keys followed their macro, which went back to their
 // default because their macro was deleted, and whether both files were saved.
 struct MacroHandOver {
+    // Why nothing was changed or written (busy, a file unreadable at start); empty when it was taken.
+    std::string refused;
     RepointedKeys keys;
     FileResult keymap{true, {}};
     FileResult macros{true, {}};
-    bool saved() const { return keymap.ok && macros.ok; }
+    bool taken() const { return refused.empty(); }
+    bool saved() const { return taken() && keymap.ok && macros.ok; }
     // What the user needs to know (keys sent back to their default, a file not
     // saved), one line each; empty when there is nothing to say.
     std::vector<std::string> messages() const;
@@ -96,17 +152,28 @@ inline constexpr unsigned Everything = (1u << 7) - 1;
 }  // namespace change
 using ChangeSet = unsigned;
 
-class Session {
+class Session : private LinkListener {
 public:
     Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFiles files,
-            ConnectionOptions options = {});
-    ~Session();
+            ConnectionOptions options = {}, SessionRole role = SessionRole::Resident);
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Loads MacroDefine.bin and keymap.bin, makes the synced copies equal to
     // the working ones and computes the changed-key marks. A missing file is
     // created, unless `createMissing` is false (korvexctl writes only what its
     // command produced).
     StartResult load(bool createMissing = true);
+    // Start-up: load (as above), put the colour mode in range (Resident),
+    // then open the keyboard's channels and start its read; the read arrives
+    // as a KeyboardRead notice. Returns what load found.
+    StartResult start(bool createMissing = true);
+    // Opens the keyboard and starts its read (after load); whether both channels opened.
+    bool connect();
+    // Waits, draining nothing itself, until the start-up read has been taken
+    // in (korvexctl drains its queue meanwhile); see readDone().
+    bool readDone() const { return !m_connection->fullReadRunning() && m_readTaken; }
     // After load(false): writes the files load would have created, where they
     // are still missing (the factory state, an empty macro library).
     FileResult createMissingFiles();
@@ -115,12 +182,14 @@ public:
     const SettingsImage& working() const { return m_state->workingImage; }
     MacroLibrary& macros() { return *m_macros; }
     const FirmwareVersion& firmwareVersion() const { return m_version; }
-    DeviceConnection& connection() { return *m_connection; }
     LinkStatus linkStatus() const;
-    // Finds and opens the channel `filter` names as the link would, and closes
-    // it again: what the link would get, and why not (korvexctl devices).
-    ChannelStatus checkChannel(std::string_view filter);
+    // Finds the keyboard's channels as start() would, without keeping them
+    // (korvexctl devices).
+    ChannelStatus checkChannel(std::string_view filter) { return m_connection->checkChannel(filter); }
     const SessionFiles& files() const { return m_files; }
+    // Why keymap.bin / MacroDefine.bin could not be read at start; empty when they could.
+    const std::string& keymapUnreadable() const { return m_keymapUnreadable; }
+    const std::string& macrosUnreadable() const { return m_macrosUnreadable; }
     // Whether a click on a key paints its DIY colour (true) or opens the key editor.
     bool diyEditMode() const { return m_diyEditMode; }
     // Whether the working copies differ from what the keyboard is known to hold.
@@ -128,6 +197,8 @@ public:
 
     // Called after every change with what it touched. Views subscribe once.
     void subscribe(std::function<void(ChangeSet)> listener);
+    // Called with every notice (read done, action progress and end, host keys).
+    void subscribeNotices(std::function<void(const Notice&)> listener);
 
     // ---- the edit API: the only writers of the working state
     // An effect from kEffects. DIY colouring follows the effect; Static leaves
@@ -148,42 +219,76 @@ public:
     void setDiyEditMode(bool on);
     // The key editor's decision for key index k; keymap.bin is written.
     EditorResultOutcome applyEditorResult(std::size_t k, const AssignmentRequest& request);
-    // The macro library into the image's macro slots.
-    void copyMacrosToSlots();
     // A changed library replaces the session's (the macro manager's OK,
     // korvexctl macro): keys bound to a macro follow it to its new slot, a key
     // whose macro was deleted goes back to its default, the macros go into the
     // slots, then keymap.bin and MacroDefine.bin are saved. `moves` says where
-    // each slot's macro went (MacroManager::slotMap, MacroOrigins).
+    // each slot's macro went (MacroManager::slotMap, MacroOrigins). Refused,
+    // with nothing changed or written, while busy or when either file could
+    // not be read at start (it still holds the user's macros or keys).
     MacroHandOver replaceMacros(const MacroLibrary& library, const MacroSlotMap& moves);
-    // A whole image and table replace the working ones (a profile, korvexctl apply).
-    void replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table);
-    // Puts a colour mode the panel cannot show back in range (after a read or
-    // a load: 0 becomes 1, anything past multi-colour becomes multi-colour,
-    // and Wave and Spectrum get multi-colour).
-    void normaliseColourMode();
+    // Whether the macro library may be edited at all, and why not.
+    EditResult macrosEditable() const;
+    // A whole image and table replace the working ones (korvexctl apply FILE).
+    EditResult replaceWorking(const SettingsImage& image, const KeyAssignmentTable& table);
 
-    // ---- what the device link brought in (the window calls these from its
-    // WM_READ_DONE and arrival handlers, so the change is announced)
+    // ---- profiles (the Configure folder). Each refreshes the list first and
+    // ends with it showing what is on disk. Loading and importing replace the
+    // working state, put the colour mode in range and save keymap.bin.
+    const ProfileStore& profiles();
+    ProfileResult loadProfile(const std::string& name);
+    // loadProfile, then Apply on the worker thread (the tray's choice, a
+    // profile switch); the end comes as an ActionFinished notice. keymap.bin
+    // keeps the profile whatever the Apply's outcome.
+    ActionResult switchProfile(const std::string& name);
+    // The working state <- `file`, and profile `name` <- it (made when new).
+    ProfileResult importProfile(const std::filesystem::path& file, const std::string& name);
+    // Profile `index` <- `file` and the working state <- it (the manager's Load with a file chosen).
+    ProfileResult loadProfileFrom(const std::string& name, const std::filesystem::path& file);
+    ProfileResult exportProfile(const std::string& name, const std::filesystem::path& file);
+    // Profile `name` (made when new) <- the working state; `exportPath` too when given.
+    ProfileResult saveProfile(const std::string& name,
+                              const std::optional<std::filesystem::path>& exportPath = std::nullopt);
+    // A new profile of the working state; an empty name takes the next "Profile_N".
+    ProfileResult newProfile(const std::string& name = {});
+    ProfileResult copyProfile(const std::string& name);
+    ProfileResult renameProfile(const std::string& name, const std::string& newName);
+    ProfileResult deleteProfile(const std::string& name);
+
+    // ---- what the device link brings in
+    // Recomputes the marks after the link's state changed and tells the views.
     void deviceStateChanged();
     // Reads the keyboard again after an incomplete read.
     void readAgain();
+    // Any USB device arrived or went: the link reopens or closes, and what a
+    // reload brought is taken in.
+    void deviceArrived();
+    void deviceRemoved();
+    // Closes the link (the program ends); no command goes out after it.
+    void shutdown();
 
     // ---- actions
     // Apply and the factory reset each come in two forms: on the calling
-    // thread (applyAction, factoryReset), or in three parts for a window that
-    // keeps painting meanwhile: beginApply/beginFactoryReset here, run() on
-    // any one other thread, finishAction here. While a sequence is out,
-    // busy() is true and every edit and action is refused.
-    ActionStart beginApply();
-    ActionStart beginFactoryReset();
-    ActionResult finishAction(std::unique_ptr<CommandSequence> sequence);
+    // thread (applyAction, factoryReset), or on the session's worker thread
+    // (startApply, startFactoryReset), which returns at once: progress and
+    // the end arrive as notices. While one is out, busy() is true and every
+    // edit and action is refused. A refusal to start is returned (not ok) and
+    // no notice follows.
+    ActionResult startApply();
+    ActionResult startFactoryReset();
+    // Waits for the action on the worker thread to end and takes it in (its
+    // ActionFinished notice is sent before this returns).
+    void waitForAction();
     bool busy() const;
+    // Which action is out and where it is (steps 0 before the first step).
+    std::optional<ActionKind> runningAction() const { return m_actionKind; }
+    SequenceProgress actionProgress() const { return m_progress; }
 
     // Apply, then the synced copies become the working ones and keymap.bin is
     // written. When the keyboard does not take it, nothing is marked as applied.
     ActionResult applyAction();
     // The "Close" button: the synced copies replace the working ones.
+    // Refused (nothing changes) while busy.
     FileResult discardEdits();
     // The close button: keymap.bin keeps only what the keyboard holds.
     FileResult saveOnExit();
@@ -197,11 +302,35 @@ public:
     FileResult saveMacros();
 
 private:
+    // LinkListener, on the owner's thread.
+    void keyboardRead(const ReadReport& report) override;
+    void keyEvent(Byte value) override;
+
     void notify(ChangeSet what);
+    void announce(const Notice& n);
     // Refuses an edit while a command sequence is out.
     EditResult refusedWhileBusy() const;
-    ActionResult finishApply(OperationResult device);
-    ActionResult finishFactoryReset(OperationResult device);
+    // What follows a read of the whole keyboard (start-up or its return).
+    void takeRead(bool startUp);
+    ActionStart beginApply();
+    ActionStart beginFactoryReset();
+    ActionResult finishAction(std::unique_ptr<CommandSequence> sequence);
+    ActionResult startOnWorker(ActionStart start, ActionKind kind,
+                               std::function<void(ActionResult&)> after = {});
+    void finishWorker();
+    ActionResult finishApply(SequenceOutcome outcome);
+    ActionResult finishFactoryReset(SequenceOutcome outcome);
+    // Puts a colour mode the panel cannot show back in range (after a read or
+    // a load: 0 becomes 1, anything past multi-colour becomes multi-colour,
+    // and Wave and Spectrum get multi-colour).
+    void normaliseColourMode();
+    // The profile named exactly `name`, or a result saying there is none.
+    std::optional<std::size_t> findProfile(const std::string& name, ProfileResult& missing);
+    // The working state replaced by a profile's (or a file's) image and table.
+    ProfileResult takeProfile(ProfileResult r, const SettingsImage& image, const KeyAssignmentTable& table);
+    // keymap.bin writable, not busy: the refusal shared by every profile call that writes.
+    // `fromWorking`: the call makes a profile of the working state, which must be whole.
+    std::optional<ProfileResult> profileRefusal(bool fromWorking) const;
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).
@@ -210,13 +339,29 @@ private:
     // Missing at a load that was told not to create them.
     bool m_keymapNotCreated = false;
     bool m_macrosNotCreated = false;
+    // Why keymap.bin does not hold a whole working state yet (missing, short); empty once it does.
+    std::string m_keymapWhole;
     FileResult saveKeymap(bool synced);
     std::unique_ptr<WorkingState> m_state;
     std::unique_ptr<MacroLibrary> m_macros;
     FirmwareVersion m_version;
+    SessionRole m_role;
+    MessageSink& m_sink;
     std::unique_ptr<DeviceConnection> m_connection;
+    ProfileStore m_profileStore;
     bool m_diyEditMode = false;
+    bool m_readTaken = false;
     std::vector<std::function<void(ChangeSet)>> m_listeners;
+    std::vector<std::function<void(const Notice&)>> m_noticeListeners;
+
+    // The action on the worker thread: the sequence is owned here, the thread only runs it.
+    std::unique_ptr<CommandSequence> m_action;
+    std::thread m_actionThread;
+    std::optional<ActionKind> m_actionKind;
+    std::function<void(ActionResult&)> m_afterAction;
+    SequenceProgress m_progress;
+    // Outlives the session for tasks the worker posted that run after it is gone.
+    std::shared_ptr<Session*> m_self;
 };
 
 }  // namespace korvex

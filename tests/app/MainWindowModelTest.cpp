@@ -14,10 +14,11 @@
 #include <functional>
 #include <memory>
 
+#include "keys/KeyLayout.h"
+#include "keys/StateFile.h"
 #include "session/MessageQueue.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/TempDir.h"
-#include "keys/KeyLayout.h"
 
 using namespace korvex;
 
@@ -60,7 +61,8 @@ struct ModelFixture : ::testing::Test {
     VirtualKeyboard keyboard{clock};
     std::unique_ptr<HidBackend> backend = keyboard.backend();
     MessageQueue queue;
-    Session session{*backend, clock, queue, SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
+    Session session{*backend, clock, queue,
+                    SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
     const SettingsImage& image = session.working();
     RecordingActions actions;
     MainWindowModel model{session, actions};
@@ -239,7 +241,9 @@ TEST_F(ModelFixture, SwatchesSelectThenOpenThePicker) {
     click(40, 230);
     EXPECT_EQ(image.colourMode(), 8);
 
-    set([&](SettingsImage& i) { i.effectCode() = 52; });  // DIY: swatches do nothing (and there is no key there)
+    set([&](SettingsImage& i) {
+        i.effectCode() = 52;
+    });  // DIY: swatches do nothing (and there is no key there)
     set([&](SettingsImage& i) { i.colourMode() = 3; });
     click(40, 230);
     EXPECT_EQ(image.colourMode(), 3);
@@ -254,11 +258,13 @@ TEST_F(ModelFixture, ALoadedColourModeIsPutInRangeByTheSessionNotByPainting) {
     constexpr Case cases[] = {{2, 0, 1}, {2, 9, 8}, {2, 255, 8}, {2, 5, 5}, {3, 2, 8}, {8, 1, 8}, {51, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "effect " << int(c.effect) << " mode " << int(c.modeIn));
-        set([&](SettingsImage& i) {
-            i.effectCode() = c.effect;
-            i.colourMode() = c.modeIn;
-        });
-        session.normaliseColourMode();
+        // A profile file brings the values in; loading it puts them in range.
+        auto file = std::make_unique<SettingsImage>(image);
+        file->effectCode() = c.effect;
+        file->colourMode() = c.modeIn;
+        ASSERT_TRUE(writeStateFile(tmp.path() / "p.bin", *file, session.state().workingTable).ok);
+        ASSERT_TRUE(session.importProfile(tmp.path() / "p.bin", "P").ok);
+        EXPECT_EQ(image.effectCode(), c.effect);
         EXPECT_EQ(image.colourMode(), c.modeOut);
     }
 }

@@ -15,8 +15,48 @@ using namespace std::chrono_literals;
 
 // A keyboard whose memory differs from the program's state in every region,
 // a program state with its own reserved bytes, and a connection between them.
-class Connection : public ::testing::Test {
+class Connection : public ::testing::Test, public LinkListener {
 protected:
+    // The owner's side, as the session keeps it: what the link hands back is stored here.
+    void keyboardRead(const ReadReport& r) override {
+        copyUnits(r.image, working, r.arrived);
+        if (r.version) version = *r.version;
+        synced = working;
+        known = r.arrived;
+        ++reads;
+    }
+    void keyEvent(Byte value) override { keyEvents.push_back(value); }
+    bool start(DeviceConnection& c) { return c.start(working); }
+    OperationResult store(SequenceOutcome o) {
+        if (o.ran && o.kind == CommandSequence::Kind::Apply) {
+            working = o.working;
+            synced = o.synced;
+            known = o.known;
+        } else if (o.ran) {
+            copyUnits(o.working, working, o.arrived);
+        }
+        return o.result;
+    }
+    OperationResult apply(DeviceConnection& c) { return store(c.apply(working, synced, known)); }
+    OperationResult factoryReset(DeviceConnection& c) { return store(c.factoryReset(working)); }
+    UnitMask readAgain(DeviceConnection& c) {
+        const ReadReport r = c.readAgain(known);
+        copyUnits(r.image, working, r.arrived);
+        copyUnits(r.image, synced, r.arrived);
+        known |= r.arrived;
+        if (r.version) version = *r.version;
+        return r.arrived;
+    }
+    DeviceConnection::Arrival arrival(DeviceConnection& c) {
+        DeviceConnection::Arrival a = c.onDeviceArrival();
+        if (a.reload) {
+            copyUnits(a.reload->image, working, a.reload->arrived);
+            if (a.reload->version) version = *a.reload->version;
+        }
+        if (a.eventOpened) ++reads;
+        return a;
+    }
+
     void SetUp() override {
         log.attach(keyboard);
         backend = keyboard.backend();
@@ -25,7 +65,7 @@ protected:
         synced = working;
     }
     DeviceConnection& connect(ConnectionOptions o = fastOptions()) {
-        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, working, synced, known, version, o);
+        connection = std::make_unique<DeviceConnection>(*backend, clock, sink, *this, o);
         return *connection;
     }
     static ConnectionOptions fastOptions() {
@@ -37,9 +77,9 @@ protected:
     // Start-up: both channels, FullRead handed over and WM_READ_DONE handled.
     DeviceConnection& connectAndRead() {
         auto& c = connect();
-        EXPECT_TRUE(c.start());
+        EXPECT_TRUE(start(c));
         EXPECT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
-        EXPECT_EQ(sink.count(WM_READ_DONE), 1);
+        EXPECT_EQ(reads, 1);
         // The read's own game-mode write is acknowledged too; let the reader
         // take that so it cannot stand in for a later acknowledgement.
         EXPECT_TRUE(sink.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
@@ -61,6 +101,8 @@ protected:
     SettingsImage working, synced;
     UnitMask known = allUnits();
     FirmwareVersion version;
+    int reads = 0;
+    std::vector<Byte> keyEvents;
     std::unique_ptr<DeviceConnection> connection;
 };
 
@@ -75,29 +117,29 @@ TEST_F(Connection, FullReadFillsEveryRegionAndKeepsReservedBytes) {
     EXPECT_EQ(working.winLock(), 0);
     EXPECT_EQ(synced, working);
     EXPECT_EQ(version, (FirmwareVersion{{1, 2, 0, 0}}));
-    EXPECT_EQ(sink.handled().front(), (WindowMessage{WM_READ_DONE, 0, 0}));
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(Connection, ApplyAndResetWaitForTheStartUpRead) {
     auto& c = connect();
-    ASSERT_TRUE(c.start());
+    ASSERT_TRUE(start(c));
     // The window has not handled WM_READ_DONE yet: the read still owns the channel.
-    ASSERT_TRUE(sink.drainUntil([&] { return sink.count(WM_READ_DONE) == 0 && c.fullReadRunning(); }));
-    EXPECT_EQ(c.apply().status, OperationStatus::ReadInProgress);
-    EXPECT_EQ(c.factoryReset().status, OperationStatus::ReadInProgress);
-    EXPECT_FALSE(c.apply().message().empty());
+    ASSERT_TRUE(sink.drainUntil([&] { return reads == 0 && c.fullReadRunning(); }));
+    EXPECT_EQ(apply(c).status, OperationStatus::ReadInProgress);
+    EXPECT_EQ(factoryReset(c).status, OperationStatus::ReadInProgress);
+    EXPECT_FALSE(apply(c).message().empty());
     // Shutting down while the read waits for the window must not hang.
     c.shutdown();
-    EXPECT_EQ(c.apply().status, OperationStatus::NotConnected);
+    EXPECT_EQ(apply(c).status, OperationStatus::NotConnected);
 }
 
 TEST_F(Connection, NoKeyboardMeansClosedChannelsAndRefusedSequences) {
     keyboard.unplug();
     auto& c = connect();
-    EXPECT_FALSE(c.start());
+    EXPECT_FALSE(start(c));
     EXPECT_FALSE(c.commandOpen());
-    EXPECT_EQ(c.apply().status, OperationStatus::NotConnected);
-    EXPECT_EQ(c.factoryReset().status, OperationStatus::NotConnected);
+    EXPECT_EQ(apply(c).status, OperationStatus::NotConnected);
+    EXPECT_EQ(factoryReset(c).status, OperationStatus::NotConnected);
     EXPECT_TRUE(log.raw().empty());
 }
 
@@ -117,14 +159,22 @@ TEST_F(Connection, ApplySendsExactlyWhatChanged) {
         {"nothing", [](SettingsImage&) {}, {}, 0},
         {"reserved bytes only", [](SettingsImage& w) { w[0] ^= 0xFF, w[0x274B] ^= 0xFF; }, {}, 0},
         {"brightness", [](SettingsImage& w) { w.effectBrightness() = 7; }, {"08", "08"}, 1},
-        {"one colour", [](SettingsImage& w) { w.setColour(3, {1, 2, 3}); }, colours, 2},
+        {"one colour",
+         [](SettingsImage& w) {
+             w.setColour(3, {1, 2, 3});
+         },
+         colours, 2},
         {"win lock", [](SettingsImage& w) { w.winLock() = 1; }, {"08", "0E", "08"}, 2},
-        {"slots 5 and 20", [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
-         {"08", "11", "11", "08"}, 3},
+        {"slots 5 and 20",
+         [](SettingsImage& w) { w.macroSlot(5)[0] ^= 1, w.macroSlot(20)[191] ^= 1; },
+         {"08", "11", "11", "08"},
+         3},
         {"game mode", [](SettingsImage& w) { w.gameMode() ^= 1; }, {"08", "09", "08"}, 2},
         {"key map", [](SettingsImage& w) { w.deviceKeyMap()[511] ^= 1; }, {"08", "0D", "08"}, 2},
-        {"rate and time", [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() = Byte(w.responseTime() % 10 + 1); },
-         {"08", "01", "04", "08"}, 3},
+        {"rate and time",
+         [](SettingsImage& w) { w.reportRate() ^= 1, w.responseTime() = Byte(w.responseTime() % 10 + 1); },
+         {"08", "01", "04", "08"},
+         3},
         {"diy table 4", [](SettingsImage& w) { w.diyTable(4)[0] ^= 1; }, {"08", "12", "08"}, 2},
     };
     auto& c = connectAndRead();
@@ -134,7 +184,7 @@ TEST_F(Connection, ApplySendsExactlyWhatChanged) {
         k.edit(working);
         SettingsImage syncedBefore = synced;
         int waitsBefore = c.ackFlag().waits();
-        auto r = c.apply();
+        auto r = apply(c);
         EXPECT_TRUE(r.ok());
         EXPECT_EQ(commandsSent(), k.commands);
         EXPECT_EQ(c.ackFlag().waits() - waitsBefore, k.waits);
@@ -158,8 +208,9 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     ConnectionOptions o = fastOptions();
     o.ackTimeout = 50ms;
     connect(o);
-    ASSERT_TRUE(connection->start());
-    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
+    ASSERT_TRUE(start(*connection));
+    ASSERT_TRUE(
+        sink.drainUntil([&] { return !connection->fullReadRunning() && keyboard.pendingEvents() == 0; }));
     SimFaults f;
     f.dropAcks = SimFaults::kAll;
     keyboard.setFaults(f);
@@ -167,7 +218,7 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     working.setColour(0, {9, 9, 9});
     SettingsImage syncedBefore = synced;
     log.clear();
-    auto r = connection->apply();
+    auto r = apply(*connection);
     EXPECT_EQ(r.status, OperationStatus::NoAcknowledgement);
     EXPECT_FALSE(r.message().empty());
     EXPECT_EQ(synced, syncedBefore);
@@ -178,7 +229,7 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     // The keyboard answers again: the next Apply sends everything still different.
     keyboard.setFaults({});
     log.clear();
-    EXPECT_EQ(connection->apply().status, OperationStatus::Done);
+    EXPECT_EQ(apply(*connection).status, OperationStatus::Done);
     EXPECT_EQ(commandsSent().size(), 9u);
     EXPECT_EQ(synced, working);
 }
@@ -189,7 +240,7 @@ TEST_F(Connection, LateAcknowledgementsAreWaitedFor) {
     f.ackDelay = 20ms;
     keyboard.setFaults(f);
     working.macroSlot(0)[0] ^= 1;
-    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(apply(c).status, OperationStatus::Done);
     EXPECT_EQ(keyboard.memory().macroSlot(0)[0], working.macroSlot(0)[0]);
 }
 
@@ -207,14 +258,14 @@ TEST_F(Connection, ReplugThenApplyResendsWhatTheKeyboardChangedMeanwhile) {
     mem.macroSlot(9)[3] = 0x42;
     keyboard.setMemory(mem);
     keyboard.plug();
-    auto a = c.onDeviceArrival();
+    auto a = arrival(c);
     EXPECT_TRUE(a.reloaded);
     EXPECT_TRUE(a.eventOpened);
-    EXPECT_EQ(sink.count(WM_READ_DONE), 2);
+    EXPECT_EQ(reads, 2);
     EXPECT_EQ(synced, syncedBefore);  // the re-read does not touch it
     EXPECT_EQ(working.effectCode(), 6);
     log.clear();
-    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(apply(c).status, OperationStatus::Done);
     EXPECT_EQ(commandsSent(), (std::vector<std::string>{"08", "11", "08"}));
 }
 
@@ -224,18 +275,18 @@ TEST_F(Connection, RemovalOfAnotherDeviceKeepsTheKeyboard) {
     EXPECT_TRUE(c.connected());
     EXPECT_TRUE(c.readerRunning());
     working.effectBrightness() ^= 3;
-    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(apply(c).status, OperationStatus::Done);
 }
 
 TEST_F(Connection, ArrivalWhileConnectedOnlySettles) {
     ConnectionOptions o = fastOptions();
     o.arrivalSettle = 2000ms;
     connect(o);
-    ASSERT_TRUE(connection->start());
+    ASSERT_TRUE(start(*connection));
     ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning(); }));
     log.clear();
     auto t0 = clock.now();
-    auto a = connection->onDeviceArrival();
+    auto a = arrival(*connection);
     EXPECT_FALSE(a.reloaded || a.eventOpened);
     EXPECT_EQ(clock.now() - t0, std::chrono::nanoseconds(2000ms));
     EXPECT_TRUE(log.raw().empty());
@@ -248,14 +299,11 @@ TEST_F(Connection, KeyEventsArePostedAndGarbageIsIgnored) {
     f.garbageEvents = 40;
     keyboard.setFaults(f);
     keyboard.sendKeyEvent(0x21);
-    ASSERT_TRUE(sink.drainUntil([&] {
-        for (auto& m : sink.handled())
-            if (m == WindowMessage{WM_DEVICE_KEY_EVENT, 0x21, 0}) return true;
-        return false;
-    }));
+    ASSERT_TRUE(sink.drainUntil(
+        [&] { return std::find(keyEvents.begin(), keyEvents.end(), Byte(0x21)) != keyEvents.end(); }));
     EXPECT_FALSE(c.ackFlag().isSet());
     working.effectBrightness() = Byte(keyboard.memory().effectBrightness() == 10 ? 11 : 10);
-    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(apply(c).status, OperationStatus::Done);
 }
 
 TEST_F(Connection, TheReaderEndsSoonAfterTheStopFlag) {
@@ -272,8 +320,8 @@ TEST_F(Connection, TheReaderEndsSoonAfterTheStopFlag) {
 TEST_F(Connection, FactoryResetRestoresAndReloads) {
     auto& c = connectAndRead();
     working.effectCode() = 51;
-    ASSERT_TRUE(c.apply().ok());
-    auto r = c.factoryReset();
+    ASSERT_TRUE(apply(c).ok());
+    auto r = factoryReset(c);
     EXPECT_EQ(r.status, OperationStatus::Done);
     EXPECT_TRUE(working.regionEquals(VirtualKeyboard::factoryMemory(), regions::EffectBlock));
     EXPECT_EQ(commandsSent().back(), "92");
@@ -283,14 +331,14 @@ TEST_F(Connection, UnplugDuringApplyIsAFailureNotASuccess) {
     ConnectionOptions o = fastOptions();
     o.ackTimeout = 100ms;
     auto& c = connect(o);
-    ASSERT_TRUE(c.start());
+    ASSERT_TRUE(start(c));
     ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning() && keyboard.pendingEvents() == 0; }));
     SimFaults f;
     f.unplugAfter = 4;
     keyboard.setFaults(f);
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) working.macroSlot(n)[0] ^= 1;
     SettingsImage syncedBefore = synced;
-    auto r = c.apply();
+    auto r = apply(c);
     EXPECT_EQ(r.status, OperationStatus::TransferFailed);
     EXPECT_EQ(synced, syncedBefore);
 }
@@ -302,7 +350,7 @@ TEST_F(Connection, AClosingWriteThatDoesNotGetThroughIsAFailure) {
     keyboard.setFaults(f);
     working.effectBrightness() = 5;
     SettingsImage syncedBefore = synced;
-    EXPECT_EQ(c.apply().status, OperationStatus::TransferFailed);
+    EXPECT_EQ(apply(c).status, OperationStatus::TransferFailed);
     EXPECT_EQ(synced, syncedBefore);
 }
 
@@ -313,7 +361,7 @@ TEST_F(Connection, EveryColourAcknowledgementIsTakenBeforeTheNextStep) {
     keyboard.setFaults(f);
     working.setColour(2, {1, 1, 1});
     working.reportRate() ^= 1;
-    ASSERT_EQ(c.apply().status, OperationStatus::Done);
+    ASSERT_EQ(apply(c).status, OperationStatus::Done);
     auto lines = log.lines();
     int events = 0;
     for (auto& l : lines) {
@@ -329,11 +377,11 @@ TEST_F(Connection, AKeyboardLostDuringTheStartUpReadLeavesItsUnitsUnknownAndTheL
     keyboard.setFaults(f);
     const SettingsImage before = working;
     auto& c = connect();
-    c.start();
+    start(c);
     ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
     EXPECT_EQ(c.lastRead(), DeviceConnection::ReadOutcome::KeyboardLost);
     EXPECT_FALSE(c.commandOpen());
-    EXPECT_EQ(c.apply().status, OperationStatus::NotConnected);
+    EXPECT_EQ(apply(c).status, OperationStatus::NotConnected);
     EXPECT_TRUE(known.test(unitIndex(RegionId::Effect)));
     EXPECT_FALSE(known.test(unitIndex(RegionId::MacroSlots, 31)));
     EXPECT_FALSE(known.test(unitIndex(RegionId::DiyTables, 4)));
@@ -347,10 +395,10 @@ TEST_F(Connection, AKeyboardLostDuringTheStartUpReadLeavesItsUnitsUnknownAndTheL
     }
     // Back again: the next Apply sends what never arrived, and only that.
     keyboard.plug();
-    c.onDeviceArrival();
+    arrival(c);
     log.clear();
     copyUnits(synced, working, known);  // only the unknown units still differ from the keyboard
-    ASSERT_EQ(c.apply().status, OperationStatus::Done);
+    ASSERT_EQ(apply(c).status, OperationStatus::Done);
     auto sent = commandsSent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "12"), kDiyTableCount);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "0d"), 0);  // the key map was read
@@ -362,14 +410,14 @@ TEST_F(Connection, ALostDataReportLeavesOneUnitUnknownAndTheLinkOpenUntilReadAga
     f.loseDataReport = 3;  // inside the key map
     keyboard.setFaults(f);
     auto& c = connect();
-    c.start();
+    start(c);
     ASSERT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
     EXPECT_EQ(c.lastRead(), DeviceConnection::ReadOutcome::Incomplete);
     EXPECT_TRUE(c.commandOpen());
     UnitMask expected = allUnits();
     expected.reset(unitIndex(RegionId::KeyMap));
     EXPECT_EQ(known, expected);
-    EXPECT_EQ(c.readAgain(), allUnits());
+    EXPECT_EQ(readAgain(c), allUnits());
     EXPECT_EQ(c.lastRead(), DeviceConnection::ReadOutcome::Complete);
     EXPECT_TRUE(known.all());
     EXPECT_TRUE(synced.regionEquals(keyboard.memory(), regions::DeviceKeyMap));
@@ -401,7 +449,7 @@ TEST_F(Connection, OutOfRangeValuesAreRefusedBeforeAnythingIsSent) {
         working = good;
         k.set(working);
         log.clear();
-        const OperationResult r = c.apply();
+        const OperationResult r = apply(c);
         EXPECT_EQ(r.status, OperationStatus::ValueRefused) << k.field;
         EXPECT_NE(r.message().find(k.field), std::string::npos) << r.message();
         EXPECT_TRUE(log.raw().empty()) << k.field << ": something went out";
@@ -410,7 +458,7 @@ TEST_F(Connection, OutOfRangeValuesAreRefusedBeforeAnythingIsSent) {
     // The same values are fine where they are not sent: only what changes is checked.
     working = good;
     working.macroSlot(3)[0] ^= 1;
-    EXPECT_EQ(c.apply().status, OperationStatus::Done);
+    EXPECT_EQ(apply(c).status, OperationStatus::Done);
 }
 
 // The keyboard is found by vendor, product and interface name, in enumeration order.
@@ -466,7 +514,7 @@ TEST_F(Connection, ChannelsAreFoundThroughTheKeyboardsOwnDescriptors) {
     EXPECT_EQ(event->collection->reports.at(0).length(), kEventReportSize);
 
     EXPECT_EQ(c.channelProblem(), "No Gaming Keyboard Detected!");  // nothing opened yet
-    EXPECT_TRUE(c.start());
+    EXPECT_TRUE(start(c));
     EXPECT_EQ(c.channelProblem(), "");
     EXPECT_EQ(c.commandStatus().problem, ChannelProblem::None);
     EXPECT_EQ(c.eventStatus().problem, ChannelProblem::None);
@@ -505,7 +553,7 @@ TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
         // What korvexctl devices asks, before anything is open, says the same as start-up.
         EXPECT_EQ(c.checkChannel(kCommandChannelFilter).problem, k.command);
         EXPECT_EQ(c.checkChannel(kEventChannelFilter).problem, k.event);
-        EXPECT_FALSE(c.start());
+        EXPECT_FALSE(start(c));
         EXPECT_EQ(c.commandOpen(), k.commandOpen);
         EXPECT_EQ(c.commandStatus().problem, k.command);
         EXPECT_EQ(c.eventStatus().problem, k.event);
@@ -529,18 +577,19 @@ TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
 TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
     const HidAttributes ours{0x04D9, 0xA125}, other{0x04D9, 0x1203};
     TableBackend backend({
-        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},        // same maker, other product
-        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},         // capitals do not match
+        {{"/dev/hidraw0", "vid_04d9&pid_1203&mi_03"}, other},               // same maker, other product
+        {{"/dev/hidraw1", "vid_04d9&pid_a125&MI_03"}, ours},                // capitals do not match
         {{"/dev/hidraw2", "vid_04d9&pid_a125&mi_03&col01"}, std::nullopt},  // cannot be opened
         {{"/dev/hidraw3", "vid_04d9&pid_a125&mi_03&col02"}, ours},
         {{"/dev/hidraw4", "vid_04d9&pid_a125&mi_03&col04"}, ours},
     });
     ManualClock clock;
     MessageQueue sink;
-    SettingsImage w, s;
-    UnitMask known;
-    FirmwareVersion v;
-    DeviceConnection c(backend, clock, sink, w, s, known, v);
+    struct : LinkListener {
+        void keyboardRead(const ReadReport&) override {}
+        void keyEvent(Byte) override {}
+    } listener;
+    DeviceConnection c(backend, clock, sink, listener);
     EXPECT_EQ(c.FindDevicePath("mi_03")->path, "/dev/hidraw3");
     EXPECT_EQ(c.FindDevicePath("ol04")->path, "/dev/hidraw4");
     EXPECT_FALSE(c.FindDevicePath("mi_05"));

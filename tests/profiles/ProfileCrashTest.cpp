@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "keys/KeyAssignmentTable.h"
 #include "keys/StateFile.h"
 #include "profiles/ProfileStore.h"
 #include "support/TempDir.h"
@@ -30,6 +31,8 @@ Bytes writeWorkingState(const fs::path& keymap, int seed) {
     auto table = std::make_unique<KeyAssignmentTable>();
     for (std::size_t i = 0; i < kImageSize; ++i) image->bytes()[i] = Byte(i * 3 + seed);
     for (std::size_t i = 0; i < kAssignmentTableSize; ++i) table->bytes()[i] = Byte(i * 5 + seed * 7);
+    // Each key's record names its own key, as every keymap.bin the program writes does.
+    resetVkCodes(*table);
     EXPECT_TRUE(writeStateFile(keymap, *image, *table));
     auto bytes = encodeStateFile(*image, *table);
     return Bytes(bytes.begin(), bytes.end());

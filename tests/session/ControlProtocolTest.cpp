@@ -117,11 +117,11 @@ protected:
             *backend, clock, queue, SessionFiles{data() / "keymap.bin", data() / "MacroDefine.bin"}, o);
         session->load();
         // Read as a window reads at start.
-        ASSERT_TRUE(session->connection().start());
-        ASSERT_TRUE(queue.drainUntil([&] { return !session->connection().fullReadRunning(); }));
+        ASSERT_TRUE(session->connect());
+        ASSERT_TRUE(queue.drainUntil([&] { return session->readDone(); }));
         ASSERT_TRUE(queue.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
         host = std::make_unique<test::LoadedSessionHost>(*session, *backend, clock);
-        host->deferActions = true;
+        host->onWorker = true;
         handler = std::make_unique<RequestHandler>(*host);
     }
     json::Value send(const std::string& line) {
@@ -213,9 +213,8 @@ TEST_F(RequestHandlerTest, AnApplyIsAnsweredWhenItHasEnded) {
     handler->handleLine(R"({"v":1,"id":3,"op":"set","settings":["brightness=7"],"apply":true})",
                         [&](const json::Value& r) { response = r; });
     EXPECT_TRUE(response.isNull()) << "no answer while the Apply is out";
-    ASSERT_TRUE(host->pending);
     EXPECT_TRUE(session->busy());
-    std::exchange(host->pending, nullptr)();
+    ASSERT_TRUE(queue.drainUntil([&] { return !response.isNull(); }));
     EXPECT_EQ(response["id"], json::Value(3));
     EXPECT_EQ(response["ok"], json::Value(true)) << json::write(response);
     EXPECT_EQ(response["sent"], json::Value(true));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "keys/KeyLayout.h"
@@ -26,10 +27,11 @@ protected:
         ConnectionOptions o;
         o.ackTimeout = 100ms;
         o.arrivalSettle = 0ms;
-        session = std::make_unique<Session>(*backend, clock, queue, SessionFiles{dir / "keymap.bin", dir / "MacroDefine.bin"}, o);
+        session = std::make_unique<Session>(*backend, clock, queue,
+                                            SessionFiles{dir / "keymap.bin", dir / "MacroDefine.bin"}, o);
         session->load();
-        ASSERT_TRUE(session->connection().start());
-        ASSERT_TRUE(queue.drainUntil([&] { return !session->connection().fullReadRunning(); }));
+        ASSERT_TRUE(session->connect());
+        ASSERT_TRUE(queue.drainUntil([&] { return session->readDone(); }));
         // The start-up read's own write is acknowledged too; let the reader take it
         // so it cannot be mistaken for the answer to a later write.
         ASSERT_TRUE(queue.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
@@ -222,22 +224,27 @@ namespace {
 // sequence is out, edits and a second action are refused and the state stays
 // as it was; afterwards the outcome is that of the one-call form.
 TEST_F(SessionTest, AnActionRunOnItsOwnThreadRefusesEditsUntilItIsTakenBackIn) {
+    std::vector<SequenceProgress> steps;
+    std::vector<ActionResult> finished;
+    session->subscribeNotices([&](const Notice& n) {
+        if (auto* p = std::get_if<notice::ActionProgress>(&n)) steps.push_back(p->progress);
+        if (auto* f = std::get_if<notice::ActionFinished>(&n)) finished.push_back(f->result);
+    });
     session->setBrightness(7);
     session->setSpeed(2);
-    ActionStart start = session->beginApply();
-    ASSERT_TRUE(start.sequence) << start.refused.message();
+    const ActionResult started = session->startApply();
+    ASSERT_TRUE(started.ok()) << started.message();
+    // Until the queue hands the end over, the action is out.
     EXPECT_TRUE(session->busy());
     EXPECT_FALSE(session->setBrightness(9));
     EXPECT_FALSE(session->setEffect(2));
-    EXPECT_EQ(session->beginApply().refused.device.status, OperationStatus::Busy);
-    EXPECT_EQ(session->beginFactoryReset().refused.device.status, OperationStatus::Busy);
+    EXPECT_EQ(session->startApply().device.status, OperationStatus::Busy);
+    EXPECT_EQ(session->startFactoryReset().device.status, OperationStatus::Busy);
     EXPECT_EQ(session->applyAction().device.status, OperationStatus::Busy);
     EXPECT_EQ(st().workingImage.effectBrightness(), 7);
 
-    std::vector<SequenceProgress> steps;
-    std::thread worker([&] { start.sequence->run([&](const SequenceProgress& p) { steps.push_back(p); }); });
-    worker.join();
-    const ActionResult r = session->finishAction(std::move(start.sequence));
+    ASSERT_TRUE(queue.drainUntil([&] { return !finished.empty(); }));
+    const ActionResult r = finished.front();
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_FALSE(session->busy());
     EXPECT_EQ(keyboard.memory().effectBrightness(), 7);
@@ -259,34 +266,37 @@ TEST_F(SessionTest, AnActionRunOnItsOwnThreadRefusesEditsUntilItIsTakenBackIn) {
 TEST_F(SessionTest, AFactoryResetRunOnItsOwnThreadReadsEveryRegionBack) {
     session->setBrightness(7);
     ASSERT_TRUE(session->applyAction().ok());
-    ActionStart start = session->beginFactoryReset();
-    ASSERT_TRUE(start.sequence);
     std::vector<std::string> regions;
-    std::thread worker([&] {
-        start.sequence->run([&](const SequenceProgress& p) { regions.emplace_back(p.region); });
+    std::vector<ActionResult> finished;
+    session->subscribeNotices([&](const Notice& n) {
+        if (auto* p = std::get_if<notice::ActionProgress>(&n)) regions.emplace_back(p->progress.region);
+        if (auto* f = std::get_if<notice::ActionFinished>(&n)) finished.push_back(f->result);
     });
-    worker.join();
-    const ActionResult r = session->finishAction(std::move(start.sequence));
+    ASSERT_TRUE(session->startFactoryReset().ok());
+    // Waiting takes the outcome in at once (the close button and logout do this).
+    session->waitForAction();
+    ASSERT_EQ(finished.size(), 1u);
+    const ActionResult r = finished.front();
     ASSERT_TRUE(r.ok()) << r.message();
-    ASSERT_EQ(regions.size(), 1 + kRegionTable.size());
-    EXPECT_EQ(regions.front(), "reset");
-    EXPECT_EQ(regions.back(), kRegionTable.back().name);
+    queue.drain();  // the progress notices posted meanwhile find the action gone
+    ASSERT_LE(regions.size(), 1 + kRegionTable.size());
     EXPECT_EQ(st().workingImage, keyboard.memory());
     EXPECT_EQ(st().syncedImage, keyboard.memory());
     EXPECT_TRUE(st().known.all());
 }
 
-// A sequence handed back without having run sent nothing and changes nothing.
-TEST_F(SessionTest, ASequenceTakenBackUnrunChangesNothing) {
-    session->setBrightness(7);
-    const SettingsImage synced = st().syncedImage;
-    ActionStart start = session->beginApply();
-    ASSERT_TRUE(start.sequence);
-    const ActionResult r = session->finishAction(std::move(start.sequence));
-    EXPECT_FALSE(r.ok());
-    EXPECT_FALSE(session->busy());
-    EXPECT_EQ(st().syncedImage, synced);
-    EXPECT_NE(keyboard.memory().effectBrightness(), 7);
+TEST_F(SessionTest, TheFactoryResetReportsEveryRegionAsAStep) {
+    std::vector<std::string> regions;
+    bool done = false;
+    session->subscribeNotices([&](const Notice& n) {
+        if (auto* p = std::get_if<notice::ActionProgress>(&n)) regions.emplace_back(p->progress.region);
+        if (std::holds_alternative<notice::ActionFinished>(n)) done = true;
+    });
+    ASSERT_TRUE(session->startFactoryReset().ok());
+    ASSERT_TRUE(queue.drainUntil([&] { return done; }));
+    ASSERT_EQ(regions.size(), 1 + kRegionTable.size());
+    EXPECT_EQ(regions.front(), "reset");
+    EXPECT_EQ(regions.back(), kRegionTable.back().name);
 }
 
 }  // namespace

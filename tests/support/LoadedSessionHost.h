@@ -1,11 +1,13 @@
 #pragma once
 // A request host over a session that is already loaded (and read, when the
 // test read it), as a window holds it: requests run on it with no load and no
-// read of their own. An action runs at once, or, with `deferActions`, when the
-// test calls `pending` (as the window's worker thread ends it later).
+// read of their own. An action runs at once, or, with `onWorker`, on the
+// session's worker thread with its end heard as a notice, as the window does.
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "platform/Clock.h"
 #include "platform/HidBackend.h"
@@ -16,7 +18,12 @@ namespace korvex::test {
 
 class LoadedSessionHost : public RequestHost {
 public:
-    LoadedSessionHost(Session& s, HidBackend& b, Clock& c) : m_session(s), m_backend(b), m_clock(c) {}
+    LoadedSessionHost(Session& s, HidBackend& b, Clock& c) : m_session(s), m_backend(b), m_clock(c) {
+        m_session.subscribeNotices([this](const Notice& n) {
+            if (const auto* f = std::get_if<notice::ActionFinished>(&n); f && m_done)
+                std::exchange(m_done, nullptr)(f->result);
+        });
+    }
     Session& session() override { return m_session; }
     HidBackend& backend() override { return m_backend; }
     Clock& clock() override { return m_clock; }
@@ -24,21 +31,26 @@ public:
     std::string loadState() override { return {}; }
     KeyboardReady readKeyboard() override { return {}; }
     void makeDataFolder() override {}
-    void runAction(CommandSequence& sequence, std::function<void()> done) override {
-        pending = [&sequence, done] {
-            sequence.run();
-            done();
-        };
-        if (!deferActions) std::exchange(pending, nullptr)();
+    void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override {
+        if (!onWorker) {
+            done(kind == ActionKind::Apply ? m_session.applyAction() : m_session.factoryReset());
+            return;
+        }
+        m_done = std::move(done);
+        const ActionResult started =
+            kind == ActionKind::Apply ? m_session.startApply() : m_session.startFactoryReset();
+        if (!started.ok() && m_done) std::exchange(m_done, nullptr)(started);
     }
 
-    bool deferActions = false;
-    std::function<void()> pending;
+    // Whether actions run on the session's worker thread, their end coming
+    // as a notice (as in the window), or at once (as in korvexctl).
+    bool onWorker = false;
 
 private:
     Session& m_session;
     HidBackend& m_backend;
     Clock& m_clock;
+    std::function<void(const ActionResult&)> m_done;
 };
 
 }  // namespace korvex::test

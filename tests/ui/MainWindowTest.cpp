@@ -243,11 +243,16 @@ TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
         SettingsImage mem = vk->memory();
         mem.effectCode() = before == 4 ? 5 : 4;
         vk->setMemory(mem);
-        dlg->send({WM_READ_DONE, 0, 1});
+        dlg->profileManager = [](QRect) {};
+        click(54, 619);  // Profile
         EXPECT_EQ(working().effectCode(), before);
         EXPECT_TRUE(prompter.asked.isEmpty());
-        dlg->send({WM_READ_DONE, 0, 0});
-        EXPECT_EQ(working().effectCode(), mem.effectCode());  // lParam 0 re-reads the effect block
+        // The keyboard comes back: its state is read again, the effect block with it.
+        vk->unplug();
+        session->deviceRemoved();
+        vk->plug();
+        session->deviceArrived();
+        EXPECT_EQ(working().effectCode(), mem.effectCode());
         EXPECT_EQ(prompter.asked.size(), c.asks ? 1 : 0);
         TearDown();
     }
@@ -417,7 +422,8 @@ TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
     ASSERT_TRUE(dlg->model().diyEditMode());
     const Rgb red{200, 20, 20};
     edit([&](SettingsImage& i, KeyAssignmentTable&) {
-        for (int k = 0; k < kViewKeyCount; ++k) i.setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, red);
+        for (int k = 0; k < kViewKeyCount; ++k)
+            i.setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, red);
         i.setDiyColour(0, KeyLayout[42].position, Rgb{});  // black: not filled
     });
     ASSERT_TRUE(dlg->model().diyEditMode());
@@ -537,7 +543,7 @@ TEST_F(MainWindowTest, UnsavableKeymapIsReportedOncePerRun) {
     EXPECT_EQ(reports(), 1);
     click(100, 427);
     click(950, 620);  // Apply succeeds on the keyboard, the file still cannot be written
-    dlg->send({WM_READ_DONE, 0, 1});
+    click(889, 620);  // Close: the edits are thrown away and the file is written again, in vain
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(working(), synced());
 }
@@ -552,11 +558,11 @@ TEST_F(MainWindowTest, UnplugAndPlugAgainThroughTheWatcher) {
     };
     start(o);
     ASSERT_NE(watcher, nullptr);
-    ASSERT_TRUE(session->connection().connected());
+    ASSERT_TRUE(session->linkStatus().connected());
 
     vk->unplug();
     watcher->report(DeviceChange::Removal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->connection().commandOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->linkStatus().commandOpen; }, 3000));
     dlg->trayDoubleClick();
     EXPECT_EQ(dlg->lastBalloon(), QStringLiteral("No Gaming Keyboard Detected!"));
 
@@ -565,7 +571,7 @@ TEST_F(MainWindowTest, UnplugAndPlugAgainThroughTheWatcher) {
     watcher->report(DeviceChange::Arrival);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() > 0; }, 3000));
     EXPECT_EQ(reads.front().front().toInt(), 0);
-    EXPECT_TRUE(session->connection().connected());
+    EXPECT_TRUE(session->linkStatus().connected());
 }
 
 TEST_F(MainWindowTest, FailedNotificationRegistrationIsReportedAndTheWindowWorks) {
@@ -672,7 +678,6 @@ TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
     ASSERT_TRUE(dlg->model().diyEditMode());
     session->setDiyEditMode(true);
     edit([](SettingsImage& i, KeyAssignmentTable&) { i.effectCode() = 3; });  // a profile brought Wave
-    dlg->send({WM_READ_DONE, 0, 1});
     EXPECT_FALSE(dlg->model().diyEditMode());
     int edited = -1;
     dlg->keyEditor = [&](int k) { edited = k; };
@@ -775,7 +780,7 @@ TEST_F(MainWindowTest, DeviceEventsAreLoggedOnlyWhenTheRulesAskForThem) {
     QLoggingCategory::setFilterRules(QStringLiteral("korvex.*.debug=true"));
     vk->unplug();
     watcher->report(DeviceChange::Removal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->connection().commandOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->linkStatus().commandOpen; }, 3000));
     QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
     vk->plug();
     watcher->report(DeviceChange::Arrival);
@@ -812,8 +817,8 @@ TEST_F(MainWindowTest, PaintingChangesNoStateAndNoFile) {
     };
     auto snapshot = [&] {
         const WorkingState& st = session->state();
-        return std::make_tuple(st.workingImage, st.syncedImage, st.workingTable == st.syncedTable, st.keyChanged,
-                               st.known, session->diyEditMode(), fileBytes());
+        return std::make_tuple(st.workingImage, st.syncedImage, st.workingTable == st.syncedTable,
+                               st.keyChanged, st.known, session->diyEditMode(), fileBytes());
     };
     auto paintAndCompare = [&](const std::string& what) {
         const auto before = snapshot();
@@ -858,8 +863,8 @@ TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
     o.faults.unplugAfter = 60;  // inside the macro slots
     o.tray = false;
     start(o);
-    EXPECT_FALSE(session->connection().commandOpen());
-    EXPECT_EQ(session->connection().lastRead(), DeviceConnection::ReadOutcome::KeyboardLost);
+    EXPECT_FALSE(session->linkStatus().commandOpen);
+    EXPECT_EQ(session->linkStatus().lastRead, DeviceConnection::ReadOutcome::KeyboardLost);
     click(934, 612);  // Apply
     ASSERT_FALSE(prompter.informed.empty());
     EXPECT_TRUE(prompter.informed.back().contains("not connected")) << prompter.informed.back().toStdString();
@@ -868,8 +873,8 @@ TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
     const SettingsImage saved = fileImage();
     for (std::size_t i = 0; i < kImageSize; ++i)
         ASSERT_TRUE(saved[i] == inFile[i] || saved[i] == onKeyboard[i]) << "byte " << i << " was invented";
-    EXPECT_EQ(saved.effectCode(), onKeyboard.effectCode());                 // read before the cut
-    EXPECT_EQ(saved.macroSlot(31)[1], inFile.macroSlot(31)[1]);               // never read: the file's own
+    EXPECT_EQ(saved.effectCode(), onKeyboard.effectCode());      // read before the cut
+    EXPECT_EQ(saved.macroSlot(31)[1], inFile.macroSlot(31)[1]);  // never read: the file's own
 }
 
 // One data report lost while the keyboard stays: the status line offers to
@@ -878,11 +883,11 @@ TEST_F(MainWindowTest, AnIncompleteReadIsOfferedAgainFromTheStatusLine) {
     StartOptions o;
     o.faults.loseDataReport = 2;
     start(o);
-    ASSERT_EQ(session->connection().lastRead(), DeviceConnection::ReadOutcome::Incomplete);
-    EXPECT_TRUE(session->connection().commandOpen());
+    ASSERT_EQ(session->linkStatus().lastRead, DeviceConnection::ReadOutcome::Incomplete);
+    EXPECT_TRUE(session->linkStatus().commandOpen);
     EXPECT_FALSE(session->state().known.all());
     click(300, 425);
-    EXPECT_EQ(session->connection().lastRead(), DeviceConnection::ReadOutcome::Complete);
+    EXPECT_EQ(session->linkStatus().lastRead, DeviceConnection::ReadOutcome::Complete);
     EXPECT_TRUE(session->state().known.all());
     EXPECT_EQ(working(), synced());
 }
@@ -896,11 +901,13 @@ namespace {
 // A keymap.bin that cannot be read is reported once the window is on screen,
 // in words that name the file and say what the program did instead.
 TEST_F(MainWindowTest, StartUpNoticesComeOverThePaintedWindowAndNameTheFile) {
-    fs::create_directories(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin");  // a folder in its place
+    fs::create_directories(fs::path(tmp.path().toStdString()) / "data" /
+                           "keymap.bin");  // a folder in its place
     start();
     QTRY_VERIFY(!prompter.informed.isEmpty());
     const QString notice = prompter.informed.front();
-    EXPECT_TRUE(notice.contains(QString::fromStdString((data() / "keymap.bin").string()))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QString::fromStdString((data() / "keymap.bin").string())))
+        << notice.toStdString();
     EXPECT_TRUE(notice.contains(QStringLiteral("leaves the file as it is"))) << notice.toStdString();
     // Only that: the program does not go on to try (and fail) to save over it.
     EXPECT_EQ(prompter.informed.size(), 1) << prompter.informed.join(QStringLiteral(" | ")).toStdString();
@@ -926,7 +933,8 @@ TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeeps
     ASSERT_FALSE(folder.empty()) << error;
     const fs::path state = data() / "virtual-keyboard.bin";
     ControlServer server(*session, *backend, clock);
-    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error)) << error;
+    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error))
+        << error;
 
     auto a = std::make_unique<WorkingState>();
     ASSERT_TRUE(readStateFile(data() / "keymap.bin", &a->workingImage, a->workingTable).ok);
@@ -940,9 +948,9 @@ TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeeps
     std::thread client([&] {
         std::ostringstream o, e;
         CliEnvironment env;
-        const int s = runKorvexctl({"--simulate=" + state.string(), "--data-dir", data().string(), "apply",
-                                    aFile.string()},
-                                   o, e, env);
+        const int s = runKorvexctl(
+            {"--simulate=" + state.string(), "--data-dir", data().string(), "apply", aFile.string()}, o, e,
+            env);
         out = o.str();
         err = e.str();
         status = s;
@@ -1033,7 +1041,8 @@ TEST_F(MainWindowTest, AHandedOverCommandWaitsForTheWindowsApply) {
     ASSERT_FALSE(folder.empty()) << error;
     const fs::path state = data() / "virtual-keyboard.bin";
     ControlServer server(*session, *backend, clock);
-    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error)) << error;
+    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error))
+        << error;
 
     edit([](SettingsImage& img, KeyAssignmentTable&) {
         for (std::size_t k = 0; k < kDiyTableCount; ++k) img.setDiyColour(k, 5, {1, 2, Byte(k)});
@@ -1046,8 +1055,9 @@ TEST_F(MainWindowTest, AHandedOverCommandWaitsForTheWindowsApply) {
     std::thread client([&] {
         std::ostringstream out, e;
         CliEnvironment env;
-        status = runKorvexctl({"--simulate=" + state.string(), "--data-dir", data().string(), "set", "brightness=12"},
-                              out, e, env);
+        status = runKorvexctl(
+            {"--simulate=" + state.string(), "--data-dir", data().string(), "set", "brightness=12"}, out, e,
+            env);
         err = e.str();
     });
     QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 20000);
@@ -1386,7 +1396,7 @@ TEST_F(MainWindowTest, TheCloseButtonDuringAnApplyWaitsForIt) {
     StartOptions o;
     o.faults.ackDelay = std::chrono::milliseconds(10);
     start(o);
-    click(170, 427);  // Win lock on
+    click(170, 427);                                                     // Win lock on
     QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
     ASSERT_TRUE(dlg->actionRunning());
     QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(985, 12));  // the close button
