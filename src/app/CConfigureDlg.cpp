@@ -5,10 +5,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "app/ConfigureGeometry.h"
 #include "app/Logging.h"
 #include "app/Prompter.h"
+#include "profiles/ProfileStore.h"
 #include "session/Session.h"
 #include "ui/CTransparentListBox.h"
 #include "ui/DarkStyle.h"
@@ -23,31 +25,74 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const QString kCaption = QStringLiteral("Profile");
-const QString kAppTitle = QStringLiteral("Korvex");
-const QString kFilter = QStringLiteral("bin Files(*.bin)");
-
-// Notes drawn in the empty lower part of the list area, where no entry can
-// ever be: the list holds at most six names.
-const QRect kNoteRect(configure::kListRect.left + 10, configure::kListRect.bottom - 74,
-                      configure::kListRect.width() - 20, 70);
-
 QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// The profile operations the manager asks for: each is one session call, so
+// the window gets the session's guards and keymap.bin follows a loaded
+// profile; the session's change notice re-renders the main window.
+class SessionProfiles final : public ProfileOperations {
+public:
+    explicit SessionProfiles(Session& session) : m_session(session) {}
+
+    ProfileListing profileList() override {
+        ProfileListing listing;
+        const ProfileStore& store = m_session.profiles();
+        listing.profiles = store.profiles();
+        listing.note = store.listNote();
+        return listing;
+    }
+    std::filesystem::path profileFolder() const override { return m_session.files().profiles; }
+    std::filesystem::path profileFile(const std::string& name) const override {
+        const ProfileStore& store = m_session.profiles();
+        const auto i = store.find(name);
+        return i ? store.pathOf(*i) : std::filesystem::path();
+    }
+    ProfileResult newProfile() override { return m_session.newProfile(); }
+    ProfileResult copyProfile(const std::string& name) override {
+        return listed(name, [&] { return m_session.copyProfile(name); });
+    }
+    ProfileResult saveProfile(const std::string& name,
+                              const std::optional<std::filesystem::path>& exportTo) override {
+        return listed(name, [&] { return m_session.saveProfile(name, exportTo); });
+    }
+    ProfileResult loadProfile(const std::string& name) override {
+        return listed(name, [&] { return m_session.loadProfile(name); });
+    }
+    ProfileResult importProfile(const std::filesystem::path& file, const std::string& name) override {
+        return m_session.importProfile(file, name);
+    }
+    ProfileResult renameProfile(const std::string& name, const std::string& newName) override {
+        return listed(name, [&] { return m_session.renameProfile(name, newName); });
+    }
+    ProfileResult deleteProfile(const std::string& name) override {
+        return listed(name, [&] { return m_session.deleteProfile(name); });
+    }
+
+private:
+    // A name the list showed may have gone from the folder meanwhile.
+    template <class Operation>
+    ProfileResult listed(const std::string& name, Operation operation) {
+        if (!m_session.profiles().find(name))
+            return {false, "The profile \"" + name + "\" is no longer in the profile folder.", {}, name};
+        return operation();
+    }
+
+    Session& m_session;
+};
+
 }  // namespace
 
-CConfigureDlg::CConfigureDlg(Session& session, std::filesystem::path profileFolder, QString imageFolder,
-                             QString exportFolder, Prompter& prompter, QWidget* parent)
+CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString exportFolder, Prompter& prompter,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_session(session),
-      m_store(std::move(profileFolder)),
+      m_operations(std::make_unique<SessionProfiles>(session)),
+      m_model(*m_operations, exportFolder.toStdString()),
       m_images(std::move(imageFolder)),
-      m_exportFolder(std::move(exportFolder)),
       m_prompter(prompter) {
     setObjectName(QStringLiteral("CConfigureDlg"));
-    setWindowTitle(kCaption);
+    setWindowTitle(qs(kProfileCaption));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!m_images.endsWith(QLatin1Char('/'))) m_images += QLatin1Char('/');
@@ -57,31 +102,30 @@ CConfigureDlg::CConfigureDlg(Session& session, std::filesystem::path profileFold
     m_list->setSorted(true);
     m_list->setContextMenuPolicy(Qt::PreventContextMenu);
     m_list->viewport()->installEventFilter(this);
+    connect(m_list, &CTransparentListBox::itemSelectionChanged, this, [this] {
+        const int row = m_list->selectedIndex();
+        m_model.select(row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row)));
+    });
+    connect(m_list, &CTransparentListBox::editStarted, this, [this] {
+        const int row = m_list->selectedIndex();
+        if (row >= 0) m_model.beginRename(static_cast<std::size_t>(row));
+    });
     connect(m_list, &CTransparentListBox::itemEdited, this, &CConfigureDlg::onItemEdited);
 
     m_menu = new QMenu(QStringLiteral("profile"), this);
     m_menu->setObjectName(QStringLiteral("profileMenu"));
     applyDarkMenu(m_menu);
-    const struct {
-        int id;
-        const char* text;
-        void (CConfigureDlg::*run)();
-    } items[] = {
-        {kNewCommand, "New", &CConfigureDlg::onNew},          {kCopyCommand, "Copy", &CConfigureDlg::onCopy},
-        {kSaveCommand, "Save", &CConfigureDlg::onSave},       {kLoadCommand, "Load", &CConfigureDlg::onLoad},
-        {kDeleteCommand, "Delete", &CConfigureDlg::onDelete},
-    };
-    for (const auto& item : items) {
-        if (item.id == kDeleteCommand) m_menu->addSeparator();
-        QAction* a = m_menu->addAction(QString::fromLatin1(item.text));
-        a->setData(item.id);
-        connect(a, &QAction::triggered, this, item.run);
+    for (const ProfileMenuItem& item : kProfileMenu) {
+        if (item.separatorBefore) m_menu->addSeparator();
+        QAction* a = m_menu->addAction(qs(item.text));
+        a->setData(static_cast<int>(item.command));
+        connect(a, &QAction::triggered, this, [this, command = item.command] { runCommand(command); });
     }
 }
 
 CConfigureDlg::~CConfigureDlg() {
     // The list outlives this part of the window; an edit it still has must
-    // not reach the store, which goes first.
+    // not reach the model and its operations, which go first.
     m_list->disconnect(this);
     m_list->endEdit(false);
 }
@@ -111,7 +155,9 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     m_list->setMode(CTransparentListBox::ProfileMode);
     m_list->setRowHeight(configure::kListRowHeight);
     m_list->setTextIndent(configure::kListTextIndent);
-    refresh();
+    m_model.open();
+    m_loggedProblem.clear();
+    showModel();
 }
 
 QImage CConfigureDlg::renderFrame() {
@@ -121,133 +167,74 @@ QImage CConfigureDlg::renderFrame() {
     return img;
 }
 
-// ---------------------------------------------------------------- list
+// ---------------------------------------------------------------- model
 
-void CConfigureDlg::refresh(const std::string& select) {
-    if (const ProfileResult r = m_store.Refresh(); !r.ok) qCWarning(lcFiles).noquote() << qs(r.line());
+void CConfigureDlg::showModel() {
+    // A folder that cannot be listed is logged once per opening, not per redraw.
+    if (m_model.listProblem() != m_loggedProblem) {
+        m_loggedProblem = m_model.listProblem();
+        if (!m_loggedProblem.empty()) qCWarning(lcFiles).noquote() << qs(m_loggedProblem);
+    }
     m_list->endEdit(false);
-    m_list->clear();
-    for (const ProfileEntry& e : m_store.profiles()) m_list->AddString(qs(e.name));
-    if (const auto i = select.empty() ? std::nullopt : m_store.find(select))
-        m_list->setSelectedIndex(static_cast<int>(*i));
+    {
+        // The list shows the model's selection; it is not the user choosing one.
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        for (const ProfileEntry& e : m_model.profiles()) m_list->AddString(qs(e.name));
+        m_list->setSelectedIndex(m_model.selection() ? static_cast<int>(*m_model.selection()) : -1);
+    }
+    m_list->viewport()->update();
     update();
 }
 
-QString CConfigureDlg::selectedName() const {
-    return m_list->text(m_list->selectedIndex());
+void CConfigureDlg::perform(ProfileViewAction action) {
+    using Kind = ProfileViewAction::Kind;
+    for (;;) {
+        showModel();
+        const QString caption = qs(action.caption);
+        const QString text = qs(action.text);
+        switch (action.kind) {
+            case Kind::Nothing:
+                return;
+            case Kind::Close:
+                accept();
+                return;
+            case Kind::Inform:
+                m_prompter.inform(this, caption, text);
+                return;
+            case Kind::Warn:
+                qCWarning(lcFiles).noquote() << text;
+                m_prompter.warn(this, caption, text);
+                return;
+            case Kind::AskOkCancel:
+                action = m_model.answerOkCancel(m_prompter.askOkCancel(this, caption, text));
+                break;
+            case Kind::ChooseSaveFile:
+            case Kind::ChooseOpenFile: {
+                const std::optional<QString> file =
+                    action.kind == Kind::ChooseSaveFile
+                        ? m_prompter.chooseSaveFile(this, caption, qs(action.folder), qs(action.fileName),
+                                                    qs(action.filter))
+                        : m_prompter.chooseOpenFile(this, caption, qs(action.folder), qs(action.fileName),
+                                                    qs(action.filter));
+                action =
+                    m_model.answerFile(file ? std::optional<std::string>(file->toStdString()) : std::nullopt);
+                break;
+            }
+        }
+    }
 }
 
-void CConfigureDlg::inform(const QString& text, const QString& caption) {
-    m_prompter.inform(this, caption, text);
+void CConfigureDlg::press(ProfileRegion region) {
+    perform(m_model.press(region));
 }
 
-bool CConfigureDlg::report(const ProfileResult& r, const QString& caption) {
-    if (r.ok) return true;
-    qCWarning(lcFiles).noquote() << qs(r.line());
-    m_prompter.warn(this, caption, qs(r.line()));
-    return false;
+void CConfigureDlg::runCommand(ProfileCommand command) {
+    perform(m_model.run(command));
 }
 
-// ---------------------------------------------------------------- commands
-
-void CConfigureDlg::onNew() {
-    if (m_list->count() >= static_cast<int>(kMaxProfiles)) {
-        inform(qs(profile_messages::kSixProfiles), kCaption);
-        return;
-    }
-    // A new profile keeps what the keyboard is set to now, never an empty state.
-    const ProfileResult r = m_store.CreateProfile(m_session.working(), m_session.state().workingTable);
-    report(r, kCaption);
-    refresh(r.ok ? r.name : std::string());
-}
-
-void CConfigureDlg::onCopy() {
-    const int sel = m_list->selectedIndex();
-    if (sel < 0) {
-        inform(QStringLiteral("Please select a profile to copy\n"), kCaption);
-        return;
-    }
-    if (m_list->count() >= static_cast<int>(kMaxProfiles)) return;
-    const ProfileResult r = m_store.CopyProfile(static_cast<std::size_t>(sel));
-    report(r, kCaption);
-    refresh(r.ok ? r.name : selectedName().toStdString());
-}
-
-void CConfigureDlg::onSave() {
-    const int sel = m_list->selectedIndex();
-    if (sel < 0) {
-        inform(QStringLiteral("Please select a profile to Save\n"), kCaption);
-        return;
-    }
-    const std::string name = selectedName().toStdString();
-    // The chooser offers a copy of the profile elsewhere; the profile itself
-    // takes the current state either way.
-    const std::optional<QString> exportFile =
-        m_prompter.chooseSaveFile(this, QStringLiteral("Save"), m_exportFolder,
-                                  selectedName() + QString::fromLatin1(kProfileExtension), kFilter);
-    std::optional<std::filesystem::path> exportPath;
-    if (exportFile) exportPath = std::filesystem::path(exportFile->toStdString());
-    report(m_store.SaveProfile(static_cast<std::size_t>(sel), m_session.working(),
-                               m_session.state().workingTable, exportPath),
-           kCaption);
-    refresh(name);
-}
-
-void CConfigureDlg::onLoad() {
-    const int sel = m_list->selectedIndex();
-    if (sel < 0) {
-        inform(QStringLiteral("Please select a profile to Open\n"), kCaption);
-        return;
-    }
-    const std::size_t index = static_cast<std::size_t>(sel);
-    const std::string name = m_store.profiles()[index].name;
-    const std::filesystem::path own = m_store.pathOf(index);
-    // Opens on the selected profile, so confirming loads it; another file is
-    // imported into the working state and kept as this profile.
-    const std::optional<QString> chosen =
-        m_prompter.chooseOpenFile(this, QStringLiteral("Load"), qs(m_store.folder().string()),
-                                  qs(m_store.profiles()[index].fileName), kFilter);
-    if (!chosen) return;
-    const std::filesystem::path file(chosen->toStdString());
-    std::error_code ec;
-    std::optional<std::filesystem::path> importPath;
-    if (!std::filesystem::equivalent(file, own, ec)) importPath = file;
-
-    // The session loads it into the working state and keeps it in keymap.bin.
-    report(importPath ? m_session.loadProfileFrom(name, *importPath) : m_session.loadProfile(name), kCaption);
-    refresh(name);
-}
-
-void CConfigureDlg::onDelete() {
-    if (m_list->count() == 1) {
-        inform(qs(profile_messages::kKeepOne), kCaption);
-        return;
-    }
-    const int sel = m_list->selectedIndex();
-    if (sel < 0) {
-        inform(QStringLiteral("Please select a profile to delete\n"), kCaption);
-        return;
-    }
-    if (!m_prompter.askOkCancel(this, kCaption, QStringLiteral("Delete current profile ?"))) {
-        refresh();
-        return;
-    }
-    report(m_store.DeleteProfile(static_cast<std::size_t>(sel)), kCaption);
-    refresh();
-}
-
-void CConfigureDlg::onItemEdited(int oldIndex, int newIndex) {
-    const std::string newName = m_list->text(newIndex).toStdString();
-    if (oldIndex < 0 || static_cast<std::size_t>(oldIndex) >= m_store.profiles().size()) {
-        refresh();
-        return;
-    }
-    const std::string oldName = m_store.profiles()[static_cast<std::size_t>(oldIndex)].name;
-    const ProfileResult r = m_store.RenameProfile(static_cast<std::size_t>(oldIndex), newName);
-    // A refused name shows the old one again; the long-standing "Fail" goes
-    // under the program's title, the other reasons under the window's.
-    report(r, r.message == profile_messages::kRenameFailed ? kAppTitle : kCaption);
-    refresh(r.ok ? r.name : oldName);
+void CConfigureDlg::onItemEdited(int, int newIndex) {
+    perform(m_model.finishRename(m_list->text(newIndex).toStdString()));
 }
 
 // ---------------------------------------------------------------- painting and input
@@ -260,16 +247,15 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
         for (const configure::Label& l : configure::kLabels)
             DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
 
-        QString note = QStringLiteral("Double-click a name to rename it.\nRight-click the list for more.");
-        if (m_list->count() == 0)
-            note = QStringLiteral("No profiles yet. Click New to keep the current settings as a profile.");
-        if (!m_store.listNote().empty()) note = qs(m_store.listNote());
+        const QString note = qs(m_model.note());
         if (!note.isEmpty()) {
             QFont f(QStringLiteral("Arial"));
             f.setPixelSize(12);
             p.setFont(f);
             p.setPen(qc(palette::TextDim));
-            p.drawText(kNoteRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
+            const PixelRect r = configure::kNoteRect;
+            p.drawText(QRect(r.left, r.top, r.width(), r.height()),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
         }
     });
     ShowWindowFrame(*this, frame);
@@ -278,18 +264,10 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
 void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         const QPoint at = e->position().toPoint();
-        switch (configure::hitTest(at.x(), at.y())) {
-            case configure::hit::Close:
-                accept();
-                return;
-            case configure::hit::New:
-                onNew();
-                break;
-            case configure::hit::Delete:
-                onDelete();
-                break;
-            default:
-                break;
+        if (const std::optional<ProfileRegion> region = configure::hitTest(at.x(), at.y())) {
+            press(*region);
+            // A closed window takes no further part in the release.
+            if (*region == ProfileRegion::Close) return;
         }
     }
     QDialog::mouseReleaseEvent(e);

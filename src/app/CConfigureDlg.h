@@ -2,11 +2,12 @@
 // The profile manager: a borderless, fully drawn modal window with the
 // profile names in a CTransparentListBox, New and Delete as drawn buttons, all
 // five profile commands in a context menu over the list, and renaming by a
-// double-click on a name. The ProfileStore does every file operation; this
-// window makes the checks that come before each command, shows their
-// messages, and changes the working state only through the session's edit
-// API (Session::replaceWorking), whose change notice re-renders the main
-// window.
+// double-click on a name. Its decisions are ProfileManagerModel's: this window
+// draws the model's list and note, forwards the list's selection and in-place
+// edits, a press of a region (its hit test is the one place with pixels) and
+// the menu's commands, and carries out what the model asks for (a message, a
+// question, a file chooser). The model reaches the profiles and the working
+// state through one ProfileOperations object made here.
 //
 // Ownership and threads: one instance for the whole run, owned by whoever
 // made it (the application), opened again for each use; window thread only.
@@ -16,8 +17,9 @@
 #include <QImage>
 #include <filesystem>
 #include <memory>
+#include <string>
 
-#include "profiles/ProfileStore.h"
+#include "profiles/ProfileManagerModel.h"
 
 class QMenu;
 
@@ -31,17 +33,17 @@ class CConfigureDlg : public QDialog {
     Q_OBJECT
 public:
     // Context menu command ids, in the menu's order.
-    static constexpr int kNewCommand = 32785;
-    static constexpr int kCopyCommand = 32817;
-    static constexpr int kSaveCommand = 32786;
-    static constexpr int kLoadCommand = 32787;
-    static constexpr int kDeleteCommand = 32788;
+    static constexpr int kNewCommand = static_cast<int>(ProfileCommand::New);
+    static constexpr int kCopyCommand = static_cast<int>(ProfileCommand::Copy);
+    static constexpr int kSaveCommand = static_cast<int>(ProfileCommand::Save);
+    static constexpr int kLoadCommand = static_cast<int>(ProfileCommand::Load);
+    static constexpr int kDeleteCommand = static_cast<int>(ProfileCommand::Delete);
 
-    // `profileFolder`: the data folder's Configure folder; `imageFolder`: the
-    // window's pictures (png/Config/); `exportFolder`: where Save's chooser
-    // opens.
-    CConfigureDlg(Session& session, std::filesystem::path profileFolder, QString imageFolder,
-                  QString exportFolder, Prompter& prompter, QWidget* parent = nullptr);
+    // The profiles are the session's (its Configure folder); `imageFolder`:
+    // the window's pictures (png/Config/); `exportFolder`: where Save's
+    // chooser opens.
+    CConfigureDlg(Session& session, QString imageFolder, QString exportFolder, Prompter& prompter,
+                  QWidget* parent = nullptr);
     ~CConfigureDlg() override;
 
     // Opens one pixel up and left of `mainWindow` (screen coordinates) and
@@ -53,16 +55,14 @@ public:
 
     CTransparentListBox* list() const { return m_list; }
     QMenu* contextMenu() const { return m_menu; }
-    const ProfileStore& store() const { return m_store; }
+    const ProfileManagerModel& model() const { return m_model; }
     // The window as the next paint shows it, the list included.
     QImage renderFrame();
 
-    // The commands, as the menu and the buttons run them.
-    void onNew();
-    void onCopy();
-    void onSave();
-    void onLoad();
-    void onDelete();
+    // A press of a region and a command of the menu, as the mouse and the
+    // menu run them.
+    void press(ProfileRegion region);
+    void runCommand(ProfileCommand command);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -70,21 +70,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void refresh(const std::string& select = {});
+    // Carries out what the model asks for, handing each answer back, until
+    // nothing more is asked.
+    void perform(ProfileViewAction action);
+    // The list and the note as the model holds them.
+    void showModel();
     void onItemEdited(int oldIndex, int newIndex);
-    // Shows a failed result's message; true when `r` succeeded.
-    bool report(const ProfileResult& r, const QString& caption);
-    void inform(const QString& text, const QString& caption);
-    QString selectedName() const;
 
-    Session& m_session;
-    ProfileStore m_store;
+    std::unique_ptr<ProfileOperations> m_operations;
+    ProfileManagerModel m_model;
     QString m_images;
-    QString m_exportFolder;
     Prompter& m_prompter;
     CTransparentListBox* m_list = nullptr;
     QMenu* m_menu = nullptr;
     QSize m_pictureSize;
+    std::string m_loggedProblem;
 };
 
 }  // namespace korvex

@@ -220,9 +220,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
 
     // The profile manager: one window for the run, opened from the Profile button.
-    CConfigureDlg configure(core, paths.profileFolder(),
-                            QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
-                            prompter, &dlg);
+    CConfigureDlg configure(core, QString::fromStdString((paths.pngFolder() / "Config").string()),
+                            QDir::homePath(), prompter, &dlg);
     dlg.profileManager = [&configure](QRect placement) { configure.runModal(placement); };
 
     // The macro manager: one window for the run, opened from the Macro Manager

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -37,9 +36,7 @@ namespace korvex {
 
 namespace {
 
-// Tray notification codes carried in lParam of WM_TRAY_NOTIFY.
-constexpr qintptr kTrayDoubleClick = 0x0203;
-constexpr qintptr kTrayRightDown = 0x0204;
+// WM_TRAY_WARNING's wParam: the keyboard is missing.
 constexpr quintptr kTrayWarningNoKeyboard = 15;
 constexpr int kExitCommand = 32772;
 
@@ -264,7 +261,7 @@ void CZerkalDlg::post(std::function<void()> task) {
 
 bool CZerkalDlg::event(QEvent* e) {
     const int type = static_cast<int>(e->type());
-    if (type == WM_TRAY_NOTIFY || type == WM_TRAY_WARNING) {
+    if (type == WM_TRAY_WARNING) {
         auto* m = static_cast<MessageEvent*>(e);
         handleMessage(type, m->wParam(), m->lParam());
         return true;
@@ -276,14 +273,6 @@ void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr lParam) {
     switch (id) {
         case WM_TRAY_WARNING:
             trayWarning(wParam);
-            break;
-        case WM_TRAY_NOTIFY:
-            if (lParam == kTrayDoubleClick)
-                trayDoubleClick();
-            else if (lParam == kTrayRightDown && m_trayMenu) {
-                activateWindow();
-                m_trayMenu->popup(QCursor::pos());
-            }
             break;
         default:
             break;

@@ -1,31 +1,27 @@
 #pragma once
 // Where everything of the profile manager window sits. One placement table
-// (picture, position, area that reacts, hit result) drives the artwork
-// generator, the window's paint and its hit test. No Qt here.
+// (picture, position, area that reacts, the region it is) drives the artwork
+// generator, the window's paint and its hit test: the only place the window
+// knows pixels. What a press of a region does is ProfileManagerModel's. No Qt
+// here.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "app/Geometry.h"
+#include "profiles/ProfileManagerModel.h"
 
 namespace korvex::configure {
 
 inline constexpr int kWidth = 264;
 inline constexpr int kHeight = 636;
 
-// Results of the window's hit test.
-namespace hit {
-inline constexpr int None = -1;
-inline constexpr int Close = 0;
-inline constexpr int New = 1;
-inline constexpr int Delete = 2;
-}  // namespace hit
-
 struct Placement {
     PictureSpec picture;
     PixelPoint at;
-    PixelRect area;  // reacts to a left-button release; meaningless for hit::None
-    int result;
+    PixelRect area;  // reacts to a left-button release; meaningless without a region
+    std::optional<ProfileRegion> region;
 
     constexpr PixelRect pictureRect() const {
         return {at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1};
@@ -34,10 +30,10 @@ struct Placement {
 
 // Drawn in this order; hit-tested in this order, the first match winning.
 inline constexpr std::array<Placement, 4> kPlacements{{
-    {{"Config.png", kWidth, kHeight}, {0, 0}, {}, hit::None},
-    {{"button-close-normal.png", 17, 16}, {247, 10}, {248, 11, 262, 24}, hit::Close},
-    {{"New.png", 67, 50}, {13, 575}, {14, 576, 79, 624}, hit::New},
-    {{"Delete.png", 67, 50}, {183, 575}, {184, 576, 249, 624}, hit::Delete},
+    {{"Config.png", kWidth, kHeight}, {0, 0}, {}, std::nullopt},
+    {{"button-close-normal.png", 17, 16}, {247, 10}, {248, 11, 262, 24}, ProfileRegion::Close},
+    {{"New.png", 67, 50}, {13, 575}, {14, 576, 79, 624}, ProfileRegion::New},
+    {{"Delete.png", 67, 50}, {183, 575}, {184, 576, 249, 624}, ProfileRegion::Delete},
 }};
 inline constexpr const Placement& kBackground = kPlacements[0];
 
@@ -61,25 +57,44 @@ inline constexpr int kListControlId = 1016;
 // rules follow the same numbers.
 inline constexpr int kListRowHeight = 26;
 inline constexpr int kListTextIndent = 12;
+// The model's note is drawn in the empty lower part of the list area, where
+// no entry can ever be: the list holds at most six rows.
+inline constexpr PixelRect kNoteRect{kListRect.left + 10, kListRect.bottom - 74, kListRect.right - 10,
+                                     kListRect.bottom - 5};
+static_assert(kListRect.top + 6 * kListRowHeight <= kNoteRect.top, "six rows end above the note");
 
-// The result for a left-button release at (x, y) in the window.
-constexpr int hitTest(int x, int y) {
+// The region under a left-button release at (x, y) in the window, if any.
+constexpr std::optional<ProfileRegion> hitTest(int x, int y) {
     for (const Placement& p : kPlacements)
-        if (p.result != hit::None && p.area.contains(x, y)) return p.result;
-    return hit::None;
+        if (p.region && p.area.contains(x, y)) return p.region;
+    return std::nullopt;
+}
+
+// The area that reacts for `region`.
+constexpr PixelRect areaOf(ProfileRegion region) {
+    for (const Placement& p : kPlacements)
+        if (p.region == region) return p.area;
+    return {};
 }
 
 constexpr bool placementsFit() {
     for (const Placement& p : kPlacements) {
         const PixelRect r = p.pictureRect();
         if (r.left < 0 || r.top < 0 || r.right >= kWidth || r.bottom >= kHeight) return false;
-        if (p.result != hit::None && (p.area.left < r.left || p.area.top < r.top || p.area.right > r.right ||
-                                      p.area.bottom > r.bottom))
+        if (p.region && (p.area.left < r.left || p.area.top < r.top || p.area.right > r.right ||
+                         p.area.bottom > r.bottom))
             return false;
     }
     return true;
 }
 static_assert(placementsFit(), "every picture lies in the window and every reacting area on its picture");
 static_assert(kListRect.width() == 260 && kListRect.height() == 540);
+static_assert(hitTest(areaOf(ProfileRegion::New).left, areaOf(ProfileRegion::New).top) ==
+                      ProfileRegion::New &&
+                  hitTest(areaOf(ProfileRegion::Delete).right, areaOf(ProfileRegion::Delete).bottom) ==
+                      ProfileRegion::Delete &&
+                  hitTest(areaOf(ProfileRegion::Close).left, areaOf(ProfileRegion::Close).top) ==
+                      ProfileRegion::Close,
+              "every region is found by the hit test at its own area");
 
 }  // namespace korvex::configure

@@ -51,7 +51,8 @@ public:
     static int hitTest(int x, int y, int effectCode);
 
     void leftButtonDown(int x, int y);
-    // Returns true when the window should repaint (always, as the original did).
+    // Returns true when the window should repaint. Every release may have
+    // closed a list or changed the state, so it is always true.
     bool leftButtonUp(int x, int y);
     MoveOutcome mouseMove(int x, int y, bool leftButtonDown);
 

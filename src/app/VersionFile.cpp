@@ -7,8 +7,8 @@ namespace korvex {
 
 FileVersion parseVersionFile(std::span<const Byte> bytes) {
     FileVersion v;
-    // The digit minus '0', kept as a byte as the original did (wrapping for
-    // non-digits); only bytes that exist are used.
+    // The digit minus '0', kept as a byte (a byte below '0' wraps around);
+    // only bytes that exist are used.
     if (bytes.size() > 5) v.major = static_cast<Byte>(bytes[5] - 0x30);
     if (bytes.size() > 7) v.minor = static_cast<Byte>(bytes[7] - 0x30);
     return v;

@@ -195,7 +195,8 @@ KeyEditor::Reaction KeyEditor::click(int x, int y) {
             break;
         case TabMacro:
             m_page = MacroPage;
-            m_request.kind = AssignmentKind::Combine;  // as the window always did; Save sets Macro
+            // A placeholder until Save, which sets Macro (or Reset without a macro).
+            m_request.kind = AssignmentKind::Combine;
             m_markedRadio = 255;
             m_advancedRow = 255;
             m_focus = Field::MacroList;

@@ -7,7 +7,8 @@
 // CKeyMap draws this state and forwards clicks, focus changes and captured
 // keys to it; tests drive it directly. One object lives for the whole run and
 // is opened again for every key, so the Basic page's function name carries
-// over from one opening to the next as the window has always done.
+// over from one opening to the next: assigning the same function to several
+// keys needs no search through the tree each time.
 //
 // Owned by the window thread (or a test); not thread-safe.
 

@@ -19,8 +19,9 @@
 
 namespace korvex {
 
-// Counter ticks to whole milliseconds, truncating like the counter arithmetic of
-// the recorder always has; negative differences give 0, anything beyond 60 s gives 60000.
+// Counter ticks to whole milliseconds: to microseconds first, then down to the
+// millisecond below (a pause of 2.9 ms records as 2); negative differences give
+// 0, anything beyond 60 s gives 60000.
 std::int64_t countsToMilliseconds(std::int64_t difference, std::int64_t frequency);
 
 enum class RecordResult {

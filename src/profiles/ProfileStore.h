@@ -40,7 +40,7 @@ inline constexpr std::size_t kMaxProfileNameBytes = 240;
 static_assert(kMaxProfileNameBytes + 4 + kTemporaryNameExtraBytes <= 255);
 
 // The texts the window and korvexctl show. The first three are the program's
-// long-standing texts and stay as they are.
+// fixed texts, shown word for word in both.
 namespace profile_messages {
 inline constexpr const char* kSixProfiles = "Only Create Six Profile mostly\n";
 inline constexpr const char* kKeepOne = "Please keep a profile\n";
@@ -54,7 +54,7 @@ struct ProfileEntry {
 
 // The outcome of an operation. `message` is one line for the user (empty
 // when there is nothing to say); `detail` says why, for example the system's
-// error, when the message alone is one of the short long-standing texts.
+// error, when the message alone is one of the short fixed texts.
 struct ProfileResult {
     bool ok = false;
     std::string message;

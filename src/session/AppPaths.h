@@ -3,7 +3,8 @@
 //
 // Pictures (png/) lie beside the executable in a build tree and in
 // share/korvex when installed. The user's files lie beside the executable when
-// that folder is writable (a portable copy, as the program has always done),
+// that folder is writable (a portable copy: the program and its settings move
+// together, and a build tree keeps its own),
 // else in $XDG_DATA_HOME/korvex; --data-dir or KORVEX_DATA_DIR overrides both.
 
 #include <filesystem>

@@ -7,9 +7,9 @@
 // 1 macro event lines (key down, key up, delays edited as numbers), 3 profile
 // names over the owner's own picture.
 //
-// The original window messages are signals here, one per message, with the
-// message's number beside it; they are emitted synchronously, so an owner's
-// handler runs inside the list's call and may rebuild the list.
+// Each notification to the owner is a signal, with the window message number
+// it stands for beside it (CustomEvents.h); they are emitted synchronously, so
+// an owner's handler runs inside the list's call and may rebuild the list.
 //
 // Ownership and threads: a Qt widget owned by its parent, window thread only.
 // The editor is a child of the list's viewport and exists only during an edit.

@@ -7,7 +7,6 @@
 
 namespace korvex {
 
-inline constexpr int WM_TRAY_NOTIFY = 1029;
 inline constexpr int WM_TRAY_WARNING = 1030;
 inline constexpr int WM_HOOK_KEY = 1779;
 inline constexpr int WM_LIST_EDIT_START = 1780;
@@ -16,9 +15,10 @@ inline constexpr int WM_SLIDER_MOVED = 1913;
 inline constexpr int WM_LIST_ITEM_CHANGED = 0x8840;
 inline constexpr int WM_LIST_EDIT_END = 0x8841;
 
-static_assert(WM_TRAY_NOTIFY >= QEvent::User && WM_LIST_EDIT_END <= QEvent::MaxUser);
+static_assert(WM_TRAY_WARNING >= QEvent::User && WM_LIST_EDIT_END <= QEvent::MaxUser);
 
-// A message with the two parameters of the original window messages.
+// One of the messages above as a Qt event, with its two parameters (wParam,
+// lParam) as the sender filled them in.
 class MessageEvent : public QEvent {
 public:
     MessageEvent(int message, quintptr wParam, qintptr lParam)

@@ -42,8 +42,9 @@ QHash<QString, CachedEntry>& cache() {
 }
 
 QFont cachedLabelFont(int height) {
-    // Windows fonts are asked for by cell height (ascent + descent); Qt's
-    // pixel size is the em. Search for the largest em whose line fits.
+    // The layout tables give a label's height as its cell height (ascent +
+    // descent); Qt's pixel size is the em. Search for the largest em whose
+    // line fits.
     static QHash<int, QFont> fonts;
     auto it = fonts.find(height);
     if (it != fonts.end()) return it.value();

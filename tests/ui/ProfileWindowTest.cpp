@@ -91,7 +91,7 @@ protected:
         }
         // As the application wires it.
         configure = std::make_unique<CConfigureDlg>(
-            *session, paths.profileFolder(), QString::fromStdString((paths.pngFolder() / "Config").string()),
+            *session, QString::fromStdString((paths.pngFolder() / "Config").string()),
             QString::fromStdString((root() / "exports").string()), prompter, dlg.get());
         dlg->profileManager = [this](QRect r) { configure->runModal(r); };
     }
@@ -123,6 +123,11 @@ protected:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(index).center());
     }
     void clickWindow(int x, int y) { QTest::mouseClick(configure.get(), Qt::LeftButton, {}, QPoint(x, y)); }
+    // A click in the middle of a region's area, through the window's hit test.
+    void clickRegion(ProfileRegion region) {
+        const PixelRect r = configure::areaOf(region);
+        clickWindow((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
     QAction* menuAction(int id) const {
         for (QAction* a : configure->contextMenu()->actions())
             if (a->data().toInt() == id) return a;
@@ -169,7 +174,7 @@ TEST_F(ProfileWindowTest, OpensOnePixelUpAndLeftOfTheMainWindowInItsLayout) {
         if (!a->isSeparator()) menu << a->text() + QLatin1Char('=') + QString::number(a->data().toInt());
     EXPECT_EQ(menu, (QStringList{"New=32785", "Copy=32817", "Save=32786", "Load=32787", "Delete=32788"}));
     // The close area ends the window; Escape does too.
-    clickWindow(255, 17);
+    clickRegion(ProfileRegion::Close);
     EXPECT_FALSE(configure->isVisible());
     EXPECT_EQ(configure->result(), QDialog::Accepted);
     open();
@@ -277,16 +282,18 @@ TEST_F(ProfileWindowTest, NewHoldsTheWorkingStateAndTheButtonsHitTheirAreas) {
     start();
     open();  // no profile folder yet
     EXPECT_EQ(list()->count(), 0);
-    clickWindow(46, 600);  // New
+    clickRegion(ProfileRegion::New);
     ASSERT_EQ(names(), (QStringList{"Profile_1"}));
     EXPECT_EQ(fs::file_size(profile("Profile_1")), kStateFileSize);
     EXPECT_EQ(fileBytes(profile("Profile_1")), fileBytes(data() / "keymap.bin"));
     EXPECT_EQ(list()->selectedIndex(), 0) << "the new profile is selected";
-    clickWindow(216, 600);  // Delete, with one listed
+    clickRegion(ProfileRegion::Delete);  // with one listed
     EXPECT_EQ(prompter.informed, QStringList{"Profile: Please keep a profile\n"});
     // Just outside the areas: nothing.
-    clickWindow(13, 600);
-    clickWindow(250, 600);
+    const PixelRect newArea = configure::areaOf(ProfileRegion::New);
+    const PixelRect deleteArea = configure::areaOf(ProfileRegion::Delete);
+    clickWindow(newArea.left - 1, (newArea.top + newArea.bottom) / 2);
+    clickWindow(deleteArea.right + 1, (deleteArea.top + deleteArea.bottom) / 2);
     EXPECT_EQ(list()->count(), 1);
     EXPECT_EQ(prompter.informed.size(), 1);
 }
@@ -456,7 +463,7 @@ TEST_F(ProfileWindowTest, MoreThanSixFilesAreSaidInTheWindow) {
     writeProfiles({"g", "h"});
     open();
     EXPECT_EQ(list()->count(), 6);
-    EXPECT_FALSE(configure->store().listNote().empty());
+    EXPECT_FALSE(configure->model().listNote().empty());
     const QImage eight = configure->renderFrame();
     // The note is drawn in the empty lower part of the list area; the rows are the same.
     const QRect rows(1, 34, 260, list()->rowRect(5).bottom() + 1);
@@ -477,7 +484,7 @@ TEST_F(ProfileWindowTest, AfterTheManagerClosesTheMainWindowShowsTheLoadedProfil
         select(0);
         prompter.fileAnswers = {QString::fromStdString(profile("Race").string())};
         command(CConfigureDlg::kLoadCommand);
-        clickWindow(255, 17);
+        clickRegion(ProfileRegion::Close);
     });
     QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(50, 620));  // Profile
     EXPECT_FALSE(configure->isVisible());

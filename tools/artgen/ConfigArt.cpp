@@ -139,21 +139,20 @@ bool drawConfigArtwork(const QString& pngRoot) {
     bool ok = true;
     for (const configure::Placement& pl : configure::kPlacements) {
         QImage img;
-        switch (pl.result) {
-            case configure::hit::None:
-                img = background(pl);
-                break;
-            case configure::hit::Close:
-                img = closeButton(pl);
-                break;
-            case configure::hit::New:
-                img = tile(pl, false);
-                break;
-            case configure::hit::Delete:
-                img = tile(pl, true);
-                break;
-            default:
-                break;
+        if (!pl.region) {
+            img = background(pl);
+        } else {
+            switch (*pl.region) {
+                case ProfileRegion::Close:
+                    img = closeButton(pl);
+                    break;
+                case ProfileRegion::New:
+                    img = tile(pl, false);
+                    break;
+                case ProfileRegion::Delete:
+                    img = tile(pl, true);
+                    break;
+            }
         }
         const QString name = QString::fromLatin1(pl.picture.file.data(), qsizetype(pl.picture.file.size()));
         if (!artgen::savePicture(img, dir, name, pl.picture.width, pl.picture.height)) ok = false;

@@ -1,0 +1,208 @@
+#include "profiles/ProfileManagerModel.h"
+
+#include <system_error>
+
+namespace korvex {
+
+namespace {
+
+using Kind = ProfileViewAction::Kind;
+
+ProfileViewAction message(Kind kind, std::string_view caption, std::string text) {
+    ProfileViewAction a;
+    a.kind = kind;
+    a.caption = caption;
+    a.text = std::move(text);
+    return a;
+}
+
+ProfileViewAction chooser(Kind kind, std::string title, std::string folder, std::string fileName) {
+    ProfileViewAction a;
+    a.kind = kind;
+    a.caption = std::move(title);
+    a.folder = std::move(folder);
+    a.fileName = std::move(fileName);
+    a.filter = kProfileFileFilter;
+    return a;
+}
+
+}  // namespace
+
+ProfileManagerModel::ProfileManagerModel(ProfileOperations& operations, std::string exportFolder)
+    : m_ops(operations), m_exportFolder(std::move(exportFolder)) {}
+
+void ProfileManagerModel::open() {
+    m_pending = Pending::None;
+    reload();
+}
+
+void ProfileManagerModel::reload(const std::string& select) {
+    ProfileListing listing = m_ops.profileList();
+    m_profiles = std::move(listing.profiles);
+    m_note = std::move(listing.note);
+    m_problem = std::move(listing.problem);
+    m_renaming.reset();
+    m_selection.reset();
+    if (select.empty()) return;
+    for (std::size_t i = 0; i < m_profiles.size(); ++i)
+        if (m_profiles[i].name == select) m_selection = i;
+}
+
+std::string ProfileManagerModel::note() const {
+    if (!m_note.empty()) return m_note;
+    if (m_profiles.empty()) return "No profiles yet. Click New to keep the current settings as a profile.";
+    return "Double-click a name to rename it.\nRight-click the list for more.";
+}
+
+std::string ProfileManagerModel::selectedName() const {
+    return m_selection ? m_profiles[*m_selection].name : std::string();
+}
+
+void ProfileManagerModel::select(std::optional<std::size_t> row) {
+    if (row && *row >= m_profiles.size()) row.reset();
+    m_selection = row;
+}
+
+ProfileViewAction ProfileManagerModel::report(const ProfileResult& r, std::string_view caption) {
+    if (r.ok) return {};
+    return message(Kind::Warn, caption, r.line());
+}
+
+ProfileViewAction ProfileManagerModel::press(ProfileRegion region) {
+    switch (region) {
+        case ProfileRegion::Close:
+            m_pending = Pending::None;
+            return {Kind::Close};
+        case ProfileRegion::New:
+            return run(ProfileCommand::New);
+        case ProfileRegion::Delete:
+            return run(ProfileCommand::Delete);
+    }
+    return {};
+}
+
+ProfileViewAction ProfileManagerModel::run(ProfileCommand command) {
+    // A command replaces a question nobody answered.
+    m_pending = Pending::None;
+    switch (command) {
+        case ProfileCommand::New:
+            return newProfile();
+        case ProfileCommand::Copy:
+            return copyProfile();
+        case ProfileCommand::Save:
+            return saveProfile();
+        case ProfileCommand::Load:
+            return loadProfile();
+        case ProfileCommand::Delete:
+            return deleteProfile();
+    }
+    return {};
+}
+
+ProfileViewAction ProfileManagerModel::newProfile() {
+    if (m_profiles.size() >= kMaxProfiles)
+        return message(Kind::Inform, kProfileCaption, profile_messages::kSixProfiles);
+    // A new profile keeps what the keyboard is set to now, never an empty state.
+    const ProfileResult r = m_ops.newProfile();
+    ProfileViewAction a = report(r, kProfileCaption);
+    reload(r.ok ? r.name : std::string());
+    return a;
+}
+
+ProfileViewAction ProfileManagerModel::copyProfile() {
+    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to copy\n");
+    if (m_profiles.size() >= kMaxProfiles) return {};
+    const std::string name = selectedName();
+    const ProfileResult r = m_ops.copyProfile(name);
+    ProfileViewAction a = report(r, kProfileCaption);
+    reload(r.ok ? r.name : name);
+    return a;
+}
+
+ProfileViewAction ProfileManagerModel::saveProfile() {
+    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to Save\n");
+    // The chooser offers a copy of the profile elsewhere; the profile itself
+    // takes the working state whatever the answer.
+    m_pending = Pending::ExportOnSave;
+    m_pendingName = selectedName();
+    return chooser(Kind::ChooseSaveFile, "Save", m_exportFolder, m_pendingName + kProfileExtension);
+}
+
+ProfileViewAction ProfileManagerModel::loadProfile() {
+    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to Open\n");
+    // Opens on the selected profile, so confirming loads it; another file is
+    // imported into the working state and kept as this profile.
+    m_pending = Pending::FileToLoad;
+    m_pendingName = selectedName();
+    return chooser(Kind::ChooseOpenFile, "Load", m_ops.profileFolder().string(),
+                   m_profiles[*m_selection].fileName);
+}
+
+ProfileViewAction ProfileManagerModel::deleteProfile() {
+    if (m_profiles.size() == 1) return message(Kind::Inform, kProfileCaption, profile_messages::kKeepOne);
+    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to delete\n");
+    m_pending = Pending::ConfirmDelete;
+    m_pendingName = selectedName();
+    return message(Kind::AskOkCancel, kProfileCaption, "Delete current profile ?");
+}
+
+ProfileViewAction ProfileManagerModel::answerOkCancel(bool ok) {
+    if (m_pending != Pending::ConfirmDelete) return {};
+    m_pending = Pending::None;
+    ProfileViewAction a;
+    if (ok) a = report(m_ops.deleteProfile(m_pendingName), kProfileCaption);
+    // Either way the list is read again, with nothing selected.
+    reload();
+    return a;
+}
+
+ProfileViewAction ProfileManagerModel::answerFile(const std::optional<std::string>& file) {
+    const Pending pending = m_pending;
+    m_pending = Pending::None;
+    const std::string name = m_pendingName;
+    if (pending == Pending::ExportOnSave) {
+        std::optional<std::filesystem::path> exportTo;
+        if (file) exportTo = std::filesystem::path(*file);
+        ProfileViewAction a = report(m_ops.saveProfile(name, exportTo), kProfileCaption);
+        reload(name);
+        return a;
+    }
+    if (pending == Pending::FileToLoad) {
+        if (!file) return {};  // cancelled: nothing changes
+        const std::filesystem::path chosen(*file);
+        std::error_code ec;
+        const bool own = std::filesystem::equivalent(chosen, m_ops.profileFile(name), ec);
+        ProfileViewAction a =
+            report(own ? m_ops.loadProfile(name) : m_ops.importProfile(chosen, name), kProfileCaption);
+        reload(name);
+        return a;
+    }
+    return {};
+}
+
+bool ProfileManagerModel::beginRename(std::size_t row) {
+    m_renaming.reset();
+    if (row >= m_profiles.size()) return false;
+    m_renaming = row;
+    return true;
+}
+
+ProfileViewAction ProfileManagerModel::finishRename(const std::string& typed) {
+    const std::optional<std::size_t> row = m_renaming;
+    m_renaming.reset();
+    if (!row || *row >= m_profiles.size()) {
+        reload();
+        return {};
+    }
+    const std::string oldName = m_profiles[*row].name;
+    const ProfileResult r = m_ops.renameProfile(oldName, typed);
+    // A refused name shows the old one again; the bare "Fail" (the folder
+    // refused the rename itself) goes under the program's title, the other
+    // reasons under the window's.
+    ProfileViewAction a =
+        report(r, r.message == profile_messages::kRenameFailed ? kProfileAppTitle : kProfileCaption);
+    reload(r.ok ? r.name : oldName);
+    return a;
+}
+
+}  // namespace korvex

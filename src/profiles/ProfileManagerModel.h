@@ -1,0 +1,171 @@
+#pragma once
+// The profile manager window's decisions, without the window: the list of
+// profiles and its selection, which command acts on what, the checks that come
+// before each command and their messages, the in-place rename, and what a press
+// of each region does. Every command returns one ProfileViewAction: what the
+// window has to do next (show a message, ask a question, open a file chooser,
+// close). The answer to a question comes back through answer...(), which
+// returns the next action. The window draws what this holds and forwards
+// clicks, the list's selection and its in-place edits.
+//
+// The model reaches the profiles and the working state only through
+// ProfileOperations, one narrow interface, so whoever carries out the
+// operations (the session, a test) is swapped in one place.
+//
+// Threading: window thread only (or a test). The operations outlive the model.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "profiles/ProfileStore.h"
+
+namespace korvex {
+
+// The profiles as the manager lists them.
+struct ProfileListing {
+    std::vector<ProfileEntry> profiles;  // in list order, at most six
+    std::string note;                    // that more files exist (ProfileStore::listNote), or empty
+    std::string problem;                 // the folder could not be listed: why, for the log; or empty
+};
+
+// What the profile manager asks of whoever owns the profiles and the working
+// state. Names are profile names as listed. Every call that writes says how
+// it went in a ProfileResult; a refused call changes nothing.
+class ProfileOperations {
+public:
+    virtual ~ProfileOperations() = default;
+    // Lists the folder again.
+    virtual ProfileListing profileList() = 0;
+    // The folder the profiles live in, and the file of one listed profile.
+    virtual std::filesystem::path profileFolder() const = 0;
+    virtual std::filesystem::path profileFile(const std::string& name) const = 0;
+    // A new profile (Profile_1, Profile_2, ...) holding the working state.
+    virtual ProfileResult newProfile() = 0;
+    // A new profile "Copy of NAME" with the content of `name`.
+    virtual ProfileResult copyProfile(const std::string& name) = 0;
+    // Profile `name` <- the working state; then, if given, the same bytes to `exportTo`.
+    virtual ProfileResult saveProfile(const std::string& name,
+                                      const std::optional<std::filesystem::path>& exportTo) = 0;
+    // The working state <- profile `name`.
+    virtual ProfileResult loadProfile(const std::string& name) = 0;
+    // The working state <- `file`, and profile `name` <- the new state.
+    virtual ProfileResult importProfile(const std::filesystem::path& file, const std::string& name) = 0;
+    virtual ProfileResult renameProfile(const std::string& name, const std::string& newName) = 0;
+    virtual ProfileResult deleteProfile(const std::string& name) = 0;
+};
+
+// The window's regions that act on a left-button release.
+enum class ProfileRegion { Close, New, Delete };
+
+// The list's context menu, in the menu's order; the values are the menu's command ids.
+enum class ProfileCommand : int {
+    New = 32785,
+    Copy = 32817,
+    Save = 32786,
+    Load = 32787,
+    Delete = 32788,
+};
+
+struct ProfileMenuItem {
+    ProfileCommand command;
+    std::string_view text;
+    bool separatorBefore;
+};
+inline constexpr ProfileMenuItem kProfileMenu[] = {
+    {ProfileCommand::New, "New", false},      {ProfileCommand::Copy, "Copy", false},
+    {ProfileCommand::Save, "Save", false},    {ProfileCommand::Load, "Load", false},
+    {ProfileCommand::Delete, "Delete", true},
+};
+
+inline constexpr std::string_view kProfileCaption = "Profile";
+inline constexpr std::string_view kProfileAppTitle = "Korvex";
+inline constexpr std::string_view kProfileFileFilter = "bin Files(*.bin)";
+
+// What the window must do after a command.
+struct ProfileViewAction {
+    enum class Kind {
+        Nothing,
+        Close,           // the window closes (accepted)
+        Inform,          // a message box: `caption`, `text`
+        Warn,            // a warning box: `caption`, `text`
+        AskOkCancel,     // a question: `caption`, `text`; answer with answerOkCancel
+        ChooseSaveFile,  // a save chooser: `caption` is its title; answer with answerFile
+        ChooseOpenFile,  // an open chooser: `caption` is its title; answer with answerFile
+    };
+    Kind kind = Kind::Nothing;
+    std::string caption;
+    std::string text;
+    // The choosers: where they open, the file they offer, and the filter.
+    std::string folder;
+    std::string fileName;
+    std::string filter;
+
+    bool operator==(const ProfileViewAction&) const = default;
+};
+
+class ProfileManagerModel {
+public:
+    // `exportFolder`: where Save's chooser opens.
+    ProfileManagerModel(ProfileOperations& operations, std::string exportFolder);
+
+    // Opening the window: a fresh list, nothing selected.
+    void open();
+
+    const std::vector<ProfileEntry>& profiles() const { return m_profiles; }
+    std::optional<std::size_t> selection() const { return m_selection; }
+    // The quiet note under the list: files beyond six, no profiles yet, or how to rename.
+    std::string note() const;
+    // That the folder holds more profile files than the six listed, or empty.
+    const std::string& listNote() const { return m_note; }
+    // Why the folder could not be listed the last time (for the log), or empty.
+    const std::string& listProblem() const { return m_problem; }
+    // The row being renamed in place, if any.
+    std::optional<std::size_t> renaming() const { return m_renaming; }
+    // Whether a question is waiting for its answer.
+    bool waiting() const { return m_pending != Pending::None; }
+
+    // The list's selection; a row past the list selects nothing.
+    void select(std::optional<std::size_t> row);
+    // A left-button release on a region.
+    ProfileViewAction press(ProfileRegion region);
+    // A command of the context menu; it acts on the selection.
+    ProfileViewAction run(ProfileCommand command);
+    // The answers to AskOkCancel and to the choosers (nothing: cancelled).
+    ProfileViewAction answerOkCancel(bool ok);
+    ProfileViewAction answerFile(const std::optional<std::string>& file);
+
+    // The in-place rename: it starts on a row, then ends with the typed name
+    // (committed) or without it (cancelled). False when the row is no profile.
+    bool beginRename(std::size_t row);
+    ProfileViewAction finishRename(const std::string& typed);
+    void cancelRename() { m_renaming.reset(); }
+
+private:
+    enum class Pending { None, ConfirmDelete, ExportOnSave, FileToLoad };
+
+    void reload(const std::string& select = {});
+    std::string selectedName() const;
+    ProfileViewAction report(const ProfileResult& r, std::string_view caption);
+
+    ProfileViewAction newProfile();
+    ProfileViewAction copyProfile();
+    ProfileViewAction saveProfile();
+    ProfileViewAction loadProfile();
+    ProfileViewAction deleteProfile();
+
+    ProfileOperations& m_ops;
+    std::string m_exportFolder;
+    std::vector<ProfileEntry> m_profiles;
+    std::string m_note;
+    std::string m_problem;
+    std::optional<std::size_t> m_selection;
+    std::optional<std::size_t> m_renaming;
+    Pending m_pending = Pending::None;
+    std::string m_pendingName;  // the profile the pending question is about
+};
+
+}  // namespace korvex
