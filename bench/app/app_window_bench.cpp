@@ -238,7 +238,7 @@ void openMacroManager(const fs::path& assets) {
         manager.done(QDialog::Rejected);
         return false;
     };
-    const PixelRect button = place::MacroButton.rect();
+    const Rect button = place::MacroButton.rect();
     const QPoint at((button.left + button.right) / 2, (button.top + button.bottom) / 2);
     for (int i = 0; i < 100; ++i) {
         t.start();
@@ -347,9 +347,9 @@ int main(int argc, char** argv) {
 
     // The mouse goes back and forth between two keys; each move repaints.
     std::vector<double> hover;
-    const PixelRect a = kKeyGeometry[42].windowRect(), b = kKeyGeometry[43].windowRect();
+    const Rect a = keyWindowRect(42), b = keyWindowRect(43);
     for (int i = 0; i < 200; ++i) {
-        const PixelRect& r = (i % 2) ? a : b;
+        const Rect& r = (i % 2) ? a : b;
         const QPointF p((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
         QElapsedTimer t;
         t.start();
@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
                    run.dlg.get());
     run.dlg->keyEditor = [&editor](int k) { editor.open(static_cast<std::size_t>(k)); };
     std::vector<double> openEditor;
-    const PixelRect q = kKeyGeometry[42].windowRect();
+    const Rect q = keyWindowRect(42);
     const QPoint keyQ((q.left + q.right) / 2, (q.top + q.bottom) / 2);
     for (int i = 0; i < 100; ++i) {
         QElapsedTimer t;

@@ -148,7 +148,7 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     setFixedSize(m_pictureSize);
     move(mainWindow.left() - 1, mainWindow.top() - 1);
 
-    const PixelRect r = configure::kListRect;
+    const Rect r = configure::kListRect;
     m_list->setGeometry(r.left, r.top, r.width(), r.height());
     m_list->Configure(15, QStringLiteral("Arial"), QColor(255, 255, 255), QColor(0, 255, 255), true,
                       Qt::black, 2);
@@ -156,7 +156,6 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     m_list->setRowHeight(configure::kListRowHeight);
     m_list->setTextIndent(configure::kListTextIndent);
     m_model.open();
-    m_loggedProblem.clear();
     showModel();
 }
 
@@ -170,11 +169,6 @@ QImage CConfigureDlg::renderFrame() {
 // ---------------------------------------------------------------- model
 
 void CConfigureDlg::showModel() {
-    // A folder that cannot be listed is logged once per opening, not per redraw.
-    if (m_model.listProblem() != m_loggedProblem) {
-        m_loggedProblem = m_model.listProblem();
-        if (!m_loggedProblem.empty()) qCWarning(lcFiles).noquote() << qs(m_loggedProblem);
-    }
     m_list->endEdit(false);
     {
         // The list shows the model's selection; it is not the user choosing one.
@@ -244,8 +238,7 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
     RenderWindowFrame(*this, frame, qc(palette::WindowBottom), [this](QPainter& p) {
         for (const configure::Placement& pl : configure::kPlacements)
             DrawPicture(p, m_images, qs(pl.picture.file), pl.at.x, pl.at.y);
-        for (const configure::Label& l : configure::kLabels)
-            DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+        for (const Label& l : configure::kLabels) DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
 
         const QString note = qs(m_model.note());
         if (!note.isEmpty()) {
@@ -253,7 +246,7 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
             f.setPixelSize(12);
             p.setFont(f);
             p.setPen(qc(palette::TextDim));
-            const PixelRect r = configure::kNoteRect;
+            const Rect r = configure::kNoteRect;
             p.drawText(QRect(r.left, r.top, r.width(), r.height()),
                        Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
         }

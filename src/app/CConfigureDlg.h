@@ -84,7 +84,6 @@ private:
     CTransparentListBox* m_list = nullptr;
     QMenu* m_menu = nullptr;
     QSize m_pictureSize;
-    std::string m_loggedProblem;
 };
 
 }  // namespace korvex

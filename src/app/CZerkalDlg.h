@@ -13,20 +13,22 @@
 #include <thread>
 
 #include "app/MainWindowModel.h"
+#include "app/MainWindowPainter.h"
 #include "app/VersionFile.h"
+#include "app/WindowDrag.h"
 #include "device/MessageSink.h"
 #include "platform/DeviceWatcher.h"
 #include "session/AppPaths.h"
 #include "session/Session.h"
 
 class QMenu;
-class QSocketNotifier;
-class QSystemTrayIcon;
 
 namespace korvex {
 
 class CBitSlider;
+class DeviceWatch;
 class MainWindowAccess;
+class MainWindowTray;
 class Prompter;
 class QtShell;
 
@@ -60,7 +62,7 @@ public:
 
     // The composite picture of the window as the next paint will show it, at
     // the window's device pixel ratio (2020 x 1300 pixels on a screen scaled by 2).
-    QImage renderFrame();
+    QImage renderFrame() { return renderFrame(devicePixelRatioF()); }
     QImage renderFrame(qreal devicePixelRatio);
 
     // Tray icon input, as the tray delivers it.
@@ -137,8 +139,6 @@ private:
     void onReadDone(const notice::KeyboardRead& read);
     void onActionFinished(const ActionResult& r);
     void trayWarning(quintptr wParam);
-    void setSlidersFromImage();
-    static void setSliderQuietly(CBitSlider* s, int value);
     void syncSliders();
     void onStateChanged(ChangeSet what);
     // The state or the view changed: draw the frame again at the next paint.
@@ -160,26 +160,6 @@ private:
 
     // Focus, keys and accessibility for the drawn regions.
     void setUpAccess();
-    // A click at a window point from the keyboard or an accessibility tool.
-    void pressAt(QPoint at);
-    bool regionShown(int result) const;
-    bool regionChecked(int result) const;
-    QString regionValue(int result) const;
-    bool moveInList(int delta);
-    bool chooseInList();
-    void paintFocusRing(QPainter& p);
-    void paintSliderValues(QPainter& p);
-
-    void paintComposite(QPainter& p);
-    void paintKeyboard(QPainter& p);
-    void paintPanel(QPainter& p);
-    void paintSlider(QPainter& p, const CBitSlider* s);
-    void paintApplyButton(QPainter& p);
-    void paintStatusLine(QPainter& p);
-    void draw(QPainter& p, std::string_view file, int x, int y);
-    void draw(QPainter& p, const Placement& at);
-    // A picture of the same size as the placed one (the "on" state of a radio or arrow).
-    void draw(QPainter& p, const PictureSpec& picture, const Placement& at);
 
     Session& m_core;
     AppPaths m_paths;
@@ -192,21 +172,14 @@ private:
     CBitSlider* m_speed = nullptr;
     CBitSlider* m_brightness = nullptr;
     CBitSlider* m_reportRate = nullptr;
-    bool m_reportRatePlaced = false;
     MainWindowAccess* m_access = nullptr;
-    int m_helpHoverRow = -1;  // help menu row under the mouse, -1 none
-    std::unique_ptr<DeviceWatcher> m_watcher;
-    QSocketNotifier* m_watchNotifier = nullptr;
-    QSystemTrayIcon* m_tray = nullptr;
+    DeviceWatch* m_watch = nullptr;
+    MainWindowTray* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
-    QList<QAction*> m_profileActions;
-    QImage m_frame;
-    bool m_frameDirty = true;
-    bool m_systemMoving = false;
+    FrameCache m_frame;
     bool m_ended = false;
     bool m_saveFailureReported = false;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag{this};
     QString m_lastBalloon;
 
     QString m_actionTitle;  // of the action out on the session's worker thread

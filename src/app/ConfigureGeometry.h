@@ -19,11 +19,11 @@ inline constexpr int kHeight = 636;
 
 struct Placement {
     PictureSpec picture;
-    PixelPoint at;
-    PixelRect area;  // reacts to a left-button release; meaningless without a region
+    Point at;
+    Rect area;  // reacts to a left-button release; meaningless without a region
     std::optional<ProfileRegion> region;
 
-    constexpr PixelRect pictureRect() const {
+    constexpr Rect pictureRect() const {
         return {at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1};
     }
 };
@@ -37,12 +37,6 @@ inline constexpr std::array<Placement, 4> kPlacements{{
 }};
 inline constexpr const Placement& kBackground = kPlacements[0];
 
-struct Label {
-    std::string_view text;
-    PixelPoint at;
-    int height;
-};
-
 // Drawn over the pictures, in the shared label style.
 inline constexpr std::array<Label, 3> kLabels{{
     {"Profile", {10, 10}, 15},
@@ -51,7 +45,7 @@ inline constexpr std::array<Label, 3> kLabels{{
 }};
 
 // The profile list: left, top, and its size of 260 x 540.
-inline constexpr PixelRect kListRect{1, 34, 260, 573};
+inline constexpr Rect kListRect{1, 34, 260, 573};
 inline constexpr int kListControlId = 1016;
 // Rows of the list, and the room left of their text; the artwork's row
 // rules follow the same numbers.
@@ -59,8 +53,8 @@ inline constexpr int kListRowHeight = 26;
 inline constexpr int kListTextIndent = 12;
 // The model's note is drawn in the empty lower part of the list area, where
 // no entry can ever be: the list holds at most six rows.
-inline constexpr PixelRect kNoteRect{kListRect.left + 10, kListRect.bottom - 74, kListRect.right - 10,
-                                     kListRect.bottom - 5};
+inline constexpr Rect kNoteRect{kListRect.left + 10, kListRect.bottom - 74, kListRect.right - 10,
+                                kListRect.bottom - 5};
 static_assert(kListRect.top + 6 * kListRowHeight <= kNoteRect.top, "six rows end above the note");
 
 // The region under a left-button release at (x, y) in the window, if any.
@@ -71,7 +65,7 @@ constexpr std::optional<ProfileRegion> hitTest(int x, int y) {
 }
 
 // The area that reacts for `region`.
-constexpr PixelRect areaOf(ProfileRegion region) {
+constexpr Rect areaOf(ProfileRegion region) {
     for (const Placement& p : kPlacements)
         if (p.region == region) return p.area;
     return {};
@@ -79,7 +73,7 @@ constexpr PixelRect areaOf(ProfileRegion region) {
 
 constexpr bool placementsFit() {
     for (const Placement& p : kPlacements) {
-        const PixelRect r = p.pictureRect();
+        const Rect r = p.pictureRect();
         if (r.left < 0 || r.top < 0 || r.right >= kWidth || r.bottom >= kHeight) return false;
         if (p.region && (p.area.left < r.left || p.area.top < r.top || p.area.right > r.right ||
                          p.area.bottom > r.bottom))

@@ -30,7 +30,7 @@ void drawDiyLabel(QPainter& p, int key, Rgb fill) {
     if (l.text.empty()) return;
     const Rgb ink = legibleInk(fill);
     if (l.text == "~") {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(key)].windowRect();
+        const Rect r = keyWindowRect(static_cast<std::size_t>(key));
         DrawTilde(p, QPointF((r.left + r.right + 1) / 2.0, (r.top + r.bottom + 1) / 2.0),
                   QColor(ink.red, ink.green, ink.blue));
         return;

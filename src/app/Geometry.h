@@ -9,166 +9,24 @@
 #include <string_view>
 
 #include "device/Effects.h"
+#include "keys/KeyLayout.h"
+#include "platform/Layout.h"
 #include "ui/SliderGeometry.h"
 
 namespace korvex {
 
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-};
-
-// Both bounds inclusive, as every button of the skinned windows is tested.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    constexpr int width() const { return right - left + 1; }
-    constexpr int height() const { return bottom - top + 1; }
-    constexpr PixelRect moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-};
-
 // ---------------------------------------------------------------- the keyboard
 
-inline constexpr int kViewKeyCount = 108;
 inline constexpr std::uint8_t kNoKey = 255;
 // The keyboard picture's top-left corner in the window.
-inline constexpr PixelPoint kKeyboardOrigin{275, 88};
+inline constexpr Point kKeyboardOrigin{275, 88};
 inline constexpr int kKeyboardPictureWidth = 700;
 inline constexpr int kKeyboardPictureHeight = 300;
 
-struct KeyGeometry {
-    PixelRect rect;       // relative to the keyboard picture
-    PixelPoint labelPos;  // relative to the keyboard picture; meaningless without a label
-    bool hasLabel;
-    std::string_view label;       // the key's name where it fits
-    std::string_view shortLabel;  // a shorter form of the same name, "\n" between two lines; empty: none
-
-    constexpr PixelRect windowRect() const { return rect.moved(kKeyboardOrigin.x, kKeyboardOrigin.y); }
-};
-
-// Indexed by key index; rows run top to bottom, keys left to right.
-inline constexpr std::array<KeyGeometry, kViewKeyCount> kKeyGeometry{{
-    {{25, 98, 44, 118}, {28, 103}, true, "Esc", ""},             // 0
-    {{82, 98, 101, 118}, {86, 103}, true, "F1", ""},             // 1
-    {{111, 98, 130, 118}, {115, 103}, true, "F2", ""},           // 2
-    {{140, 98, 159, 118}, {144, 103}, true, "F3", ""},           // 3
-    {{169, 98, 188, 118}, {173, 103}, true, "F4", ""},           // 4
-    {{212, 98, 231, 118}, {216, 103}, true, "F5", ""},           // 5
-    {{241, 98, 260, 118}, {245, 103}, true, "F6", ""},           // 6
-    {{270, 98, 289, 118}, {274, 103}, true, "F7", ""},           // 7
-    {{299, 98, 318, 118}, {303, 103}, true, "F8", ""},           // 8
-    {{342, 98, 361, 118}, {346, 103}, true, "F9", ""},           // 9
-    {{371, 98, 390, 118}, {373, 103}, true, "F10", ""},          // 10
-    {{400, 98, 419, 118}, {402, 103}, true, "F11", ""},          // 11
-    {{429, 98, 448, 118}, {431, 103}, true, "F12", ""},          // 12
-    {{468, 98, 487, 118}, {470, 103}, true, "Prnt", "Prt\nSc"},  // 13
-    {{497, 98, 516, 118}, {499, 103}, true, "Scrl", "Scr\nLk"},  // 14
-    {{526, 98, 545, 118}, {528, 103}, true, "Pause", "Pse"},     // 15
-    {{563, 98, 582, 118}, {0, 0}, false, "", ""},                // 16
-    {{593, 98, 612, 118}, {0, 0}, false, "", ""},                // 17
-    {{623, 98, 642, 118}, {0, 0}, false, "", ""},                // 18
-    {{653, 98, 672, 118}, {0, 0}, false, "", ""},                // 19
-    {{25, 135, 44, 155}, {32, 140}, true, "~", ""},              // 20
-    {{54, 135, 73, 155}, {61, 140}, true, "1", ""},              // 21
-    {{83, 135, 102, 155}, {90, 140}, true, "2", ""},             // 22
-    {{113, 135, 132, 155}, {120, 140}, true, "3", ""},           // 23
-    {{142, 135, 161, 155}, {149, 140}, true, "4", ""},           // 24
-    {{171, 135, 190, 155}, {178, 140}, true, "5", ""},           // 25
-    {{200, 135, 219, 155}, {207, 140}, true, "6", ""},           // 26
-    {{229, 135, 248, 155}, {236, 140}, true, "7", ""},           // 27
-    {{258, 135, 277, 155}, {265, 140}, true, "8", ""},           // 28
-    {{287, 135, 306, 155}, {294, 140}, true, "9", ""},           // 29
-    {{317, 135, 336, 155}, {324, 140}, true, "0", ""},           // 30
-    {{346, 135, 365, 155}, {354, 140}, true, "-", ""},           // 31
-    {{375, 135, 394, 155}, {382, 140}, true, "=", ""},           // 32
-    {{404, 135, 448, 155}, {414, 140}, true, "Back", ""},        // 33
-    {{468, 135, 487, 155}, {471, 140}, true, "Ins", ""},         // 34
-    {{497, 135, 516, 155}, {499, 140}, true, "Home", "Hm"},      // 35
-    {{526, 135, 545, 155}, {528, 140}, true, "PgUp", "Pg\nUp"},  // 36
-    {{563, 135, 582, 155}, {565, 140}, true, "Num", "NL"},       // 37
-    {{593, 135, 612, 155}, {602, 140}, true, "/", ""},           // 38
-    {{623, 135, 642, 155}, {631, 140}, true, "*", ""},           // 39
-    {{653, 135, 672, 155}, {661, 140}, true, "-", ""},           // 40
-    {{25, 165, 59, 185}, {34, 170}, true, "Tab", ""},            // 41
-    {{69, 165, 88, 185}, {75, 170}, true, "Q", ""},              // 42
-    {{98, 165, 117, 185}, {103, 170}, true, "W", ""},            // 43
-    {{127, 165, 146, 185}, {134, 170}, true, "E", ""},           // 44
-    {{156, 165, 175, 185}, {162, 170}, true, "R", ""},           // 45
-    {{185, 165, 204, 185}, {192, 170}, true, "T", ""},           // 46
-    {{214, 165, 233, 185}, {221, 170}, true, "Y", ""},           // 47
-    {{243, 165, 262, 185}, {249, 170}, true, "U", ""},           // 48
-    {{272, 165, 291, 185}, {281, 170}, true, "I", ""},           // 49
-    {{301, 165, 320, 185}, {307, 170}, true, "O", ""},           // 50
-    {{330, 165, 349, 185}, {337, 170}, true, "P", ""},           // 51
-    {{359, 165, 378, 185}, {368, 170}, true, "[", ""},           // 52
-    {{388, 165, 407, 185}, {397, 170}, true, "]", ""},           // 53
-    {{417, 165, 448, 185}, {432, 170}, true, "\\", ""},          // 54
-    {{468, 165, 487, 185}, {470, 170}, true, "Del", ""},         // 55
-    {{497, 165, 516, 185}, {499, 170}, true, "End", ""},         // 56
-    {{526, 165, 545, 185}, {528, 170}, true, "PgDn", "Pg\nDn"},  // 57
-    {{563, 165, 582, 185}, {570, 170}, true, "7", ""},           // 58
-    {{593, 165, 612, 185}, {600, 170}, true, "8", ""},           // 59
-    {{623, 165, 642, 185}, {630, 170}, true, "9", ""},           // 60
-    {{653, 164, 672, 212}, {661, 185}, true, "+", ""},           // 61
-    {{25, 193, 66, 213}, {27, 198}, true, "Caps Lock", "Caps"},  // 62
-    {{76, 193, 95, 213}, {83, 198}, true, "A", ""},              // 63
-    {{105, 193, 124, 213}, {112, 198}, true, "S", ""},           // 64
-    {{134, 193, 153, 213}, {140, 198}, true, "D", ""},           // 65
-    {{163, 193, 182, 213}, {170, 198}, true, "F", ""},           // 66
-    {{192, 193, 211, 213}, {198, 198}, true, "G", ""},           // 67
-    {{221, 193, 240, 213}, {227, 198}, true, "H", ""},           // 68
-    {{250, 193, 269, 213}, {258, 198}, true, "J", ""},           // 69
-    {{279, 193, 298, 213}, {286, 198}, true, "K", ""},           // 70
-    {{308, 193, 327, 213}, {315, 198}, true, "L", ""},           // 71
-    {{337, 193, 356, 213}, {346, 198}, true, ";", ""},           // 72
-    {{366, 193, 385, 213}, {375, 198}, true, "'", ""},           // 73
-    {{395, 193, 448, 213}, {414, 198}, true, "Ent", ""},         // 74
-    {{563, 193, 582, 213}, {570, 198}, true, "4", ""},           // 75
-    {{593, 193, 612, 213}, {600, 198}, true, "5", ""},           // 76
-    {{623, 193, 642, 213}, {630, 198}, true, "6", ""},           // 77
-    {{25, 222, 81, 242}, {43, 227}, true, "Shift", ""},          // 78
-    {{91, 222, 110, 242}, {98, 227}, true, "Z", ""},             // 79
-    {{120, 222, 139, 242}, {127, 227}, true, "X", ""},           // 80
-    {{149, 222, 168, 242}, {155, 227}, true, "C", ""},           // 81
-    {{178, 222, 197, 242}, {185, 227}, true, "V", ""},           // 82
-    {{207, 222, 226, 242}, {214, 227}, true, "B", ""},           // 83
-    {{236, 222, 255, 242}, {242, 227}, true, "N", ""},           // 84
-    {{265, 222, 284, 242}, {271, 227}, true, "M", ""},           // 85
-    {{294, 222, 313, 242}, {303, 227}, true, ",", ""},           // 86
-    {{323, 222, 342, 242}, {332, 227}, true, ".", ""},           // 87
-    {{352, 222, 371, 242}, {361, 227}, true, "/", ""},           // 88
-    {{381, 222, 448, 242}, {405, 227}, true, "Shift", ""},       // 89
-    {{497, 222, 516, 242}, {501, 227}, true, "Up", ""},          // 90
-    {{563, 222, 582, 242}, {570, 227}, true, "1", ""},           // 91
-    {{593, 222, 612, 242}, {600, 227}, true, "2", ""},           // 92
-    {{623, 222, 642, 242}, {630, 227}, true, "3", ""},           // 93
-    {{652, 222, 671, 271}, {657, 243}, true, "Ent", ""},         // 94
-    {{25, 252, 50, 272}, {30, 257}, true, "Ctrl", ""},           // 95
-    {{62, 252, 87, 272}, {65, 257}, true, "Win", ""},            // 96
-    {{99, 252, 124, 272}, {106, 257}, true, "Alt", ""},          // 97
-    {{135, 252, 306, 272}, {199, 257}, true, "Space", ""},       // 98
-    {{316, 252, 341, 272}, {323, 257}, true, "Alt", ""},         // 99
-    {{353, 252, 378, 272}, {360, 257}, true, "Fn", ""},          // 100
-    {{389, 252, 414, 272}, {393, 257}, true, "App", ""},         // 101
-    {{423, 252, 448, 272}, {428, 257}, true, "Ctrl", ""},        // 102
-    {{468, 252, 487, 272}, {470, 257}, true, "Left", "Lt"},      // 103
-    {{497, 252, 516, 272}, {499, 257}, true, "Down", "Dn"},      // 104
-    {{526, 252, 545, 272}, {528, 257}, true, "Right", "Rt"},     // 105
-    {{563, 252, 612, 272}, {585, 257}, true, "0", ""},           // 106
-    {{623, 252, 642, 272}, {632, 257}, true, ".", ""},           // 107
-}};
-
-// Keys shown but never edited from the keyboard view: the four keys above the
-// numeric pad.
-constexpr bool isMediaKeyIndex(int k) {
-    return k >= 16 && k <= 19;
+// Where key k (KeyLayout's index) lies in the window.
+constexpr Rect keyWindowRect(std::size_t k) {
+    return KeyLayout[k].rect.moved(kKeyboardOrigin.x, kKeyboardOrigin.y);
 }
-inline constexpr int kWinKeyIndex = 96;
-inline constexpr int kFnKeyIndex = 100;
 
 // ---------------------------------------------------------------- the window
 
@@ -262,10 +120,8 @@ inline constexpr std::array<PictureSpec, 32> kMainPictures{{
 // "on" one has the same size and is drawn at the same place.
 struct Placement {
     PictureSpec picture;
-    PixelPoint at;
-    constexpr PixelRect rect() const {
-        return {at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1};
-    }
+    Point at;
+    constexpr Rect rect() const { return {at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1}; }
 };
 
 namespace place {
@@ -306,111 +162,311 @@ static_assert(pic::Enable.width == pic::Disable.width && pic::Enable.height == p
 static_assert(pic::DirTopOn.width == pic::DirTopOff.width && pic::DirTopOn.height == pic::DirTopOff.height);
 static_assert(pic::KeyboardLit.width == pic::Keyboard.width);
 
-// Results of the main window's hit test.
+// The main window's regions: what a hit test finds under a point. The numbers
+// are the hit test's results; the help menu's two rows that act are regions
+// of their own, hit only while the menu is open.
 namespace hit {
-inline constexpr int Help = 0;
-inline constexpr int Minimise = 1;
-inline constexpr int CloseButton = 2;
-inline constexpr int EffectBox = 3;
-inline constexpr int DirectionTop = 4;
-inline constexpr int DirectionBottom = 5;
-inline constexpr int DirectionRight = 6;
-inline constexpr int DirectionLeft = 7;
-inline constexpr int MacroManager = 9;
-inline constexpr int GameModeOn = 10;
-inline constexpr int GameModeOff = 11;
-inline constexpr int ResponseBox = 12;
-inline constexpr int Profile = 14;
-inline constexpr int Unused15 = 15;
-inline constexpr int Close = 16;
-inline constexpr int Apply = 17;
-inline constexpr int LightHeader = 18;
-inline constexpr int GameModeHeader = 19;
-inline constexpr int ResponseHeader = 20;
-inline constexpr int ReportRateHeader = 21;
-inline constexpr int Swatch0 = 22;  // 22..28 the seven colours, 29 multi-colour
-inline constexpr int SwatchMulti = 29;
-inline constexpr int Logo = 30;
-inline constexpr int WinLockOn = 31;
-inline constexpr int WinLockOff = 32;
-inline constexpr int KeymapToggle = 33;
-inline constexpr int DiyToggle = 34;
-inline constexpr int None = -1;
+enum Region : int {
+    Help = 0,
+    Minimise = 1,
+    CloseButton = 2,
+    EffectBox = 3,
+    DirectionTop = 4,
+    DirectionBottom = 5,
+    DirectionRight = 6,
+    DirectionLeft = 7,
+    MacroManager = 9,
+    GameModeOn = 10,
+    GameModeOff = 11,
+    ResponseBox = 12,
+    Profile = 14,
+    Unused15 = 15,
+    Close = 16,
+    Apply = 17,
+    LightHeader = 18,
+    GameModeHeader = 19,
+    ResponseHeader = 20,
+    ReportRateHeader = 21,
+    Swatch0 = 22,  // 22..28 the seven colours, 29 multi-colour
+    SwatchMulti = 29,
+    Logo = 30,
+    WinLockOn = 31,
+    WinLockOff = 32,
+    KeymapToggle = 33,
+    DiyToggle = 34,
+    HelpReset = 1000,
+    HelpUpdateFirmware = 1001,
+    None = -1,
+};
 }  // namespace hit
 
-struct HitRegion {
-    PixelRect rect;
-    int result;
-    bool diyEffectsOnly;  // reacts only while a DIY effect is chosen
+constexpr hit::Region swatchRegion(int k) {
+    return static_cast<hit::Region>(hit::Swatch0 + k);
+}
+
+// What accessibility tools are told a region is.
+enum class RegionRole { Button, RadioButton, ComboBox, Link, Heading, Key };
+
+// When a region reacts to the mouse.
+enum class RegionHit {
+    Always,
+    DiyEffect,  // only while a DIY effect is chosen
+    HelpMenu,   // a row of the help menu: only while the menu is open
 };
 
-constexpr PixelRect swatchRect(int k) {
+struct RegionRecord {
+    hit::Region region;
+    Rect rect;
+    RegionHit when;
+    std::string_view name;  // for accessibility tools; empty: not told about
+    RegionRole role;
+    int tabStop;  // place in the Tab order, from 1; 0: never focused
+    Label label;  // drawn over the region; empty: none
+};
+
+constexpr Rect swatchRect(int k) {
     return {28 + 25 * k, 223, 48 + 25 * k, 243};
 }
 
-// Tested in this order; the first match wins.
-inline constexpr std::array<HitRegion, 33> kHitRegions{{
-    {place::HelpButton.rect(), hit::Help, false},
-    {place::MinButton.rect(), hit::Minimise, false},
-    {place::CloseButton.rect(), hit::CloseButton, false},
-    {place::LightHeader.rect(), hit::LightHeader, false},
-    {{28, 200, 42, 214}, hit::KeymapToggle, true},
-    {{130, 200, 144, 214}, hit::DiyToggle, true},
-    {place::EffectBox.rect(), hit::EffectBox, false},
-    {place::DirTop.rect(), hit::DirectionTop, false},
-    {place::DirBottom.rect(), hit::DirectionBottom, false},
-    {place::DirRight.rect(), hit::DirectionRight, false},
-    {place::DirLeft.rect(), hit::DirectionLeft, false},
-    {place::MacroButton.rect(), hit::MacroManager, false},
-    {swatchRect(0), hit::Swatch0 + 0, false},
-    {swatchRect(1), hit::Swatch0 + 1, false},
-    {swatchRect(2), hit::Swatch0 + 2, false},
-    {swatchRect(3), hit::Swatch0 + 3, false},
-    {swatchRect(4), hit::Swatch0 + 4, false},
-    {swatchRect(5), hit::Swatch0 + 5, false},
-    {swatchRect(6), hit::Swatch0 + 6, false},
-    {swatchRect(7), hit::Swatch0 + 7, false},
-    {{34, 423, 44, 432}, hit::GameModeOn, false},
-    {{88, 423, 115, 432}, hit::GameModeOff, false},
-    {{19, 390, 261, 410}, hit::GameModeHeader, false},
-    {{164, 423, 174, 432}, hit::WinLockOn, false},
-    {{218, 423, 245, 432}, hit::WinLockOff, false},
-    {{28, 473, 248, 489}, hit::ResponseBox, false},
-    {{19, 445, 261, 465}, hit::ResponseHeader, false},
-    {{19, 520, 261, 540}, hit::ReportRateHeader, false},
-    {{19, 605, 89, 633}, hit::Profile, false},
-    {{800, 605, 857, 635}, hit::Unused15, false},
-    {{861, 605, 918, 635}, hit::Close, false},
-    {{923, 605, 980, 635}, hit::Apply, false},
-    {{19, 32, 261, 102}, hit::Logo, false},
+// The help menu and its rows.
+inline constexpr Rect kHelpMenuRect = place::HelpWindow.rect();
+inline constexpr int kHelpRowHeight = 25;
+constexpr Rect helpRowRect(int row) {
+    return {kHelpMenuRect.left, kHelpMenuRect.top + kHelpRowHeight * row, kHelpMenuRect.right,
+            kHelpMenuRect.top + kHelpRowHeight * (row + 1) - 1};
+}
+
+// Every region of the main window, once. The hit test tries them in this
+// order and the first match wins (the Keymap and DIY radios lie over the
+// direction arrows, which show only for other effects). Tab visits the
+// regions with a tab stop in the order of their numbers; the sliders join in
+// between (MainWindowAccess).
+inline constexpr std::array<RegionRecord, 35> kMainRegions{{
+    {hit::Help, place::HelpButton.rect(), RegionHit::Always, "Help", RegionRole::Button, 1, {}},
+    {hit::Minimise,
+     place::MinButton.rect(),
+     RegionHit::Always,
+     "Minimise to the tray",
+     RegionRole::Button,
+     0,
+     {}},
+    {hit::CloseButton, place::CloseButton.rect(), RegionHit::Always, "Exit", RegionRole::Button, 0, {}},
+    {hit::LightHeader,
+     place::LightHeader.rect(),
+     RegionHit::Always,
+     "Light",
+     RegionRole::Heading,
+     0,
+     {"Light", {19, 110}, 15}},
+    {hit::KeymapToggle,
+     {28, 200, 42, 214},
+     RegionHit::DiyEffect,
+     "Keymap",
+     RegionRole::RadioButton,
+     9,
+     {"Keymap", {45, 197}, 15}},
+    {hit::DiyToggle,
+     {130, 200, 144, 214},
+     RegionHit::DiyEffect,
+     "DIY",
+     RegionRole::RadioButton,
+     10,
+     {"DIY", {147, 197}, 15}},
+    {hit::EffectBox, place::EffectBox.rect(), RegionHit::Always, "Effect", RegionRole::ComboBox, 4, {}},
+    {hit::DirectionTop,
+     place::DirTop.rect(),
+     RegionHit::Always,
+     "Direction up",
+     RegionRole::RadioButton,
+     5,
+     {}},
+    {hit::DirectionBottom,
+     place::DirBottom.rect(),
+     RegionHit::Always,
+     "Direction down",
+     RegionRole::RadioButton,
+     6,
+     {}},
+    {hit::DirectionRight,
+     place::DirRight.rect(),
+     RegionHit::Always,
+     "Direction right",
+     RegionRole::RadioButton,
+     7,
+     {}},
+    {hit::DirectionLeft,
+     place::DirLeft.rect(),
+     RegionHit::Always,
+     "Direction left",
+     RegionRole::RadioButton,
+     8,
+     {}},
+    {hit::MacroManager,
+     place::MacroButton.rect(),
+     RegionHit::Always,
+     "Macro Manager",
+     RegionRole::Button,
+     19,
+     {"Macro Manager", {21, 347}, 15}},
+    {swatchRegion(0), swatchRect(0), RegionHit::Always, "Colour 1", RegionRole::RadioButton, 11, {}},
+    {swatchRegion(1), swatchRect(1), RegionHit::Always, "Colour 2", RegionRole::RadioButton, 12, {}},
+    {swatchRegion(2), swatchRect(2), RegionHit::Always, "Colour 3", RegionRole::RadioButton, 13, {}},
+    {swatchRegion(3), swatchRect(3), RegionHit::Always, "Colour 4", RegionRole::RadioButton, 14, {}},
+    {swatchRegion(4), swatchRect(4), RegionHit::Always, "Colour 5", RegionRole::RadioButton, 15, {}},
+    {swatchRegion(5), swatchRect(5), RegionHit::Always, "Colour 6", RegionRole::RadioButton, 16, {}},
+    {swatchRegion(6), swatchRect(6), RegionHit::Always, "Colour 7", RegionRole::RadioButton, 17, {}},
+    {hit::SwatchMulti, swatchRect(7), RegionHit::Always, "Multi-colour", RegionRole::RadioButton, 18, {}},
+    {hit::GameModeOn,
+     {34, 423, 44, 432},
+     RegionHit::Always,
+     "Game Mode on",
+     RegionRole::RadioButton,
+     20,
+     {"ON", {51, 421}, 15}},
+    {hit::GameModeOff,
+     {88, 423, 115, 432},
+     RegionHit::Always,
+     "Game Mode off",
+     RegionRole::RadioButton,
+     21,
+     {"OFF", {105, 421}, 15}},
+    {hit::GameModeHeader,
+     {19, 390, 261, 410},
+     RegionHit::Always,
+     "Game Mode",
+     RegionRole::Heading,
+     0,
+     {"Game Mode", {19, 390}, 15}},
+    {hit::WinLockOn,
+     {164, 423, 174, 432},
+     RegionHit::Always,
+     "Win Lock on",
+     RegionRole::RadioButton,
+     22,
+     {"ON", {181, 421}, 15}},
+    {hit::WinLockOff,
+     {218, 423, 245, 432},
+     RegionHit::Always,
+     "Win Lock off",
+     RegionRole::RadioButton,
+     23,
+     {"OFF", {235, 421}, 15}},
+    {hit::ResponseBox, {28, 473, 248, 489}, RegionHit::Always, "Response Time", RegionRole::ComboBox, 24, {}},
+    {hit::ResponseHeader,
+     {19, 445, 261, 465},
+     RegionHit::Always,
+     "Response Time settings",
+     RegionRole::Heading,
+     0,
+     {"Response Time", {19, 445}, 15}},
+    {hit::ReportRateHeader,
+     {19, 520, 261, 540},
+     RegionHit::Always,
+     "Report Rate",
+     RegionRole::Heading,
+     0,
+     {"Report Rate", {19, 520}, 15}},
+    {hit::Profile,
+     {19, 605, 89, 633},
+     RegionHit::Always,
+     "Profile",
+     RegionRole::Button,
+     25,
+     {"Profile", {45, 610}, 16}},
+    {hit::Unused15, {800, 605, 857, 635}, RegionHit::Always, {}, RegionRole::Button, 0, {}},
+    {hit::Close,
+     {861, 605, 918, 635},
+     RegionHit::Always,
+     "Close",
+     RegionRole::Button,
+     26,
+     {"Close", {872, 612}, 16}},
+    {hit::Apply,
+     {923, 605, 980, 635},
+     RegionHit::Always,
+     "Apply",
+     RegionRole::Button,
+     27,
+     {"Apply", {934, 612}, 16}},
+    {hit::Logo, {19, 32, 261, 102}, RegionHit::Always, "Homepage", RegionRole::Link, 0, {}},
+    {hit::HelpReset,
+     helpRowRect(0),
+     RegionHit::HelpMenu,
+     "Reset",
+     RegionRole::Button,
+     2,
+     {"Reset", {850, 25}, 15}},
+    {hit::HelpUpdateFirmware,
+     helpRowRect(1),
+     RegionHit::HelpMenu,
+     "Update Firmware",
+     RegionRole::Button,
+     3,
+     {"Update Firmware", {850, 50}, 15}},
 }};
 
-// The help menu and its rows.
-inline constexpr PixelRect kHelpMenuRect = place::HelpWindow.rect();
-inline constexpr int kHelpRowHeight = 25;
+// The record of a region (every hit::Region but None has one).
+constexpr const RegionRecord& regionRecord(hit::Region r) {
+    for (const RegionRecord& rec : kMainRegions)
+        if (rec.region == r) return rec;
+    return kMainRegions[0];  // not reached for a listed region (checked below)
+}
+
+constexpr bool regionsListedOnce() {
+    for (std::size_t i = 0; i < kMainRegions.size(); ++i)
+        for (std::size_t j = i + 1; j < kMainRegions.size(); ++j)
+            if (kMainRegions[i].region == kMainRegions[j].region ||
+                (kMainRegions[i].tabStop != 0 && kMainRegions[i].tabStop == kMainRegions[j].tabStop))
+                return false;
+    return true;
+}
+static_assert(regionsListedOnce(), "one record per region, one region per tab stop");
+
+// Texts drawn at fixed places that belong to no region.
+namespace label {
+inline constexpr Label Effect{"Effect", {28, 137}, 15};
+inline constexpr Label Direction{"Direction", {29, 177}, 15};
+inline constexpr Label Brightness{"Brightness", {28, 247}, 13};
+inline constexpr Label Dark{"Dark", {28, 274}, 13};
+inline constexpr Label Bright{"Bright", {230, 274}, 13};
+inline constexpr Label Speed{"Speed", {28, 290}, 13};
+inline constexpr Label Slow{"Slow", {28, 317}, 13};
+inline constexpr Label Fast{"Fast", {230, 317}, 13};
+inline constexpr Label WinLock{"Win Lock", {149, 390}, 15};
+inline constexpr Label HelpVersion{"Ver: 1.1", {850, 75}, 15};
+}  // namespace label
 
 // The two drop-down lists drawn in place.
-inline constexpr PixelRect kEffectListRect{28, 173, 248, 492};
-inline constexpr int kEffectListRows = 16;
-inline constexpr PixelRect kResponseListRect{27, 272, 247, 471};
-inline constexpr int kResponseListRows = 10;
+inline constexpr Rect kEffectListRect{28, 173, 248, 492};
+inline constexpr int kEffectListRows = static_cast<int>(kEffects.size());
+inline constexpr Rect kResponseListRect{27, 272, 247, 471};
+inline constexpr int kResponseListRows = kMaxResponseIndex - kMinResponseIndex + 1;
 inline constexpr int kListRowHeight = 20;
 
 // The effect list shows kEffects (device/Effects.h) in its order.
+
+// The status line under the keyboard, and under it the offer to read the
+// keyboard again (acts only while it is shown).
+inline constexpr Point kStatusLineAt{290, 400};
+inline constexpr Rect kReadAgainRect{290, 420, 809, 437};
 
 // ---------------------------------------------------------------- sliders
 
 inline constexpr int kSpeedSliderId = 1007;
 inline constexpr int kReportRateSliderId = 1010;
 inline constexpr int kBrightnessSliderId = 1017;
-inline constexpr PixelPoint kBrightnessSliderPos{28, 260};
-inline constexpr PixelPoint kSpeedSliderPos{28, 303};
-inline constexpr PixelPoint kReportRateSliderCreatePos{28, 530};
-inline constexpr PixelPoint kReportRateSliderPos{28, 543};
+inline constexpr Point kBrightnessSliderPos{28, 260};
+inline constexpr Point kSpeedSliderPos{28, 303};
+inline constexpr Point kReportRateSliderCreatePos{28, 530};
+inline constexpr Point kReportRateSliderPos{28, 543};
+// The sliders count as the keyboard does.
+inline constexpr int kSpeedSliderMax = kMaxSpeed;
+inline constexpr int kBrightnessSliderMax = kMaxBrightness;
+inline constexpr int kReportRateSliderMax = static_cast<int>(kReportRatesHz.size()) - 1;
 
 // Every key lies inside the keyboard picture.
 constexpr bool keysInsidePicture() {
-    for (const auto& k : kKeyGeometry)
+    for (const auto& k : KeyLayout)
         if (k.rect.left < 0 || k.rect.top < 0 || k.rect.right >= kKeyboardPictureWidth ||
             k.rect.bottom >= kKeyboardPictureHeight)
             return false;

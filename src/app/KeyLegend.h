@@ -1,6 +1,6 @@
 #pragma once
 // What a key says on the keyboard picture and in the DIY view, and in which
-// ink. Both read the names of kKeyGeometry and fit them the same way, so the
+// ink. Both read the names of KeyLayout and fit them the same way, so the
 // picture and the DIY labels never name a key differently. No Qt: the caller
 // measures text with the font it draws in.
 
@@ -21,7 +21,7 @@ inline constexpr int kDiyLabelHeight = 10;
 
 struct KeyLegendLayout {
     std::string_view text;  // one or two lines, "\n" between
-    PixelRect box;          // where the text goes, relative to the keyboard picture
+    Rect box;               // where the text goes, relative to the keyboard picture
     bool fits = false;      // false: not even the short form fits (a table fault)
 };
 
@@ -38,9 +38,9 @@ inline std::array<std::string_view, 2> legendLines(std::string_view text) {
 // in pixels, `lineHeight` the height of a line.
 template <class Width>
 KeyLegendLayout layoutKeyLegend(int key, Width&& width, int lineHeight) {
-    const KeyGeometry& g = kKeyGeometry[static_cast<std::size_t>(key)];
-    if (!g.hasLabel) return {};
-    const PixelRect r = g.rect;
+    const PhysicalKey& g = KeyLayout[static_cast<std::size_t>(key)];
+    if (!g.hasLabel()) return {};
+    const Rect r = g.rect;
     KeyLegendLayout out;
     for (std::string_view candidate : {g.label, g.shortLabel}) {
         if (candidate.empty()) continue;

@@ -24,9 +24,9 @@ public:
         bool label;  // write the key's label over the fill
     };
     struct Overlay {
-        std::vector<int> litKeys;          // copy these keys' rectangles from kb_hl.png
-        std::vector<Fill> fills;           // DIY colouring
-        std::optional<PixelRect> outline;  // white frame around the current key (window coordinates)
+        std::vector<int> litKeys;     // copy these keys' rectangles from kb_hl.png
+        std::vector<Fill> fills;      // DIY colouring
+        std::optional<Rect> outline;  // white frame around the current key (window coordinates)
     };
 
     // What to draw over the keyboard. Clears the Win key's changed mark: its

@@ -39,11 +39,11 @@ inline constexpr int Cancel = 6;
 inline constexpr int kRegionCount = 7;
 
 struct Region {
-    PixelRect rect;          // edges included; the picture's top-left corner is its top-left
+    Rect rect;               // edges included; the picture's top-left corner is its top-left
     PictureSpec state0;      // not hovered / not ticked
     PictureSpec state1;      // hovered (buttons) / ticked (check boxes)
     std::string_view label;  // drawn over the picture; empty for none
-    PixelPoint labelAt;      // in the window
+    Point labelAt;           // in the window
 };
 
 inline constexpr std::array<Region, kRegionCount> kRegions{{
@@ -72,12 +72,6 @@ inline constexpr std::string_view kStartRecording = "Start Recording";
 inline constexpr std::string_view kStopRecording = "Stop Recording";
 inline constexpr int kTextHeight = 15;
 
-struct Label {
-    std::string_view text;
-    PixelPoint at;
-    int height;
-};
-
 // Drawn on the background, in the shared label style.
 inline constexpr std::array<Label, 8> kLabels{{
     {"Macro Manager", {16, 9}, 18},
@@ -93,7 +87,7 @@ inline constexpr std::array<Label, 8> kLabels{{
 // The child controls: x, y, width, height.
 struct ControlPlace {
     int x, y, width, height;
-    constexpr PixelRect rect() const { return {x, y, x + width - 1, y + height - 1}; }
+    constexpr Rect rect() const { return {x, y, x + width - 1, y + height - 1}; }
 };
 inline constexpr ControlPlace kMacroList{20, 80, 113, 275};
 inline constexpr ControlPlace kEventList{150, 80, 113, 275};
@@ -105,9 +99,9 @@ inline constexpr int kLoopFieldId = 1002;
 // The panel behind the options, and where the window's quiet notes go: how
 // keys are captured (in the options panel) and what the event list offers
 // (under it).
-inline constexpr PixelRect kOptionsPanel{280, 80, 399, 354};
-inline constexpr PixelRect kCaptureNote{286, 200, 393, 292};
-inline constexpr PixelRect kEventListNote{150, 359, 263, 396};
+inline constexpr Rect kOptionsPanel{280, 80, 399, 354};
+inline constexpr Rect kCaptureNote{286, 200, 393, 292};
+inline constexpr Rect kEventListNote{150, 359, 263, 396};
 
 constexpr bool layoutFits() {
     for (const Region& r : kRegions) {

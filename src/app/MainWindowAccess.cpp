@@ -1,10 +1,12 @@
 #include "app/MainWindowAccess.h"
+#include "app/QtText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "ui/CBitSlider.h"
@@ -13,11 +15,7 @@ namespace korvex {
 
 namespace {
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QRect qrect(const PixelRect& r) {
+QRect qrect(const Rect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
@@ -40,72 +38,8 @@ QAccessible::Role accessibleRole(RegionRole r) {
 
 }  // namespace
 
-const std::vector<RegionInfo>& regionInfos() {
-    // Focusable entries are listed in the order Tab visits them: the panel top
-    // to bottom, then the bottom bar left to right. The sliders join in
-    // MainWindowAccess's constructor.
-    static const std::vector<RegionInfo> infos = {
-        {hit::Help, "Help", RegionRole::Button, true},
-        {kHelpReset, "Reset", RegionRole::Button, true},
-        {kHelpUpdateFirmware, "Update Firmware", RegionRole::Button, true},
-        {hit::EffectBox, "Effect", RegionRole::ComboBox, true},
-        {hit::DirectionTop, "Direction up", RegionRole::RadioButton, true},
-        {hit::DirectionBottom, "Direction down", RegionRole::RadioButton, true},
-        {hit::DirectionRight, "Direction right", RegionRole::RadioButton, true},
-        {hit::DirectionLeft, "Direction left", RegionRole::RadioButton, true},
-        {hit::KeymapToggle, "Keymap", RegionRole::RadioButton, true},
-        {hit::DiyToggle, "DIY", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 0, "Colour 1", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 1, "Colour 2", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 2, "Colour 3", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 3, "Colour 4", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 4, "Colour 5", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 5, "Colour 6", RegionRole::RadioButton, true},
-        {hit::Swatch0 + 6, "Colour 7", RegionRole::RadioButton, true},
-        {hit::SwatchMulti, "Multi-colour", RegionRole::RadioButton, true},
-        {hit::MacroManager, "Macro Manager", RegionRole::Button, true},
-        {hit::GameModeOn, "Game Mode on", RegionRole::RadioButton, true},
-        {hit::GameModeOff, "Game Mode off", RegionRole::RadioButton, true},
-        {hit::WinLockOn, "Win Lock on", RegionRole::RadioButton, true},
-        {hit::WinLockOff, "Win Lock off", RegionRole::RadioButton, true},
-        {hit::ResponseBox, "Response Time", RegionRole::ComboBox, true},
-        {hit::Profile, "Profile", RegionRole::Button, true},
-        {hit::Close, "Close", RegionRole::Button, true},
-        {hit::Apply, "Apply", RegionRole::Button, true},
-        {hit::Minimise, "Minimise to the tray", RegionRole::Button, false},
-        {hit::CloseButton, "Exit", RegionRole::Button, false},
-        {hit::Logo, "Homepage", RegionRole::Link, false},
-        {hit::LightHeader, "Light", RegionRole::Heading, false},
-        {hit::GameModeHeader, "Game Mode", RegionRole::Heading, false},
-        {hit::ResponseHeader, "Response Time settings", RegionRole::Heading, false},
-        {hit::ReportRateHeader, "Report Rate", RegionRole::Heading, false},
-    };
-    return infos;
-}
-
-PixelRect regionRect(int result) {
-    if (result >= kHelpReset && result <= kHelpUpdateFirmware) {
-        const int top = kHelpMenuRect.top + kHelpRowHeight * (result - kHelpRowResult);
-        return {kHelpMenuRect.left, top, kHelpMenuRect.right, top + kHelpRowHeight - 1};
-    }
-    for (const HitRegion& h : kHitRegions)
-        if (h.result == result) return h.rect;
-    return {};
-}
-
 QString keyAccessibleName(int k) {
-    switch (k) {  // the four keys above the numeric pad show pictures, not names
-        case 16:
-            return QStringLiteral("Volume down");
-        case 17:
-            return QStringLiteral("Media player");
-        case 18:
-            return QStringLiteral("Play/Pause");
-        case 19:
-            return QStringLiteral("Volume up");
-        default:
-            return qs(kKeyGeometry[static_cast<std::size_t>(k)].label);
-    }
+    return qs(KeyLayout[static_cast<std::size_t>(k)].label);
 }
 
 // A region's stand-in: no picture, no mouse; focus, keys and accessibility.
@@ -123,6 +57,7 @@ public:
         setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
     }
     int result() const { return m_result; }
+    hit::Region region() const { return static_cast<hit::Region>(m_result); }
     int key() const { return m_key; }
     RegionRole role() const { return m_role; }
     MainWindowAccess* owner() const { return m_owner; }
@@ -151,8 +86,8 @@ public:
     RegionProxy* proxy() const { return static_cast<RegionProxy*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value && proxy()->result() != hit::None && proxy()->owner()->hooks().value)
-            return proxy()->owner()->hooks().value(proxy()->result());
+        if (t == QAccessible::Value && proxy()->result() != hit::None)
+            return QString::fromStdString(proxy()->owner()->model().regionValue(proxy()->region()));
         if (t == QAccessible::Description && proxy()->role() == RegionRole::Key) return QStringLiteral("key");
         return QAccessibleWidget::text(t);
     }
@@ -160,8 +95,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         if (proxy()->role() == RegionRole::RadioButton) {
             s.checkable = true;
-            s.checked =
-                proxy()->owner()->hooks().checked && proxy()->owner()->hooks().checked(proxy()->result());
+            s.checked = proxy()->owner()->model().regionChecked(proxy()->region());
         }
         return s;
     }
@@ -185,9 +119,9 @@ QAccessibleInterface* regionAccessibleFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-MainWindowAccess::MainWindowAccess(QWidget* window, CBitSlider* brightness, CBitSlider* speed,
-                                   CBitSlider* reportRate, Hooks hooks)
-    : QObject(window), m_window(window), m_hooks(std::move(hooks)) {
+MainWindowAccess::MainWindowAccess(QWidget* window, MainWindowModel& model, CBitSlider* brightness,
+                                   CBitSlider* speed, CBitSlider* reportRate, std::function<void()> changed)
+    : QObject(window), m_window(window), m_model(model), m_changed(std::move(changed)) {
     static const bool installed = [] {
         QAccessible::installFactory(regionAccessibleFactory);
         return true;
@@ -198,24 +132,29 @@ MainWindowAccess::MainWindowAccess(QWidget* window, CBitSlider* brightness, CBit
     speed->setAccessibleName(QStringLiteral("Speed"));
     reportRate->setAccessibleName(QStringLiteral("Report Rate"));
 
-    for (const RegionInfo& info : regionInfos()) {
-        auto* p = new RegionProxy(window, this, info.result, -1, QString::fromUtf8(info.name), info.role,
-                                  info.focusable, qrect(regionRect(info.result)));
+    std::vector<std::pair<int, RegionProxy*>> stops;
+    for (const RegionRecord& r : kMainRegions) {
+        if (r.name.empty()) continue;  // the unused area
+        auto* p =
+            new RegionProxy(window, this, r.region, -1, qs(r.name), r.role, r.tabStop != 0, qrect(r.rect));
         p->installEventFilter(this);
         m_regions.push_back(p);
-        if (!info.focusable) continue;
+        if (r.tabStop != 0) stops.emplace_back(r.tabStop, p);
+    }
+    std::sort(stops.begin(), stops.end());
+    for (const auto& [stop, p] : stops) {
         m_chain.push_back(p);
         // The sliders sit between the colours and the macro manager (brightness
         // above speed), and under the response time.
-        if (info.result == hit::SwatchMulti) {
+        if (p->result() == hit::SwatchMulti) {
             m_chain.push_back(brightness);
             m_chain.push_back(speed);
         }
-        if (info.result == hit::ResponseBox) m_chain.push_back(reportRate);
+        if (p->result() == hit::ResponseBox) m_chain.push_back(reportRate);
     }
-    for (int k = 0; k < kViewKeyCount; ++k) {
+    for (int k = 0; k < int(kKeyCount); ++k) {
         auto* p = new RegionProxy(window, this, hit::None, k, keyAccessibleName(k), RegionRole::Key, false,
-                                  qrect(kKeyGeometry[static_cast<std::size_t>(k)].windowRect()));
+                                  qrect(keyWindowRect(static_cast<std::size_t>(k))));
         m_keys.push_back(p);
     }
     for (CBitSlider* s : {brightness, speed, reportRate}) {
@@ -234,19 +173,19 @@ MainWindowAccess::~MainWindowAccess() {
     qDeleteAll(keys);
 }
 
-const MainWindowAccess::Hooks& MainWindowAccess::hooks() const {
-    return m_hooks;
-}
-
 void MainWindowAccess::sync() {
     for (RegionProxy* p : m_regions) {
-        const bool shown = !m_hooks.shown || m_hooks.shown(p->result());
+        const bool shown = m_model.regionShown(p->region());
         if (p->isVisibleTo(m_window) != shown) p->setVisible(shown);
     }
 }
 
 QWidget* MainWindowAccess::ringed() const {
     return m_ringed && m_ringed->isVisible() && m_ringed->hasFocus() ? m_ringed.data() : nullptr;
+}
+
+bool MainWindowAccess::swallowedByWindow(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_F1;
 }
 
 QWidget* MainWindowAccess::proxyFor(int result) const {
@@ -274,28 +213,44 @@ bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowAccess::pressed(RegionProxy* proxy) {
-    if (!m_hooks.press) return;
-    const QRect r = proxy->geometry();
-    m_hooks.press(r.center());
+    // A press may end the window (Exit) and this with it.
+    QPointer<MainWindowAccess> self(this);
+    if (proxy->key() >= 0)
+        m_model.pressKey(proxy->key());
+    else
+        m_model.press(proxy->region());
+    if (self) changed();
+}
+
+void MainWindowAccess::changed() {
+    if (m_changed) m_changed();
 }
 
 bool MainWindowAccess::keyOnProxy(RegionProxy* proxy, int key) {
     const bool listBox = proxy->result() == hit::EffectBox || proxy->result() == hit::ResponseBox;
+    bool done = false;
     switch (key) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (listBox && m_hooks.chooseInList && m_hooks.chooseInList()) return true;
+            if (listBox && m_model.chooseInList()) {
+                changed();
+                return true;
+            }
             proxy->press();
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
-            return listBox && m_hooks.moveInList && m_hooks.moveInList(key == Qt::Key_Down ? 1 : -1);
+            done = listBox && m_model.moveInList(key == Qt::Key_Down ? 1 : -1);
+            break;
         case Qt::Key_Escape:
-            return listBox && m_hooks.closeList && m_hooks.closeList();
+            done = listBox && m_model.closeList();
+            break;
         default:
             return false;
     }
+    if (done) changed();
+    return done;
 }
 
 }  // namespace korvex

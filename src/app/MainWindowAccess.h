@@ -10,8 +10,9 @@
 // press action, so a screen reader can operate the window.
 //
 // The window owns this; everything runs on the window thread. The stand-ins
-// read the state when asked and never change it themselves: a press goes
-// through the same click handling as the mouse.
+// read the state from the model when asked and act only through the model's
+// commands (press a region or a key, move in a list), the same the mouse's
+// clicks end in.
 
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/Geometry.h"
+#include "app/MainWindowModel.h"
 
 class QWidget;
 
@@ -29,26 +31,6 @@ namespace korvex {
 class CBitSlider;
 class RegionProxy;
 
-// What accessibility tools are told about one region.
-enum class RegionRole { Button, RadioButton, ComboBox, Link, Heading, Key };
-
-// The help menu's rows that act, as regions of their own (row = result - kHelpRowResult).
-inline constexpr int kHelpRowResult = 1000;
-inline constexpr int kHelpReset = kHelpRowResult + 0;
-inline constexpr int kHelpUpdateFirmware = kHelpRowResult + 1;
-
-struct RegionInfo {
-    int result;  // hit:: value
-    const char* name;
-    RegionRole role;
-    bool focusable;
-};
-
-// The window's hit regions as accessibility tools name them, and the help
-// menu's rows; the unused area (hit::Unused15) is not listed.
-const std::vector<RegionInfo>& regionInfos();
-// Where a region of regionInfos() lies in the window.
-PixelRect regionRect(int result);
 // Name of key `k` for accessibility tools: its full name, or what the picture
 // shows on the media keys.
 QString keyAccessibleName(int k);
@@ -56,35 +38,24 @@ QString keyAccessibleName(int k);
 class MainWindowAccess : public QObject {
     Q_OBJECT
 public:
-    struct Hooks {
-        // A press on the region (a click at `at`, window coordinates).
-        std::function<void(QPoint at)> press;
-        // Whether hit result `result` is drawn (and reacts) now.
-        std::function<bool(int result)> shown;
-        // Checked state of a radio region; value text of a box.
-        std::function<bool(int result)> checked;
-        std::function<QString(int result)> value;
-        // An open list: move its marked row by `delta` / choose the marked row /
-        // close it. False when no list is open.
-        std::function<bool(int delta)> moveInList;
-        std::function<bool()> chooseInList;
-        std::function<bool()> closeList;
-    };
-
     // Creates the stand-ins over `window`; the sliders join the focus chain
-    // in their places.
-    MainWindowAccess(QWidget* window, CBitSlider* brightness, CBitSlider* speed, CBitSlider* reportRate,
-                     Hooks hooks);
+    // in their places. `changed` runs after every command given here (the
+    // window draws again).
+    MainWindowAccess(QWidget* window, MainWindowModel& model, CBitSlider* brightness, CBitSlider* speed,
+                     CBitSlider* reportRate, std::function<void()> changed);
     // Takes the stand-ins with it; the window ends this before its own end.
     ~MainWindowAccess() override;
 
-    const Hooks& hooks() const;
+    const MainWindowModel& model() const { return m_model; }
     // Shows or hides each stand-in as its region is drawn or not.
     void sync();
     // The control that shows a focus ring (came there by keyboard), or null.
     QWidget* ringed() const;
     // Focus chain order, for tests and for the paint.
     const std::vector<QWidget*>& focusChain() const { return m_chain; }
+    // Keys the window itself takes and drops when no control has the focus:
+    // Enter, Esc and F1 neither end the window nor ask for help.
+    static bool swallowedByWindow(int key);
     // The stand-in of a hit result or of a key, or null.
     QWidget* proxyFor(int result) const;
     QWidget* keyProxy(int key) const;
@@ -100,9 +71,11 @@ private:
     friend class RegionProxy;
     void pressed(RegionProxy* proxy);
     bool keyOnProxy(RegionProxy* proxy, int key);
+    void changed();
 
     QWidget* m_window;
-    Hooks m_hooks;
+    MainWindowModel& m_model;
+    std::function<void()> m_changed;
     std::vector<RegionProxy*> m_regions;
     std::vector<RegionProxy*> m_keys;
     std::vector<QWidget*> m_chain;

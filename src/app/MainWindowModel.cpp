@@ -1,5 +1,7 @@
 #include "app/MainWindowModel.h"
 
+#include <algorithm>
+
 #include "app/KeyboardView.h"
 #include "keys/KeyLayout.h"
 
@@ -8,10 +10,11 @@ namespace korvex {
 MainWindowModel::MainWindowModel(Session& session, MainWindowActions& actions)
     : m_session(session), m_actions(actions) {}
 
-int MainWindowModel::hitTest(int x, int y, int effectCode) {
-    for (const HitRegion& r : kHitRegions) {
-        if (r.diyEffectsOnly && !isDiyEffect(effectCode)) continue;
-        if (r.rect.contains(x, y)) return r.result;
+hit::Region MainWindowModel::hitTest(int x, int y, int effectCode) {
+    for (const RegionRecord& r : kMainRegions) {
+        if (r.when == RegionHit::HelpMenu || (r.when == RegionHit::DiyEffect && !isDiyEffect(effectCode)))
+            continue;
+        if (r.rect.contains(x, y)) return r.region;
     }
     return hit::None;
 }
@@ -41,6 +44,8 @@ void MainWindowModel::closePopups() {
     m_helpMenuOpen = false;
     m_hoveredRow = -1;
 }
+
+// ---------------------------------------------------------------- the edge
 
 void MainWindowModel::leftButtonDown(int x, int y) {
     m_leftHeld = true;
@@ -74,6 +79,14 @@ MoveOutcome MainWindowModel::mouseMove(int x, int y, bool leftButtonDown) {
     else if (m_currentKey == kNoKey && (onRegion || m_hoveredRow >= 0 || oldRow != m_hoveredRow))
         out.repaint = true;
     m_lastHoveredKey = m_currentKey;
+
+    // The help menu's two rows that act light up under the mouse.
+    const int helpRow =
+        m_helpMenuOpen && kHelpMenuRect.contains(x, y) ? (y - kHelpMenuRect.top) / kHelpRowHeight : -1;
+    if (helpRow != m_helpHoverRow) {
+        m_helpHoverRow = helpRow;
+        out.helpRowChanged = true;
+    }
     return out;
 }
 
@@ -81,27 +94,123 @@ bool MainWindowModel::leftButtonUp(int x, int y) {
     m_leftHeld = false;
     m_pressOnBackground = false;
     if (m_helpMenuOpen) {
-        helpMenuClick(x, y);
+        m_helpMenuOpen = false;
+        if (kHelpMenuRect.contains(x, y)) helpRowAction((y - kHelpMenuRect.top) / kHelpRowHeight);
         return true;
     }
     if (m_effectListOpen) {
-        effectListClick(x, y);
+        if (kEffectListRect.contains(x, y))
+            chooseEffect((y - kEffectListRect.top) / kListRowHeight);
+        else
+            closeList();
         return true;
     }
     if (m_responseListOpen) {
-        responseListClick(x, y);
+        if (kResponseListRect.contains(x, y))
+            chooseResponseTime((y - kResponseListRect.top) / kListRowHeight);
+        else
+            closeList();
         return true;
     }
-    const int result = hitTest(x, y, m_session.working().effectCode());
-    if (result != hit::None) regionAction(result);
-    keyClick(x, y);
+    const hit::Region region = hitTest(x, y, m_session.working().effectCode());
+    if (region != hit::None) regionAction(region);
+    // Read after the region acted: the Keymap/DIY radios change what a key press means.
+    keyClick(KeyboardView::hitTest(x, y, m_session.diyEditMode()));
     return true;
 }
 
-void MainWindowModel::helpMenuClick(int x, int y) {
-    m_helpMenuOpen = false;
-    if (!kHelpMenuRect.contains(x, y)) return;
-    const int row = (y - kHelpMenuRect.top) / kHelpRowHeight;
+// ---------------------------------------------------------------- commands
+
+void MainWindowModel::press(hit::Region region) {
+    m_leftHeld = false;
+    m_pressOnBackground = false;
+    if (m_helpMenuOpen) {
+        m_helpMenuOpen = false;
+        if (region == hit::HelpReset) helpRowAction(0);
+        if (region == hit::HelpUpdateFirmware) helpRowAction(1);
+        return;
+    }
+    if (closeList()) return;
+    regionAction(region);
+    m_currentKey = kNoKey;  // no key lies under a region
+}
+
+void MainWindowModel::pressKey(int k) {
+    m_leftHeld = false;
+    m_pressOnBackground = false;
+    if (m_helpMenuOpen) {
+        m_helpMenuOpen = false;
+        return;
+    }
+    if (closeList()) return;
+    if (k < 0 || k >= static_cast<int>(kKeyCount)) return keyClick(kNoKey);
+    // Outside DIY colouring the Win and Fn keys are no keys to press.
+    const KeyRole role = KeyLayout[static_cast<std::size_t>(k)].role;
+    if (!m_session.diyEditMode() && (role == KeyRole::Win || role == KeyRole::Fn)) return keyClick(kNoKey);
+    keyClick(static_cast<std::uint8_t>(k));
+}
+
+void MainWindowModel::chooseEffect(int row) {
+    m_effectListOpen = false;
+    m_hoveredRow = -1;
+    if (row < 0 || row >= kEffectListRows) return;
+    m_markedEffectRow = row;
+    m_session.setEffect(kEffects[static_cast<std::size_t>(row)].code);
+}
+
+void MainWindowModel::chooseResponseTime(int row) {
+    m_responseListOpen = false;
+    m_hoveredRow = -1;
+    if (row < 0 || row >= kResponseListRows) return;
+    m_session.setResponseTime(row + kMinResponseIndex);
+}
+
+void MainWindowModel::hoverRow(int row) {
+    // As the mouse over that row would: no key under it, no press held.
+    m_leftHeld = false;
+    m_hoveredRow = row;
+    m_currentKey = kNoKey;
+    m_lastHoveredKey = kNoKey;
+}
+
+bool MainWindowModel::moveInList(int delta) {
+    int rows = 0, current = m_hoveredRow;
+    if (m_effectListOpen) {
+        rows = kEffectListRows;
+        if (current < 0) current = effectRow();
+    } else if (m_responseListOpen) {
+        rows = kResponseListRows;
+        if (current < 0) current = m_session.working().responseTime() - kMinResponseIndex;
+    } else {
+        return false;
+    }
+    hoverRow(current < 0 ? 0 : std::clamp(current + delta, 0, rows - 1));
+    return true;
+}
+
+bool MainWindowModel::chooseInList() {
+    if (!m_effectListOpen && !m_responseListOpen) return false;
+    const int row = m_hoveredRow;
+    m_leftHeld = false;
+    m_pressOnBackground = false;
+    if (row < 0)
+        closePopups();  // nothing moved to: keep what was chosen
+    else if (m_effectListOpen)
+        chooseEffect(row);
+    else
+        chooseResponseTime(row);
+    return true;
+}
+
+bool MainWindowModel::closeList() {
+    if (!m_effectListOpen && !m_responseListOpen) return false;
+    m_effectListOpen = false;
+    m_responseListOpen = false;
+    m_hoveredRow = -1;
+    return true;
+}
+
+void MainWindowModel::helpRowAction(int row) {
     if (row == 0) {
         if (m_actions.confirm("Confirm to return Factory Setting?", "Factory Setting"))
             m_actions.factoryReset();
@@ -111,25 +220,8 @@ void MainWindowModel::helpMenuClick(int x, int y) {
     }
 }
 
-void MainWindowModel::effectListClick(int x, int y) {
-    m_effectListOpen = false;
-    m_hoveredRow = -1;
-    if (!kEffectListRect.contains(x, y)) return;
-    const int row = (y - kEffectListRect.top) / kListRowHeight;
-    const Byte code = kEffects[static_cast<std::size_t>(row)].code;
-    m_markedEffectRow = row;
-    m_session.setEffect(code);
-}
-
-void MainWindowModel::responseListClick(int x, int y) {
-    m_responseListOpen = false;
-    m_hoveredRow = -1;
-    if (kResponseListRect.contains(x, y))
-        m_session.setResponseTime((y - kResponseListRect.top) / kListRowHeight + 1);
-}
-
-void MainWindowModel::regionAction(int result) {
-    switch (result) {
+void MainWindowModel::regionAction(hit::Region region) {
+    switch (region) {
         case hit::Help:
             m_helpMenuOpen = !m_helpMenuOpen;
             break;
@@ -158,10 +250,10 @@ void MainWindowModel::regionAction(int result) {
             m_actions.openMacroManager();
             break;
         case hit::GameModeOn:
-            m_session.setGameMode(true);
+            setGameMode(true);
             break;
         case hit::GameModeOff:
-            m_session.setGameMode(false);
+            setGameMode(false);
             break;
         case hit::ResponseBox:
             m_responseListOpen = true;
@@ -179,10 +271,10 @@ void MainWindowModel::regionAction(int result) {
             m_actions.openHomepage();
             break;
         case hit::WinLockOn:
-            m_session.setWinLock(true);
+            setWinLock(true);
             break;
         case hit::WinLockOff:
-            m_session.setWinLock(false);
+            setWinLock(false);
             break;
         case hit::KeymapToggle:
             m_session.setDiyEditMode(false);
@@ -191,8 +283,8 @@ void MainWindowModel::regionAction(int result) {
             m_session.setDiyEditMode(true);
             break;
         default:
-            if (result >= hit::Swatch0 && result <= hit::SwatchMulti) swatchClick(result - hit::Swatch0);
-            break;  // headers and the unused area do nothing
+            if (region >= hit::Swatch0 && region <= hit::SwatchMulti) swatchClick(region - hit::Swatch0);
+            break;  // headers, the unused area and the help rows (menu closed) do nothing
     }
 }
 
@@ -212,8 +304,8 @@ void MainWindowModel::swatchClick(int k) {
     m_session.setColourMode(k + 1);
 }
 
-void MainWindowModel::keyClick(int x, int y) {
-    m_currentKey = KeyboardView::hitTest(x, y, m_session.diyEditMode());
+void MainWindowModel::keyClick(std::uint8_t key) {
+    m_currentKey = key;
     if (m_currentKey == kNoKey || isMediaKeyIndex(m_currentKey)) return;
     if (!m_session.diyEditMode()) {
         m_actions.editKey(m_currentKey);
@@ -222,8 +314,75 @@ void MainWindowModel::keyClick(int x, int y) {
     // With no DIY effect chosen (a profile can bring one in while colouring is
     // on) there is no table to paint: the click does nothing, not even ask.
     if (diyTableOf(m_session.working().effectCode()) < 0) return;
-    const std::uint8_t key = m_currentKey;
     if (auto c = m_actions.pickColour()) m_session.setKeyColour(key, *c);
+}
+
+// ---------------------------------------------------------------- what regions show
+
+bool MainWindowModel::regionShown(hit::Region region) const {
+    const RegionRecord& record = regionRecord(region);
+    if (record.when == RegionHit::HelpMenu) return m_helpMenuOpen;
+    const Rect area = record.rect;
+    // An open list or menu covers what lies under it.
+    if (m_effectListOpen && region != hit::EffectBox && area.overlaps(kEffectListRect)) return false;
+    if (m_responseListOpen && region != hit::ResponseBox && area.overlaps(kResponseListRect)) return false;
+    if (m_helpMenuOpen && region != hit::Help && area.overlaps(kHelpMenuRect)) return false;
+    const int code = m_session.working().effectCode();
+    switch (region) {
+        case hit::DirectionTop:
+        case hit::DirectionBottom:
+        case hit::DirectionRight:
+        case hit::DirectionLeft:
+            return directionVisible();
+        case hit::KeymapToggle:
+        case hit::DiyToggle:
+            return isDiyEffect(code) && !directionVisible();
+        case hit::SwatchMulti:
+            return coloursVisible() && code != kEffectStatic;
+        default:
+            if (region >= hit::Swatch0 && region < hit::SwatchMulti) return coloursVisible();
+            return true;
+    }
+}
+
+bool MainWindowModel::regionChecked(hit::Region region) const {
+    const SettingsImage& img = m_session.working();
+    switch (region) {
+        case hit::DirectionTop:
+            return Direction(img.effectDirection()) == Direction::Top;
+        case hit::DirectionBottom:
+            return Direction(img.effectDirection()) == Direction::Bottom;
+        case hit::DirectionRight:
+            return Direction(img.effectDirection()) == Direction::Right;
+        case hit::DirectionLeft:
+            return Direction(img.effectDirection()) == Direction::Left;
+        case hit::KeymapToggle:
+            return !diyEditMode();
+        case hit::DiyToggle:
+            return diyEditMode();
+        case hit::GameModeOn:
+            return img.gameMode() == 1;
+        case hit::GameModeOff:
+            return img.gameMode() != 1;
+        case hit::WinLockOn:
+            return img.winLock() == 1;
+        case hit::WinLockOff:
+            return img.winLock() != 1;
+        default:
+            if (region >= hit::Swatch0 && region <= hit::SwatchMulti)
+                return img.colourMode() == region - hit::Swatch0 + 1;
+            return false;
+    }
+}
+
+std::string MainWindowModel::regionValue(hit::Region region) const {
+    if (region == hit::EffectBox) {
+        const int row = effectRow();
+        return row >= 0 ? std::string(kEffects[static_cast<std::size_t>(row)].name) : std::string();
+    }
+    if (region == hit::ResponseBox)
+        return std::to_string(responseTimeMs(m_session.working().responseTime())) + " ms";
+    return {};
 }
 
 }  // namespace korvex

@@ -1,8 +1,9 @@
 #pragma once
-// What a click or a mouse move on the main window means: the fixed hit regions
-// in their order, the help menu and the two drop-down lists that swallow
-// clicks while open, the panel's edits (through the session's edit API), and
-// the key click. The Qt window forwards mouse input here and draws the state;
+// What the main window means: its regions (kMainRegions), the help menu and
+// the two drop-down lists that swallow presses while open, the panel's edits
+// (through the session's edit API), and the key press. Mouse input arrives in
+// pixels and meets the one hit test here; the keyboard and accessibility
+// tools give the same commands by region. The Qt window draws the state;
 // anything that leaves the state (dialogs, Apply, hiding) is asked of
 // MainWindowActions. Window thread only.
 
@@ -39,6 +40,7 @@ public:
 struct MoveOutcome {
     bool repaint = false;
     bool startDrag = false;  // the press began on the background: move the window
+    bool helpRowChanged = false;  // the help menu row under the mouse changed (the cursor follows)
 };
 
 class MainWindowModel {
@@ -47,9 +49,12 @@ public:
     // only through its edit API.
     MainWindowModel(Session& session, MainWindowActions& actions);
 
-    // Region result under a window point (hit:: values), hit::None for none.
-    static int hitTest(int x, int y, int effectCode);
+    // ------------------------------------------------------------ the edge
+    // The one hit test: the region under a window point, hit::None for none.
+    static hit::Region hitTest(int x, int y, int effectCode);
 
+    // Mouse input in window pixels; each turns the point into a region, a key
+    // or a row and gives the command below.
     void leftButtonDown(int x, int y);
     // Returns true when the window should repaint. Every release may have
     // closed a list or changed the state, so it is always true.
@@ -61,15 +66,35 @@ public:
         m_leftHeld = false;
         m_pressOnBackground = false;
     }
+
+    // ------------------------------------------------------------ commands
+    // A press on a region, as a click on it does: while the help menu or a
+    // list is open the press closes it (a help row acts as it closes).
+    void press(hit::Region region);
+    // A press on key k (KeyLayout's index), as a click on it does.
+    void pressKey(int k);
+    // The effect list's row / the response list's row (0 = 2 ms) chosen; the list closes.
+    void chooseEffect(int row);
+    void chooseResponseTime(int row);
+    void setGameMode(bool on) { m_session.setGameMode(on); }
+    void setWinLock(bool on) { m_session.setWinLock(on); }
+    // The open list's marked row moves by `delta` / the marked row is chosen /
+    // the list closes with nothing chosen. False when no list is open.
+    bool moveInList(int delta);
+    bool chooseInList();
+    bool closeList();
     // Closes the lists and the help menu (end of set-up, end of a reset).
     void closePopups();
 
+    // ------------------------------------------------------------ state
     bool effectListOpen() const { return m_effectListOpen; }
     bool responseListOpen() const { return m_responseListOpen; }
     bool helpMenuOpen() const { return m_helpMenuOpen; }
     bool diyEditMode() const { return m_session.diyEditMode(); }
     void setHelpMenuOpen(bool open) { m_helpMenuOpen = open; }
     int hoveredRow() const { return m_hoveredRow; }
+    // The help menu row that acts under the mouse (0 or 1), -1 none.
+    int helpHoverRow() const { return m_helpHoverRow; }
     int markedEffectRow() const { return m_markedEffectRow; }
     std::uint8_t currentKeyIndex() const { return m_currentKey; }
     void setCurrentKeyIndex(std::uint8_t k) { m_currentKey = k; }
@@ -81,13 +106,21 @@ public:
     // Row of the effect list for the current code, -1 when the code is not listed.
     int effectRow() const;
 
+    // Whether a region is drawn (and so offered to the keyboard and to
+    // accessibility tools) now; an open list or menu covers what lies under it.
+    bool regionShown(hit::Region region) const;
+    // The checked state of a radio region.
+    bool regionChecked(hit::Region region) const;
+    // What a box shows: the effect's name, the response time; empty for others.
+    std::string regionValue(hit::Region region) const;
+
 private:
-    void effectListClick(int x, int y);
-    void responseListClick(int x, int y);
-    void helpMenuClick(int x, int y);
-    void regionAction(int result);
+    void regionAction(hit::Region region);
+    void helpRowAction(int row);
     void swatchClick(int k);
-    void keyClick(int x, int y);
+    void keyClick(std::uint8_t key);
+    // The list row under the keyboard's mark, as the mouse would hover it.
+    void hoverRow(int row);
 
     Session& m_session;
     MainWindowActions& m_actions;
@@ -97,6 +130,7 @@ private:
     bool m_leftHeld = false;
     bool m_pressOnBackground = false;
     int m_hoveredRow = -1;
+    int m_helpHoverRow = -1;
     int m_markedEffectRow = -1;
     std::uint8_t m_currentKey = kNoKey;
     std::uint8_t m_lastHoveredKey = kNoKey;

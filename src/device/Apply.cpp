@@ -51,17 +51,19 @@ std::string checkValues(const SettingsImage& w, const UnitMask& send) {
         if (!effectName(w.effectCode())) {
             std::string known;
             for (const Effect& e : kEffects) known += (known.empty() ? "" : ", ") + std::to_string(e.code);
-            return "effect code " + std::to_string(w.effectCode()) + " is not one the keyboard knows (" + known +
-                   "); nothing was sent";
+            return "effect code " + std::to_string(w.effectCode()) + " is not one the keyboard knows (" +
+                   known + "); nothing was sent";
         }
         if (w.effectSpeed() > kMaxSpeed) return outside("speed", w.effectSpeed(), 0, kMaxSpeed);
-        if (w.effectBrightness() > kMaxBrightness) return outside("brightness", w.effectBrightness(), 0, kMaxBrightness);
+        if (w.effectBrightness() > kMaxBrightness)
+            return outside("brightness", w.effectBrightness(), 0, kMaxBrightness);
         // 0 is what a keyboard holds for effects that never set them.
         if (w.colourMode() > kMultiColour) return outside("colour mode", w.colourMode(), 0, kMultiColour);
         if (w.effectDirection() > Byte(Direction::Bottom))
             return outside("direction", w.effectDirection(), 0, int(Direction::Bottom));
     }
-    if (send.test(unitIndex(RegionId::GameMode)) && w.gameMode() > 1) return outside("game mode", w.gameMode(), 0, 1);
+    if (send.test(unitIndex(RegionId::GameMode)) && w.gameMode() > 1)
+        return outside("game mode", w.gameMode(), 0, 1);
     if (send.test(unitIndex(RegionId::ResponseTime)) &&
         (w.responseTime() < kMinResponseIndex || w.responseTime() > kMaxResponseIndex))
         return outside("response time index", w.responseTime(), kMinResponseIndex, kMaxResponseIndex);
@@ -88,7 +90,8 @@ std::string OperationResult::message() const {
         case OperationStatus::Busy:
             return "The keyboard is busy with another Apply or factory reset; nothing was sent. "
                    "Try again when it has finished.";
-        case OperationStatus::ValueRefused: return "The settings hold a value the keyboard does not know: " + detail + ".";
+        case OperationStatus::ValueRefused:
+            return "The settings hold a value the keyboard does not know: " + detail + ".";
     }
     return {};
 }
@@ -98,7 +101,8 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     working.foldWinLock();
     const UnitMask send = unitsToSend(working, synced, known);
     if (send.none()) return {OperationStatus::NothingToSend};
-    if (std::string bad = checkValues(working, send); !bad.empty()) return {OperationStatus::ValueRefused, bad};
+    if (std::string bad = checkValues(working, send); !bad.empty())
+        return {OperationStatus::ValueRefused, bad};
 
     // Each step starts from a cleared flag; an acknowledgement that arrives
     // before the wait begins is still seen, because the wait tests the flag
@@ -120,14 +124,16 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
             return false;
         }
         // Writes in one step come 20 ms apart; their acknowledgements no further.
-        if (ack.waitBatch(writes, limit, std::chrono::milliseconds(40))) return true;
+        // An acknowledgement that comes after the wait ran out is absorbed:
+        // it must not confirm a later write.
+        if (ack.waitBatch(writes, limit, std::chrono::milliseconds(40), 2 * limit)) return true;
         failure = OperationStatus::NoAcknowledgement;
         return false;
     };
     auto stopped = [&] {
         // Phase 1 dimmed the lights; put back what the keyboard held before
         // giving up, so a failed Apply does not leave it dark.
-        p.writeEffect(synced, 2);
+        ack.sendUnawaited(1, 2 * limit, [&] { return p.writeEffect(synced, 2); });
         return OperationResult{failure, {}};
     };
     announce(effect);
@@ -154,7 +160,8 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     announce(effect);
     // The closing write carries the real brightness; if it does not get
     // through, the keyboard does not hold what the working image says.
-    if (!p.writeEffect(working, 2)) return {OperationStatus::TransferFailed, {}};
+    if (!ack.sendUnawaited(1, 2 * limit, [&] { return p.writeEffect(working, 2); }))
+        return {OperationStatus::TransferFailed, {}};
     synced = working;
     known.set();
     return {OperationStatus::Done, {}};

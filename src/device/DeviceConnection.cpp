@@ -208,7 +208,7 @@ void DeviceConnection::keyboardLost() {
 void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage base) {
     tuneLinkThread();
     KeyboardProtocol p(*channel, m_clock, m_options.dataReadTimeout);
-    p.gameModeOnWrite();
+    m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
     auto report = std::make_shared<ReadReport>();
     report->image = base;
     FirmwareVersion version;
@@ -298,7 +298,7 @@ ReadReport DeviceConnection::ReloadImage() {
     ReadReport r;
     if (!m_command) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    const bool opened = p.gameModeOnWrite();
+    const bool opened = m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
     m_clock.pause(std::chrono::milliseconds(10));
     r.arrived = readAll(p, r.image, false);
     if (!opened) r.arrived.reset();
@@ -309,7 +309,7 @@ ReadReport DeviceConnection::readAgain(const UnitMask& knownBefore) {
     ReadReport r;
     if (canRunSequence().status != OperationStatus::Done) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    p.gameModeOnWrite();
+    m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
     m_clock.pause(std::chrono::milliseconds(10));
     FirmwareVersion version;
     if (p.readVersion(version)) r.version = version;
@@ -337,7 +337,7 @@ DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
             // the keyboard's cue to answer.
             ReadReport r;
             KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-            p.gameModeOnWrite();
+            m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
             m_clock.pause(std::chrono::milliseconds(10));
             r.arrived = readAll(p, r.image, false);
             FirmwareVersion version;
@@ -418,8 +418,11 @@ void CommandSequence::run(const ProgressFn& progress) {
         // The reset's own writes, then every region read back, as one step each.
         const std::size_t steps = 1 + kRegionTable.size();
         if (progress) progress({1, steps, "reset"});
-        bool ok = p.factoryResetSequence();
-        const bool opened = p.gameModeOnWrite();
+        // Nobody waits for these writes' acknowledgements (the reset, two
+        // game-mode writes, the reload's opening write).
+        bool ok = m_ack.sendUnawaited(3, 2 * m_options.ackTimeout, [&] { return p.factoryResetSequence(); });
+        const bool opened =
+            m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
         m_clock.pause(std::chrono::milliseconds(10));
         std::size_t step = 1;
         m_arrived = DeviceConnection::readAll(p, m_working, false, [&](const RegionSpec& r) {

@@ -8,20 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/Layout.h"
+
 namespace korvex::keyeditor {
-
-// Both bounds inclusive, as every button of the skinned windows is tested.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    constexpr int width() const { return right - left + 1; }
-    constexpr int height() const { return bottom - top + 1; }
-    constexpr Rect grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
-};
 
 struct Picture {
     std::string_view file;  // in png/Custom/

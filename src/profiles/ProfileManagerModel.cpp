@@ -40,7 +40,6 @@ void ProfileManagerModel::reload(const std::string& select) {
     ProfileListing listing = m_ops.profileList();
     m_profiles = std::move(listing.profiles);
     m_note = std::move(listing.note);
-    m_problem = std::move(listing.problem);
     m_renaming.reset();
     m_selection.reset();
     if (select.empty()) return;

@@ -29,7 +29,6 @@ namespace korvex {
 struct ProfileListing {
     std::vector<ProfileEntry> profiles;  // in list order, at most six
     std::string note;                    // that more files exist (ProfileStore::listNote), or empty
-    std::string problem;                 // the folder could not be listed: why, for the log; or empty
 };
 
 // What the profile manager asks of whoever owns the profiles and the working
@@ -121,8 +120,6 @@ public:
     std::string note() const;
     // That the folder holds more profile files than the six listed, or empty.
     const std::string& listNote() const { return m_note; }
-    // Why the folder could not be listed the last time (for the log), or empty.
-    const std::string& listProblem() const { return m_problem; }
     // The row being renamed in place, if any.
     std::optional<std::size_t> renaming() const { return m_renaming; }
     // Whether a question is waiting for its answer.
@@ -161,7 +158,6 @@ private:
     std::string m_exportFolder;
     std::vector<ProfileEntry> m_profiles;
     std::string m_note;
-    std::string m_problem;
     std::optional<std::size_t> m_selection;
     std::optional<std::size_t> m_renaming;
     Pending m_pending = Pending::None;

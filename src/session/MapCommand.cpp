@@ -13,8 +13,6 @@ namespace korvex {
 
 namespace {
 
-constexpr std::size_t kFnKey = 100;
-
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -30,7 +28,7 @@ std::string trimmed(std::u16string_view name) {
 
 // Keys the window offers no editor for: the four media keys and Fn.
 bool editable(std::size_t k) {
-    return !(k >= 16 && k <= 19) && k != kFnKey;
+    return k < kKeyCount && KeyLayout[k].role != KeyRole::Media && KeyLayout[k].role != KeyRole::Fn;
 }
 
 std::string keyNameOfIndex(std::size_t k) {
@@ -53,7 +51,8 @@ MapRequest refused(std::string why) {
 
 std::string mapKeyNameOfKey(std::size_t k) {
     if (k >= kKeyCount) return {};
-    return k == kFnKey ? std::string("Fn") : mapKeyName(KeyLayout[k].vkCode);
+    return KeyLayout[k].role == KeyRole::Fn ? std::string(KeyLayout[k].label)
+                                            : mapKeyName(KeyLayout[k].vkCode);
 }
 
 std::string mapActionFor(const SettingsImage& image, const KeyAssignment& r, std::size_t k) {

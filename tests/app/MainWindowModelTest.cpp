@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/KeyboardView.h"
@@ -55,7 +56,7 @@ struct RecordingActions : MainWindowActions {
 
 // The model over a real session on a virtual keyboard that is never started:
 // every edit goes through the session's edit API.
-struct ModelFixture : ::testing::Test {
+struct ModelWorld {
     test::TempDir tmp;
     ManualClock clock;
     VirtualKeyboard keyboard{clock};
@@ -63,9 +64,12 @@ struct ModelFixture : ::testing::Test {
     MessageQueue queue;
     Session session{*backend, clock, queue,
                     SessionFiles{tmp.path() / "keymap.bin", tmp.path() / "MacroDefine.bin"}};
-    const SettingsImage& image = session.working();
     RecordingActions actions;
     MainWindowModel model{session, actions};
+};
+
+struct ModelFixture : ::testing::Test, ModelWorld {
+    const SettingsImage& image = session.working();
 
     // Sets up the working image as a profile would bring it in.
     void set(const std::function<void(SettingsImage&)>& change) {
@@ -79,8 +83,8 @@ struct ModelFixture : ::testing::Test {
         model.leftButtonUp(x, y);
     }
     // Window point inside key k.
-    static PixelPoint keyPoint(int k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+    static Point keyPoint(int k) {
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 };
@@ -156,8 +160,8 @@ TEST(KeyboardViewTest, KeyHitTestUsesTheGeometryAndSkipsWinAndFnWhenEditingKeys)
         EXPECT_EQ(KeyboardView::hitTest(c.x, c.y, c.diy), c.expected);
     }
     // Every key is found at its own centre in DIY mode: no key hides behind an earlier one.
-    for (int k = 0; k < kViewKeyCount; ++k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+    for (int k = 0; k < int(kKeyCount); ++k) {
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         EXPECT_EQ(KeyboardView::hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2, true), k)
             << "key " << k;
     }
@@ -332,7 +336,7 @@ TEST_F(ModelFixture, HelpMenuSwallowsEveryClick) {
     actions.calls.clear();
     click(944, 10);
     click(900, 22 + 25 * 2 + 5);  // the version row does nothing
-    const PixelPoint k = keyPoint(40);
+    const Point k = keyPoint(40);
     click(944, 10);
     click(k.x, k.y);  // a key under the closed menu's click opens no editor
     EXPECT_TRUE(actions.calls.empty());
@@ -343,7 +347,7 @@ TEST_F(ModelFixture, HelpMenuSwallowsEveryClick) {
 }
 
 TEST_F(ModelFixture, KeyClickEditsOrColours) {
-    PixelPoint p = keyPoint(42);  // Q
+    Point p = keyPoint(42);  // Q
     click(p.x, p.y);
     EXPECT_EQ(actions.calls, std::vector<std::string>{"editKey 42"});
     EXPECT_EQ(model.currentKeyIndex(), 42);
@@ -386,7 +390,7 @@ TEST_F(ModelFixture, DraggingOnlyFromTheBackground) {
     EXPECT_FALSE(model.mouseMove(700, 500, true).startDrag);
     model.mouseMove(700, 500, false);
 
-    const PixelPoint k = keyPoint(50);
+    const Point k = keyPoint(50);
     model.leftButtonDown(k.x, k.y);
     EXPECT_FALSE(model.mouseMove(700, 500, true).startDrag);
     model.leftButtonUp(700, 500);
@@ -394,7 +398,7 @@ TEST_F(ModelFixture, DraggingOnlyFromTheBackground) {
 }
 
 TEST_F(ModelFixture, HoverRepaintsOnKeyChangeAndListRows) {
-    const PixelPoint a = keyPoint(10), b = keyPoint(11);
+    const Point a = keyPoint(10), b = keyPoint(11);
     EXPECT_TRUE(model.mouseMove(a.x, a.y, false).repaint);
     EXPECT_FALSE(model.mouseMove(a.x + 1, a.y, false).repaint);
     EXPECT_TRUE(model.mouseMove(b.x, b.y, false).repaint);
@@ -428,7 +432,7 @@ TEST(KeyboardViewTest, DiyOverlayFillsColouredKeysOnly) {
     std::array<Byte, 255> changed{};
     changed[5] = 1;
     image.effectCode() = 52;
-    for (int k = 0; k < kViewKeyCount; ++k)
+    for (int k = 0; k < int(kKeyCount); ++k)
         image.setDiyColour(1, KeyLayout[static_cast<std::size_t>(k)].position, Rgb{200, 10, 10});
     image.setDiyColour(1, KeyLayout[42].position, Rgb{0, 0, 0});  // black: shown unfilled
     image.setDiyColour(0, KeyLayout[43].position, Rgb{5, 5, 5});  // another table
@@ -441,7 +445,7 @@ TEST(KeyboardViewTest, DiyOverlayFillsColouredKeysOnly) {
         EXPECT_EQ(f.label, f.key != 16) << "key " << f.key;
     }
     ASSERT_TRUE(o.outline);
-    const PixelRect r = kKeyGeometry[42].rect;
+    const Rect r = KeyLayout[42].rect;
     EXPECT_EQ(o.outline->left, r.left + 273);
     EXPECT_EQ(o.outline->bottom, r.bottom + 89);
 
@@ -451,4 +455,97 @@ TEST(KeyboardViewTest, DiyOverlayFillsColouredKeysOnly) {
     image.effectCode() = 60;  // past DIY5: no table to read
     o = KeyboardView::overlay(image, changed, true, 42);
     EXPECT_TRUE(o.fills.empty());
+}
+
+namespace {
+
+// Two windows' models over two sessions in the same state: one is driven by
+// mouse clicks, the other by the commands the keyboard and accessibility
+// tools give.
+struct Twin : ModelWorld {
+    Twin(std::uint8_t effect, bool diy, hit::Region opened) {
+        auto i = std::make_unique<SettingsImage>(session.working());
+        i->effectCode() = effect;
+        session.replaceWorking(*i, session.state().workingTable);
+        session.setDiyEditMode(diy);
+        if (opened != hit::None) model.press(opened);
+    }
+    auto state() const {
+        return std::make_tuple(actions.calls, actions.pickerOpened, session.working(), session.diyEditMode(),
+                               model.effectListOpen(), model.responseListOpen(), model.helpMenuOpen(),
+                               model.hoveredRow(), model.markedEffectRow(), model.currentKeyIndex());
+    }
+};
+
+}  // namespace
+
+// Whatever is open and whatever effect is chosen, pressing a region or a key
+// by name does exactly what a click on it does.
+TEST(MainWindowCommands, APressByNameDoesWhatAClickOnItDoes) {
+    struct Setting {
+        std::uint8_t effect;
+        bool diy;
+        hit::Region opened;  // the popup opened first, None for none
+    };
+    const std::vector<Setting> settings{
+        {kEffectWave, false, hit::None},           {kEffectBreathing, false, hit::None},
+        {kEffectStatic, false, hit::None},         {kFirstDiyEffect, false, hit::None},
+        {kFirstDiyEffect, true, hit::None},        {kEffectWave, false, hit::Help},
+        {kEffectBreathing, false, hit::EffectBox}, {kEffectBreathing, false, hit::ResponseBox},
+    };
+    for (const Setting& s : settings) {
+        for (const RegionRecord& r : kMainRegions) {
+            Twin clicked(s.effect, s.diy, s.opened), pressed(s.effect, s.diy, s.opened);
+            // Only what is drawn can be reached by the keyboard or a screen reader.
+            if (!pressed.model.regionShown(r.region)) continue;
+            SCOPED_TRACE(std::to_string(s.effect) + (s.diy ? " diy " : " ") + std::to_string(s.opened) +
+                         " region " + std::string(r.name));
+            const Point c = r.rect.centre();
+            clicked.model.leftButtonDown(c.x, c.y);
+            clicked.model.leftButtonUp(c.x, c.y);
+            pressed.model.press(r.region);
+            EXPECT_EQ(clicked.state(), pressed.state());
+        }
+        for (int k : {0, 16, 42, kWinKeyIndex, kFnKeyIndex, 107}) {
+            Twin clicked(s.effect, s.diy, s.opened), pressed(s.effect, s.diy, s.opened);
+            SCOPED_TRACE(std::to_string(s.effect) + (s.diy ? " diy " : " ") + std::to_string(s.opened) +
+                         " key " + std::to_string(k));
+            const Point c = keyWindowRect(static_cast<std::size_t>(k)).centre();
+            clicked.model.leftButtonDown(c.x, c.y);
+            clicked.model.leftButtonUp(c.x, c.y);
+            pressed.model.pressKey(k);
+            EXPECT_EQ(clicked.state(), pressed.state());
+        }
+    }
+}
+
+// The keyboard's way through an open list: the marked row moves within the
+// list and a choice stores what a click on that row stores.
+TEST(MainWindowCommands, ListsAreWalkedAndChosenByRow) {
+    Twin t(kEffectBreathing, false, hit::EffectBox);
+    EXPECT_TRUE(t.model.moveInList(1));  // from Breathing (row 1) to Wave
+    EXPECT_EQ(t.model.hoveredRow(), 2);
+    for (int i = 0; i < 30; ++i) t.model.moveInList(1);
+    EXPECT_EQ(t.model.hoveredRow(), kEffectListRows - 1);
+    EXPECT_TRUE(t.model.chooseInList());
+    EXPECT_EQ(t.session.working().effectCode(), kEffects.back().code);
+    EXPECT_FALSE(t.model.effectListOpen());
+    EXPECT_FALSE(t.model.moveInList(1));  // nothing open
+    EXPECT_FALSE(t.model.chooseInList());
+
+    t.model.press(hit::ResponseBox);
+    EXPECT_TRUE(t.model.moveInList(-1));
+    for (int i = 0; i < 30; ++i) t.model.moveInList(-1);
+    EXPECT_EQ(t.model.hoveredRow(), 0);
+    EXPECT_TRUE(t.model.chooseInList());
+    EXPECT_EQ(t.session.working().responseTime(), kMinResponseIndex);
+
+    // Closed with nothing marked: what was chosen stays.
+    t.model.press(hit::EffectBox);
+    EXPECT_TRUE(t.model.chooseInList());
+    EXPECT_EQ(t.session.working().effectCode(), kEffects.back().code);
+    t.model.press(hit::ResponseBox);
+    EXPECT_TRUE(t.model.closeList());
+    EXPECT_FALSE(t.model.responseListOpen());
+    EXPECT_FALSE(t.model.closeList());
 }

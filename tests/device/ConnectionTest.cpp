@@ -226,8 +226,12 @@ TEST_F(Connection, LostAcknowledgementsStopApplyAndKeepTheSyncedImage) {
     // keyboard held, so phase 1 does not leave it dark.
     EXPECT_EQ(commandsSent(), (std::vector<std::string>{"08", "08"}));
     EXPECT_EQ(keyboard.memory().effectBrightness(), syncedBefore.effectBrightness());
-    // The keyboard answers again: the next Apply sends everything still different.
+    // The keyboard answers again: the next Apply sends everything still
+    // different, once the acknowledgements of the failed one are given up for
+    // lost (until then one arriving could be theirs, late, and is not taken
+    // for the new writes').
     keyboard.setFaults({});
+    std::this_thread::sleep_for(2 * o.ackTimeout);
     log.clear();
     EXPECT_EQ(apply(*connection).status, OperationStatus::Done);
     EXPECT_EQ(commandsSent().size(), 9u);

@@ -156,9 +156,12 @@ struct Rig {
         // A folder in the file's place: unreadable even to root, and never replaced by a rename.
         if (guard == Guard::KeymapUnreadable) fs::create_directories(data / "keymap.bin" / "inside");
         if (guard == Guard::MacrosUnreadable) fs::create_directories(data / "MacroDefine.bin" / "inside");
-        if (guard != Guard::KeymapUnreadable)
+        if (guard != Guard::KeymapUnreadable) {
             EXPECT_TRUE(writeStateFile(data / "keymap.bin", *image, *table).ok);
-        if (guard != Guard::MacrosUnreadable) EXPECT_TRUE(MacroLibrary().save(data / "MacroDefine.bin").ok);
+        }
+        if (guard != Guard::MacrosUnreadable) {
+            EXPECT_TRUE(MacroLibrary().save(data / "MacroDefine.bin").ok);
+        }
         ConnectionOptions o;
         o.arrivalSettle = 0ms;
         session = std::make_unique<Session>(
@@ -199,7 +202,9 @@ TEST(SessionGuards, EveryWritingUseCaseIsRefusedInOneLineWithNothingWrittenWhoev
                 EXPECT_FALSE(r.message.empty());
                 EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
                 EXPECT_EQ(test::snapshot(rig.tmp.path()), filesBefore);
-                if (guard != Guard::KeymapUnreadable) EXPECT_EQ(rig.session->working(), workingBefore);
+                if (guard != Guard::KeymapUnreadable) {
+                    EXPECT_EQ(rig.session->working(), workingBefore);
+                }
             }
         }
     }

@@ -83,7 +83,7 @@ protected:
     }
 
     static QPoint keyCentre(int k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void clickKey(int k) { QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, keyCentre(k)); }
@@ -253,7 +253,7 @@ TEST_F(KeyEditorWindowTest, CapturedKeysFromNativeCodesAreSavedMarkedAndWritten)
     // The main window marks the key from the highlighted picture.
     const QImage lit = LoadPicture(dlg->pngFolder() + QStringLiteral("kb_hl.png"));
     const QImage frame = dlg->renderFrame();
-    const PixelRect kr = kKeyGeometry[kKeyA].rect;
+    const Rect kr = KeyLayout[kKeyA].rect;
     for (int y = kr.top; y <= kr.bottom; ++y)
         for (int x = kr.left; x <= kr.right; ++x)
             ASSERT_EQ(frame.pixel(x + kKeyboardOrigin.x, y + kKeyboardOrigin.y), lit.pixel(x, y))
@@ -506,7 +506,7 @@ TEST_F(KeyEditorWindowTest, EveryPageIsDrawnFromTheEditorsPictures) {
         // The Save button and the tab mark come from their pictures.
         const QImage save = LoadPicture(folder + QStringLiteral("button-save-normal.png"));
         ASSERT_FALSE(save.isNull());
-        const keyeditor::Rect saveAt = keyeditor::kRegions[keyeditor::SaveButton].rect;
+        const Rect saveAt = keyeditor::kRegions[keyeditor::SaveButton].rect;
         EXPECT_EQ(frame.pixel(saveAt.left + 2, saveAt.top + 20), save.pixel(2, 20));
         const QImage mark = LoadPicture(folder + QStringLiteral("cursor.png"));
         const keyeditor::TextSpot at = keyeditor::kTabMarks[static_cast<std::size_t>(page)];
@@ -561,7 +561,7 @@ TEST_F(KeyEditorWindowTest, AssignmentsMadeInTheWindowReachTheVirtualKeyboard) {
     click(kSave);
     ASSERT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
 
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, uitest::regionCentre(hit::Apply));
     dlg->waitForAction();
     const SettingsImage& held = vk->memory();
     auto entry = [&](int k) { return held.keyMapEntry(KeyLayout[static_cast<std::size_t>(k)].position); };

@@ -46,10 +46,11 @@ namespace {
 using Names = QStringList;
 constexpr Byte VK_LCTRL = 162;
 constexpr unsigned kEvdevLeftCtrl = 29, kEvdevC = 46, kEvdevD = 32, kEvdevF13 = 183;
-const QPoint kMacroManagerButton(100, 350), kApplyButton(950, 620);
+const QPoint kMacroManagerButton = uitest::regionCentre(hit::MacroManager),
+             kApplyButton = uitest::regionCentre(hit::Apply);
 
 QPoint centre(int region) {
-    const PixelRect& r = mw::kRegions[static_cast<std::size_t>(region)].rect;
+    const Rect& r = mw::kRegions[static_cast<std::size_t>(region)].rect;
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
@@ -824,10 +825,8 @@ TEST_F(MacroWindowTest, ARecordedMacroReachesTheKeyboardAndItsKeyFollowsIt) {
               (Bytes{0x01, VK_LCTRL, 40, VK_C, 0x8A, VK_C, 0xFF, VK_LCTRL, 0, 200}));
 
     // Bound to Q in the key editor.
-    QTest::mouseClick(
-        dlg.get(), Qt::LeftButton, {},
-        QPoint((kKeyGeometry[kKeyQ].windowRect().left + kKeyGeometry[kKeyQ].windowRect().right) / 2,
-               (kKeyGeometry[kKeyQ].windowRect().top + kKeyGeometry[kKeyQ].windowRect().bottom) / 2));
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {},
+                      QPoint(keyWindowRect(kKeyQ).centre().x, keyWindowRect(kKeyQ).centre().y));
     ASSERT_TRUE(keyMap->isVisible());
     QTest::mouseClick(keyMap.get(), Qt::LeftButton, {}, QPoint(120, 45));  // the Macro tab
     QListWidget* names = keyMap->macroList();

@@ -146,8 +146,25 @@ protected:
         QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(x, y));
         dlg->waitForAction();
     }
+    // A click at the centre of a region, found through the window's region table.
+    static QPoint centre(hit::Region r) { return uitest::regionCentre(r); }
+    void clickRegion(hit::Region r) { click(centre(r).x(), centre(r).y()); }
+    // The same while an action runs: the click does not wait for it.
+    void clickRegionNow(hit::Region r) { QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, centre(r)); }
+    // A row of the open effect list / response-time list (row 0 = 2 ms).
+    void clickEffectRow(int row) {
+        click(kEffectListRect.left + kEffectListRect.width() / 2,
+              kEffectListRect.top + kListRowHeight * row + 1);
+    }
+    void clickResponseRow(int row) {
+        click(kResponseListRect.left + kResponseListRect.width() / 2,
+              kResponseListRect.top + kListRowHeight * row + 3);
+    }
+    // A click on the window's bare background, on no region and no key.
+    void clickBackground() { click(kBackgroundPoint.x(), kBackgroundPoint.y()); }
+    static constexpr QPoint kBackgroundPoint{600, 520};
     static QPoint keyCentre(int k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     const SettingsImage& working() { return session->state().workingImage; }
@@ -244,7 +261,7 @@ TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
         mem.effectCode() = before == 4 ? 5 : 4;
         vk->setMemory(mem);
         dlg->profileManager = [](QRect) {};
-        click(54, 619);  // Profile
+        clickRegion(hit::Profile);
         EXPECT_EQ(working().effectCode(), before);
         EXPECT_TRUE(prompter.asked.isEmpty());
         // The keyboard comes back: its state is read again, the effect block with it.
@@ -261,17 +278,17 @@ TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
 TEST_F(MainWindowTest, PanelClicksEditTheWorkingImageAndApplySendsThem) {
     start();
     const int acksBefore = vk->acknowledgements();
-    click(100, 427);               // game mode off
-    click(170, 427);               // Win lock on
-    click(100, 480);               // response-time list
-    click(100, 272 + 20 * 9 + 3);  // "20ms"
+    clickRegion(hit::GameModeOff);
+    clickRegion(hit::WinLockOn);
+    clickRegion(hit::ResponseBox);
+    clickResponseRow(9);  // "20ms"
     EXPECT_EQ(working().gameMode(), 0);
     EXPECT_EQ(working().winLock(), 1);
     EXPECT_EQ(working().responseTime(), 10);
     EXPECT_NE(working(), synced());
     EXPECT_FALSE(deviceRegionsEqual(vk->memory(), working()));
 
-    click(950, 620);  // Apply
+    clickRegion(hit::Apply);
     EXPECT_GT(vk->acknowledgements(), acksBefore);
     EXPECT_EQ(working(), synced());
     EXPECT_EQ(vk->memory().gameMode(), 0);
@@ -286,8 +303,8 @@ TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
     o.faults.dropAcks = SimFaults::kAll;
     start(o);
     const SettingsImage before = synced();
-    click(100, 427);
-    click(950, 620);
+    clickRegion(hit::GameModeOff);
+    clickRegion(hit::Apply);
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().startsWith("Apply: "));
     EXPECT_EQ(prompter.warned, prompter.informed);  // a failure: the warning icon
@@ -297,9 +314,9 @@ TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
 
 TEST_F(MainWindowTest, CloseDiscardsEditsAndHides) {
     start();
-    click(100, 427);
+    clickRegion(hit::GameModeOff);
     ASSERT_NE(working(), synced());
-    click(880, 620);  // "Close"
+    clickRegion(hit::Close);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(dlg->ended());
     EXPECT_EQ(working(), synced());
@@ -311,10 +328,10 @@ TEST_F(MainWindowTest, CloseDiscardsEditsAndHides) {
 TEST_F(MainWindowTest, CloseButtonKeepsOnlyWhatTheKeyboardHolds) {
     start();
     QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
-    click(100, 427);
+    clickRegion(hit::GameModeOff);
     session->saveWorking();  // the edit reached the file, as a key edit would
     ASSERT_EQ(fileImage().gameMode(), 0);
-    click(985, 12);
+    clickRegion(hit::CloseButton);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(dlg->ended());
     EXPECT_EQ(fileImage(), synced());
@@ -325,7 +342,7 @@ TEST_F(MainWindowTest, TrayExitEndsWithoutWritingTheFile) {
     QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
     const auto stamp = fs::last_write_time(data() / "keymap.bin");
     const SettingsImage fileBefore = fileImage();
-    click(100, 427);
+    clickRegion(hit::GameModeOff);
     dlg->trayExit();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(fileImage(), fileBefore);
@@ -334,19 +351,19 @@ TEST_F(MainWindowTest, TrayExitEndsWithoutWritingTheFile) {
 
 TEST_F(MainWindowTest, HelpMenuSwallowsTheClickUnderIt) {
     start();
-    click(100, 427);
+    clickRegion(hit::GameModeOff);
     const int acks = vk->acknowledgements();
-    click(944, 10);
+    clickRegion(hit::Help);
     ASSERT_TRUE(dlg->model().helpMenuOpen());
-    click(950, 620);  // Apply, under an open menu
+    clickRegion(hit::Apply);  // under an open menu
     EXPECT_FALSE(dlg->model().helpMenuOpen());
     EXPECT_EQ(vk->acknowledgements(), acks);
     EXPECT_NE(working(), synced());
 
     // Reset confirmed: the keyboard and both copies go back to the factory state.
     prompter.okAnswers = {true};
-    click(944, 10);
-    click(900, 30);
+    clickRegion(hit::Help);
+    clickRegion(hit::HelpReset);
     EXPECT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(deviceRegionsEqual(vk->memory(), VirtualKeyboard::factoryMemory()));
     EXPECT_EQ(working(), synced());
@@ -370,11 +387,11 @@ TEST_F(MainWindowTest, NoKeyboardWithoutTrayStaysReachable) {
     o.tray = false;
     start(o);
     EXPECT_TRUE(dlg->isVisible());
-    click(965, 12);  // minimise
+    clickRegion(hit::Minimise);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(dlg->isMinimized());
     dlg->showNormal();
-    click(880, 620);  // "Close"
+    clickRegion(hit::Close);
     EXPECT_TRUE(dlg->isVisible());
 }
 
@@ -385,14 +402,14 @@ TEST_F(MainWindowTest, ChangedKeysAreDrawnFromTheHighlightedPicture) {
     ASSERT_FALSE(plain.isNull());
     ASSERT_NE(plain, lit);
     auto keyMatches = [&](const QImage& frame, const QImage& source, int k) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
+        const Rect r = KeyLayout[static_cast<std::size_t>(k)].rect;
         for (int y = r.top; y <= r.bottom; ++y)
             for (int x = r.left; x <= r.right; ++x)
                 if (frame.pixel(x + kKeyboardOrigin.x, y + kKeyboardOrigin.y) != source.pixel(x, y))
                     return false;
         return true;
     };
-    QTest::mouseMove(dlg.get(), QPoint(600, 520));  // the mouse on no key
+    QTest::mouseMove(dlg.get(), kBackgroundPoint);  // the mouse on no key
     const SettingsImage original = working();
     edit([](SettingsImage& i, KeyAssignmentTable&) {
         i.setKeyEnabled(KeyLayout[42].position, false);
@@ -416,13 +433,13 @@ TEST_F(MainWindowTest, ChangedKeysAreDrawnFromTheHighlightedPicture) {
 
 TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
     start();
-    click(100, 165);
-    click(100, 173 + 20 * 11);  // DIY1
+    clickRegion(hit::EffectBox);
+    clickEffectRow(11);  // DIY1
     ASSERT_EQ(working().effectCode(), 51);
     ASSERT_TRUE(dlg->model().diyEditMode());
     const Rgb red{200, 20, 20};
     edit([&](SettingsImage& i, KeyAssignmentTable&) {
-        for (int k = 0; k < kViewKeyCount; ++k)
+        for (int k = 0; k < int(kKeyCount); ++k)
             i.setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, red);
         i.setDiyColour(0, KeyLayout[42].position, Rgb{});  // black: not filled
     });
@@ -435,15 +452,15 @@ TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
     EXPECT_EQ(working().diyColour(0, KeyLayout[43].position), (Rgb{10, 220, 30}));
     EXPECT_EQ(working().diyTable(0)[4 * KeyLayout[43].position], 0);
 
-    QTest::mouseMove(dlg.get(), QPoint(600, 520));
+    QTest::mouseMove(dlg.get(), kBackgroundPoint);
     const QImage frame = dlg->renderFrame();
     const QImage plain = LoadPicture(dlg->pngFolder() + "kb_BK.png");
     auto at = [&](int k, int dx, int dy) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].windowRect();
+        const Rect r = keyWindowRect(static_cast<std::size_t>(k));
         return frame.pixel(r.left + dx, r.top + dy);
     };
     auto plainAt = [&](int k, int dx, int dy) {
-        const PixelRect r = kKeyGeometry[static_cast<std::size_t>(k)].rect;
+        const Rect r = KeyLayout[static_cast<std::size_t>(k)].rect;
         return plain.pixel(r.left + dx, r.top + dy);
     };
     EXPECT_EQ(at(0, 1, 1), qRgb(200, 20, 20));
@@ -451,14 +468,14 @@ TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
     EXPECT_EQ(at(42, 1, 1), plainAt(42, 1, 1));
     for (int k : {17, 18, 19}) EXPECT_EQ(at(k, 1, 1), plainAt(k, 1, 1)) << k;
     // Key 16 is filled and carries no label: every pixel is the fill.
-    const PixelRect r16 = kKeyGeometry[16].windowRect();
+    const Rect r16 = keyWindowRect(16);
     bool uniform = true;
     for (int y = r16.top; y <= r16.bottom; ++y)
         for (int x = r16.left; x <= r16.right; ++x)
             uniform = uniform && frame.pixel(x, y) == qRgb(200, 20, 20);
     EXPECT_TRUE(uniform);
     // Esc carries its label in the inverse colour.
-    const PixelRect r0 = kKeyGeometry[0].windowRect();
+    const Rect r0 = keyWindowRect(0);
     bool labelled = false;
     for (int y = r0.top; y <= r0.bottom; ++y)
         for (int x = r0.left; x <= r0.right; ++x)
@@ -468,7 +485,7 @@ TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
     // "Keymap" switches back to key editing: a click now opens the editor hand-over.
     int edited = -1;
     dlg->keyEditor = [&](int k) { edited = k; };
-    click(35, 207);
+    clickRegion(hit::KeymapToggle);
     EXPECT_FALSE(dlg->model().diyEditMode());
     click(q.x(), q.y());
     EXPECT_EQ(edited, 43);
@@ -476,8 +493,8 @@ TEST_F(MainWindowTest, DiyViewFillsColouredKeys) {
 
 TEST_F(MainWindowTest, SliderClicksStoreIntoTheImage) {
     start();
-    click(100, 165);
-    click(100, 173 + 20 * 1);  // Breathing: has a speed
+    clickRegion(hit::EffectBox);
+    clickEffectRow(1);  // Breathing: has a speed
     CBitSlider* speed = dlg->speedSlider();
     ASSERT_TRUE(speed->isVisible());
     const int left = speed->channelRect().left();
@@ -503,7 +520,7 @@ TEST_F(MainWindowTest, DraggingTheBackgroundMovesTheWindow) {
     start();
     dlg->move(100, 100);
     const QPoint before = dlg->pos();
-    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, QPoint(600, 520));
+    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, kBackgroundPoint);
     QMouseEvent move(QEvent::MouseMove, QPointF(640, 540), dlg->mapToGlobal(QPointF(640, 540)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(dlg.get(), &move);
@@ -515,7 +532,7 @@ TEST_F(MainWindowTest, DraggingTheBackgroundMovesTheWindow) {
 
     // From a button: no drag.
     const QPoint at = dlg->pos();
-    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, QPoint(100, 350));
+    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, centre(hit::MacroManager));
     QMouseEvent move3(QEvent::MouseMove, QPointF(600, 520), dlg->mapToGlobal(QPointF(600, 520)), Qt::NoButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(dlg.get(), &move3);
@@ -541,9 +558,9 @@ TEST_F(MainWindowTest, UnsavableKeymapIsReportedOncePerRun) {
         return n;
     };
     EXPECT_EQ(reports(), 1);
-    click(100, 427);
-    click(950, 620);  // Apply succeeds on the keyboard, the file still cannot be written
-    click(889, 620);  // Close: the edits are thrown away and the file is written again, in vain
+    clickRegion(hit::GameModeOff);
+    clickRegion(hit::Apply);  // succeeds on the keyboard, the file still cannot be written
+    clickRegion(hit::Close);  // the edits are thrown away and the file is written again, in vain
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(working(), synced());
 }
@@ -584,7 +601,7 @@ TEST_F(MainWindowTest, FailedNotificationRegistrationIsReportedAndTheWindowWorks
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_EQ(prompter.informed.front(),
               QStringLiteral("Korvex: Cannot register for Wdm2 class device notification"));
-    click(100, 427);
+    clickRegion(hit::GameModeOff);
     EXPECT_EQ(working().gameMode(), 0);
 }
 
@@ -596,7 +613,7 @@ TEST_F(MainWindowTest, MacroManagerButtonOpensTheManager) {
         ++opened;
         return true;
     };
-    click(100, 350);
+    clickRegion(hit::MacroManager);
     EXPECT_EQ(opened, 1);
     // The manager hands its macros over through the session itself (see
     // MacroWindowTest); the button adds nothing of its own.
@@ -615,9 +632,9 @@ TEST_F(MainWindowTest, DeletedButtonPictureDisappearsButStillReacts) {
     EXPECT_EQ(dlg->renderFrame().pixel(at), button.pixel(at - QPoint(924, 605)));
     ASSERT_TRUE(QFile::remove(dlg->pngFolder() + "button-save-normal.png"));
     EXPECT_EQ(dlg->renderFrame().pixel(at), main.pixel(at));
-    click(100, 427);
+    clickRegion(hit::GameModeOff);
     const int acks = vk->acknowledgements();
-    click(950, 620);
+    clickRegion(hit::Apply);
     EXPECT_GT(vk->acknowledgements(), acks);
     EXPECT_EQ(working(), synced());
 }
@@ -633,7 +650,7 @@ TEST_F(MainWindowTest, ProfileHandOverRereadsWithoutTheVersionQuestion) {
         session->setBrightness(7);  // a profile loaded into the working image
     };
     QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-    click(50, 620);
+    clickRegion(hit::Profile);
     ASSERT_EQ(reads.count(), 1);  // handled before the click returns: no paint in between
     EXPECT_EQ(reads.front().front().toInt(), 1);
     EXPECT_EQ(placement.size(), dlg->frameGeometry().size());
@@ -643,8 +660,8 @@ TEST_F(MainWindowTest, ProfileHandOverRereadsWithoutTheVersionQuestion) {
 
 TEST_F(MainWindowTest, MissingUpdaterIsReported) {
     start();
-    click(944, 10);
-    click(900, 22 + 25 + 5);  // "Update Firmware"
+    clickRegion(hit::Help);
+    clickRegion(hit::HelpUpdateFirmware);
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().contains("Korvex_Update.exe"));
 }
@@ -673,8 +690,8 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheFileValuesSurviveTheFirstPaint) {
 
 TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
     start();
-    click(100, 165);
-    click(100, 173 + 20 * 11);  // DIY1
+    clickRegion(hit::EffectBox);
+    clickEffectRow(11);  // DIY1
     ASSERT_TRUE(dlg->model().diyEditMode());
     session->setDiyEditMode(true);
     edit([](SettingsImage& i, KeyAssignmentTable&) { i.effectCode() = 3; });  // a profile brought Wave
@@ -832,17 +849,17 @@ TEST_F(MainWindowTest, PaintingChangesNoStateAndNoFile) {
             session->setDiyEditMode(diy && isDiyEffect(e.code));
             const std::string what = std::string(e.name) + (diy ? " colouring" : "");
             paintAndCompare(what);
-            click(100, 165);  // the effect list opens
+            clickRegion(hit::EffectBox);  // the effect list opens
             paintAndCompare(what + ", effect list open");
-            click(600, 520);  // closes it
-            click(100, 480);  // the response-time list
+            clickBackground();              // closes it
+            clickRegion(hit::ResponseBox);  // the response-time list
             paintAndCompare(what + ", response list open");
-            click(600, 520);
+            clickBackground();
         }
     }
-    click(944, 10);  // the help menu
+    clickRegion(hit::Help);  // the help menu
     paintAndCompare("help menu open");
-    click(600, 520);
+    clickBackground();
 }
 
 // Unplugged part-way through the start-up read: the window says so, Apply says
@@ -865,11 +882,11 @@ TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
     start(o);
     EXPECT_FALSE(session->linkStatus().commandOpen);
     EXPECT_EQ(session->linkStatus().lastRead, DeviceConnection::ReadOutcome::KeyboardLost);
-    click(934, 612);  // Apply
+    clickRegion(hit::Apply);
     ASSERT_FALSE(prompter.informed.empty());
     EXPECT_TRUE(prompter.informed.back().contains("not connected")) << prompter.informed.back().toStdString();
 
-    click(985, 12);  // the close button: keymap.bin keeps what the keyboard is known to hold
+    clickRegion(hit::CloseButton);  // the close button: keymap.bin keeps what the keyboard is known to hold
     const SettingsImage saved = fileImage();
     for (std::size_t i = 0; i < kImageSize; ++i)
         ASSERT_TRUE(saved[i] == inFile[i] || saved[i] == onKeyboard[i]) << "byte " << i << " was invented";
@@ -886,7 +903,7 @@ TEST_F(MainWindowTest, AnIncompleteReadIsOfferedAgainFromTheStatusLine) {
     ASSERT_EQ(session->linkStatus().lastRead, DeviceConnection::ReadOutcome::Incomplete);
     EXPECT_TRUE(session->linkStatus().commandOpen);
     EXPECT_FALSE(session->state().known.all());
-    click(300, 425);
+    click(300, 425);  // the offer under the status line
     EXPECT_EQ(session->linkStatus().lastRead, DeviceConnection::ReadOutcome::Complete);
     EXPECT_TRUE(session->state().known.all());
     EXPECT_EQ(working(), synced());
@@ -962,7 +979,7 @@ TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeeps
     EXPECT_EQ(working().effectCode(), 6);  // the window's own state took it
     EXPECT_EQ(vk->memory().effectCode(), 6);
 
-    click(985, 12);  // the close button: keymap.bin from what the keyboard holds
+    clickRegion(hit::CloseButton);  // the close button: keymap.bin from what the keyboard holds
     EXPECT_EQ(vk->memory().effectBrightness(), 11);
     EXPECT_EQ(fileImage().effectCode(), 6);
     EXPECT_EQ(fileImage().effectBrightness(), 11);
@@ -1005,13 +1022,13 @@ TEST_F(MainWindowTest, ApplyRunsBesideTheWindowThatKeepsPaintingAndRefusesASecon
     const SettingsImage wanted = working();
     PaintCounter counter(dlg.get());
 
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    clickRegionNow(hit::Apply);
     ASSERT_TRUE(dlg->actionRunning());
     QTRY_VERIFY_WITH_TIMEOUT(dlg->actionProgress().step >= 3, 10000);
     const SequenceProgress seen = dlg->actionProgress();
     EXPECT_GT(seen.steps, seen.step);
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply again
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(170, 427));  // Win lock on: an edit
+    clickRegionNow(hit::Apply);      // again
+    clickRegionNow(hit::WinLockOn);  // an edit
     EXPECT_EQ(dlg->refusedWhileBusy(), 2);
     EXPECT_EQ(working(), wanted);
     const QImage during = dlg->renderFrame();
@@ -1023,7 +1040,7 @@ TEST_F(MainWindowTest, ApplyRunsBesideTheWindowThatKeepsPaintingAndRefusesASecon
     EXPECT_EQ(synced(), working());
     EXPECT_EQ(fileImage(), working());
     EXPECT_NE(during, dlg->renderFrame()) << "the progress shows while it runs, and goes";
-    click(170, 427);  // edits are taken again
+    clickRegion(hit::WinLockOn);  // edits are taken again
     EXPECT_EQ(working().winLock(), 1);
 }
 
@@ -1048,7 +1065,7 @@ TEST_F(MainWindowTest, AHandedOverCommandWaitsForTheWindowsApply) {
         for (std::size_t k = 0; k < kDiyTableCount; ++k) img.setDiyColour(k, 5, {1, 2, Byte(k)});
         img.effectBrightness() = 33;
     });
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    clickRegionNow(hit::Apply);
     ASSERT_TRUE(dlg->actionRunning());
     std::atomic<int> status{-1};
     std::string err;
@@ -1396,10 +1413,10 @@ TEST_F(MainWindowTest, TheCloseButtonDuringAnApplyWaitsForIt) {
     StartOptions o;
     o.faults.ackDelay = std::chrono::milliseconds(10);
     start(o);
-    click(170, 427);                                                     // Win lock on
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(950, 620));  // Apply
+    clickRegion(hit::WinLockOn);
+    clickRegionNow(hit::Apply);
     ASSERT_TRUE(dlg->actionRunning());
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(985, 12));  // the close button
+    clickRegionNow(hit::CloseButton);
     EXPECT_FALSE(dlg->actionRunning());
     EXPECT_TRUE(dlg->ended());
     EXPECT_EQ(fileImage().winLock(), 1);
@@ -1418,11 +1435,11 @@ TEST_F(MainWindowTest, DiyLabelsFitTheirKeysInTheFontTheyAreDrawnIn) {
     QFont legendFont(QStringLiteral("Arial"));
     legendFont.setPixelSize(kLegendPixelSize);
     const QFontMetricsF lm(legendFont);
-    for (int k = 0; k < kViewKeyCount; ++k) {
+    for (int k = 0; k < int(kKeyCount); ++k) {
         SCOPED_TRACE(k);
-        const KeyGeometry& g = kKeyGeometry[static_cast<std::size_t>(k)];
+        const PhysicalKey& g = KeyLayout[static_cast<std::size_t>(k)];
         const KeyLegendLayout l = diyLabelLayout(k);
-        if (!g.hasLabel) {
+        if (!g.hasLabel()) {
             EXPECT_TRUE(l.text.empty());
             continue;
         }
@@ -1450,7 +1467,7 @@ TEST_F(MainWindowTest, DiyLabelsFitTheirKeysInTheFontTheyAreDrawnIn) {
     }
     // The keys the first users found spilling now take their short form.
     for (int k : {62, 15, 36, 57, 35, 104, 105})
-        EXPECT_EQ(diyLabelLayout(k).text, kKeyGeometry[k].shortLabel) << k;
+        EXPECT_EQ(diyLabelLayout(k).text, KeyLayout[k].shortLabel) << k;
 }
 
 TEST_F(MainWindowTest, DiyLabelInkStandsOutFromEveryKeyColour) {
@@ -1484,13 +1501,13 @@ TEST_F(MainWindowTest, DiyLabelInkStandsOutFromEveryKeyColour) {
 
 TEST_F(MainWindowTest, DiyLabelsStayInsideTheirKeysOnScreen) {
     start();
-    click(100, 165);
-    click(100, 173 + 20 * 11);  // DIY1
+    clickRegion(hit::EffectBox);
+    clickEffectRow(11);  // DIY1
     ASSERT_TRUE(dlg->model().diyEditMode());
-    QTest::mouseMove(dlg.get(), QPoint(600, 520));
+    QTest::mouseMove(dlg.get(), kBackgroundPoint);
     auto paintAll = [&](Rgb c) {
         edit([&](SettingsImage& i, KeyAssignmentTable&) {
-            for (int k = 0; k < kViewKeyCount; ++k)
+            for (int k = 0; k < int(kKeyCount); ++k)
                 i.setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, c);
         });
         return dlg->renderFrame();
@@ -1505,7 +1522,7 @@ TEST_F(MainWindowTest, DiyLabelsStayInsideTheirKeysOnScreen) {
         for (int y = kKeyboardOrigin.y; y < kKeyboardOrigin.y + kKeyboardPictureHeight; ++y)
             for (int x = kKeyboardOrigin.x; x < kKeyboardOrigin.x + kKeyboardPictureWidth; ++x) {
                 bool onKey = false;
-                for (const KeyGeometry& g : kKeyGeometry) onKey = onKey || g.windowRect().contains(x, y);
+                for (std::size_t k = 0; k < kKeyCount; ++k) onKey = onKey || keyWindowRect(k).contains(x, y);
                 if (!onKey && lit.pixel(x, y) != none.pixel(x, y)) ++spilled;
                 const int grey = qGray(lit.pixel(x, y));
                 if (onKey && (white ? grey - fillGrey : fillGrey - grey) > 60) ++inked;
@@ -1519,7 +1536,7 @@ TEST_F(MainWindowTest, AtScaleTwoTheFrameIsDrawnFromTheDoubleSizePictures) {
     StartOptions o;
     o.copyPictures = true;
     start(o);
-    QTest::mouseMove(dlg.get(), QPoint(600, 520));
+    QTest::mouseMove(dlg.get(), kBackgroundPoint);
     const QImage frame = dlg->renderFrame(2.0);
     ASSERT_EQ(frame.size(), QSize(2 * kMainWidth, 2 * kMainHeight));
     EXPECT_EQ(frame.devicePixelRatio(), 2.0);
@@ -1583,21 +1600,19 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
     };
     // Every hit region that acts or says something, under its name and role.
     int listed = 0;
-    for (const HitRegion& h : kHitRegions) {
-        if (h.result == hit::Unused15) continue;
-        const auto info = std::find_if(regionInfos().begin(), regionInfos().end(),
-                                       [&](const RegionInfo& i) { return i.result == h.result; });
-        ASSERT_NE(info, regionInfos().end()) << h.result;
-        EXPECT_TRUE(accessibleNames(window, roles.at(info->role)).contains(QString::fromUtf8(info->name)))
-            << info->name;
+    for (const RegionRecord& r : kMainRegions) {
+        if (r.region == hit::Unused15) continue;
+        const QString name = QString::fromUtf8(r.name.data(), qsizetype(r.name.size()));
+        ASSERT_FALSE(name.isEmpty()) << r.region;
+        EXPECT_TRUE(accessibleNames(window, roles.at(r.role)).contains(name)) << r.name;
         ++listed;
     }
-    EXPECT_EQ(listed, int(kHitRegions.size()) - 1);
+    EXPECT_EQ(listed, int(kMainRegions.size()) - 1);
     for (const char* row : {"Reset", "Update Firmware"})
         EXPECT_TRUE(accessibleNames(window, QAccessible::Button).contains(row)) << row;
     // Every key, and the sliders.
     const QStringList buttons = accessibleNames(window, QAccessible::Button);
-    for (int k = 0; k < kViewKeyCount; ++k) EXPECT_TRUE(buttons.contains(keyAccessibleName(k))) << k;
+    for (int k = 0; k < int(kKeyCount); ++k) EXPECT_TRUE(buttons.contains(keyAccessibleName(k))) << k;
     const QStringList sliders = accessibleNames(window, QAccessible::Slider);
     EXPECT_EQ(sliders, (QStringList{"Brightness", "Speed", "Report Rate"}));
     for (const QString& n : buttons + accessibleNames(window, QAccessible::RadioButton))
@@ -1631,8 +1646,8 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
 
 TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) {
     start();
-    click(100, 165);
-    click(100, 173 + 20 * 1);  // Breathing: colours and speed, no direction
+    clickRegion(hit::EffectBox);
+    clickEffectRow(1);  // Breathing: colours and speed, no direction
     dlg->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     dlg->setFocus(Qt::OtherFocusReason);

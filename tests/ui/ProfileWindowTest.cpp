@@ -125,7 +125,7 @@ protected:
     void clickWindow(int x, int y) { QTest::mouseClick(configure.get(), Qt::LeftButton, {}, QPoint(x, y)); }
     // A click in the middle of a region's area, through the window's hit test.
     void clickRegion(ProfileRegion region) {
-        const PixelRect r = configure::areaOf(region);
+        const Rect r = configure::areaOf(region);
         clickWindow((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     QAction* menuAction(int id) const {
@@ -290,8 +290,8 @@ TEST_F(ProfileWindowTest, NewHoldsTheWorkingStateAndTheButtonsHitTheirAreas) {
     clickRegion(ProfileRegion::Delete);  // with one listed
     EXPECT_EQ(prompter.informed, QStringList{"Profile: Please keep a profile\n"});
     // Just outside the areas: nothing.
-    const PixelRect newArea = configure::areaOf(ProfileRegion::New);
-    const PixelRect deleteArea = configure::areaOf(ProfileRegion::Delete);
+    const Rect newArea = configure::areaOf(ProfileRegion::New);
+    const Rect deleteArea = configure::areaOf(ProfileRegion::Delete);
     clickWindow(newArea.left - 1, (newArea.top + newArea.bottom) / 2);
     clickWindow(deleteArea.right + 1, (deleteArea.top + deleteArea.bottom) / 2);
     EXPECT_EQ(list()->count(), 1);
@@ -486,7 +486,7 @@ TEST_F(ProfileWindowTest, AfterTheManagerClosesTheMainWindowShowsTheLoadedProfil
         command(CConfigureDlg::kLoadCommand);
         clickRegion(ProfileRegion::Close);
     });
-    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(50, 620));  // Profile
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, uitest::regionCentre(hit::Profile));
     EXPECT_FALSE(configure->isVisible());
     ASSERT_EQ(reads.count(), 1);
     EXPECT_EQ(reads.front().front().toInt(), 1);

@@ -4,15 +4,23 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <vector>
 #include <optional>
+#include <vector>
 
+#include "app/Geometry.h"
 #include "app/Prompter.h"
 
 namespace korvex::uitest {
+
+// The centre of a main-window region, found through the window's region table.
+inline QPoint regionCentre(hit::Region r) {
+    const Point c = regionRecord(r).rect.centre();
+    return {c.x, c.y};
+}
 
 inline void ensureQApplication() {
     if (QApplication::instance()) return;

@@ -31,7 +31,7 @@ QColor backgroundAt(int x, int y) {
     return qc(palette::WindowBottom);
 }
 
-QImage onBackground(const PictureSpec& picture, PixelPoint at) {
+QImage onBackground(const PictureSpec& picture, Point at) {
     return artgen::canvasOver(picture.width, picture.height, at.x, at.y, backgroundAt);
 }
 
@@ -40,7 +40,7 @@ void prepare(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-QRectF inner(const PixelRect& r, double by) {
+QRectF inner(const Rect& r, double by) {
     return QRectF(r.left - by + 0.5, r.top - by + 0.5, r.width() + 2 * by - 1, r.height() + 2 * by - 1);
 }
 
@@ -77,7 +77,7 @@ QImage background() {
     return img;
 }
 
-QImage recordButton(const Region& r, bool over) {
+QImage recordButton(const macrowin::Region& r, bool over) {
     const PictureSpec& pic = over ? r.state1 : r.state0;
     QImage img = onBackground(pic, {r.rect.left, r.rect.top});
     QPainter p(&img);
@@ -91,7 +91,7 @@ QImage recordButton(const Region& r, bool over) {
     return img;
 }
 
-QImage checkBox(const Region& r, bool ticked) {
+QImage checkBox(const macrowin::Region& r, bool ticked) {
     const PictureSpec& pic = ticked ? r.state1 : r.state0;
     QImage img = onBackground(pic, {r.rect.left, r.rect.top});
     QPainter p(&img);
@@ -111,7 +111,7 @@ QImage checkBox(const Region& r, bool ticked) {
     return img;
 }
 
-QImage button(const Region& r, bool over) {
+QImage button(const macrowin::Region& r, bool over) {
     const PictureSpec& pic = over ? r.state1 : r.state0;
     QImage img = onBackground(pic, {r.rect.left, r.rect.top});
     QPainter p(&img);
@@ -141,13 +141,13 @@ bool drawMacroManagerArt(const QString& pngRoot) {
     };
     save(background(), kBackground);
     // Pictures shared by several regions are drawn once, at the first of them.
-    const Region& record = kRegions[region::Record];
+    const macrowin::Region& record = kRegions[region::Record];
     save(recordButton(record, false), record.state0);
     save(recordButton(record, true), record.state1);
-    const Region& box = kRegions[region::RecordDelay];
+    const macrowin::Region& box = kRegions[region::RecordDelay];
     save(checkBox(box, false), box.state0);
     save(checkBox(box, true), box.state1);
-    const Region& newButton = kRegions[region::New];
+    const macrowin::Region& newButton = kRegions[region::New];
     save(button(newButton, false), newButton.state0);
     save(button(newButton, true), newButton.state1);
     return ok;

@@ -47,7 +47,7 @@ QColor mix(QColor a, QColor b, double t) {
 
 constexpr int kTitleBottom = 34;
 constexpr int kBottomBarTop = 592;
-constexpr PixelRect kPanelBackdrop{12, 104, 268, 580};
+constexpr Rect kPanelBackdrop{12, 104, 268, 580};
 
 // What the main picture shows at a window point, before any control is drawn.
 QColor windowBackground(int x, int y) {
@@ -158,7 +158,7 @@ QString qs(std::string_view s) {
 }
 
 void drawKeycap(QPainter& p, int k, bool lit) {
-    const auto& g = kKeyGeometry[std::size_t(k)];
+    const auto& g = KeyLayout[std::size_t(k)];
     const QRectF r(g.rect.left, g.rect.top, g.rect.width(), g.rect.height());
     const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
@@ -280,7 +280,7 @@ QImage keyboard(bool lit) {
         p.drawText(QPointF(x + 5, 88),
                    i == 0 ? QStringLiteral("N") : (i == 1 ? QStringLiteral("C") : QStringLiteral("S")));
     }
-    for (int k = 0; k < kViewKeyCount; ++k) drawKeycap(p, k, lit);
+    for (int k = 0; k < int(kKeyCount); ++k) drawKeycap(p, k, lit);
     return img;
 }
 

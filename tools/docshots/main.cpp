@@ -75,11 +75,11 @@ int main(int argc, char** argv) {
     // DIY1 as the keyboard holds it, then every key in a light colour, the mouse on G.
     click(100, 165);
     click(100, 173 + 20 * 11);
-    const PixelRect g = kKeyGeometry[67].windowRect();
+    const Rect g = keyWindowRect(67);
     QTest::mouseMove(&dlg, QPoint((g.left + g.right) / 2, (g.top + g.bottom) / 2));
     shoot(QStringLiteral("diy-default"));
     auto image = std::make_unique<SettingsImage>(session.working());
-    for (int k = 0; k < kViewKeyCount; ++k)
+    for (int k = 0; k < int(kKeyCount); ++k)
         image->setDiyColour(0, KeyLayout[static_cast<std::size_t>(k)].position, Rgb{250, 226, 120});
     session.replaceWorking(*image, session.state().workingTable);
     shoot(QStringLiteral("diy-light"));

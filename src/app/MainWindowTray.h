@@ -1,0 +1,58 @@
+#pragma once
+// The main window's tray icon and its menu: the profiles of the profile
+// folder (a choice loads and applies one), "Start with the session" and
+// "Exit". What a choice does is the window's; this only offers them.
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QSystemTrayIcon>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace korvex {
+
+class Prompter;
+
+// A checkable "Start with the session" entry in `menu`: ticked while the XDG
+// autostart entry is on; choosing it writes or removes that entry.
+void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter);
+
+// The window's own menu (right click): "About", "Start with the session".
+void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at);
+
+class MainWindowTray : public QObject {
+public:
+    struct Choices {
+        std::function<void()> show;  // the icon double-clicked (or clicked, where trays only say that)
+        std::function<void(const std::string& name)> profile;
+        std::function<void()> exit;
+    };
+
+    // Shows the icon at once.
+    MainWindowTray(QWidget* window, Prompter& prompter, std::filesystem::path profileFolder, Choices choices);
+
+    QMenu* menu() const { return m_menu; }
+    QString toolTip() const { return m_icon->toolTip(); }
+    void hide() { m_icon->hide(); }
+    void showMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
+                     int msecs) {
+        m_icon->showMessage(title, text, icon, msecs);
+    }
+    // The menu's profile entries, from the folder as it is now.
+    void fillProfileMenu();
+
+private:
+    QSystemTrayIcon* m_icon;
+    QMenu* m_menu;
+    std::filesystem::path m_profileFolder;
+    Choices m_choices;
+    QList<QAction*> m_profileActions;
+};
+
+}  // namespace korvex

@@ -1,0 +1,42 @@
+#pragma once
+// The plain geometry every window's layout table is written in: points,
+// rectangles and drawn labels, in layout pixels. Standard library only, so
+// the core's tables (the keys), the windows' tables and the tools share one
+// set of types.
+
+#include <string_view>
+
+namespace korvex {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// Both bounds inclusive, as every button of the skinned windows is tested.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    constexpr int width() const { return right - left + 1; }
+    constexpr int height() const { return bottom - top + 1; }
+    constexpr Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr Rect moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    constexpr Rect grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    constexpr bool overlaps(const Rect& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+};
+
+// A text drawn at a fixed place in the shared label style: its top-left
+// corner and its character cell height.
+struct Label {
+    std::string_view text;
+    Point at;
+    int height = 0;
+};
+
+}  // namespace korvex
