@@ -24,6 +24,8 @@ for f in build/fuzz/fuzz/fuzz_*; do
     fuzz_profile) max_len=206921 ;;
     # the keyboard's answers to a full read, with a byte per read that picks a timeout
     fuzz_reports) max_len=65536 ;;
+    # one request line to the control socket, as long as the window takes
+    fuzz_control_request) max_len=65536 ;;
     *) max_len=4096 ;;
   esac
   corpus=build/fuzz/corpus/$name

@@ -253,7 +253,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     }
 
     endOnTerminationSignals(dlg);
-    ControlServer control(core, *backend, paths);
+    ControlServer control(core, *backend, clock);
     {
         std::string error;
         const std::filesystem::path folder = controlFolder(error);

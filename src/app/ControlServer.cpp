@@ -1,113 +1,259 @@
 #include "app/ControlServer.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QLocalSocket>
-#include <sstream>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
-#include "session/Session.h"
-
+#include "device/DeviceConnection.h"
 #include "session/ControlChannel.h"
+#include "session/Session.h"
 
 namespace korvex {
 
-namespace {
-// A request is one line of arguments; anything longer is not korvexctl's.
-constexpr qint64 kMaxRequest = 64 * 1024;
-}  // namespace
+struct ControlServer::Connection {
+    QLocalSocket* socket = nullptr;  // owned by the server (deleteLater)
+    QTimer* idle = nullptr;          // a child of the socket
+    bool inFlight = false;           // a request was handed over and is not answered yet
+    bool waiting = false;            // a whole request waits for an action to end
+    bool closing = false;            // answered with a last error; nothing more is read
+};
 
-ControlServer::ControlServer(Session& session, HidBackend& backend, AppPaths paths, QObject* parent)
-    : QObject(parent), m_session(session), m_backend(backend), m_paths(std::move(paths)) {
-    connect(&m_server, &QLocalServer::newConnection, this, &ControlServer::accept);
+ControlServer::ControlServer(Session& session, HidBackend& backend, Clock& clock, QObject* parent,
+                             std::function<bool(int)> peerAllowed)
+    : QObject(parent),
+      m_session(session),
+      m_backend(backend),
+      m_clock(clock),
+      m_peerAllowed(peerAllowed ? std::move(peerAllowed) : std::function<bool(int)>(peerIsSameUser)),
+      m_handler(*this) {
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (m_notifier) m_notifier->setEnabled(true);
+        accept();
+    });
     // Every action ends with a change notice; queued, so a request is not
     // served from inside the notice.
     QPointer<ControlServer> self(this);
     m_session.subscribe([self](ChangeSet) {
-        if (self && !self->m_waiting.isEmpty())
-            QMetaObject::invokeMethod(self, [self] { if (self) self->resume(); }, Qt::QueuedConnection);
+        if (self)
+            QMetaObject::invokeMethod(
+                self,
+                [self] {
+                    if (self) self->resume();
+                },
+                Qt::QueuedConnection);
     });
+    // The end of an action a request started answers that request.
+    m_session.subscribeNotices([self](const Notice& n) {
+        const auto* finished = std::get_if<notice::ActionFinished>(&n);
+        if (!self || !finished || !self->m_actionDone) return;
+        std::exchange(self->m_actionDone, nullptr)(finished->result);
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                if (self) self->resume();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+ControlServer::~ControlServer() {
+    delete m_notifier;
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        ::unlink(m_socket.c_str());
+    }
+    for (auto& c : m_connections) {
+        c->socket->disconnect(this);
+        c->socket->abort();
+    }
+    m_connections.clear();
+    // An Apply a request started is taken in before the server goes; its answer goes nowhere.
+    if (m_actionDone) m_session.waitForAction();
+    m_actionDone = nullptr;
+}
+
+std::string ControlServer::programVersion() const {
+    return QCoreApplication::applicationVersion().toStdString();
+}
+
+bool ControlServer::listen(const std::filesystem::path& socket, std::string& error) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (socket.string().size() >= sizeof addr.sun_path) {
+        error = "the socket path " + socket.string() + " is too long";
+        return false;
+    }
+    std::memcpy(addr.sun_path, socket.c_str(), socket.string().size());
+    // A socket left behind by a window that ended without cleaning up.
+    struct stat st {};
+    if (::lstat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) ::unlink(socket.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        error = "cannot make a socket: " + std::string(std::strerror(errno));
+        return false;
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::chmod(socket.c_str(), 0600) != 0 || ::listen(fd, 128) != 0) {
+        error = "cannot listen on " + socket.string() + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    m_listenFd = fd;
+    m_socket = socket;
+    m_notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ControlServer::accept);
+    return true;
+}
+
+int ControlServer::connectionCount() const {
+    return int(m_connections.size());
+}
+
+void ControlServer::accept() {
+    if (m_listenFd < 0) return;
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of descriptors: the connection waits in the backlog
+                // until some are free; the socket itself stays.
+                ++m_acceptPauses;
+                m_notifier->setEnabled(false);
+                m_retry.start(m_acceptRetry);
+            }
+            return;
+        }
+        // Only the user who runs the window may drive it.
+        if (!m_peerAllowed(fd)) {
+            ::close(fd);
+            continue;
+        }
+        auto* s = new QLocalSocket(this);
+        if (!s->setSocketDescriptor(qintptr(fd))) {
+            ::close(fd);
+            delete s;
+            continue;
+        }
+        // Never more than one request line is held: a longer one is refused
+        // once this much of it has come.
+        s->setReadBufferSize(qint64(kMaxRequestLine));
+        auto c = std::make_unique<Connection>();
+        c->socket = s;
+        c->idle = new QTimer(s);
+        c->idle->setSingleShot(true);
+        Connection* raw = c.get();
+        m_connections.push_back(std::move(c));
+        connect(raw->idle, &QTimer::timeout, this, [this, raw] {
+            if (!raw->inFlight && !raw->waiting) drop(raw);
+        });
+        connect(s, &QLocalSocket::disconnected, this, [this, raw] { drop(raw); });
+        connect(s, &QLocalSocket::readyRead, this, [this, raw] { serve(raw); });
+        raw->idle->start(m_idleLimit);
+        if (s->bytesAvailable() > 0) serve(raw);
+    }
+}
+
+void ControlServer::drop(Connection* c) {
+    auto it = std::find_if(m_connections.begin(), m_connections.end(), [c](auto& p) { return p.get() == c; });
+    if (it == m_connections.end()) return;
+    QLocalSocket* s = c->socket;
+    m_connections.erase(it);
+    s->disconnect(this);
+    s->abort();
+    s->deleteLater();
+}
+
+void ControlServer::serve(Connection* c) {
+    if (c->inFlight || c->closing) return;
+    QLocalSocket* s = c->socket;
+    if (!s->canReadLine()) {
+        if (s->bytesAvailable() >= qint64(kMaxRequestLine)) {
+            // The line would not fit: it is refused without reading the rest.
+            c->closing = true;
+            const json::Value r = RequestHandler::errorResponse(
+                {}, request_error::TooLong,
+                "a request is one line of at most " + std::to_string(kMaxRequestLine) + " bytes");
+            s->write(QByteArray::fromStdString(json::write(r) + '\n'));
+            s->flush();
+            Q_EMIT requestServed(QString(), false);
+            drop(c);
+        }
+        return;
+    }
+    if (m_session.busy()) {
+        c->waiting = true;
+        c->idle->stop();
+        return;
+    }
+    c->waiting = false;
+    QByteArray line = s->readLine();
+    if (line.endsWith('\n')) line.chop(1);
+    c->inFlight = true;
+    c->idle->stop();
+    QPointer<QLocalSocket> socket(s);
+    m_handler.handleLine(std::string_view(line.constData(), std::size_t(line.size())),
+                         [this, socket, c](const json::Value& r) {
+                             // The client may have gone while an Apply ran: its answer goes nowhere.
+                             if (!socket) return;
+                             auto it = std::find_if(m_connections.begin(), m_connections.end(),
+                                                    [c](auto& p) { return p.get() == c; });
+                             if (it == m_connections.end()) return;
+                             socket->write(QByteArray::fromStdString(json::write(r) + '\n'));
+                             c->inFlight = false;
+                             c->idle->start(m_idleLimit);
+                             Q_EMIT requestServed(QString(), r["ok"].isBool() && r["ok"].asBool());
+                             // A request sent right behind it is served next.
+                             QMetaObject::invokeMethod(
+                                 this,
+                                 [this, socket, c] {
+                                     if (socket && std::any_of(m_connections.begin(), m_connections.end(),
+                                                               [c](auto& p) { return p.get() == c; }))
+                                         serve(c);
+                                 },
+                                 Qt::QueuedConnection);
+                         });
 }
 
 void ControlServer::resume() {
     if (m_session.busy()) return;
-    const auto waiting = std::exchange(m_waiting, {});
-    for (const QPointer<QLocalSocket>& s : waiting)
-        if (s) serve(s);
-}
-
-ControlServer::~ControlServer() {
-    m_server.close();
-    if (!m_socket.empty()) ::unlink(m_socket.c_str());
-}
-
-bool ControlServer::listen(const std::filesystem::path& socket, std::string& error) {
-    const QString name = QString::fromStdString(socket.string());
-    QLocalServer::removeServer(name);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(name)) {
-        error = "cannot listen on " + socket.string() + ": " + m_server.errorString().toStdString();
-        return false;
-    }
-    m_socket = socket;
-    return true;
-}
-
-void ControlServer::accept() {
-    while (QLocalSocket* s = m_server.nextPendingConnection()) {
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        // Only the user who runs the window may drive it.
-        if (!peerIsSameUser(int(s->socketDescriptor()))) {
-            s->abort();
-            continue;
-        }
-        connect(s, &QLocalSocket::readyRead, this, [this, s] { serve(s); });
-        if (s->bytesAvailable() > 0) serve(s);
+    std::vector<Connection*> waiting;
+    for (auto& c : m_connections)
+        if (c->waiting) waiting.push_back(c.get());
+    for (Connection* c : waiting) {
+        if (m_session.busy()) return;
+        if (std::any_of(m_connections.begin(), m_connections.end(), [c](auto& p) { return p.get() == c; }))
+            serve(c);
     }
 }
 
-void ControlServer::serve(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxRequest) socket->abort();
-        return;
-    }
-    if (m_session.busy()) {
-        if (!m_waiting.contains(socket)) m_waiting.append(socket);
-        return;
-    }
-    const QByteArray line = socket->readLine(kMaxRequest);
-    ControlReply reply;
-    const auto request = decodeRequest(line.toStdString());
-    if (!request) {
-        reply = {{}, "korvexctl: the window did not understand the request\n", kExitUsage};
-    } else {
-        std::ostringstream out, err;
-        CliEnvironment env;
-        env.hostSession = &m_session;
-        env.hostBackend = &m_backend;
-        env.hostPaths = &m_paths;
-        // File names in the command are the caller's, relative to its folder.
-        // The window's own threads never use relative paths, so lending the
-        // process's folder for the length of the command is safe.
-        std::error_code ec;
-        const std::filesystem::path own = std::filesystem::current_path(ec);
-        std::filesystem::current_path(request->cwd, ec);
-        if (ec) {
-            reply = {{},
-                     "korvexctl: the window cannot use the folder " + request->cwd.string() + "\n",
-                     kExitUsage};
-        } else {
-            reply.status = runKorvexctl(request->args, out, err, env);
-            reply.out = out.str();
-            reply.err = err.str();
-            std::filesystem::current_path(own, ec);
-        }
-        QStringList args;
-        for (const auto& a : request->args) args << QString::fromStdString(a);
-        Q_EMIT commandRun(args, reply.status);
-    }
-    socket->write(QByteArray::fromStdString(encodeReply(reply)));
-    socket->disconnectFromServer();
+KeyboardReady ControlServer::readKeyboard() {
+    // The window read the keyboard when it found it; what it holds is the synced copy.
+    const LinkStatus link = m_session.linkStatus();
+    if (!link.commandOpen) return {false, request_error::NoKeyboard, "No Gaming Keyboard Detected!", {}};
+    if (link.reading)
+        return {
+            false, request_error::NoKeyboard, "the keyboard is still being read; try again in a moment", {}};
+    return {};
+}
+
+void ControlServer::runAction(ActionKind kind, std::function<void(const ActionResult&)> done) {
+    // The window keeps painting while the keyboard is written; the end comes
+    // back to this thread as the session's notice.
+    m_actionDone = std::move(done);
+    const ActionResult started =
+        kind == ActionKind::Apply ? m_session.startApply() : m_session.startFactoryReset();
+    if (!started.ok() && m_actionDone) std::exchange(m_actionDone, nullptr)(started);
 }
 
 }  // namespace korvex

@@ -1,35 +1,50 @@
 #pragma once
-// The window's end of korvexctl's hand-over: listens on the socket for its
-// data folder and keyboard, checks that each caller runs as the same user,
-// runs the command on the window's own session (as korvexctl would run it
-// alone) and answers with its output and exit status.
+// The window's end of the control socket (docs/control-protocol.md): listens
+// on the socket for its data folder and keyboard, takes connections only from
+// its own user, reads one request line at a time (never more than
+// kMaxRequestLine bytes of it), hands it to the session's request handler and
+// writes the response line back. It only carries requests: what they do is
+// the handler's and the session's.
 //
-// Lives on the window thread and runs each command there, between events, so
-// a command never interleaves with the window's own edits. A command that
-// arrives while the window's Apply or factory reset is out waits until it has
-// ended, as a second korvexctl waits for the lock.
+// Lives on the window thread and hands each request over there, between
+// events, so a request never interleaves with the window's own edits. A
+// request that arrives while an Apply or a factory reset is out waits until it
+// has ended. An Apply or reset a request starts runs on the session's worker
+// thread, so the window keeps painting; the request is answered when the
+// session's notice says it has ended.
+//
+// The listening socket is its own (not a QLocalServer): when the process has
+// no file descriptor left for a new connection, it stops accepting for a
+// moment and tries again, and the socket stays where clients find it.
 
 #include <QList>
-#include <QLocalServer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "cli/Korvexctl.h"
-#include "session/AppPaths.h"
+#include "session/RequestHandler.h"
 
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace korvex {
 
 class Session;
+class HidBackend;
+class Clock;
 
-class ControlServer : public QObject {
+class ControlServer : public QObject, private RequestHost {
     Q_OBJECT
 public:
-    ControlServer(Session& session, HidBackend& backend, AppPaths paths, QObject* parent = nullptr);
+    // `peerAllowed` decides from a connected socket whether its peer may talk
+    // to the window (default: the peer runs as this process's user).
+    ControlServer(Session& session, HidBackend& backend, Clock& clock, QObject* parent = nullptr,
+                  std::function<bool(int fd)> peerAllowed = {});
     ~ControlServer() override;
 
     // Starts listening at `socket`, replacing a stale socket file left by a
@@ -37,22 +52,52 @@ public:
     // other window owns this folder). False with `error` when that failed.
     bool listen(const std::filesystem::path& socket, std::string& error);
 
+    // How long a connection may stay without sending a whole request.
+    void setIdleLimit(std::chrono::milliseconds limit) { m_idleLimit = limit; }
+    // How long accepting pauses when the process is out of file descriptors.
+    void setAcceptRetry(std::chrono::milliseconds pause) { m_acceptRetry = pause; }
+
+    // Connections open now, and how often accepting had to pause.
+    int connectionCount() const;
+    int acceptPauses() const { return m_acceptPauses; }
+
 Q_SIGNALS:
-    // A command was carried out (its arguments and exit status).
-    void commandRun(const QStringList& args, int status);
+    // A request was answered (its op, empty for one that could not be read, and whether it succeeded).
+    void requestServed(const QString& op, bool ok);
 
 private:
+    struct Connection;
     void accept();
-    void serve(QLocalSocket* socket);
-    // Serves the requests that waited for an action to end.
+    void serve(Connection* c);
+    void drop(Connection* c);
+    // Serves the connections that waited for an action to end.
     void resume();
+
+    // RequestHost
+    Session& session() override { return m_session; }
+    HidBackend& backend() override { return m_backend; }
+    Clock& clock() override { return m_clock; }
+    std::string programVersion() const override;
+    std::string loadState() override { return {}; }
+    KeyboardReady readKeyboard() override;
+    void makeDataFolder() override {}
+    void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override;
 
     Session& m_session;
     HidBackend& m_backend;
-    AppPaths m_paths;
-    QLocalServer m_server;
+    Clock& m_clock;
+    std::function<bool(int)> m_peerAllowed;
+    RequestHandler m_handler;
+    int m_listenFd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_retry;
     std::filesystem::path m_socket;
-    QList<QPointer<QLocalSocket>> m_waiting;
+    std::chrono::milliseconds m_idleLimit{5000};
+    std::chrono::milliseconds m_acceptRetry{200};
+    int m_acceptPauses = 0;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    // The handler's end of the action a request started, until its ActionFinished notice.
+    std::function<void(const ActionResult&)> m_actionDone;
 };
 
 }  // namespace korvex

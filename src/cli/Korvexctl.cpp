@@ -5,24 +5,21 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/DeviceReport.h"
 #include "cli/MacroCommands.h"
-#include "cli/MapCommand.h"
 #include "cli/ProfileCommands.h"
 #include "cli/StateDescription.h"
 #include "cli/UdevRule.h"
-#include "device/KeyboardProtocol.h"
 #include "keys/KeyLayout.h"
-#include "keys/KeyMapBuilder.h"
 #include "keys/StateFile.h"
 #include "platform/AtomicFile.h"
-#include "platform/DeviceDescription.h"
 #include "platform/Log.h"
 #include "session/AppPaths.h"
 #include "session/Autostart.h"
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
+#include "session/MapCommand.h"
 #include "session/MessageQueue.h"
+#include "session/RequestHandler.h"
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "session/Wiring.h"
@@ -32,6 +29,27 @@
 #endif
 
 namespace korvex {
+
+namespace fs = std::filesystem;
+
+int responseStatus(const json::Value& response, std::ostream& err) {
+    for (const json::Value& n : response["notes"].isArray() ? response["notes"].asArray() : json::Array{})
+        if (n.isString()) err << "korvexctl: " << n.asString() << "\n";
+    if (response["ok"] == json::Value(true)) return kExitOk;
+    // A refusal that has more than one line to say (the macro hand-over) gives them all.
+    const json::Value& lines = response["messages"];
+    if (lines.isArray() && !lines.asArray().empty()) {
+        for (const json::Value& l : lines.asArray())
+            if (l.isString()) err << "korvexctl: " << l.asString() << "\n";
+    } else {
+        err << "korvexctl: " << (response["error"].isString() ? response["error"].asString() : "no answer")
+            << "\n";
+    }
+    const json::Value& code = response["code"];
+    if (code == json::Value(request_error::NoKeyboard)) return kExitNoKeyboard;
+    if (code == json::Value(request_error::NoAcknowledge)) return kExitNoAcknowledge;
+    return kExitUsage;
+}
 
 namespace {
 
@@ -43,7 +61,8 @@ struct GlobalOptions {
     std::string wireLog;
 };
 
-// The keyboard for a command that never talks to it (profile): nothing is there.
+// The backend of a session whose requests only touch files (the profile
+// store): it finds no keyboard, and opens nothing.
 class NoKeyboard final : public HidBackend {
 public:
     std::vector<HidDeviceInfo> enumerate() override { return {}; }
@@ -51,18 +70,27 @@ public:
     std::unique_ptr<HidChannel> open(const HidDeviceInfo&) override { return nullptr; }
 };
 
-// The link a command talks over: the wiring (virtual or real keyboard, wire
-// log), the window-less message queue and the session.
-class Link {
+// korvexctl's own session, for the requests of a command when no window
+// owns the data folder: the wiring (virtual or real keyboard, wire log), the
+// window-less message queue and the session, opened at the first request.
+class LocalHost : public RequestHost {
 public:
-    Link(const GlobalOptions& o, const CliEnvironment& env, Clock& clock, std::ostream& err)
+    LocalHost(const GlobalOptions& o, const CliEnvironment& env, Clock& clock, std::ostream& err)
         : m_options(o), m_clock(clock), m_err(err), m_env(env) {}
 
-    bool hosted() const { return m_env.hostSession != nullptr; }
-
-    // Sets everything up; false (with a message on err) when that failed.
-    bool open(const AppPaths& paths) {
-        if (hosted()) return true;  // the window's own link and session
+    // Sets everything up (without a link to the keyboard unless `link`);
+    // the error line when that failed.
+    std::string open(const AppPaths& paths, bool link) {
+        ConnectionOptions co;
+        co.ackTimeout = m_env.ackTimeout;
+        m_data = paths.data;
+        const SessionFiles files{paths.keymapFile(), paths.macroFile(), paths.profileFolder()};
+        if (!link) {
+            m_noKeyboard = std::make_unique<NoKeyboard>();
+            m_session =
+                std::make_unique<Session>(*m_noKeyboard, m_clock, m_queue, files, co, SessionRole::Command);
+            return {};
+        }
         LinkOptions lo;
         lo.simulate = m_options.simulate;
         // Without a STATE the virtual keyboard lives in the data folder, the
@@ -73,89 +101,72 @@ public:
         lo.wireLog = m_options.wireLog;
         std::string error;
         m_wiring = LinkWiring::open(lo, m_clock, error);
-        if (!m_wiring) return fail(error);
-        ConnectionOptions co;
-        co.ackTimeout = m_env.ackTimeout;
-        m_data = paths.data;
-        m_session = std::make_unique<Session>(
-            m_wiring->backend(), m_clock, m_queue,
-            SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()}, co,
-            SessionRole::Command);
-        return true;
+        if (!m_wiring) return error;
+        m_session =
+            std::make_unique<Session>(m_wiring->backend(), m_clock, m_queue, files, co, SessionRole::Command);
+        return {};
     }
+    bool opened() const { return m_session != nullptr; }
 
-    HidBackend& backend() { return hosted() ? *m_env.hostBackend : m_wiring->backend(); }
-    Session& session() { return hosted() ? *m_env.hostSession : *m_session; }
+    Session& session() override { return *m_session; }
+    HidBackend& backend() override { return m_wiring ? m_wiring->backend() : *m_noKeyboard; }
+    Clock& clock() override { return m_clock; }
+    std::string programVersion() const override { return KORVEX_VERSION; }
 
-    // Loads the saved state; false (with a message) when keymap.bin exists but cannot be read.
-    // Nothing is created: a command that fails (no keyboard) leaves no files behind.
-    bool load() {
-        if (hosted()) return true;  // the window loaded it at its start
+    // Loads the saved state; nothing is created: a command that fails (no
+    // keyboard) leaves no files behind.
+    std::string loadState() override {
         auto loaded = m_session->load(false);
-        if (!loaded.keymap.error.empty()) return fail(loaded.keymap.error);
-        return true;
-    }
-
-    // A session on the data folder's files alone, for a command that never
-    // talks to the keyboard. The saved state is loaded whatever became of it:
-    // the session remembers what it could not read and refuses to write over it.
-    void openFilesOnly(const AppPaths& paths) {
-        if (hosted()) return;
-        m_data = paths.data;
-        m_session = std::make_unique<Session>(
-            m_noKeyboard, m_clock, m_queue,
-            SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()}, ConnectionOptions{},
-            SessionRole::Command);
-        m_session->load(false);
+        return loaded.keymap.error;
     }
 
     // The data folder and the files the window would have created at start,
-    // made once a command is about to write into the folder.
-    void makeDataFolder() {
-        if (hosted()) return;  // the window made them at its start
+    // made once a request is about to write into the folder.
+    void makeDataFolder() override {
         std::error_code ec;
         std::filesystem::create_directories(m_data, ec);
         m_session->createMissingFiles();
     }
 
     // Loads the saved state and reads the whole keyboard, as the window does at start.
-    int connectAndRead() {
-        if (hosted()) {
-            // The window read the keyboard when it found it; what it holds is the synced copy.
-            const LinkStatus c = session().linkStatus();
-            if (!c.commandOpen) return fail("No Gaming Keyboard Detected!"), kExitNoKeyboard;
-            if (c.reading)
-                return fail("the keyboard is still being read; try again in a moment"), kExitNoKeyboard;
-            return kExitOk;
-        }
-        if (!load()) return kExitUsage;
+    KeyboardReady readKeyboard() override {
+        if (m_read) return {};
+        KeyboardReady r;
+        if (auto why = loadState(); !why.empty()) return {false, request_error::Refused, why, {}};
         m_session->connect();
         const LinkStatus c = m_session->linkStatus();
-        if (!c.commandOpen) {
-            m_err << "korvexctl: " << describeChannelStatus("command", kCommandChannelFilter, c.command)
-                  << "\n";
-            return kExitNoKeyboard;
-        }
+        if (!c.commandOpen)
+            return {false,
+                    request_error::NoKeyboard,
+                    describeChannelStatus("command", kCommandChannelFilter, c.command),
+                    {}};
         // Reads work without it; writes then wait in vain for their acknowledgement.
         if (!c.eventOpen)
-            m_err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, c.event)
-                  << "; writes cannot be acknowledged\n";
+            r.notes.push_back(describeChannelStatus("event", kEventChannelFilter, c.event) +
+                              "; writes cannot be acknowledged");
         m_queue.drainUntil([&] { return m_session->readDone(); }, std::chrono::minutes(5));
         if (!m_session->readDone() || m_session->linkStatus().lastRead != ReadOutcome::Complete) {
-            m_err << "korvexctl: the keyboard stopped answering during the read\n";
-            return kExitNoKeyboard;
+            r.ok = false;
+            r.code = request_error::NoKeyboard;
+            r.error = "the keyboard stopped answering during the read";
+            return r;
         }
         m_session->deviceStateChanged();
         makeDataFolder();
         // Let the reader take the read's own acknowledgement before anything is applied.
-        VirtualKeyboard* sim = m_wiring->virtualKeyboard();
+        VirtualKeyboard* sim = m_wiring ? m_wiring->virtualKeyboard() : nullptr;
         m_queue.drainUntil([&] { return !sim || sim->pendingEvents() == 0; }, std::chrono::seconds(2));
-        return kExitOk;
+        m_read = true;
+        return r;
+    }
+
+    // korvexctl has nothing else to do meanwhile: the action runs here.
+    void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override {
+        done(kind == ActionKind::Apply ? m_session->applyAction() : m_session->factoryReset());
     }
 
     // Ends the session and writes the virtual keyboard's memory back.
     int close(int status) {
-        if (hosted()) return status;
         if (m_session) m_session->shutdown();
         if (m_wiring) {
             if (auto r = m_wiring->close(); !r) {
@@ -167,20 +178,94 @@ public:
     }
 
 private:
-    bool fail(const std::string& message) {
-        m_err << "korvexctl: " << message << "\n";
-        return false;
-    }
-
     GlobalOptions m_options;
     Clock& m_clock;
     std::ostream& m_err;
     const CliEnvironment& m_env;
-    NoKeyboard m_noKeyboard;
     std::unique_ptr<LinkWiring> m_wiring;
+    std::unique_ptr<NoKeyboard> m_noKeyboard;
     std::filesystem::path m_data;
     MessageQueue m_queue;
     std::unique_ptr<Session> m_session;
+    bool m_read = false;
+};
+
+// Where a command's requests go, decided at its first request: the window
+// that owns this data folder and keyboard, so neither undoes the other; else
+// korvexctl's own session, holding the data folder for the length of the
+// command, so two runs queue.
+class Requests {
+public:
+    Requests(const GlobalOptions& o, const CliEnvironment& env, Clock& clock, std::ostream& err,
+             AppPaths paths)
+        : m_options(o), m_env(env), m_err(err), m_paths(std::move(paths)), m_local(o, env, clock, err) {}
+
+    json::Value call(json::Value request) {
+        if (!m_started) start(needsKeyboard(request));
+        if (!m_failure.empty()) return RequestHandler::errorResponse({}, request_error::Refused, m_failure);
+        if (m_window) {
+            std::string error;
+            // An Apply may wait for the window's own Apply before it runs.
+            if (auto r = m_window->call(std::move(request), std::chrono::minutes(5), error)) return *r;
+            return RequestHandler::errorResponse({}, request_error::Refused, error);
+        }
+        json::Value response;
+        request.set("v", kControlProtocolVersion);
+        m_handler.handle(request, [&](const json::Value& r) { response = r; });
+        return response;
+    }
+
+    int close(int status) { return m_local.opened() ? m_local.close(status) : status; }
+
+private:
+    // The profile store's requests work on files only, unless a loaded
+    // profile is to be applied.
+    static bool needsKeyboard(const json::Value& request) {
+        const json::Value& op = request["op"];
+        if (!op.isString() || op.asString().rfind("profile.", 0) != 0) return true;
+        return op.asString() == "profile.load" && request["apply"] == json::Value(true);
+    }
+
+    void start(bool keyboard) {
+        m_started = true;
+        std::string error;
+        const std::filesystem::path folder = controlFolder(error);
+        if (folder.empty()) {
+            m_failure = error;
+            return;
+        }
+        const std::string link = controlLinkKey(
+            m_options.simulate, m_options.simState.empty() ? m_paths.data / kSimStateFileName
+                                                           : std::filesystem::path(m_options.simState));
+        m_window = ControlClient::connect(controlSocketPath(folder, m_paths.data, link), error);
+        if (m_window || !error.empty()) {
+            m_failure = error;
+            return;
+        }
+        m_lock = DataFolderLock::acquire(
+            m_paths.data, holderName("korvexctl"), m_env.lockPatience,
+            [&](const std::string& holder) {
+                m_err << "korvexctl: waiting for " << holder << ", which is using " << m_paths.data.string()
+                      << "\n";
+            },
+            error);
+        if (!m_lock) {
+            m_failure = error;
+            return;
+        }
+        m_failure = m_local.open(m_paths, keyboard);
+    }
+
+    const GlobalOptions& m_options;
+    const CliEnvironment& m_env;
+    std::ostream& m_err;
+    AppPaths m_paths;
+    LocalHost m_local;
+    RequestHandler m_handler{m_local};
+    bool m_started = false;
+    std::string m_failure;
+    std::unique_ptr<ControlClient> m_window;
+    std::unique_ptr<DataFolderLock> m_lock;
 };
 
 struct Context {
@@ -191,29 +276,31 @@ struct Context {
     const CliEnvironment& env;
     Clock& clock;
     AppPaths paths;
+    Requests* requests = nullptr;
 
     int error(int status, const std::string& message) const {
         err << "korvexctl: " << message << "\n";
         return status;
     }
+    json::Value call(json::Value request) const { return requests->call(std::move(request)); }
+    RequestCall caller() const {
+        return [this](json::Value request) { return call(std::move(request)); };
+    }
 };
 
-int statusOf(const ActionResult& r) {
-    switch (r.device.status) {
-        case OperationStatus::Done:
-        case OperationStatus::NothingToSend:
-            return r.save.ok ? kExitOk : kExitUsage;
-        case OperationStatus::NotConnected:
-        case OperationStatus::ReadInProgress:
-        case OperationStatus::Busy:
-        case OperationStatus::TransferFailed:
-            return kExitNoKeyboard;
-        case OperationStatus::NoAcknowledgement:
-            return kExitNoAcknowledge;
-        case OperationStatus::ValueRefused:
-            return kExitUsage;
-    }
-    return kExitUsage;
+// A path the window understands as korvexctl does: absolute against
+// korvexctl's folder, whatever the window's own folder is.
+std::string absolute(const std::string& p) {
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    return ec ? p : a.string();
+}
+
+std::vector<std::string> stringsOf(const json::Value& v) {
+    std::vector<std::string> out;
+    for (const json::Value& e : v.isArray() ? v.asArray() : json::Array{})
+        if (e.isString()) out.push_back(e.asString());
+    return out;
 }
 
 int cmdDevices(Context& c) {
@@ -224,111 +311,72 @@ int cmdDevices(Context& c) {
         else
             return c.error(kExitUsage, "devices takes nothing or --report FILE");
     }
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    DeviceSurvey survey = surveyKeyboard(link.backend(), link.session());
-    printDeviceListing(c.out, survey);
+    const json::Value r = c.call(json::Object{{"op", "devices"}, {"report", !reportFile.empty()}});
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
+    if (r["listing"].isString()) c.out << r["listing"].asString();
     if (!reportFile.empty()) {
-        survey.programVersion = KORVEX_VERSION;
-        survey.versions = link.backend().versions();
-        // The firmware's own answer, when the command channel opens.
-        std::unique_ptr<HidChannel> channel;
-        if (survey.command.problem == ChannelProblem::None)
-            channel = link.backend().open(*survey.command.entry);
-        if (channel) {
-            KeyboardProtocol p(*channel, c.clock);
-            FirmwareVersion v;
-            if (p.readVersion(v))
-                survey.firmware = v;
-            else
-                survey.firmwareNote = "no answer";
-        } else {
-            survey.firmwareNote = "not sent: the command channel is not open";
-        }
-        channel.reset();
-        std::ostringstream text;
-        printDeviceReport(text, survey);
-        const std::string bytes = text.str();
-        auto r = writeFileAtomically(
+        const std::string bytes = r["report"].isString() ? r["report"].asString() : std::string();
+        auto w = writeFileAtomically(
             reportFile, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (!r) return link.close(c.error(kExitUsage, r.error));
+        if (!w) return c.error(kExitUsage, w.error);
         c.out << "Wrote the device report to " << reportFile
               << "; please attach it to a bug report about the keyboard\n";
     }
-    if (!keyboardPresent(survey)) {
-        c.err << "korvexctl: No Gaming Keyboard Detected!\n";
-        return link.close(kExitNoKeyboard);
-    }
+    if (r["present"] != json::Value(true)) return c.error(kExitNoKeyboard, "No Gaming Keyboard Detected!");
     // The keyboard is there: a channel that cannot be had is said, with why.
     int status = kExitOk;
-    if (survey.command.problem != ChannelProblem::None) {
-        c.err << "korvexctl: " << describeChannelStatus("command", kCommandChannelFilter, survey.command)
-              << "\n";
-        status = kExitNoKeyboard;
+    for (const std::string& p : stringsOf(r["problems"])) status = c.error(kExitNoKeyboard, p);
+    return status;
+}
+
+std::optional<std::vector<Byte>> fromHex(const std::string& s) {
+    if (s.size() % 2) return std::nullopt;
+    std::vector<Byte> bytes;
+    bytes.reserve(s.size() / 2);
+    auto digit = [](char ch) -> int {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        return -1;
+    };
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        const int hi = digit(s[i]), lo = digit(s[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes.push_back(Byte(hi * 16 + lo));
     }
-    if (survey.event.problem != ChannelProblem::None) {
-        c.err << "korvexctl: " << describeChannelStatus("event", kEventChannelFilter, survey.event) << "\n";
-        status = kExitNoKeyboard;
-    }
-    return link.close(status);
+    return bytes;
 }
 
 int cmdRead(Context& c) {
     if (c.args.size() > 1) return c.error(kExitUsage, "read takes at most one FILE");
-    std::filesystem::path target = c.args.empty() ? c.paths.keymapFile() : std::filesystem::path(c.args[0]);
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
-    const WorkingState& st = link.session().state();
-    // Run by the window, the working copies may hold unapplied edits: the
-    // keyboard's image is the synced one.
-    const bool hosted = link.hosted();
-    const SettingsImage& image = hosted ? st.syncedImage : st.workingImage;
-    const KeyAssignmentTable& table = hosted ? st.syncedTable : st.workingTable;
+    const std::string target = c.args.empty() ? c.paths.keymapFile().string() : c.args[0];
+    json::Object request{{"op", "read"}};
+    if (target != "-") request.emplace_back("file", absolute(target));
+    const json::Value r = c.call(std::move(request));
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
     if (target == "-") {
         // Standard output takes the bytes; the message goes to stderr.
-        const std::vector<Byte> bytes = encodeStateFile(image, table);
-        c.out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        const auto bytes = fromHex(r["state"].isString() ? r["state"].asString() : std::string());
+        if (!bytes) return c.error(kExitUsage, "the state in the answer could not be read");
+        c.out.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
         c.out.flush();
-        if (!c.out) return link.close(c.error(kExitUsage, "standard output did not take the state"));
-        return link.close(kExitOk);
+        if (!c.out) return c.error(kExitUsage, "standard output did not take the state");
+        return kExitOk;
     }
-    if (auto r = writeStateFile(target, image, table); !r) return link.close(c.error(kExitUsage, r.error));
-    const FirmwareVersion& v = link.session().firmwareVersion();
-    c.out << "Read the keyboard (firmware " << int(v.major()) << "." << int(v.minor()) << ") into "
-          << target.string() << "\n";
-    return link.close(kExitOk);
+    c.out << "Read the keyboard (firmware " << (r["firmware"].isString() ? r["firmware"].asString() : "?")
+          << ") into " << target << "\n";
+    return kExitOk;
 }
 
-// A whole state file or nothing: applying a truncated or foreign file would
-// send whatever happened to be in its place.
-bool readWholeStateFile(Context& c, const std::string& file, SettingsImage& image, KeyAssignmentTable& table,
-                        int& status) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        status = c.error(kExitUsage, "cannot read " + file + ": " + ec.message());
-        return false;
-    }
-    if (size != kStateFileSize) {
-        status =
-            c.error(kExitUsage, file + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
-                                    std::to_string(kStateFileSize) + " bytes)");
-        return false;
-    }
-    auto r = readStateFile(file, &image, table);
-    if (!r.ok) {
-        status = c.error(kExitUsage, r.error);
+// A whole state file or nothing, checked here first so the message names the
+// file as the user did.
+bool checkStateFile(Context& c, const std::string& file, int& status) {
+    auto scratch = std::make_unique<WorkingState>();
+    if (auto why = readWholeStateFile(file, file, scratch->workingImage, scratch->workingTable);
+        !why.empty()) {
+        status = c.error(kExitUsage, why);
         return false;
     }
     return true;
-}
-
-// What an Apply of `image` would send to a keyboard whose state the link has
-// just read: units to send, one line each.
-UnitMask unitsFor(Link& link, const SettingsImage& image) {
-    const WorkingState& st = link.session().state();
-    return unitsToSend(image, st.syncedImage, st.known);
 }
 
 int cmdApply(Context& c) {
@@ -336,78 +384,60 @@ int cmdApply(Context& c) {
     std::vector<std::string> files;
     for (auto& a : c.args) (a == "--dry-run" ? (void)(dryRun = true) : files.push_back(a));
     if (files.size() != 1) return c.error(kExitUsage, "apply takes one FILE (and --dry-run)");
-    auto file = std::make_unique<WorkingState>();  // scratch image and table
     int status = kExitOk;
-    if (!readWholeStateFile(c, files[0], file->workingImage, file->workingTable, status)) return status;
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
+    if (!checkStateFile(c, files[0], status)) return status;
+    const json::Value r =
+        c.call(json::Object{{"op", "apply"}, {"file", absolute(files[0])}, {"dryRun", dryRun}});
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
     if (dryRun) {
         // Nothing is written: not to the keyboard, not to keymap.bin.
-        const auto lines = describeApply(unitsFor(link, file->workingImage));
+        const auto lines = stringsOf(r["commands"]);
         if (lines.empty()) c.out << "The keyboard already holds " << files[0] << "\n";
         for (const auto& l : lines) c.out << l << "\n";
-        return link.close(kExitOk);
+        return kExitOk;
     }
-    link.session().replaceWorking(file->workingImage, file->workingTable);
-    ActionResult r = link.session().applyAction();
-    status = statusOf(r);
-    if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? "The keyboard already holds " : "Applied ")
-          << files[0] << "\n";
-    return link.close(kExitOk);
+    c.out << (r["sent"] == json::Value(false) ? "The keyboard already holds " : "Applied ") << files[0]
+          << "\n";
+    return kExitOk;
 }
 
 int cmdDiff(Context& c) {
     if (c.args.size() > 1) return c.error(kExitUsage, "diff takes at most one FILE");
     const std::string file = c.args.empty() ? c.paths.keymapFile().string() : c.args[0];
-    auto scratch = std::make_unique<WorkingState>();
-    int status = kExitOk;
-    if (!readWholeStateFile(c, file, scratch->workingImage, scratch->workingTable, status)) return status;
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
-    const UnitMask differ = unitsFor(link, scratch->workingImage);
-    if (differ.none()) c.out << "The keyboard holds what " << file << " holds\n";
-    for (std::size_t u = 0; u < kUnitCount; ++u)
-        if (differ.test(u)) c.out << unitAt(u).label() << "\n";
-    return link.close(kExitOk);
+    json::Object request{{"op", "diff"}};
+    if (!c.args.empty()) {
+        int status = kExitOk;
+        if (!checkStateFile(c, file, status)) return status;
+        request.emplace_back("file", absolute(file));
+    }
+    const json::Value r = c.call(std::move(request));
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
+    const auto regions = stringsOf(r["regions"]);
+    if (regions.empty()) c.out << "The keyboard holds what " << file << " holds\n";
+    for (const auto& l : regions) c.out << l << "\n";
+    return kExitOk;
 }
 
-// The end of an edit with --apply: Apply, then one line saying what happened.
-int applyAndSay(Context& c, Link& link, const char* alreadyHeld) {
-    const ActionResult r = link.session().applyAction();
-    const int status = statusOf(r);
-    if (status != kExitOk) return link.close(c.error(status, r.message()));
-    c.out << (r.device.status == OperationStatus::NothingToSend ? alreadyHeld : "Applied\n");
-    return link.close(kExitOk);
+// The end of an edit: saved, or applied, in one line.
+int editDone(Context& c, const json::Value& r, const char* command, const char* alreadyHeld) {
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
+    if (r["saved"].isString()) {
+        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl " << command
+              << " --apply or the window's Apply sends it to the keyboard\n";
+        return kExitOk;
+    }
+    c.out << (r["sent"] == json::Value(false) ? alreadyHeld : "Applied\n");
+    return kExitOk;
 }
 
 int cmdSet(Context& c) {
     bool apply = false;
-    std::vector<std::string> settings;
-    for (auto& a : c.args) (a == "--apply" ? (void)(apply = true) : settings.push_back(a));
+    json::Array settings;
+    for (auto& a : c.args) (a == "--apply" ? (void)(apply = true) : (void)settings.emplace_back(a));
     if (settings.empty()) return c.error(kExitUsage, "set takes NAME=VALUE ... (see korvexctl --help)");
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (apply) {
-        if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
-    } else if (!link.load()) {
-        return link.close(kExitUsage);
-    }
-    // All or nothing: a refused setting leaves keymap.bin and the keyboard as they were.
-    for (const auto& a : settings)
-        if (EditResult r = applySetting(link.session(), a); !r)
-            return link.close(c.error(kExitUsage, r.error));
-    if (!apply) {
-        link.makeDataFolder();
-        if (auto r = link.session().saveWorking(); !r) return link.close(c.error(kExitUsage, r.error));
-        c.out << "Saved to " << c.paths.keymapFile().string()
-              << "; korvexctl set --apply or the window's Apply "
-              << "sends it to the keyboard\n";
-        return link.close(kExitOk);
-    }
-    return applyAndSay(c, link, "The keyboard already holds these settings\n");
+    const json::Value r =
+        c.call(json::Object{{"op", "set"}, {"settings", std::move(settings)}, {"apply", apply}});
+    return editDone(c, r, "set", "The keyboard already holds these settings\n");
 }
 
 // map: one key's assignment, decided as the key editor decides it and made
@@ -430,37 +460,17 @@ int cmdMap(Context& c) {
         return kExitOk;
     }
     if (words.size() != 2) return c.error(kExitUsage, "map takes KEY ACTION (see korvexctl map --list)");
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (apply) {
-        if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
-    } else if (!link.load()) {
-        return link.close(kExitUsage);
-    }
-    const MapRequest m = parseMap(words[0], words[1], link.session().macros().leadingUsedNames());
-    if (!m.ok) return link.close(c.error(kExitUsage, m.error));
-    if (!apply) link.makeDataFolder();
-    const EditorResultOutcome outcome = link.session().applyEditorResult(m.keyIndex, m.request);
-    if (!outcome.applied()) return link.close(c.error(kExitUsage, outcome.message));
-    if (!apply) {
-        c.out << "Saved to " << c.paths.keymapFile().string()
-              << "; korvexctl map --apply or the window's Apply "
-              << "sends it to the keyboard\n";
-        return link.close(kExitOk);
-    }
-    return applyAndSay(c, link, "The keyboard already holds this assignment\n");
+    const json::Value r =
+        c.call(json::Object{{"op", "map"}, {"key", words[0]}, {"action", words[1]}, {"apply", apply}});
+    return editDone(c, r, "map", "The keyboard already holds this assignment\n");
 }
 
 int cmdReset(Context& c) {
     if (!c.args.empty()) return c.error(kExitUsage, "reset takes no arguments");
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (int s = link.connectAndRead(); s != kExitOk) return link.close(s);
-    ActionResult r = link.session().factoryReset();
-    int status = statusOf(r);
-    if (status != kExitOk) return link.close(c.error(status, r.message()));
+    const json::Value r = c.call(json::Object{{"op", "reset"}});
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
     c.out << "The keyboard is back at its factory settings.\n";
-    return link.close(kExitOk);
+    return kExitOk;
 }
 
 int cmdShow(Context& c) {
@@ -525,30 +535,12 @@ int cmdAutostart(Context& c) {
 
 // profile ...: the profile store; load --apply sends the loaded state as apply does.
 int cmdProfile(Context& c) {
-    int status = kExitOk;
-    {
-        Link link(c.options, c.env, c.clock, c.err);
-        // A keymap.bin that cannot be read still lets the profiles be listed,
-        // copied or exported; the session refuses what would write over it.
-        link.openFilesOnly(c.paths);
-        status = link.close(runProfileCommand(c.args, c.out, c.err, link.session(),
-                                              [](const std::filesystem::path&) { return kExitOk; }));
-    }
-    // load --apply: the loaded state, now in keymap.bin, goes out as apply sends a file.
-    const bool applyAfter = status == kExitOk && c.args.size() >= 2 && c.args[0] == "load" &&
-                            std::find(c.args.begin(), c.args.end(), "--apply") != c.args.end();
-    if (!applyAfter) return status;
-    Context apply{c.options, {c.paths.keymapFile().string()}, c.out, c.err, c.env, c.clock, c.paths};
-    return cmdApply(apply);
+    return runProfileCommand(c.args, c.out, c.err, c.caller(), c.paths.keymapFile());
 }
 
-// macro ...: the macro library of the data folder (or of the window running it).
+// macro ...: the macro library of the data folder (or of the window that owns it).
 int cmdMacro(Context& c) {
-    Link link(c.options, c.env, c.clock, c.err);
-    if (!link.open(c.paths)) return link.close(kExitUsage);
-    if (!link.load()) return link.close(kExitUsage);
-    link.makeDataFolder();
-    return link.close(runMacroCommand(c.args, link.session(), c.out, c.err));
+    return runMacroCommand(c.args, c.caller(), c.out, c.err);
 }
 
 struct CommandInfo {
@@ -556,8 +548,8 @@ struct CommandInfo {
     std::string_view synopsis;
     std::string_view help;
     int (*run)(Context&);
-    // Works on the keyboard or the data folder: handed to a running window,
-    // or run under the data folder's lock.
+    // Works on the keyboard or the data folder: its requests go to a running
+    // window, or run on korvexctl's own session under the data folder's lock.
     bool owner = true;
 };
 
@@ -674,8 +666,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
                  const CliEnvironment& env) {
     GlobalOptions o;
     std::size_t i = 0;
-    // The sink writes to this call's stream; it must not outlive the call,
-    // and a window running the command keeps its own afterwards.
+    // The sink writes to this call's stream; it must not outlive the call.
     std::optional<LogSink> previousSink;
     struct SinkReset {
         std::optional<LogSink>& previous;
@@ -737,42 +728,12 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
     SteadyClock steady;
     Clock& clock = env.clock ? *env.clock : steady;
     PathEnvironment pe{env.dataDirVar, env.xdgDataHome, env.home};
-    Context c{o,
-              {args.begin() + std::ptrdiff_t(i) + 1, args.end()},
-              out,
-              err,
-              env,
-              clock,
-              env.hostPaths ? *env.hostPaths : resolveAppPaths(env.exeDir, o.dataDir, pe)};
-    if (!it->owner || env.hostSession) return it->run(c);
-
-    // A window that owns this data folder and keyboard runs the command on its
-    // own state, so neither undoes the other; without one, korvexctl holds the
-    // data folder for the length of the command, so two runs queue.
-    std::string error;
-    const std::filesystem::path folder = controlFolder(error);
-    if (folder.empty()) return c.error(kExitUsage, error);
-    const std::string link =
-        controlLinkKey(o.simulate, o.simState.empty() ? c.paths.data / kSimStateFileName
-                                                      : std::filesystem::path(o.simState));
-    std::error_code ec;
-    const ControlRequest request{std::filesystem::current_path(ec), args};
-    if (auto reply = sendToWindow(controlSocketPath(folder, c.paths.data, link), request,
-                                  std::chrono::minutes(5), error)) {
-        out << reply->out;
-        err << reply->err;
-        return reply->status;
-    }
-    if (!error.empty()) return c.error(kExitUsage, error);
-    auto lock = DataFolderLock::acquire(
-        c.paths.data, holderName("korvexctl"), env.lockPatience,
-        [&](const std::string& holder) {
-            err << "korvexctl: waiting for " << holder << ", which is using " << c.paths.data.string()
-                << "\n";
-        },
-        error);
-    if (!lock) return c.error(kExitUsage, error);
-    return it->run(c);
+    const AppPaths paths = resolveAppPaths(env.exeDir, o.dataDir, pe);
+    Context c{o, {args.begin() + std::ptrdiff_t(i) + 1, args.end()}, out, err, env, clock, paths};
+    if (!it->owner) return it->run(c);
+    Requests requests(o, env, clock, err, paths);
+    c.requests = &requests;
+    return requests.close(it->run(c));
 }
 
 }  // namespace korvex

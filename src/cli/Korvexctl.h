@@ -1,7 +1,9 @@
 #pragma once
-// korvexctl: the command-line face of the configurator. Every verb is a small
-// command over the same session the window uses; output goes to the streams
-// passed in, so tests read it back.
+// korvexctl: the command-line face of the configurator. A command that works
+// on the keyboard or the data folder becomes requests of the control protocol
+// (session/RequestHandler.h): sent to the window that owns the data folder
+// when one runs, else carried out on korvexctl's own session under the data
+// folder's lock. Output goes to the streams passed in, so tests read it back.
 
 #include <filesystem>
 #include <functional>
@@ -13,10 +15,9 @@
 #include "platform/Clock.h"
 #include "platform/HidBackend.h"
 #include "session/AppPaths.h"
+#include "session/Json.h"
 
 namespace korvex {
-
-class Session;
 
 enum ExitStatus : int {
     kExitOk = 0,
@@ -36,14 +37,19 @@ struct CliEnvironment {
     // Limits for the keyboard's answers (tests shorten them).
     std::chrono::milliseconds ackTimeout{1000};
 
-    // Hosted: the window runs a command it was handed for korvexctl on its own
-    // session, backend and data folder; no link is opened, no lock taken.
-    Session* hostSession = nullptr;
-    HidBackend* hostBackend = nullptr;
-    const AppPaths* hostPaths = nullptr;
     // How long a command waits for another program holding the data folder.
     std::chrono::milliseconds lockPatience{30000};
 };
+
+// Where a command's requests go (a running window, or korvexctl's own
+// session): the response, or an error response when it could not be had.
+using RequestCall = std::function<json::Value(json::Value request)>;
+
+// For a response: prints its notes on `err`, and for an error response its
+// message (or its lines), each as "korvexctl: LINE". The exit status it
+// stands for: 0 for success, 2 for no keyboard, 3 for a write not
+// acknowledged, 1 for anything else.
+int responseStatus(const json::Value& response, std::ostream& err);
 
 int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const CliEnvironment& env);

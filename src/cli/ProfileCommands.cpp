@@ -1,11 +1,6 @@
 #include "cli/ProfileCommands.h"
 
-#include <memory>
 #include <optional>
-
-#include "cli/Korvexctl.h"
-#include "profiles/ProfileStore.h"
-#include "session/Session.h"
 
 namespace korvex {
 
@@ -27,10 +22,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A path the window understands as korvexctl does: absolute against korvexctl's folder.
+std::string absolute(const std::string& p) {
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    return ec ? p : a.string();
+}
+
 class ProfileCommand {
 public:
-    ProfileCommand(std::ostream& out, std::ostream& err, Session& session, const ApplyStateFile& apply)
-        : m_out(out), m_err(err), m_session(session), m_apply(apply) {}
+    ProfileCommand(std::ostream& out, std::ostream& err, const RequestCall& call, const fs::path& keymap)
+        : m_out(out), m_err(err), m_call(call), m_keymap(keymap) {}
 
     int run(const std::vector<std::string>& args) {
         if (args.empty())
@@ -56,19 +58,34 @@ private:
         m_err << "korvexctl: " << line << "\n";
         return kExitUsage;
     }
-    int fail(const ProfileResult& r) { return fail(r.line()); }
+
+    // Sends the request; prints `line(response)` when it succeeded.
+    int send(json::Object request, const std::function<std::string(const json::Value&)>& line) {
+        const json::Value r = m_call(json::Value(std::move(request)));
+        if (int s = responseStatus(r, m_err); s != kExitOk) return s;
+        m_out << line(r);
+        return kExitOk;
+    }
+
+    static std::string nameOf(const json::Value& r) {
+        return r["name"].isString() ? r["name"].asString() : "";
+    }
 
     int list(const std::vector<std::string>& args) {
         if (!args.empty()) return fail("profile list takes no arguments");
-        const ProfileStore& store = m_session.profiles();
-        for (const ProfileEntry& p : store.profiles()) m_out << p.name << "\n";
-        if (!store.listNote().empty()) m_err << "korvexctl: " << store.listNote() << "\n";
-        return kExitOk;
+        return send({{"op", "profile.list"}}, [&](const json::Value& r) {
+            std::string text;
+            for (const json::Value& p : r["profiles"].isArray() ? r["profiles"].asArray() : json::Array{})
+                if (p.isString()) text += p.asString() + "\n";
+            if (r["note"].isString() && !r["note"].asString().empty())
+                m_err << "korvexctl: " << r["note"].asString() << "\n";
+            return text;
+        });
     }
 
     int save(const std::vector<std::string>& args) {
         std::vector<std::string> names;
-        std::optional<fs::path> exportPath;
+        std::optional<std::string> exportPath;
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--export") {
                 if (i + 1 >= args.size() || args[i + 1].empty()) return fail("--export needs a FILE");
@@ -78,12 +95,13 @@ private:
             }
         }
         if (names.size() != 1) return fail("profile save takes one NAME (and --export FILE)");
-        ProfileResult r = m_session.saveProfile(names[0], exportPath);
-        if (!r) return fail(r);
-        m_out << "Saved the working state as profile " << r.name;
-        if (exportPath) m_out << " and to " << exportPath->string();
-        m_out << "\n";
-        return kExitOk;
+        json::Object request{{"op", "profile.save"}, {"name", names[0]}};
+        if (exportPath) request.emplace_back("export", absolute(*exportPath));
+        return send(std::move(request), [&](const json::Value& r) {
+            std::string text = "Saved the working state as profile " + nameOf(r);
+            if (exportPath) text += " and to " + *exportPath;
+            return text + "\n";
+        });
     }
 
     int load(const std::vector<std::string>& args) {
@@ -91,9 +109,15 @@ private:
         bool apply = false;
         for (const std::string& a : args) (a == "--apply" ? (void)(apply = true) : names.push_back(a));
         if (names.size() != 1) return fail("profile load takes one NAME (and --apply)");
-        if (ProfileResult r = m_session.loadProfile(names[0]); !r) return fail(r);
-        m_out << "Loaded profile " << names[0] << " into the working state\n";
-        return apply ? m_apply(m_session.files().keymap) : kExitOk;
+        const json::Value r =
+            m_call(json::Object{{"op", "profile.load"}, {"name", names[0]}, {"apply", apply}});
+        const bool loaded = r["ok"] == json::Value(true) || r["loaded"] == json::Value(true);
+        if (loaded) m_out << "Loaded profile " << names[0] << " into the working state\n";
+        if (int s = responseStatus(r, m_err); s != kExitOk) return s;
+        if (apply)
+            m_out << (r["sent"] == json::Value(false) ? "The keyboard already holds " : "Applied ")
+                  << m_keymap.string() << "\n";
+        return kExitOk;
     }
 
     int importFile(const std::vector<std::string>& args) {
@@ -101,62 +125,59 @@ private:
             return fail("profile import takes FILE and a NAME");
         const fs::path file = args[0];
         const std::string name = args.size() == 2 ? args[1] : file.stem().string();
-        if (ProfileResult r = m_session.importProfile(file, name); !r) return fail(r);
-        m_out << "Imported " << file.string() << " as profile " << name << "; it is now the working state\n";
-        return kExitOk;
+        return send({{"op", "profile.import"}, {"file", absolute(args[0])}, {"name", name}},
+                    [&](const json::Value&) {
+                        return "Imported " + file.string() + " as profile " + name +
+                               "; it is now the working state\n";
+                    });
     }
 
     int exportFile(const std::vector<std::string>& args) {
         if (args.size() != 2 || args[1].empty()) return fail("profile export takes NAME and FILE");
-        if (ProfileResult r = m_session.exportProfile(args[0], args[1]); !r) return fail(r);
-        m_out << "Exported profile " << args[0] << " to " << args[1] << "\n";
-        return kExitOk;
+        return send(
+            {{"op", "profile.export"}, {"name", args[0]}, {"file", absolute(args[1])}},
+            [&](const json::Value&) { return "Exported profile " + args[0] + " to " + args[1] + "\n"; });
     }
 
     int create(const std::vector<std::string>& args) {
         if (args.size() > 1) return fail("profile new takes at most one NAME");
-        // An empty NAME given on purpose is a bad name, not a request for one.
-        if (!args.empty() && args[0].empty()) return fail(checkProfileName(args[0]));
-        ProfileResult r = m_session.newProfile(args.empty() ? std::string() : args[0]);
-        if (!r) return fail(r);
-        m_out << "Made profile " << r.name << " from the working state\n";
-        return kExitOk;
+        json::Object request{{"op", "profile.new"}};
+        if (!args.empty()) request.emplace_back("name", args[0]);
+        return send(std::move(request), [&](const json::Value& r) {
+            return "Made profile " + nameOf(r) + " from the working state\n";
+        });
     }
 
     int copy(const std::vector<std::string>& args) {
         if (args.size() != 1) return fail("profile copy takes one NAME");
-        ProfileResult r = m_session.copyProfile(args[0]);
-        if (!r) return fail(r);
-        m_out << "Made profile " << r.name << "\n";
-        return kExitOk;
+        return send({{"op", "profile.copy"}, {"name", args[0]}},
+                    [&](const json::Value& r) { return "Made profile " + nameOf(r) + "\n"; });
     }
 
     int rename(const std::vector<std::string>& args) {
         if (args.size() != 2) return fail("profile rename takes OLD and NEW");
-        ProfileResult r = m_session.renameProfile(args[0], args[1]);
-        if (!r) return fail(r);
-        m_out << "Renamed profile " << args[0] << " to " << r.name << "\n";
-        return kExitOk;
+        return send(
+            {{"op", "profile.rename"}, {"name", args[0]}, {"to", args[1]}},
+            [&](const json::Value& r) { return "Renamed profile " + args[0] + " to " + nameOf(r) + "\n"; });
     }
 
     int remove(const std::vector<std::string>& args) {
         if (args.size() != 1) return fail("profile delete takes one NAME");
-        if (ProfileResult r = m_session.deleteProfile(args[0]); !r) return fail(r);
-        m_out << "Deleted profile " << args[0] << "\n";
-        return kExitOk;
+        return send({{"op", "profile.delete"}, {"name", args[0]}},
+                    [&](const json::Value&) { return "Deleted profile " + args[0] + "\n"; });
     }
 
     std::ostream& m_out;
     std::ostream& m_err;
-    Session& m_session;
-    const ApplyStateFile& m_apply;
+    const RequestCall& m_call;
+    fs::path m_keymap;
 };
 
 }  // namespace
 
 int runProfileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      Session& session, const ApplyStateFile& apply) {
-    return ProfileCommand(out, err, session, apply).run(args);
+                      const RequestCall& call, const fs::path& keymap) {
+    return ProfileCommand(out, err, call, keymap).run(args);
 }
 
 }  // namespace korvex

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "device/Effects.h"
-#include "cli/MapCommand.h"
+#include "session/MapCommand.h"
 #include "keys/FunctionTable.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"

@@ -16,58 +16,10 @@ namespace korvex {
 
 namespace {
 
-constexpr const char* kMagic = "korvexctl/1";
-
-std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '%':
-                out += "%25";
-                break;
-            case '\t':
-                out += "%09";
-                break;
-            case '\r':
-                out += "%0D";
-                break;
-            case '\n':
-                out += "%0A";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> unescape(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '%') {
-            out += s[i];
-            continue;
-        }
-        if (i + 2 >= s.size()) return std::nullopt;
-        const std::string hex = s.substr(i + 1, 2);
-        char* end = nullptr;
-        const long v = std::strtol(hex.c_str(), &end, 16);
-        if (end != hex.c_str() + 2) return std::nullopt;
-        out += char(v);
-        i += 2;
-    }
-    return out;
-}
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const auto at = s.find(sep, from);
-        parts.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
+std::string modeText(mode_t mode) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04o", unsigned(mode & 07777));
+    return buf;
 }
 
 // FNV-1a: a short, stable name for a path.
@@ -95,9 +47,20 @@ std::filesystem::path controlFolder(std::string& error) {
     }
     struct stat st {};
     // lstat: a link in the folder's place is somebody else's idea.
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 077) != 0) {
-        error = folder.string() + " is not a private folder of this user; korvexctl will not talk through it";
+    std::string why;
+    if (::lstat(folder.c_str(), &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISLNK(st.st_mode))
+        why = "it is a symbolic link";
+    else if (!S_ISDIR(st.st_mode))
+        why = "it is not a folder";
+    else if (st.st_uid != ::getuid())
+        why = "it belongs to user " + std::to_string(st.st_uid);
+    else if ((st.st_mode & 077) != 0)
+        why = "its mode is " + modeText(st.st_mode) + ", not 0700";
+    if (!why.empty()) {
+        error = folder.string() + " is not a private folder of this user (" + why +
+                "); the window and korvexctl will not talk through it. Remove it, or set XDG_RUNTIME_DIR";
         return {};
     }
     return folder;
@@ -120,61 +83,6 @@ std::string controlLinkKey(bool simulate, const std::filesystem::path& simState)
     return p.string();
 }
 
-std::string encodeRequest(const ControlRequest& r) {
-    std::string line = kMagic;
-    line += '\t' + escape(r.cwd.string());
-    for (const auto& a : r.args) line += '\t' + escape(a);
-    return line + '\n';
-}
-
-std::optional<ControlRequest> decodeRequest(const std::string& raw) {
-    std::string line = raw;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    const auto fields = split(line, '\t');
-    if (fields.size() < 2 || fields[0] != kMagic) return std::nullopt;
-    ControlRequest r;
-    auto cwd = unescape(fields[1]);
-    if (!cwd || cwd->empty() || (*cwd)[0] != '/') return std::nullopt;
-    r.cwd = *cwd;
-    for (std::size_t i = 2; i < fields.size(); ++i) {
-        auto a = unescape(fields[i]);
-        if (!a) return std::nullopt;
-        r.args.push_back(*a);
-    }
-    return r;
-}
-
-std::string encodeReply(const ControlReply& r) {
-    std::string text;
-    if (!r.out.empty()) text += "out " + escape(r.out) + '\n';
-    if (!r.err.empty()) text += "err " + escape(r.err) + '\n';
-    return text + "exit " + std::to_string(r.status) + '\n';
-}
-
-std::optional<ControlReply> decodeReply(const std::string& text) {
-    ControlReply r;
-    bool ended = false;
-    for (const auto& line : split(text, '\n')) {
-        if (line.empty()) continue;
-        if (ended) return std::nullopt;
-        if (line.rfind("out ", 0) == 0 || line.rfind("err ", 0) == 0) {
-            auto t = unescape(line.substr(4));
-            if (!t) return std::nullopt;
-            (line[0] == 'o' ? r.out : r.err) += *t;
-        } else if (line.rfind("exit ", 0) == 0) {
-            char* end = nullptr;
-            const long s = std::strtol(line.c_str() + 5, &end, 10);
-            if (*end != '\0' || s < 0 || s > 255) return std::nullopt;
-            r.status = int(s);
-            ended = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!ended) return std::nullopt;
-    return r;
-}
-
 bool peerIsSameUser(int fd) {
     struct ucred cred {};
     socklen_t len = sizeof cred;
@@ -182,52 +90,76 @@ bool peerIsSameUser(int fd) {
     return cred.uid == ::getuid();
 }
 
-std::optional<ControlReply> sendToWindow(const std::filesystem::path& socket, const ControlRequest& request,
-                                         std::chrono::milliseconds limit, std::string& error) {
+ControlClient::~ControlClient() {
+    ::close(m_fd);
+}
+
+std::unique_ptr<ControlClient> ControlClient::connect(const std::filesystem::path& socket,
+                                                      std::string& error) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    if (socket.string().size() >= sizeof addr.sun_path) return std::nullopt;
+    if (socket.string().size() >= sizeof addr.sun_path) return nullptr;
     std::memcpy(addr.sun_path, socket.c_str(), socket.string().size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) return std::nullopt;
+    if (fd < 0) return nullptr;
+    std::unique_ptr<ControlClient> client(new ControlClient(fd));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) return nullptr;
     if (!peerIsSameUser(fd)) {
         error = socket.string() + " belongs to another user; nothing was sent";
-        return std::nullopt;
+        return nullptr;
     }
-    const std::string req = encodeRequest(request);
-    for (std::size_t sent = 0; sent < req.size();) {
-        const ssize_t n = ::send(fd, req.data() + sent, req.size() - sent, MSG_NOSIGNAL);
+    return client;
+}
+
+std::optional<json::Value> ControlClient::call(json::Value request, std::chrono::milliseconds limit,
+                                               std::string& error) {
+    if (!request.isObject()) request = json::Object{};
+    if (request["v"].isNull()) request.set("v", kControlProtocolVersion);
+    if (request["id"].isNull()) request.set("id", m_nextId++);
+    const std::string line = json::write(request) + '\n';
+    for (std::size_t sent = 0; sent < line.size();) {
+        const ssize_t n = ::send(m_fd, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error = "the window did not take the command: " + std::string(std::strerror(errno));
+            error = "the window did not take the request: " + std::string(std::strerror(errno));
             return std::nullopt;
         }
         sent += std::size_t(n);
     }
-    std::string reply;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
+        if (const auto lf = m_buffer.find('\n'); lf != std::string::npos) {
+            const std::string reply = m_buffer.substr(0, lf);
+            m_buffer.erase(0, lf + 1);
+            json::ParseResult r = json::parse(reply);
+            if (!r.value || !r.value->isObject()) {
+                error = "the window's answer could not be read: " + r.error;
+                return std::nullopt;
+            }
+            return std::move(r.value);
+        }
+        if (m_buffer.size() > kMaxResponseLine) {
+            error = "the window's answer is too long";
+            return std::nullopt;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd p{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) {
+        pollfd p{m_fd, POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
             error = "the window did not answer in time";
             return std::nullopt;
         }
-        char buf[4096];
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        char buf[16384];
+        const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        reply.append(buf, std::size_t(n));
-        if (reply.size() > (1u << 24)) break;
+        if (n <= 0) {
+            error = "the window closed the connection without an answer";
+            return std::nullopt;
+        }
+        m_buffer.append(buf, std::size_t(n));
     }
-    auto r = decodeReply(reply);
-    if (!r) error = "the window's answer could not be read";
-    return r;
 }
 
 }  // namespace korvex

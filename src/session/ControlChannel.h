@@ -1,37 +1,35 @@
 #pragma once
-// How korvexctl hands a command to a running window: a Unix socket in the
-// user's runtime folder (a folder of mode 0700 that must belong to the user),
-// one per data folder and keyboard, and one request line answered by a reply.
-// Both ends check that the other runs as the same user (SO_PEERCRED).
+// Where a running window listens for requests and how a client talks to it:
+// a Unix socket in the user's runtime folder (a folder of mode 0700 that must
+// belong to the user), one per data folder and keyboard. Each request is one
+// JSON object on one line, answered by one JSON object on one line
+// (docs/control-protocol.md). Both ends check that the other runs as the same
+// user (SO_PEERCRED).
 //
-// Request: "korvexctl/1" TAB cwd TAB arg TAB arg ... LF, each field escaped.
-// Reply:   lines "out TEXT", "err TEXT", then "exit N"; TEXT escaped.
-// Escaping writes %, TAB, CR and LF as %25, %09, %0D and %0A.
-//
-// Plain functions; any thread. The window's server side lives in the window.
+// Plain functions and a small client; any thread.
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "session/Json.h"
 
 namespace korvex {
 
-struct ControlRequest {
-    std::filesystem::path cwd;      // the caller's folder; relative paths in args are relative to it
-    std::vector<std::string> args;  // korvexctl's arguments, global options first
-};
-
-struct ControlReply {
-    std::string out;
-    std::string err;
-    int status = 1;
-};
+// The protocol's version: a request without "v", or with another, is refused.
+inline constexpr int kControlProtocolVersion = 1;
+// The longest request line (its LF included) a window takes; a longer one is
+// answered with an error and the connection closed.
+inline constexpr std::size_t kMaxRequestLine = 64 * 1024;
+// The longest response line a client takes (a whole state file, in hex, fits).
+inline constexpr std::size_t kMaxResponseLine = 4 * 1024 * 1024;
 
 // The runtime folder for control sockets ($XDG_RUNTIME_DIR/korvex, or
 // /tmp/korvex-UID without one), made with mode 0700 when missing. Empty, with
-// `error`, when it exists but is not the user's own private folder.
+// `error`, when it exists but is not the user's own private folder (another
+// owner, other modes than 0700, a symbolic link or not a folder).
 std::filesystem::path controlFolder(std::string& error);
 
 // The socket of the window that owns `dataDir` with this keyboard (`link`:
@@ -43,18 +41,31 @@ std::filesystem::path controlSocketPath(const std::filesystem::path& folder,
 // memory file as an absolute, normalised path.
 std::string controlLinkKey(bool simulate, const std::filesystem::path& simState);
 
-std::string encodeRequest(const ControlRequest& r);
-std::optional<ControlRequest> decodeRequest(const std::string& line);
-std::string encodeReply(const ControlReply& r);
-std::optional<ControlReply> decodeReply(const std::string& text);
-
 // Whether the peer of a connected Unix socket runs as this process's user.
 bool peerIsSameUser(int fd);
 
-// Sends a request to the window listening on `socket`. No value when no
-// window listens there (no socket, or nobody accepting); `error` is set when
-// one listens but the exchange failed (wrong user, broken reply, time-out).
-std::optional<ControlReply> sendToWindow(const std::filesystem::path& socket, const ControlRequest& request,
-                                         std::chrono::milliseconds limit, std::string& error);
+// One connection to a window, for a row of requests.
+class ControlClient {
+public:
+    ~ControlClient();
+    ControlClient(const ControlClient&) = delete;
+    ControlClient& operator=(const ControlClient&) = delete;
+
+    // Connects to the window listening on `socket`. Null without `error` when
+    // no window listens there (no socket, or a file nobody accepts on); null
+    // with `error` when one listens but may not be talked to (another user).
+    static std::unique_ptr<ControlClient> connect(const std::filesystem::path& socket, std::string& error);
+
+    // Sends `request` (given an "id" and "v" when it has none) and waits up
+    // to `limit` for its response. No value, with `error`, when the window
+    // did not take it, closed the connection, or did not answer in time.
+    std::optional<json::Value> call(json::Value request, std::chrono::milliseconds limit, std::string& error);
+
+private:
+    explicit ControlClient(int fd) : m_fd(fd) {}
+    int m_fd;
+    long long m_nextId = 1;
+    std::string m_buffer;  // received bytes past the last whole line
+};
 
 }  // namespace korvex

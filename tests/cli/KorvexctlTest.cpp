@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <functional>
 
@@ -11,7 +12,7 @@
 #include <sstream>
 
 #include "cli/Korvexctl.h"
-#include "cli/MapCommand.h"
+#include "session/MapCommand.h"
 #include "keys/FunctionTable.h"
 #include "keys/Utf16.h"
 #include "device/Effects.h"
@@ -760,6 +761,26 @@ TEST_F(Korvexctl, ReadToStandardOutputWritesTheStateAndNoFile) {
     const auto file = test::readAll(path("file.bin"));
     EXPECT_TRUE(std::equal(file.begin(), file.end(), reinterpret_cast<const unsigned char*>(r.out.data())));
     EXPECT_FALSE(fs::exists(fs::current_path() / "-"));
+}
+
+// A runtime folder that is not the user's own private one is named with what
+// is wrong with it, at once: korvexctl neither talks through it nor waits.
+TEST_F(Korvexctl, ARuntimeFolderThatIsNotPrivateIsNamedAndNothingWaits) {
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = old ? old : "";
+    const fs::path runtime = dir / "run";
+    fs::create_directories(runtime / "korvex");
+    ::chmod((runtime / "korvex").c_str(), 0755);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const Run r = run({"set", "brightness=3"});
+    old ? (void)::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1) : (void)::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(
+        r.err.find((runtime / "korvex").string() + " is not a private folder of this user (its mode is 0755"),
+        std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("waiting"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "data" / "keymap.bin")) << "nothing was done";
 }
 
 }  // namespace

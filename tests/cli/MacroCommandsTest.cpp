@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/Korvexctl.h"
+#include "cli/MacroCommands.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
 #include "keys/KeyRecordTable.h"
@@ -12,8 +13,10 @@
 #include "keys/StateFile.h"
 #include "macros/MacroLibrary.h"
 #include "session/MessageQueue.h"
+#include "session/RequestHandler.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/LoadedSessionHost.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -258,7 +261,7 @@ TEST_F(KorvexctlMacro, KeysFollowTheirMacroThroughNewRenameAndDelete) {
               "1\tAlpha\t0 events, 0 bytes, 1 loop, record delay off\n");
 }
 
-TEST_F(KorvexctlMacro, AWindowRunsTheCommandOnItsOwnSession) {
+TEST_F(KorvexctlMacro, AWindowRunsTheRequestsOnItsOwnSession) {
     VirtualKeyboard keyboard(clock);
     auto backend = keyboard.backend();
     MessageQueue queue;
@@ -268,16 +271,22 @@ TEST_F(KorvexctlMacro, AWindowRunsTheCommandOnItsOwnSession) {
     session.load();
     int notices = 0;
     session.subscribe([&](ChangeSet what) { notices += (what & change::Macros) != 0; });
-    env.hostSession = &session;
-    env.hostBackend = backend.get();
-    env.hostPaths = &paths;
+    test::LoadedSessionHost host(session, *backend, clock);
+    RequestHandler handler(host);
+    auto call = [&](json::Value request) {
+        json::Value response;
+        request.set("v", 1);
+        handler.handle(request, [&](const json::Value& r) { response = r; });
+        return response;
+    };
 
     std::ostringstream out, err;
-    ASSERT_EQ(runKorvexctl({"macro", "new", "Hosted"}, out, err, env), kExitOk) << err.str();
+    ASSERT_EQ(runMacroCommand({"new", "Hosted"}, call, out, err), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), "Made macro 'Hosted' (slot 0)\n");
     EXPECT_EQ(session.macros().record(0).name(), u"Hosted");
     EXPECT_EQ(notices, 1);  // the window's views hear of it
     EXPECT_EQ(macros().record(0).name(), u"Hosted");
-    ASSERT_EQ(runKorvexctl({"macro", "set", "Hosted", "A dn"}, out, err, env), kExitOk) << err.str();
+    ASSERT_EQ(runMacroCommand({"set", "Hosted", "A dn"}, call, out, err), kExitOk) << err.str();
     EXPECT_EQ(session.state().workingImage.macroSlot(0)[3], deviceCode('A'));
 }
 

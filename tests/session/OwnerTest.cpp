@@ -9,29 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ControlChannel, RequestsAndRepliesSurviveEveryCharacterAndRefuseGarbage) {
-    const ControlRequest r{"/home/me/some dir", {"--data-dir", "a\tb", "apply", "50%\nnew\rline.bin", ""}};
-    const auto back = decodeRequest(encodeRequest(r));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->cwd, r.cwd);
-    EXPECT_EQ(back->args, r.args);
-    EXPECT_EQ(encodeRequest(r).find('\n'), encodeRequest(r).size() - 1);  // one line
-
-    const ControlReply reply{"Applied x\nsecond line\n", "korvexctl: 100% wrong\n", 3};
-    const auto got = decodeReply(encodeReply(reply));
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->out, reply.out);
-    EXPECT_EQ(got->err, reply.err);
-    EXPECT_EQ(got->status, 3);
-
-    for (const char* bad : {"", "hello\t/x\tread\n", "korvexctl/1\n", "korvexctl/1\trelative/dir\tread\n",
-                            "korvexctl/1\t/x\t%zz\n", "korvexctl/1\t/x\t%4\n"})
-        EXPECT_FALSE(decodeRequest(bad)) << bad;
-    for (const char* bad :
-         {"", "out hi\n", "exit 300\n", "exit 1\nout late\n", "what 1\nexit 0\n", "exit x\n"})
-        EXPECT_FALSE(decodeReply(bad)) << bad;
-}
-
 TEST(ControlChannel, EachDataFolderAndKeyboardHasItsOwnSocket) {
     const std::filesystem::path f = "/run/user/1000/korvex";
     const auto a = controlSocketPath(f, "/data/one", "real");

@@ -5,9 +5,13 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <QAccessible>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,6 +42,7 @@
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "session/ControlChannel.h"
+#include "session/Json.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CBitSlider.h"
@@ -943,7 +949,7 @@ TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeeps
     const fs::path folder = controlFolder(error);
     ASSERT_FALSE(folder.empty()) << error;
     const fs::path state = data() / "virtual-keyboard.bin";
-    ControlServer server(*session, *backend, AppPaths{assets(), data()});
+    ControlServer server(*session, *backend, clock);
     ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error))
         << error;
 
@@ -1051,7 +1057,7 @@ TEST_F(MainWindowTest, AHandedOverCommandWaitsForTheWindowsApply) {
     const fs::path folder = controlFolder(error);
     ASSERT_FALSE(folder.empty()) << error;
     const fs::path state = data() / "virtual-keyboard.bin";
-    ControlServer server(*session, *backend, AppPaths{assets(), data()});
+    ControlServer server(*session, *backend, clock);
     ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error))
         << error;
 
@@ -1079,6 +1085,326 @@ TEST_F(MainWindowTest, AHandedOverCommandWaitsForTheWindowsApply) {
     EXPECT_EQ(synced().effectBrightness(), 33);
     EXPECT_EQ(working().effectBrightness(), 12) << "the command ran after it, on the window's state";
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
+}
+
+// A client of the control socket that sends what korvexctl never would. Its
+// socket does not block, so the window (on this same thread) keeps running
+// while the test waits for an answer.
+class RawClient {
+public:
+    explicit RawClient(const fs::path& socket) {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path, socket.c_str(), socket.string().size());
+        connected = m_fd >= 0 && ::connect(m_fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~RawClient() { close(); }
+    void close() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+    }
+    int fd() const { return m_fd; }
+    bool send(const std::string& bytes) {
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n > 0) {
+                sent += std::size_t(n);
+            } else if (errno == EAGAIN) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The next answer line; nothing when the window closed the connection
+    // first (then closedByPeer is set) or no answer came in time.
+    std::optional<std::string> line(int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (auto lf = m_buffer.find('\n'); lf != std::string::npos) {
+                std::string l = m_buffer.substr(0, lf);
+                m_buffer.erase(0, lf + 1);
+                return l;
+            }
+            char buf[4096];
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n > 0) {
+                m_buffer.append(buf, std::size_t(n));
+                continue;
+            }
+            if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                closedByPeer = true;
+                return std::nullopt;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return std::nullopt;
+    }
+    json::Value answer(const std::string& request) {
+        if (!send(request + "\n")) return {};
+        const auto l = line();
+        if (!l) return {};
+        auto r = json::parse(*l);
+        return r.value ? *r.value : json::Value();
+    }
+
+    bool connected = false;
+    bool closedByPeer = false;
+
+private:
+    int m_fd = -1;
+    std::string m_buffer;
+};
+
+class ControlSocketTest : public MainWindowTest {
+protected:
+    void listen(std::function<bool(int)> peerAllowed = {}) {
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        std::string error;
+        const fs::path folder = controlFolder(error);
+        ASSERT_FALSE(folder.empty()) << error;
+        socket = controlSocketPath(folder, data(), controlLinkKey(true, data() / "virtual-keyboard.bin"));
+        server = std::make_unique<ControlServer>(*session, *backend, clock, nullptr, std::move(peerAllowed));
+        server->setIdleLimit(std::chrono::milliseconds(300));
+        server->setAcceptRetry(std::chrono::milliseconds(20));
+        ASSERT_TRUE(server->listen(socket, error)) << error;
+    }
+    void TearDown() override {
+        server.reset();
+        if (!socket.empty()) qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        MainWindowTest::TearDown();
+    }
+    bool socketThere() const {
+        std::error_code ec;
+        return fs::is_socket(socket, ec);
+    }
+    std::string keymapBytes() const {
+        std::ifstream in(data() / "keymap.bin", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    QTemporaryDir runtime;
+    QByteArray oldRuntime;
+    fs::path socket;
+    std::unique_ptr<ControlServer> server;
+};
+
+// Bad requests and bad clients, one after another: each gets its answer (or
+// its connection closed), and afterwards the window still answers, its state
+// and files are as they were, and the socket is where clients find it.
+TEST_F(ControlSocketTest, ControlSocketSurvivesBadClients) {
+    start();
+    listen();
+    const std::string keymapBefore = keymapBytes();
+    const SettingsImage workingBefore = working();
+    const SettingsImage memoryBefore = vk->memory();
+
+    struct Row {
+        std::string sent;
+        std::string code;
+    };
+    const std::vector<Row> rows = {
+        {R"({"v":1,"id":1,"op":"frobnicate"})", "unknown-op"},
+        {R"({"v":2,"id":2,"op":"profile.list"})", "unsupported-version"},
+        {R"({"id":3,"op":"profile.list"})", "unsupported-version"},
+        {R"({"v":1,"op":"profile.list")", "bad-request"},
+        {R"("just a string")", "bad-request"},
+        {R"({"v":1,"id":4,"op":"read","file":"relative.bin"})", "bad-request"},
+        {R"({"v":1,"id":5,"op":"set","settings":["brightness=999"]})", "refused"},
+        {R"({"v":1,"id":6,"op":"profile.list","unknown":[1,2]})", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sent);
+        RawClient c(socket);
+        ASSERT_TRUE(c.connected);
+        const json::Value r = c.answer(row.sent);
+        ASSERT_TRUE(r.isObject());
+        if (row.code.empty()) {
+            EXPECT_EQ(r["ok"], json::Value(true)) << json::write(r);
+        } else {
+            EXPECT_EQ(r["ok"], json::Value(false));
+            EXPECT_EQ(r["code"], json::Value(row.code)) << json::write(r);
+        }
+    }
+
+    {  // Two requests on one connection are answered in order.
+        RawClient c(socket);
+        ASSERT_TRUE(c.send(
+            "{\"v\":1,\"id\":\"a\",\"op\":\"profile.list\"}\n{\"v\":1,\"id\":\"b\",\"op\":\"nope\"}\n"));
+        const auto first = c.line(), second = c.line();
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ((*json::parse(*first).value)["id"], json::Value("a"));
+        EXPECT_EQ((*json::parse(*second).value)["id"], json::Value("b"));
+    }
+
+    {  // A 10 MB line: refused after its first 64 KiB, and the connection closed.
+        RawClient c(socket);
+        std::atomic<bool> stop{false};
+        std::thread sender([&] {
+            const std::string chunk(65536, 'x');
+            for (std::size_t total = 0; total < 10u * 1024 * 1024 && !stop;) {
+                const ssize_t n = ::send(c.fd(), chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                if (n > 0)
+                    total += std::size_t(n);
+                else if (errno == EAGAIN)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                else
+                    break;
+            }
+        });
+        const auto l = c.line();
+        stop = true;
+        sender.join();
+        ASSERT_TRUE(l);
+        const json::Value r = *json::parse(*l).value;
+        EXPECT_EQ(r["code"], json::Value("too-long")) << *l;
+        EXPECT_FALSE(c.line(5000));
+        EXPECT_TRUE(c.closedByPeer);
+    }
+
+    {  // A client that connects and never sends is dropped.
+        RawClient c(socket);
+        EXPECT_FALSE(c.line(5000));
+        EXPECT_TRUE(c.closedByPeer);
+    }
+
+    {  // One that goes in the middle of a request changes nothing.
+        RawClient c(socket);
+        ASSERT_TRUE(c.send(R"({"v":1,"id":1,"op":"reset")"));
+        QTest::qWait(50);
+        c.close();
+        QTest::qWait(100);
+    }
+
+    {  // More idle clients than the process may hold files: accepting pauses,
+       // the socket stays, and a later client is answered once files are free.
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<RawClient>(socket));
+        EXPECT_TRUE(std::all_of(idle.begin(), idle.end(), [](auto& c) { return c->connected; }));
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+        const auto open = std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+        const rlimit low{rlim_t(open + 4), old.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(server->acceptPauses() > 0, 5000);
+        QTest::qWait(100);
+        EXPECT_TRUE(socketThere());
+        idle.clear();
+        RawClient late(socket);
+        ASSERT_TRUE(late.connected);
+        const json::Value r = late.answer(R"({"v":1,"id":99,"op":"profile.list"})");
+        ::setrlimit(RLIMIT_NOFILE, &old);
+        EXPECT_EQ(r["id"], json::Value(99)) << json::write(r);
+        EXPECT_EQ(r["ok"], json::Value(true));
+    }
+
+    EXPECT_TRUE(socketThere());
+    EXPECT_EQ(keymapBytes(), keymapBefore);
+    EXPECT_EQ(working(), workingBefore);
+    EXPECT_TRUE(deviceRegionsEqual(vk->memory(), memoryBefore));
+    // Still taking clicks, and still answering.
+    const int winLock = working().winLock();
+    click(170, 427);
+    EXPECT_NE(working().winLock(), winLock);
+    RawClient c(socket);
+    EXPECT_EQ(c.answer(R"({"v":1,"id":1,"op":"profile.list"})")["ok"], json::Value(true));
+}
+
+// A peer another user runs gets its connection closed, unanswered.
+TEST_F(ControlSocketTest, AnotherUsersClientIsRefused) {
+    start();
+    int asked = 0;
+    listen([&](int fd) {
+        ++asked;
+        EXPECT_TRUE(peerIsSameUser(fd)) << "the test runs as one user; the check is what is replaced";
+        return false;
+    });
+    RawClient c(socket);
+    ASSERT_TRUE(c.connected);
+    c.send(R"({"v":1,"id":1,"op":"reset"})"
+           "\n");
+    EXPECT_FALSE(c.line(5000));
+    EXPECT_TRUE(c.closedByPeer);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(server->connectionCount(), 0);
+}
+
+// An Apply a client asks for runs beside the window: the window's thread
+// keeps running its events until the answer comes, and a second request
+// waits for the Apply to end.
+TEST_F(ControlSocketTest, AnApplyOverTheSocketRunsBesideTheWindow) {
+    StartOptions o;
+    o.faults.ackDelay = std::chrono::milliseconds(60);
+    start(o);
+    listen();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+    RawClient apply(socket), second(socket);
+    ASSERT_TRUE(apply.send(
+        R"({"v":1,"id":1,"op":"set","settings":["brightness=12","effect=wave","game-mode=on","win-lock=on",)"
+        R"("response-time=10","report-rate=250","colour1=#102030","colour4=#405060"],"apply":true})"
+        "\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(session->busy(), 5000);
+    const int ticksAtStart = ticks;
+    ASSERT_TRUE(second.send(R"({"v":1,"id":2,"op":"set","settings":["brightness=30"]})"
+                            "\n"));
+    const auto first = apply.line();
+    ASSERT_TRUE(first);
+    EXPECT_GE(ticks - ticksAtStart, 3) << "the window ran its events while the keyboard was written";
+    const json::Value r = *json::parse(*first).value;
+    EXPECT_EQ(r["ok"], json::Value(true)) << *first;
+    EXPECT_EQ(r["sent"], json::Value(true));
+    EXPECT_EQ(vk->memory().effectBrightness(), 12);
+    const auto next = second.line();
+    ASSERT_TRUE(next);
+    EXPECT_EQ((*json::parse(*next).value)["ok"], json::Value(true)) << *next;
+    EXPECT_EQ(working().effectBrightness(), 30) << "the second request ran after the Apply, on its state";
+    EXPECT_EQ(synced().effectBrightness(), 12);
+}
+
+// korvexctl run from another folder with a relative --data-dir finds the
+// window of that data folder, and its files go where it names them: a path
+// it gives relative to its own folder, the data folder's files in the data
+// folder. The window's own folder plays no part.
+TEST_F(ControlSocketTest, ARelativeDataFolderChangesNothingOfWhereFilesGo) {
+    start();
+    listen();
+    const fs::path elsewhere = fs::path(tmp.path().toStdString()) / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path own = fs::current_path();
+    fs::current_path(elsewhere);
+    const std::string relativeData = fs::relative(data(), elsewhere).string();
+    ASSERT_EQ(relativeData.rfind("..", 0), 0u) << relativeData;
+    std::atomic<int> status{-1};
+    std::string out, err;
+    std::thread client([&] {
+        std::ostringstream o, e;
+        CliEnvironment env;
+        int s = runKorvexctl({"--simulate", "--data-dir", relativeData, "profile", "save", "Night", "--export",
+                              "night.bin"},
+                             o, e, env);
+        if (s == kExitOk) s = runKorvexctl({"--simulate", "--data-dir", relativeData, "macro", "new", "Rel"}, o, e, env);
+        out = o.str();
+        err = e.str();
+        status = s;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 20000);
+    client.join();
+    fs::current_path(own);
+    EXPECT_EQ(status.load(), kExitOk) << err;
+    EXPECT_EQ(out, "Saved the working state as profile Night and to night.bin\nMade macro 'Rel' (slot 0)\n");
+    EXPECT_TRUE(fs::is_regular_file(elsewhere / "night.bin"));
+    EXPECT_TRUE(fs::is_regular_file(data() / "Configure" / "Night.bin"));
+    EXPECT_FALSE(fs::exists(elsewhere / "Configure"));
+    EXPECT_EQ(session->macros().record(0).name(), u"Rel") << "the window's own session took it";
+    EXPECT_TRUE(fs::is_regular_file(data() / "MacroDefine.bin"));
+    EXPECT_FALSE(fs::exists(elsewhere / "MacroDefine.bin"));
 }
 
 // Ending the window while an Apply runs waits for it: what is saved is what

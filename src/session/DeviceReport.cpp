@@ -1,4 +1,6 @@
-#include "cli/DeviceReport.h"
+#include "session/DeviceReport.h"
+
+#include "session/Session.h"
 
 #include <algorithm>
 

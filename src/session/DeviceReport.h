@@ -31,7 +31,9 @@ struct DeviceSurvey {
     std::string firmwareNote;                 // why there is none
 };
 
-// Takes stock of the keyboard through `backend` and `connection` (nothing is
+class Session;
+
+// Takes stock of the keyboard through `backend` and the session's link (nothing is
 // left open); the report-only fields stay empty.
 DeviceSurvey surveyKeyboard(HidBackend& backend, Session& session);
 

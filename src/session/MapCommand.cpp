@@ -1,4 +1,4 @@
-#include "cli/MapCommand.h"
+#include "session/MapCommand.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,114 @@
+#pragma once
+// The control protocol's requests, carried out on a session: each request
+// names one operation ("op") that maps onto one of the session's use cases,
+// and gets one response object. The window serves them from its socket,
+// korvexctl from its own session when no window runs; both give the same
+// answer (docs/control-protocol.md lists every op, its fields and results).
+//
+// Runs on the session's thread. A request that starts an Apply or a factory
+// reset is answered once the action has ended; the host runs the action's
+// sequence where it likes (the window on a worker thread, korvexctl on its
+// only thread) and calls back on the session's thread.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/Json.h"
+
+namespace korvex {
+
+class Clock;
+class HidBackend;
+class Session;
+struct ActionResult;
+enum class ActionKind;
+class SettingsImage;
+struct KeyAssignmentTable;
+
+// The "code" of an error response.
+namespace request_error {
+inline constexpr std::string_view BadRequest =
+    "bad-request";  // not JSON, not an object, a field of the wrong type
+inline constexpr std::string_view Version = "unsupported-version";
+inline constexpr std::string_view UnknownOp = "unknown-op";
+inline constexpr std::string_view TooLong = "too-long";
+inline constexpr std::string_view Refused =
+    "refused";  // a value, a name or a file the session would not take
+inline constexpr std::string_view NoKeyboard =
+    "no-keyboard";  // no keyboard, its channel closed, or it is busy
+inline constexpr std::string_view NoAcknowledge = "no-acknowledge";  // a write went unacknowledged
+}  // namespace request_error
+
+// Whether the keyboard has been read and can be talked to; why not, and what
+// else the user should know (a channel that is missing).
+struct KeyboardReady {
+    bool ok = true;
+    std::string_view code;
+    std::string error;
+    std::vector<std::string> notes;
+};
+
+// What a front-end lends the handler.
+class RequestHost {
+public:
+    virtual ~RequestHost() = default;
+    virtual Session& session() = 0;
+    virtual HidBackend& backend() = 0;
+    virtual Clock& clock() = 0;
+    virtual std::string programVersion() const = 0;
+    // The saved state loaded into the session; an error line when it could not be.
+    virtual std::string loadState() = 0;
+    // The saved state loaded and the keyboard read into the synced copies.
+    virtual KeyboardReady readKeyboard() = 0;
+    // The data folder and its files made, before a request writes there.
+    virtual void makeDataFolder() = 0;
+    // Starts an Apply or a factory reset of the working state and calls
+    // `done` with its outcome on the session's thread (at once when it could
+    // not start; korvexctl runs it to its end before returning).
+    virtual void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) = 0;
+};
+
+class RequestHandler {
+public:
+    using Respond = std::function<void(const json::Value& response)>;
+
+    explicit RequestHandler(RequestHost& host) : m_host(host) {}
+
+    // One request line (without its LF). `respond` is called exactly once:
+    // before this returns, or later when an action the request started ends.
+    void handleLine(std::string_view line, Respond respond);
+    void handle(const json::Value& request, Respond respond);
+
+    static json::Value errorResponse(const json::Value& id, std::string_view code,
+                                     const std::string& message);
+
+private:
+    struct Call;
+    void dispatch(Call& c);
+    // The keyboard read (`read`) or the saved state loaded, before an op
+    // works on it; false when the request was answered with why not.
+    bool prepare(Call& c, bool read);
+    void devices(Call& c);
+    void read(Call& c);
+    void apply(Call& c);
+    void diff(Call& c);
+    void set(Call& c);
+    void map(Call& c);
+    void reset(Call& c);
+    void profile(Call& c, std::string_view verb);
+    void macro(Call& c, std::string_view verb);
+    // Starts an Apply (or the reset) of the working state and answers when it has ended.
+    void startAction(Call& c, bool reset, json::Object extra = {});
+
+    RequestHost& m_host;
+};
+
+// A state file whole or not at all (applying a truncated or foreign file would
+// send whatever happened to be in its place): empty when `file` was read,
+// else one line naming it as `shown`.
+std::string readWholeStateFile(const std::string& file, const std::string& shown, SettingsImage& image,
+                               KeyAssignmentTable& table);
+
+}  // namespace korvex

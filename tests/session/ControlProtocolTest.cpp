@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "keys/StateFile.h"
+#include "platform/Clock.h"
+#include "session/ControlChannel.h"
+#include "session/Json.h"
+#include "session/MessageQueue.h"
+#include "session/RequestHandler.h"
+#include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
+#include "support/LoadedSessionHost.h"
+#include "support/TempDir.h"
+
+namespace korvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// ---------------------------------------------------------------- JSON
+
+TEST(Json, ValuesSurviveAWriteAndARead) {
+    json::Value v(json::Object{
+        {"text", "tab\there, quote \" backslash \\ line\nfeed \x01 and \xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB9"},
+        {"numbers", json::Array{0, -1, 9007199254740992.0, 0.5, -2.25e-3}},
+        {"nested", json::Object{{"a", json::Array{true, false, nullptr}}, {"b", json::Object{}}}},
+    });
+    const std::string line = json::write(v);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+    const json::ParseResult back = json::parse(line);
+    ASSERT_TRUE(back.value) << back.error;
+    EXPECT_EQ(*back.value, v);
+    EXPECT_EQ(json::write(json::Value(3.0)), "3");
+    EXPECT_EQ(json::write(json::Value("\xFF")), "\"\xEF\xBF\xBD\"")
+        << "bytes that are not UTF-8 are replaced";
+}
+
+TEST(Json, EscapesBecomeUtf8AndSurrogatePairsJoin) {
+    const auto r = json::parse(R"(["\u00e9\u20ac", "\ud83c\udfb9", "\/\b\f\n\r\t"])");
+    ASSERT_TRUE(r.value) << r.error;
+    EXPECT_EQ(r.value->asArray()[0].asString(), "\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(r.value->asArray()[1].asString(), "\xF0\x9F\x8E\xB9");
+    EXPECT_EQ(r.value->asArray()[2].asString(), "/\b\f\n\r\t");
+}
+
+TEST(Json, BadTextIsRefusedWithAReason) {
+    const std::string deep = std::string(40, '[') + std::string(40, ']');
+    const std::string shallow = std::string(30, '[') + std::string(30, ']');
+    EXPECT_TRUE(json::parse(shallow).value);
+    for (const std::string& bad : {
+             std::string(""),
+             std::string("{"),
+             std::string("{\"a\" 1}"),
+             std::string("{\"a\":1,}"),
+             std::string("[1 2]"),
+             std::string("01"),
+             std::string("1."),
+             std::string("-"),
+             std::string("1e"),
+             std::string("tru"),
+             std::string("nul"),
+             std::string("\"open"),
+             std::string("\"a\tb\""),
+             std::string("\"\\x\""),
+             std::string("\"\\u12\""),
+             std::string("\"\\ud800\""),
+             std::string("\"\\udc00\""),
+             std::string("\"\\ud800\\u0041\""),
+             std::string("\"\xC3\""),
+             std::string("\"\xC0\xAF\""),
+             std::string("\"\xED\xA0\x80\""),
+             std::string("\"\xF5\x80\x80\x80\""),
+             std::string("1e999"),
+             std::string("{} {}"),
+             std::string("{}x"),
+             std::string("'a'"),
+             deep,
+             std::string("{\"a\":") + deep + "}",
+         }) {
+        const auto r = json::parse(bad);
+        EXPECT_FALSE(r.value) << bad;
+        EXPECT_FALSE(r.error.empty()) << bad;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << bad;
+    }
+}
+
+TEST(Json, LookupsAndIntegersAreStrict) {
+    const auto r = json::parse(R"({"a":1,"a":2,"f":1.5,"big":1e300,"s":"x"})");
+    ASSERT_TRUE(r.value);
+    const json::Value& v = *r.value;
+    EXPECT_EQ(v["a"].asInteger(), 1) << "the first of two equal keys";
+    EXPECT_FALSE(v["f"].asInteger());
+    EXPECT_FALSE(v["big"].asInteger());
+    EXPECT_FALSE(v["s"].asInteger());
+    EXPECT_TRUE(v["missing"].isNull());
+    EXPECT_TRUE(v["s"]["deeper"].isNull());
+}
+
+// ---------------------------------------------------------------- the handler
+
+class RequestHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(data());
+        backend = keyboard.backend();
+        ConnectionOptions o;
+        o.ackTimeout = 100ms;
+        o.arrivalSettle = 0ms;
+        session = std::make_unique<Session>(
+            *backend, clock, queue, SessionFiles{data() / "keymap.bin", data() / "MacroDefine.bin"}, o);
+        session->load();
+        // Read as a window reads at start.
+        ASSERT_TRUE(session->connect());
+        ASSERT_TRUE(queue.drainUntil([&] { return session->readDone(); }));
+        ASSERT_TRUE(queue.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
+        host = std::make_unique<test::LoadedSessionHost>(*session, *backend, clock);
+        host->onWorker = true;
+        handler = std::make_unique<RequestHandler>(*host);
+    }
+    json::Value send(const std::string& line) {
+        json::Value response;
+        int answers = 0;
+        handler->handleLine(line, [&](const json::Value& r) { response = r, ++answers; });
+        EXPECT_EQ(answers, 1) << line;
+        return response;
+    }
+    fs::path data() const { return tmp.path() / "data"; }
+    std::string keymapBytes() const {
+        std::ifstream in(data() / "keymap.bin", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    test::TempDir tmp;
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    std::unique_ptr<HidBackend> backend;
+    MessageQueue queue;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<test::LoadedSessionHost> host;
+    std::unique_ptr<RequestHandler> handler;
+};
+
+// Good and bad requests: each gets one answer with its id, the bad ones a
+// code and one line, and none of the bad ones changes the state or the file.
+TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
+    struct Row {
+        std::string line;
+        std::string code;  // empty: ok
+        json::Value id;
+    };
+    const std::vector<Row> rows = {
+        {R"({"v":1,"id":7,"op":"profile.list"})", "", 7},
+        {R"({"v":1,"id":"abc","op":"profile.list","colour":"blue"})", "", "abc"},  // unknown fields ignored
+        {R"({"v":1,"id":8,"op":"frobnicate"})", "unknown-op", 8},
+        {R"({"v":1,"id":9,"op":"profile.frobnicate"})", "unknown-op", 9},
+        {R"({"v":2,"id":10,"op":"profile.list"})", "unsupported-version", 10},
+        {R"({"v":"1","id":11,"op":"profile.list"})", "unsupported-version", 11},
+        {R"({"id":12,"op":"profile.list"})", "unsupported-version", 12},
+        {R"({"v":1,"id":13})", "bad-request", 13},
+        {R"({"v":1,"id":14,"op":7})", "bad-request", 14},
+        {R"({"v":1,"id":15,"op":"set","settings":"brightness=3"})", "bad-request", 15},
+        {R"({"v":1,"id":16,"op":"set","settings":[3]})", "bad-request", 16},
+        {R"({"v":1,"id":17,"op":"set","settings":["brightness=3"],"apply":"yes"})", "bad-request", 17},
+        {R"({"v":1,"id":18,"op":"read","file":"relative/keymap.bin"})", "bad-request", 18},
+        {R"({"v":1,"id":19,"op":"profile.export","name":"x","file":"out.bin"})", "bad-request", 19},
+        {R"({"v":1,"id":20,"op":"set","settings":["brightness=999"]})", "refused", 20},
+        {R"({"v":1,"id":21,"op":"set","settings":["nonsense=1"]})", "refused", 21},
+        {R"({"v":1,"id":26,"op":"set","settings":["brightness=3","effect=wave","nonsense=1"]})", "refused",
+         26},
+        {R"({"v":1,"id":22,"op":"map","key":"NoSuchKey","action":"off"})", "refused", 22},
+        {R"({"v":1,"id":23,"op":"macro.show","name":"none"})", "refused", 23},
+        {R"({"v":1,"id":24,"op":"macro.new","name":""})", "refused", 24},
+        {R"({"v":1,"id":25,"op":"apply","file":"/nonexistent/x.bin"})", "refused", 25},
+        {R"({"v":1,"id":[1],"op":"nothing"})", "unknown-op", nullptr},  // an id that is no number or string
+        {R"({"v":1,"op":"profile.list")", "bad-request", nullptr},
+        {R"([1,2,3])", "bad-request", nullptr},
+        {"not json at all", "bad-request", nullptr},
+        {"", "bad-request", nullptr},
+        {std::string(kMaxRequestLine, ' '), "too-long", nullptr},
+    };
+    const std::string before = keymapBytes();
+    const auto working = std::make_unique<WorkingState>(session->state());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line.substr(0, 80));
+        const json::Value r = send(row.line);
+        EXPECT_EQ(r["id"], row.id);
+        if (row.code.empty()) {
+            EXPECT_EQ(r["ok"], json::Value(true)) << json::write(r);
+            continue;
+        }
+        EXPECT_EQ(r["ok"], json::Value(false));
+        EXPECT_EQ(r["code"], json::Value(row.code)) << json::write(r);
+        ASSERT_TRUE(r["error"].isString());
+        EXPECT_FALSE(r["error"].asString().empty());
+        EXPECT_EQ(r["error"].asString().find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(keymapBytes(), before);
+    EXPECT_TRUE(session->state().workingImage == working->workingImage);
+    EXPECT_TRUE(session->state().workingTable == working->workingTable);
+}
+
+// A request that starts an Apply is answered once the action has ended, not
+// before; further requests see the session busy meanwhile.
+TEST_F(RequestHandlerTest, AnApplyIsAnsweredWhenItHasEnded) {
+    json::Value response;
+    handler->handleLine(R"({"v":1,"id":3,"op":"set","settings":["brightness=7"],"apply":true})",
+                        [&](const json::Value& r) { response = r; });
+    EXPECT_TRUE(response.isNull()) << "no answer while the Apply is out";
+    EXPECT_TRUE(session->busy());
+    ASSERT_TRUE(queue.drainUntil([&] { return !response.isNull(); }));
+    EXPECT_EQ(response["id"], json::Value(3));
+    EXPECT_EQ(response["ok"], json::Value(true)) << json::write(response);
+    EXPECT_EQ(response["sent"], json::Value(true));
+    EXPECT_FALSE(session->busy());
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 7);
+}
+
+// ---------------------------------------------------------------- the runtime folder
+
+class RuntimeFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_RUNTIME_DIR");
+        if (old) m_old = old;
+        ::setenv("XDG_RUNTIME_DIR", tmp.path().c_str(), 1);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+        if (m_old)
+            ::setenv("XDG_RUNTIME_DIR", m_old->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    fs::path folder() const { return tmp.path() / "korvex"; }
+    test::TempDir tmp;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+TEST_F(RuntimeFolder, IsMadePrivateAndAnyOtherIsRefusedWithTheReason) {
+    std::string error;
+    ASSERT_EQ(controlFolder(error), folder()) << error;
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    ::chmod(folder().c_str(), 0755);
+    error.clear();
+    EXPECT_TRUE(controlFolder(error).empty());
+    EXPECT_NE(error.find("its mode is 0755, not 0700"), std::string::npos) << error;
+
+    fs::remove(folder());
+    fs::create_directory(tmp.path() / "elsewhere");
+    ::chmod((tmp.path() / "elsewhere").c_str(), 0700);
+    fs::create_directory_symlink(tmp.path() / "elsewhere", folder());
+    error.clear();
+    EXPECT_TRUE(controlFolder(error).empty());
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+
+    fs::remove(folder());
+    fs::create_directory(folder());
+    ::chmod(folder().c_str(), 0700);
+    if (::getuid() != 0) GTEST_SKIP() << "a folder of another user needs root to make";
+    ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
+    error.clear();
+    EXPECT_TRUE(controlFolder(error).empty());
+    EXPECT_NE(error.find("belongs to user 65534"), std::string::npos) << error;
+    EXPECT_NE(error.find("XDG_RUNTIME_DIR"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace korvex
