@@ -42,4 +42,16 @@ bool onDeviceKeyEvent(const KeyAssignmentTable& table, Byte code, Shell& shell) 
     return true;
 }
 
+std::string programTargetRefusal(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(st)) return {};
+    using std::filesystem::perms;
+    const bool executable =
+        std::filesystem::is_regular_file(st) &&
+        (st.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none;
+    if (executable || path.extension() == ".desktop") return {};
+    return path.filename().string() + " is neither a program nor a .desktop launcher. Nothing was changed.";
+}
+
 }  // namespace korvex

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "device/SettingsImage.h"
 #include "keys/KeyAssignmentTable.h"
@@ -27,6 +28,11 @@ std::optional<std::size_t> findHostActionRecord(const KeyAssignmentTable& table,
 // after it. Without a '/' the whole path is the folder and the file name is
 // empty. A file directly under the root keeps "/" as its folder.
 HostAction splitActionPath(std::u16string_view path);
+
+// Why `path` cannot be the program a key starts, in one line, or empty when it
+// can: an existing file must be executable or a ".desktop" launcher. A path
+// that does not exist (yet) is taken; pressing the key says so then.
+std::string programTargetRefusal(const std::filesystem::path& path);
 
 // Lookup and split together; none when no record matches.
 std::optional<HostAction> hostActionFor(const KeyAssignmentTable& table, Byte code);

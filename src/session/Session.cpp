@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "keys/FactoryState.h"
+#include "keys/HostAction.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
+#include "keys/Utf16.h"
 #include "macros/MacroSlots.h"
 #include "platform/Log.h"
 
@@ -359,6 +361,10 @@ void Session::setDiyEditMode(bool on) {
 
 EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRequest& request) {
     if (EditResult b = refusedWhileBusy(); !b) return {EditorResultOutcome::Status::Refused, b.error};
+    if (request.kind == AssignmentKind::Startup) {
+        if (std::string why = programTargetRefusal(std::filesystem::path(toUtf8(request.path))); !why.empty())
+            return {EditorResultOutcome::Status::Refused, why};
+    }
     const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
     EditorResultOutcome r = buildKeyMapEntry(*m_state, k, request, copy);
     if (r.applied()) {

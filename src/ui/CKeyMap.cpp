@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "keys/HostAction.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyRecordTable.h"
 #include "session/Session.h"
@@ -409,12 +410,10 @@ void CKeyMap::pickTarget(int row) {
         return;
     }
     if (row == 1) {
-        const QFileInfo info(path);
-        if (!info.isExecutable() && info.suffix() != QStringLiteral("desktop")) {
-            m_prompts.warn(
-                this, kTitle,
-                QStringLiteral("%1 is neither a program nor a .desktop launcher. Nothing was changed.")
-                    .arg(info.fileName()));
+        // The session's rule, asked here too so the choice is refused while the page is open.
+        if (const std::string why = programTargetRefusal(std::filesystem::path(path.toStdString()));
+            !why.empty()) {
+            m_prompts.warn(this, kTitle, QString::fromStdString(why));
             return;
         }
     }
@@ -477,9 +476,11 @@ void CKeyMap::paintFrame(QPainter& p) {
         const QString label = qs(kTabNames[static_cast<std::size_t>(t)]);
         // Centred on the tab: the labels differ too much in length for fixed spots.
         const int x = tab.left + (tab.width() - tabMetrics.horizontalAdvance(label)) / 2;
-        DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, 13, t == page ? Qt::white : kSilver);
+        DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, 13,
+                  t == page ? Qt::white : kSilver);
         // The page's own tab is underlined in the accent, as the main window marks what is chosen.
-        if (t == page) p.fillRect(QRect(tab.left + 1, tab.bottom - 2, tab.width() - 2, 2), qc(palette::Accent));
+        if (t == page)
+            p.fillRect(QRect(tab.left + 1, tab.bottom - 2, tab.width() - 2, 2), qc(palette::Accent));
     }
     if (page == KeyEditor::SingleCombinePage) {
         DrawLabel(p, QStringLiteral("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);

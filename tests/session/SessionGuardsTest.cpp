@@ -98,6 +98,15 @@ const std::vector<UseCase>& useCases() {
          [](Session& s, const fs::path&, bool bad) {
              return of(s.applyEditorResult(bad ? 200 : 10, singleKey(0x45)));
          }},
+        {"a key's program",
+         {Guard::Busy, Guard::OutOfRange},
+         [](Session& s, const fs::path& outside, bool bad) {
+             // An existing file that is neither a program nor a launcher is no program to start.
+             AssignmentRequest r;
+             r.kind = AssignmentKind::Startup;
+             r.path = (bad ? outside : fs::path("/bin/sh")).u16string();
+             return of(s.applyEditorResult(10, r));
+         }},
         {"the macro hand-over",
          {Guard::KeymapUnreadable, Guard::MacrosUnreadable, Guard::Busy},
          [](Session& s, const fs::path&, bool) { return addMacro(s, u"Copy"); }},
