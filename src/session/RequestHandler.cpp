@@ -89,7 +89,11 @@ struct RequestHandler::Call {
 
 json::Value RequestHandler::errorResponse(const json::Value& id, std::string_view code,
                                           const std::string& message) {
-    return json::Object{{"id", id}, {"ok", false}, {"code", std::string(code)}, {"error", message}};
+    // One line whatever the message quotes of the request (a name, an op).
+    std::string line = message;
+    for (char& ch : line)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
+    return json::Object{{"id", id}, {"ok", false}, {"code", std::string(code)}, {"error", line}};
 }
 
 void RequestHandler::handleLine(std::string_view line, Respond respond) {
@@ -137,7 +141,7 @@ void RequestHandler::dispatch(Call& c) {
     if (op == "reset") return reset(c);
     if (op.rfind("profile.", 0) == 0) return profile(c, std::string_view(op).substr(8));
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
-    c.fail(err::UnknownOp, "unknown op \"" + op + "\"");
+    c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
 }
 
 std::string readWholeStateFile(const std::string& file, const std::string& shown, SettingsImage& image,
