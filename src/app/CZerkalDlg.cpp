@@ -57,6 +57,10 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
 }
 
 CZerkalDlg::~CZerkalDlg() {
+    // An Apply still out posts its progress through this window: it ends
+    // first, unreported (the window is going).
+    m_closing = true;
+    m_core.waitForAction();
     // Focus moves while the window closes; its stand-ins must not ask a window half gone.
     delete m_access;
     m_access = nullptr;
@@ -201,6 +205,7 @@ void CZerkalDlg::invalidate() {
 }
 
 void CZerkalDlg::onNotice(const Notice& n) {
+    if (m_closing) return;
     if (const auto* read = std::get_if<notice::KeyboardRead>(&n)) {
         onReadDone(*read);
     } else if (std::holds_alternative<notice::ActionProgress>(n)) {

@@ -178,6 +178,7 @@ private:
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;
     bool m_ended = false;
+    bool m_closing = false;  // being destroyed: notices are no longer shown
     bool m_saveFailureReported = false;
     WindowDrag m_drag{this};
     QString m_lastBalloon;
