@@ -171,8 +171,8 @@ public:
     StartResult start(bool createMissing = true);
     // Opens the keyboard and starts its read (after load); whether both channels opened.
     bool connect();
-    // Waits, draining nothing itself, until the start-up read has been taken
-    // in (korvexctl drains its queue meanwhile); see readDone().
+    // Whether the start-up read has been taken in (korvexctl drains its queue
+    // until it has).
     bool readDone() const { return !m_connection->fullReadRunning() && m_readTaken; }
     // After load(false): writes the files load would have created, where they
     // are still missing (the factory state, an empty macro library).
