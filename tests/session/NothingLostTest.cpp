@@ -29,6 +29,10 @@
 #include "sim/VirtualKeyboard.h"
 #include "support/TempDir.h"
 
+#ifndef KORVEX_KILL_ROUNDS
+#define KORVEX_KILL_ROUNDS 200
+#endif
+
 namespace korvex {
 namespace {
 
@@ -258,7 +262,8 @@ TEST(NothingLost, ADeletedMacroLeavesTheImageAndTheKeyboard) {
     EXPECT_TRUE(std::all_of(slot.begin(), slot.end(), [](Byte b) { return b == 0; }));
     EXPECT_EQ(s.pendingChanges().describe(), "1 setting (macros)");
     ASSERT_TRUE(rig.apply().ok());
-    const auto held = rig.keyboard.memory().macroSlot(1);
+    const SettingsImage memory = rig.keyboard.memory();
+    const auto held = memory.macroSlot(1);
     EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](Byte b) { return b == 0; }));
     // The remaining macro is untouched.
     EXPECT_EQ(rig.keyboard.memory().macroSlot(0)[2], 0x01);
@@ -323,7 +328,7 @@ TEST(NothingLost, KillsDuringMacroChangesAlwaysLeaveKeymapAndMacrosAgreeing) {
     const SessionFiles files{rig.data / "keymap.bin", rig.data / "MacroDefine.bin"};
     int finished = 0;
     long periodUs = 0;  // one macro change, measured in the first round
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < KORVEX_KILL_ROUNDS; ++round) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -378,8 +383,8 @@ TEST(NothingLost, KillsDuringMacroChangesAlwaysLeaveKeymapAndMacrosAgreeing) {
         EXPECT_EQ(disagreement(rig.data), "") << "after kill " << round;
         EXPECT_FALSE(fs::exists(rig.data / kSaveJournalName));
     }
-    std::printf("kills that cut a change short between its files: %d of 200 (one change: %ld us)\n", finished,
-                periodUs);
+    std::printf("kills that cut a change short between its files: %d of %d (one change: %ld us)\n", finished,
+                KORVEX_KILL_ROUNDS, periodUs);
 }
 
 TEST(NothingLost, KorvexctlReadIntoTheDataFolderRefusesToDropPendingEditsUnlessTold) {
