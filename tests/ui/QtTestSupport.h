@@ -33,9 +33,9 @@ inline void ensureQApplication() {
 
 class ScriptedPrompter final : public Prompter {
 public:
-    QStringList asked;     // "title: text" of every OK/Cancel question
-    QStringList informed;  // "title: text" of every notice, warnings among them
-    QStringList warned;    // "title: text" of every notice shown as a warning
+    QStringList asked;                            // "title: text" of every OK/Cancel question
+    QStringList informed;                         // "title: text" of every notice, warnings among them
+    QStringList warned;                           // "title: text" of every notice shown as a warning
     std::vector<bool> informedOverVisibleWindow;  // per notice: its window was on screen
     std::deque<bool> okAnswers;
     std::deque<std::optional<QColor>> colours;
@@ -77,6 +77,16 @@ public:
     std::optional<QString> pickFolder(QWidget*, const QString& title) override {
         choosers << title;
         return next(folders);
+    }
+    // Answers to choices in turn; the first choice when none is queued.
+    std::deque<std::optional<int>> choices;
+    QStringList choiceQuestions;
+    std::optional<int> choose(QWidget*, const QString& title, const QStringList& options) override {
+        choiceQuestions << title + QStringLiteral(" | ") + options.join(QStringLiteral(";;"));
+        if (choices.empty()) return 0;
+        auto c = choices.front();
+        choices.pop_front();
+        return c;
     }
 
     std::optional<QString> chooseOpenFile(QWidget*, const QString& title, const QString& folder,
