@@ -156,7 +156,10 @@ void DbusService::ShowWindow() {
 
 void DbusService::answerAfterApply(const ActionResult& started, const QVariant& value) {
     // Refused: nothing went out (the keyboard may be busy with another action).
-    if (!started.ok()) return refuse(errorOf(started), started.message());
+    // A profile that could not be loaded comes as the save's error with the
+    // keyboard untouched: its own line is the answer.
+    if (!started.ok())
+        return refuse(errorOf(started), started.device.ok() ? started.save.error : started.message());
     // Nothing to send: answered at once.
     if (!m_session.busy() || !calledFromDBus()) return;
     setDelayedReply(true);

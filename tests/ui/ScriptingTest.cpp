@@ -238,6 +238,9 @@ TEST_F(ScriptingTest, DbusCallsAnswerAsTheTrayAndKorvexctlDo) {
     EXPECT_EQ(changed.at(3).at(0).toString(), QStringLiteral("Gamma"));
     for (const auto& args : changed) EXPECT_EQ(args.at(1).toString(), QStringLiteral("dbus"));
     EXPECT_EQ(failed.count(), 0);
+    // The refusal is the session's own line, as korvexctl prints it.
+    EXPECT_EQ(call(QStringLiteral("LoadProfile"), {QStringLiteral("Nope")}).message,
+              QStringLiteral("There is no profile named \"Nope\"."));
 
     EXPECT_EQ(property("Profiles").toStringList(),
               (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
@@ -474,6 +477,10 @@ TEST_F(ScriptingTest, TheActiveProfileIsShownInTheTrayStatusLineAndProfileManage
     auto* list = manager.findChild<CTransparentListBox*>(QStringLiteral("profileList"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->checkedText(), QStringLiteral("Beta"));
+    if (const QByteArray out = qgetenv("KORVEX_SCREENSHOT_DIR"); !out.isEmpty()) {
+        manager.show();
+        manager.grab().save(QString::fromUtf8(out) + QStringLiteral("/active-profile-manager.png"));
+    }
     manager.close();
 }
 
