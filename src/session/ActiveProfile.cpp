@@ -155,7 +155,17 @@ FileResult ActiveProfile::drop() {
     return save();
 }
 
+FileResult ActiveProfile::release() {
+    if (m_held > 0) --m_held;
+    if (m_held > 0 || !std::exchange(m_dirty, false)) return {true, {}};
+    return save();
+}
+
 FileResult ActiveProfile::save() {
+    if (m_held > 0) {
+        m_dirty = true;
+        return {true, {}};
+    }
     if (m_name.empty()) return writeSettingsMember(m_file, "activeProfile", nullptr);
     json::Value a = json::Object{{"name", m_name}, {"state", hex64(m_content)}};
     if (m_keyboard) a.set("keyboard", hex64(*m_keyboard));

@@ -71,6 +71,12 @@ public:
     // No profile is active any more.
     FileResult drop();
 
+    // Writes to settings.json wait until release(): a switch writes it while
+    // the keyboard is being written, not before the Apply starts, and the
+    // end of an Apply writes it after the end has been announced.
+    void holdWrites() { ++m_held; }
+    FileResult release();
+
     // The fingerprint of a working state as this class compares it.
     static std::uint64_t fingerprint(const WorkingState& state);
     // The fingerprint of what the keyboard is known to hold.
@@ -85,6 +91,8 @@ private:
     // What the keyboard held when it last took a state from this program.
     std::optional<std::uint64_t> m_keyboard;
     std::optional<std::pair<std::string, std::uint64_t>> m_beforeLoad;  // between beginLoad and its end
+    int m_held = 0;                                                     // holds not released yet
+    bool m_dirty = false;                                               // a write waits for release()
     mutable bool m_editedKnown = false;
     mutable bool m_edited = false;
 };

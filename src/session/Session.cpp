@@ -566,6 +566,8 @@ ActionResult Session::startOnWorker(ActionStart start, ActionKind kind,
 
 void Session::finishWorker() {
     if (!m_action) return;
+    // Whoever waits for the end hears it before settings.json is written.
+    m_active->holdWrites();
     if (m_actionThread.joinable()) m_actionThread.join();
     const ActionKind kind = m_actionKind.value_or(ActionKind::Apply);
     ActionResult r = finishAction(std::move(m_action));
@@ -575,6 +577,7 @@ void Session::finishWorker() {
     m_afterAction = nullptr;
     if (after) after(r);
     announce(notice::ActionFinished{kind, r});
+    m_active->release();
 }
 
 void Session::waitForAction() {
@@ -720,11 +723,16 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
         refused.device = {OperationStatus::Busy};
         return refused;
     }
+    // settings.json is written while the keyboard is, not before.
+    m_active->holdWrites();
     if (ProfileResult r = loadProfile(name, reason); !r) {
+        m_active->release();
         refused.save = {false, r.line()};
         return refused;
     }
-    return startApply();
+    ActionResult started = startApply();
+    m_active->release();
+    return started;
 }
 
 ProfileResult Session::importProfile(const std::filesystem::path& file, const std::string& name,

@@ -156,6 +156,20 @@ TEST_F(ActiveProfileTest, SurvivesARestartAndIsDroppedByAFactoryReset) {
     EXPECT_EQ(session->activeProfile().name(), "");
 }
 
+// A switch writes settings.json while the keyboard is written and once more
+// after its end: what a restart finds is the switch, whichever way it went.
+TEST_F(ActiveProfileTest, ASwitchIsInTheSettingsFileOnceItHasEnded) {
+    ASSERT_TRUE(session->switchProfile("Gamma", ProfileChangeReason::Tray).ok());
+    session->waitForAction();
+    ActiveProfile reread(data() / kSettingsFileName);
+    reread.load();
+    EXPECT_EQ(reread.name(), "Gamma");
+    // The keyboard's fingerprint is the one after the Apply: a restart keeps the profile.
+    EXPECT_TRUE(reread.label(session->state()) == "Gamma");
+    start();
+    EXPECT_EQ(session->activeProfile().name(), "Gamma");
+}
+
 TEST_F(ActiveProfileTest, IsDroppedWhenTheKeyboardWasChangedElsewhere) {
     switchTo("Beta", ProfileChangeReason::Tray);
     session.reset();
