@@ -41,6 +41,7 @@
 #include "app/ProfileKeySwitch.h"
 #include "app/QtShell.h"
 #include "keys/AssignmentRequest.h"
+#include "keys/KeyEditorLayout.h"
 #include "session/ActiveProfile.h"
 #include "session/ControlChannel.h"
 #include "session/Json.h"
@@ -48,6 +49,7 @@
 #include "session/Session.h"
 #include "session/SettingsFile.h"
 #include "sim/VirtualKeyboard.h"
+#include "ui/CKeyMap.h"
 #include "ui/CTransparentListBox.h"
 
 using namespace korvex;
@@ -516,14 +518,20 @@ TEST_F(ScriptingTest, TheProfileKeySwitchesInProcessAndQuickPressesAddUp) {
     dlg->profileKey()->setQuietTime(std::chrono::milliseconds(150));
     QSignalSpy changed(service.get(), &DbusService::ProfileChanged);
 
-    // F12 starts the launcher (the key editor's decision, as its Advance page gives it).
+    // F12 gets "Next profile" in the key editor: the Advance tab, the Startup
+    // row's browse button, the choice, Save.
     const std::size_t key = 12;  // F12 in the key layout
-    AssignmentRequest request;
-    request.kind = AssignmentKind::Startup;
-    const std::string launcher = (fs::path(KORVEX_ASSET_DIR) / kProfileNextLauncher).string();
-    ASSERT_TRUE(fs::exists(launcher)) << launcher;
-    request.path = std::u16string(launcher.begin(), launcher.end());
-    ASSERT_TRUE(session->applyEditorResult(key, request).applied());
+    ASSERT_TRUE(fs::exists(fs::path(KORVEX_ASSET_DIR) / kProfileNextLauncher));
+    CKeyMap editor(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"), dlg.get());
+    editor.setProfileLaunchers(QStringLiteral(KORVEX_ASSET_DIR));
+    editor.open(key);
+    ASSERT_TRUE(editor.isVisible());
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(283, 45));  // the Advance tab
+    prompter.choices.push_back(1);                                    // "Next profile"
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(280, keyeditor::advanceRowTop(1) + 8));
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(284, 257));  // Save
+    ASSERT_EQ(session->state().workingTable[key].kind, AssignmentKind::Startup);
+    ASSERT_EQ(profileKeyStep(fs::path(session->state().workingTable[key].pathText())), 1);
     // Every profile carries the key, so it keeps working after a switch.
     for (const auto& [name, brightness] : std::vector<std::pair<std::string, int>>{
              {"Alpha", 10}, {"Beta", 20}, {"Gamma", 30}, {"Delta", 40}}) {
