@@ -13,9 +13,24 @@
 // keyboard has taken it, with the virtual keyboard acknowledging 1 ms after
 // each write; printed as korvex_bench prints Apply, a ratio to the floor of
 // the pauses the protocol prescribes for what the switch sends.
+//
+// dbus_profile_switch: the same switch asked for over D-Bus (LoadProfile from
+// another bus connection), from the call until its answer, which comes once
+// the keyboard holds the profile; as a ratio to the same floor. Needs a
+// session bus (run the benchmark under dbus-run-session); skipped without one.
+// listen_profile_switch_*: the tray's switch with no listener, and with a
+// `listen` client connected that never reads (median ms each): a reader
+// that stops reading must not slow the window.
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,12 +41,15 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
+#include "app/ControlServer.h"
+#include "app/DbusService.h"
 #include "app/ForwardingSink.h"
 #include "app/Geometry.h"
 #include "app/Prompter.h"
@@ -193,6 +211,131 @@ void profileSwitch(const fs::path& assets) {
     const std::size_t mid = ratios.size() / 2;
     std::printf("profile_switch ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", ratios[mid], measured[mid],
                 floors[mid]);
+    std::fflush(stdout);
+}
+
+// Two profiles A and B in a fresh data folder, and a window over them.
+struct SwitchRig {
+    QTemporaryDir tmp;
+    AppPaths paths;
+    SettingsImage a = switchProfile(2, 6, 0x15), b = switchProfile(5, 1, 0x16);
+    std::unique_ptr<Run> run;
+    explicit SwitchRig(const fs::path& assets) : paths{assets, fs::path(tmp.path().toStdString())} {
+        fs::create_directories(paths.profileFolder());
+        writeStateFile(paths.profileFolder() / "A.bin", a, KeyAssignmentTable{});
+        writeStateFile(paths.profileFolder() / "B.bin", b, KeyAssignmentTable{});
+        run = std::make_unique<Run>(paths, true);
+        QSignalSpy reads(run->dlg.get(), &CZerkalDlg::readDone);
+        if (reads.count() == 0) reads.wait(10000);
+        SimFaults f;
+        f.ackDelay = std::chrono::milliseconds(1);
+        run->vk->setFaults(f);
+    }
+    double floorFor(bool toA) const {
+        const WorkingState& st = run->session->state();
+        return applyFloor(unitsToSend(toA ? a : b, st.syncedImage, st.known));
+    }
+    // The tray's choice of A or B, until the keyboard holds it.
+    double traySwitch(bool toA) {
+        Q_EMIT run->dlg->trayMenu()->aboutToShow();
+        for (QAction* act : run->dlg->trayMenu()->actions())
+            if (act->text() == QLatin1String(toA ? "A" : "B")) {
+                QElapsedTimer t;
+                t.start();
+                act->trigger();
+                run->dlg->waitForAction();
+                return since(t);
+            }
+        return 0;
+    }
+};
+
+void printRatio(const char* name, std::vector<double> ratios, std::vector<double> measured,
+                std::vector<double> floors) {
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(measured.begin(), measured.end());
+    std::sort(floors.begin(), floors.end());
+    const std::size_t mid = ratios.size() / 2;
+    std::printf("%s ratio=%.3f measured_ms=%.2f floor_ms=%.2f\n", name, ratios[mid], measured[mid],
+                floors[mid]);
+    std::fflush(stdout);
+}
+
+void dbusProfileSwitch(const fs::path& assets) {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        std::printf("dbus_profile_switch skipped: no session bus (run under dbus-run-session)\n");
+        return;
+    }
+    SwitchRig rig(assets);
+    DbusService service(*rig.run->session, [] {});
+    QString error;
+    if (!service.registerOn(QDBusConnection::sessionBus(), error)) {
+        std::printf("dbus_profile_switch skipped: %s\n", qPrintable(error));
+        return;
+    }
+    QDBusConnection script =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("bench"));
+    std::vector<double> ratios, measured, floors;
+    for (int i = 0; i < 10; ++i) {
+        const bool toA = i % 2 == 0;
+        const double floor = rig.floorFor(toA);
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(QLatin1String(kDbusServiceName), QLatin1String(kDbusObjectPath),
+                                           QLatin1String(kDbusInterface), QStringLiteral("LoadProfile"));
+        m << QString::fromLatin1(toA ? "A" : "B");
+        QElapsedTimer t;
+        t.start();
+        QDBusPendingCall pending = script.asyncCall(m, 30000);
+        while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double took = since(t);
+        if (pending.isError() || rig.run->vk->memory().effectCode() != (toA ? rig.a : rig.b).effectCode())
+            std::fprintf(stderr, "dbus_profile_switch: the keyboard did not take the profile: %s\n",
+                         qPrintable(pending.error().message()));
+        ratios.push_back(took / floor);
+        measured.push_back(took);
+        floors.push_back(floor);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
+    printRatio("dbus_profile_switch", ratios, measured, floors);
+}
+
+void switchWithDeafListener(const fs::path& assets) {
+    SwitchRig rig(assets);
+    QTemporaryDir runtime;
+    ControlServer server(*rig.run->session, *rig.run->backend, rig.run->clock);
+    const fs::path socket = fs::path(runtime.path().toStdString()) / "ctl.sock";
+    std::string error;
+    if (!server.listen(socket, error)) {
+        std::fprintf(stderr, "listen_profile_switch: %s\n", error.c_str());
+        return;
+    }
+    std::vector<double> alone, deaf;
+    for (int i = 0; i < 10; ++i) alone.push_back(rig.traySwitch(i % 2 == 0));
+    // A listener that asks for events and never reads one.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, socket.c_str(), socket.string().size());
+    const std::string request = "{\"v\":1,\"op\":\"listen\"}\n";
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::send(fd, request.data(), request.size(), 0) != ssize_t(request.size())) {
+        std::fprintf(stderr, "listen_profile_switch: cannot connect a listener\n");
+        return;
+    }
+    for (int i = 0; i < 50 && server.listenerCount() == 0; ++i) QTest::qWait(10);
+    // Its socket fills up first: each edit and its undo flip the "edited" mark, one event each.
+    rig.traySwitch(true);
+    for (int i = 0; i < 1000; ++i) rig.run->session->setSpeed(i % 2 ? 6 : 7);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i) deaf.push_back(rig.traySwitch(i % 2 == 0));
+    ::close(fd);
+    std::sort(alone.begin(), alone.end());
+    std::sort(deaf.begin(), deaf.end());
+    std::printf(
+        "listen_profile_switch_alone median_ms=%.2f\nlisten_profile_switch_deaf_listener median_ms=%.2f "
+        "(listener %s)\n",
+        alone[alone.size() / 2], deaf[deaf.size() / 2],
+        server.droppedListeners() ? "dropped for not reading" : "still connected");
     std::fflush(stdout);
 }
 
@@ -393,5 +536,7 @@ int main(int argc, char** argv) {
     report("open_key_editor", openEditor);
     openMacroManager(assets);
     profileSwitch(assets);
+    dbusProfileSwitch(assets);
+    switchWithDeafListener(assets);
     return 0;
 }

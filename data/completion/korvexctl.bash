@@ -45,7 +45,7 @@ _korvexctl_files() {
 
 _korvexctl() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="devices read apply reset show set map diff macro profile udev-rules autostart"
+    local commands="devices read apply reset show set map diff macro profile listen udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
     # set's settings, as korvexctl --help lists them; key:NAME is offered as key:
@@ -175,6 +175,13 @@ _korvexctl() {
         autostart)
             ((n == 1)) && COMPREPLY=($(compgen -W "on off status" -- "$cur"))
             ;;
+        listen)
+            if [[ $prev == --format ]]; then
+                COMPREPLY=($(compgen -W "json waybar text" -- "$cur"))
+            elif [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--format" -- "$cur"))
+            fi
+            ;;
         macro)
             local msub=${COMP_WORDS[at + 1]-}
             if ((n == 1)); then
@@ -188,7 +195,7 @@ _korvexctl() {
         profile)
             local sub=${COMP_WORDS[at + 1]-}
             if ((n == 1)); then
-                COMPREPLY=($(compgen -W "list save load import export new copy rename delete" -- "$cur"))
+                COMPREPLY=($(compgen -W "list save load import export new copy rename delete next prev active" -- "$cur"))
             else
                 case $sub in
                     load | export | copy | rename | delete | save)

@@ -33,7 +33,7 @@ function __korvexctl_profiles
     end
 end
 
-set -l commands devices read apply reset show set map diff macro profile udev-rules autostart
+set -l commands devices read apply reset show set map diff macro profile listen udev-rules autostart
 set -l effects Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5
 
 complete -c korvexctl -f
@@ -57,6 +57,8 @@ complete -c korvexctl -n "__fish_seen_subcommand_from map" -a 'key: combo: macro
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a diff -d 'Where the keyboard differs from a file'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a macro -d 'Manage macros'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a profile -d 'Manage profiles'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a listen -d 'Print the window\'s status and each change'
+complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l format -x -a 'json waybar text' -d 'What a line looks like'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rules -d 'Print the udev rule'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a autostart -d 'Start with the session'
 
@@ -80,7 +82,7 @@ set -l macro_cmds list show new delete rename set
 complete -c korvexctl -n "__fish_seen_subcommand_from macro; and not __fish_seen_subcommand_from $macro_cmds" -a "$macro_cmds"
 complete -c korvexctl -n "__fish_seen_subcommand_from macro; and __fish_seen_subcommand_from set" -l loops -x -d 'How many times it plays (1..999)'
 complete -c korvexctl -n "__fish_seen_subcommand_from macro; and __fish_seen_subcommand_from set" -l record-delay -x -a 'on off' -d 'The Record Delay option'
-set -l profile_cmds list save load import export new copy rename delete
+set -l profile_cmds list save load import export new copy rename delete next prev active
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and not __fish_seen_subcommand_from $profile_cmds" -a "$profile_cmds"
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from load save delete copy rename export" -a '(__korvexctl_profiles)'
 complete -c korvexctl -n "__fish_seen_subcommand_from profile; and __fish_seen_subcommand_from import export" -F

@@ -11,6 +11,7 @@
 #include "app/Logging.h"
 #include "app/Prompter.h"
 #include "profiles/ProfileStore.h"
+#include "session/ActiveProfile.h"
 #include "session/Session.h"
 #include "ui/CTransparentListBox.h"
 #include "ui/DarkStyle.h"
@@ -87,6 +88,7 @@ private:
 CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString exportFolder, Prompter& prompter,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_session(session),
       m_operations(std::make_unique<SessionProfiles>(session)),
       m_model(*m_operations, exportFolder.toStdString()),
       m_images(std::move(imageFolder)),
@@ -177,6 +179,9 @@ void CConfigureDlg::showModel() {
         for (const ProfileEntry& e : m_model.profiles()) m_list->AddString(qs(e.name));
         m_list->setSelectedIndex(m_model.selection() ? static_cast<int>(*m_model.selection()) : -1);
     }
+    // The profile the keyboard was last given.
+    m_list->setCheckedText(qs(m_session.activeProfile().name()),
+                           m_session.activeProfileEdited() ? QStringLiteral("edited") : QString());
     m_list->viewport()->update();
     update();
 }

@@ -77,6 +77,7 @@ private:
     void showModel();
     void onItemEdited(int oldIndex, int newIndex);
 
+    Session& m_session;
     std::unique_ptr<ProfileOperations> m_operations;
     ProfileManagerModel m_model;
     QString m_images;

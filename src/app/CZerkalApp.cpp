@@ -20,6 +20,7 @@
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
+#include "app/DbusService.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
 #include "app/Options.h"
@@ -222,6 +223,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // One key editor for the run, opened again for every key clicked.
     CKeyMap keyMap(core, prompter,
                    QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), &dlg);
+    // The profile key's launchers lie with the pictures: beside the program, or in share/korvex.
+    keyMap.setProfileLaunchers(QString::fromStdString(paths.assets.string()));
     dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
 
     // The profile manager: one window for the run, opened from the Profile button.
@@ -267,6 +270,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
                 controlSocketPath(folder, paths.data, controlLinkKey(link.simulate, link.simState)), error))
             std::cerr << "korvex: korvexctl cannot hand commands to this window: " << error << "\n";
     }
+    // Scripts and status bars on the session bus; the window works without it.
+    DbusService dbus(core, [&dlg] { dlg.trayDoubleClick(); });
+    if (QString error; !dbus.registerOn(QDBusConnection::sessionBus(), error))
+        std::cerr << "korvex: no D-Bus service: " << error.toStdString() << "\n";
     dlg.initDialog();
     if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();

@@ -15,11 +15,13 @@
 #include "app/MainWindowPainter.h"
 #include "app/MainWindowSliders.h"
 #include "app/MainWindowTray.h"
+#include "app/ProfileKeySwitch.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "app/QtText.h"
 #include "keys/HostAction.h"
 #include "profiles/ProfileStore.h"
+#include "session/ActiveProfile.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
@@ -54,6 +56,13 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     // The window takes focus when clicked or activated (then no control has
     // it, and Enter and Esc do nothing) but is no stop of the Tab round.
     setFocusPolicy(Qt::ClickFocus);
+    m_profileKey =
+        new ProfileKeySwitch(m_core, m_core.files().settings, std::make_unique<BusNotifier>(), this);
+    connect(m_profileKey, &ProfileKeySwitch::refused, this, [this](const QString& why) {
+        // The key was pressed with the window perhaps hidden: the tray says it.
+        qCWarning(lcUi).noquote() << "profile key:" << why;
+        if (m_tray) m_tray->showMessage(QStringLiteral("Profile"), why, QSystemTrayIcon::Information, 5000);
+    });
 }
 
 CZerkalDlg::~CZerkalDlg() {
@@ -144,6 +153,7 @@ void CZerkalDlg::initDialog() {
             {[this] { trayDoubleClick(); }, [this](const std::string& name) { switchToProfile(name); },
              [this] { trayExit(); }});
         m_trayMenu = m_tray->menu();
+        showActiveProfile();
     }
 
     // 15.
@@ -194,7 +204,12 @@ void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr) {
 void CZerkalDlg::onStateChanged(ChangeSet what) {
     if (m_speed && (what & (change::Lighting | change::Performance)))
         setSlidersFromImage(m_speed, m_brightness, m_reportRate, m_core.working());
+    showActiveProfile();
     invalidate();
+}
+
+void CZerkalDlg::showActiveProfile() {
+    if (m_tray) m_tray->setActiveProfile(m_core.activeProfile().name(), qs(m_core.activeProfileLabel()));
 }
 
 void CZerkalDlg::invalidate() {
@@ -213,7 +228,12 @@ void CZerkalDlg::onNotice(const Notice& n) {
     } else if (const auto* done = std::get_if<notice::ActionFinished>(&n)) {
         onActionFinished(done->result);
     } else if (const auto* key = std::get_if<notice::HostKey>(&n)) {
-        onDeviceKeyEvent(m_core.state().workingTable, key->value, m_shell);
+        // The profile key switches in-process; any other key goes to the shell.
+        if (!m_profileKey->press(key->value))
+            onDeviceKeyEvent(m_core.state().workingTable, key->value, m_shell);
+    } else if (std::holds_alternative<notice::ProfileChanged>(n)) {
+        showActiveProfile();
+        invalidate();
     }
 }
 
@@ -421,7 +441,7 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
                             .arg(qs(name), qs(store.folder().string())));
         return;
     }
-    const ActionResult r = m_core.switchProfile(name);
+    const ActionResult r = m_core.switchProfile(name, ProfileChangeReason::Tray);
     if (!r.save.ok) {
         // The profile could not be loaded: nothing was sent.
         qCWarning(lcFiles).noquote() << qs(r.save.error);

@@ -29,6 +29,7 @@ class CBitSlider;
 class DeviceWatch;
 class MainWindowAccess;
 class MainWindowTray;
+class ProfileKeySwitch;
 class Prompter;
 class QtShell;
 
@@ -88,6 +89,8 @@ public:
     // The tray icon's menu: the profiles, "Start with the session", "Exit";
     // null without a tray.
     QMenu* trayMenu() const { return m_trayMenu; }
+    // The profile key's switching (its quiet time, what it waits for).
+    ProfileKeySwitch* profileKey() const { return m_profileKey; }
     // Whether an Apply or a factory reset is out on its own thread, and
     // where it is (step, steps, region; steps 0 before the first step).
     bool actionRunning() const { return m_core.busy(); }
@@ -141,6 +144,8 @@ private:
     void trayWarning(quintptr wParam);
     void syncSliders();
     void onStateChanged(ChangeSet what);
+    // The tray's tooltip and check mark follow the active profile.
+    void showActiveProfile();
     // The state or the view changed: draw the frame again at the next paint.
     void invalidate();
     bool readAgainOffered() const;
@@ -177,6 +182,7 @@ private:
     MainWindowAccess* m_access = nullptr;
     DeviceWatch* m_watch = nullptr;
     MainWindowTray* m_tray = nullptr;
+    ProfileKeySwitch* m_profileKey = nullptr;
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;
     bool m_ended = false;

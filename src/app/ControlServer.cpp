@@ -25,6 +25,7 @@ struct ControlServer::Connection {
     bool inFlight = false;           // a request was handed over and is not answered yet
     bool waiting = false;            // a whole request waits for an action to end
     bool closing = false;            // answered with a last error; nothing more is read
+    int listening = 0;               // the feed's id once the connection listens; 0: requests
 };
 
 ControlServer::ControlServer(Session& session, HidBackend& backend, Clock& clock, QObject* parent,
@@ -34,7 +35,8 @@ ControlServer::ControlServer(Session& session, HidBackend& backend, Clock& clock
       m_backend(backend),
       m_clock(clock),
       m_peerAllowed(peerAllowed ? std::move(peerAllowed) : std::function<bool(int)>(peerIsSameUser)),
-      m_handler(*this) {
+      m_handler(*this),
+      m_feed(session) {
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, [this] {
         if (m_notifier) m_notifier->setEnabled(true);
@@ -155,7 +157,7 @@ void ControlServer::accept() {
         Connection* raw = c.get();
         m_connections.push_back(std::move(c));
         connect(raw->idle, &QTimer::timeout, this, [this, raw] {
-            if (!raw->inFlight && !raw->waiting) drop(raw);
+            if (!raw->inFlight && !raw->waiting && !raw->listening) drop(raw);
         });
         connect(s, &QLocalSocket::disconnected, this, [this, raw] { drop(raw); });
         connect(s, &QLocalSocket::readyRead, this, [this, raw] { serve(raw); });
@@ -168,6 +170,7 @@ void ControlServer::drop(Connection* c) {
     auto it = std::find_if(m_connections.begin(), m_connections.end(), [c](auto& p) { return p.get() == c; });
     if (it == m_connections.end()) return;
     QLocalSocket* s = c->socket;
+    if (c->listening) m_feed.unsubscribe(c->listening);
     m_connections.erase(it);
     s->disconnect(this);
     s->abort();
@@ -177,6 +180,11 @@ void ControlServer::drop(Connection* c) {
 void ControlServer::serve(Connection* c) {
     if (c->inFlight || c->closing) return;
     QLocalSocket* s = c->socket;
+    if (c->listening) {
+        // A listener only listens: whatever it sends is read and let go.
+        s->readAll();
+        return;
+    }
     if (!s->canReadLine()) {
         if (s->bytesAvailable() >= qint64(kMaxRequestLine)) {
             // The line would not fit: it is refused without reading the rest.
@@ -202,6 +210,11 @@ void ControlServer::serve(Connection* c) {
     c->inFlight = true;
     c->idle->stop();
     QPointer<QLocalSocket> socket(s);
+    m_serving = c;
+    struct Done {
+        Connection*& serving;
+        ~Done() { serving = nullptr; }
+    } done{m_serving};
     m_handler.handleLine(std::string_view(line.constData(), std::size_t(line.size())),
                          [this, socket, c](const json::Value& r) {
                              // The client may have gone while an Apply ran: its answer goes nowhere.
@@ -211,17 +224,10 @@ void ControlServer::serve(Connection* c) {
                              if (it == m_connections.end()) return;
                              socket->write(QByteArray::fromStdString(json::write(r) + '\n'));
                              c->inFlight = false;
-                             c->idle->start(m_idleLimit);
+                             if (!c->listening) c->idle->start(m_idleLimit);
                              Q_EMIT requestServed(QString(), r["ok"].isBool() && r["ok"].asBool());
                              // A request sent right behind it is served next.
-                             QMetaObject::invokeMethod(
-                                 this,
-                                 [this, socket, c] {
-                                     if (socket && std::any_of(m_connections.begin(), m_connections.end(),
-                                                               [c](auto& p) { return p.get() == c; }))
-                                         serve(c);
-                                 },
-                                 Qt::QueuedConnection);
+                             later(c, &ControlServer::serve);
                          });
 }
 
@@ -254,6 +260,56 @@ void ControlServer::runAction(ActionKind kind, std::function<void(const ActionRe
     const ActionResult started =
         kind == ActionKind::Apply ? m_session.startApply() : m_session.startFactoryReset();
     if (!started.ok() && m_actionDone) std::exchange(m_actionDone, nullptr)(started);
+}
+
+}  // namespace korvex
+
+namespace korvex {
+
+void ControlServer::later(Connection* c, void (ControlServer::*what)(Connection*)) {
+    QPointer<QLocalSocket> socket(c->socket);
+    QMetaObject::invokeMethod(
+        this,
+        [this, socket, c, what] {
+            // The connection may have gone meanwhile.
+            if (socket && std::any_of(m_connections.begin(), m_connections.end(),
+                                      [c](auto& p) { return p.get() == c; }))
+                (this->*what)(c);
+        },
+        Qt::QueuedConnection);
+}
+
+int ControlServer::listenerCount() const {
+    return int(
+        std::count_if(m_connections.begin(), m_connections.end(), [](auto& c) { return c->listening; }));
+}
+
+bool ControlServer::listen(json::Value& snapshot, std::string& why) {
+    Connection* c = m_serving;
+    if (!c) {
+        why = "listen is only for a connection to the window";
+        return false;
+    }
+    snapshot = m_feed.snapshot();
+    if (c->listening) return true;
+    c->idle->stop();
+    c->listening = m_feed.subscribe([this, c](const json::Value& event) { sendEvent(c, event); });
+    return true;
+}
+
+void ControlServer::sendEvent(Connection* c, const json::Value& event) {
+    QLocalSocket* s = c->socket;
+    // The socket takes what the kernel takes and keeps the rest; a reader
+    // that lets it pile up is dropped, so it never holds the window up.
+    if (s->bytesToWrite() > m_listenBacklog) {
+        ++m_droppedListeners;
+        // Dropped once this event is handed out to the others.
+        later(c, &ControlServer::drop);
+        m_feed.unsubscribe(std::exchange(c->listening, -1));
+        return;
+    }
+    s->write(QByteArray::fromStdString(json::write(event) + '\n'));
+    s->flush();
 }
 
 }  // namespace korvex

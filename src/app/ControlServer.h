@@ -28,6 +28,7 @@
 #include <string>
 
 #include "session/RequestHandler.h"
+#include "session/StatusFeed.h"
 
 class QLocalSocket;
 class QSocketNotifier;
@@ -56,10 +57,19 @@ public:
     void setIdleLimit(std::chrono::milliseconds limit) { m_idleLimit = limit; }
     // How long accepting pauses when the process is out of file descriptors.
     void setAcceptRetry(std::chrono::milliseconds pause) { m_acceptRetry = pause; }
+    // How many bytes of events may wait for a listener that does not read
+    // before it is dropped (the window never waits for it).
+    void setListenBacklog(qint64 bytes) { m_listenBacklog = bytes; }
+
+    // The status and events the listeners are sent.
+    StatusFeed& feed() { return m_feed; }
 
     // Connections open now, and how often accepting had to pause.
     int connectionCount() const;
     int acceptPauses() const { return m_acceptPauses; }
+    // Listeners now, and how many were dropped for not reading.
+    int listenerCount() const;
+    int droppedListeners() const { return m_droppedListeners; }
 
 Q_SIGNALS:
     // A request was answered (its op, empty for one that could not be read, and whether it succeeded).
@@ -82,12 +92,21 @@ private:
     KeyboardReady readKeyboard() override;
     void makeDataFolder() override {}
     void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override;
+    bool listen(json::Value& snapshot, std::string& why) override;
+    // Calls `what` for `c` from the event loop, if the connection is still there then.
+    void later(Connection* c, void (ControlServer::*what)(Connection*));
+    // Sends one event to a listener, or drops it when too much waits for it already.
+    void sendEvent(Connection* c, const json::Value& event);
 
     Session& m_session;
     HidBackend& m_backend;
     Clock& m_clock;
     std::function<bool(int)> m_peerAllowed;
     RequestHandler m_handler;
+    StatusFeed m_feed;
+    Connection* m_serving = nullptr;  // the connection whose request is being handled
+    qint64 m_listenBacklog = 256 * 1024;
+    int m_droppedListeners = 0;
     int m_listenFd = -1;
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_retry;

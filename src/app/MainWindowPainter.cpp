@@ -132,12 +132,13 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
     } else {
         const FirmwareVersion& v = m_scene.session.firmwareVersion();
         const bool pending = m_scene.session.pending();
-        DrawLabel(p,
-                  QStringLiteral("Keyboard connected  \u00B7  firmware %1.%2%3")
-                      .arg(v.major())
-                      .arg(v.minor())
-                      .arg(pending ? QStringLiteral("  \u00B7  changes not applied yet") : QString()),
-                  kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 145, 156));
+        const std::string profile = m_scene.session.activeProfileLabel();
+        // Appended, not .arg()ed: a profile name may hold "%1".
+        QString line =
+            QStringLiteral("Keyboard connected  \u00B7  firmware %1.%2").arg(v.major()).arg(v.minor());
+        if (!profile.empty()) line += QStringLiteral("  \u00B7  profile ") + qs(profile);
+        if (pending) line += QStringLiteral("  \u00B7  changes not applied yet");
+        DrawLabel(p, line, kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 145, 156));
         if (m_scene.readAgainOffered)
             DrawLabel(p, kReadIncomplete, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
     }

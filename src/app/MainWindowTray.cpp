@@ -85,6 +85,8 @@ void MainWindowTray::fillProfileMenu() {
     };
     for (const ProfileEntry& e : store.profiles()) {
         auto* a = new QAction(qs(e.name), m_menu);
+        a->setCheckable(true);
+        a->setChecked(e.name == m_active);
         connect(a, &QAction::triggered, this, [this, name = e.name] { m_choices.profile(name); });
         add(a);
     }
@@ -96,6 +98,20 @@ void MainWindowTray::fillProfileMenu() {
     auto* separator = new QAction(m_menu);
     separator->setSeparator(true);
     add(separator);
+}
+
+}  // namespace korvex
+
+namespace korvex {
+
+void MainWindowTray::setActiveProfile(const std::string& name, const QString& label) {
+    const QString tip =
+        label.isEmpty() ? QStringLiteral("Korvex") : QStringLiteral("Korvex\nProfile: %1").arg(label);
+    if (m_icon->toolTip() != tip) m_icon->setToolTip(tip);
+    if (name == m_active) return;
+    m_active = name;
+    for (QAction* a : std::as_const(m_profileActions))
+        if (a->isCheckable()) a->setChecked(a->text() == qs(name));
 }
 
 }  // namespace korvex

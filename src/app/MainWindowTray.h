@@ -46,6 +46,9 @@ public:
     }
     // The menu's profile entries, from the folder as it is now.
     void fillProfileMenu();
+    // The profile the keyboard was last given (empty: none): its entry is
+    // checked, and the tooltip names it with `label` ("Gaming (edited)").
+    void setActiveProfile(const std::string& name, const QString& label);
 
 private:
     QSystemTrayIcon* m_icon;
@@ -53,6 +56,7 @@ private:
     std::filesystem::path m_profileFolder;
     Choices m_choices;
     QList<QAction*> m_profileActions;
+    std::string m_active;
 };
 
 }  // namespace korvex

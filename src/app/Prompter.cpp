@@ -1,8 +1,10 @@
 #include "app/Prompter.h"
 
 #include <QColorDialog>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -71,6 +73,17 @@ std::optional<QString> QtPrompter::pickFolder(QWidget* parent, const QString& ti
     const QString folder = QFileDialog::getExistingDirectory(parent, title, QDir::homePath());
     if (folder.isEmpty()) return std::nullopt;
     return folder;
+}
+
+std::optional<int> QtPrompter::choose(QWidget* parent, const QString& title, const QStringList& choices) {
+    // A small menu where the pointer is, as the browse button was just clicked.
+    QMenu menu(parent);
+    applyDarkMenu(&menu);
+    menu.setTitle(title);
+    for (const QString& c : choices) menu.addAction(c);
+    QAction* picked = menu.exec(QCursor::pos());
+    if (!picked) return std::nullopt;
+    return int(menu.actions().indexOf(picked));
 }
 
 void QtPrompter::about(QWidget* parent) {

@@ -49,6 +49,7 @@ public:
     std::optional<QString> pickFile(QWidget* parent, const QString& title,
                                     const QStringList& filters) override;
     std::optional<QString> pickFolder(QWidget* parent, const QString& title) override;
+    std::optional<int> choose(QWidget* parent, const QString& title, const QStringList& choices) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
                                           const QString& fileName, const QString& filter) override;
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& folder,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/ListenCommand.h"
 #include "cli/MacroCommands.h"
 #include "cli/ProfileCommands.h"
 #include "cli/StateDescription.h"
@@ -60,6 +61,16 @@ struct GlobalOptions {
     std::string dataDir;
     std::string wireLog;
 };
+
+// The socket of the window that owns the data folder with this keyboard;
+// empty, with `error`, when the runtime folder may not be used.
+fs::path windowSocket(const GlobalOptions& o, const AppPaths& paths, std::string& error) {
+    const fs::path folder = controlFolder(error);
+    if (folder.empty()) return {};
+    const std::string link = controlLinkKey(
+        o.simulate, o.simState.empty() ? paths.data / kSimStateFileName : fs::path(o.simState));
+    return controlSocketPath(folder, paths.data, link);
+}
 
 // The backend of a session whose requests only touch files (the profile
 // store): it finds no keyboard, and opens nothing.
@@ -227,21 +238,19 @@ private:
     static bool needsKeyboard(const json::Value& request) {
         const json::Value& op = request["op"];
         if (!op.isString() || op.asString().rfind("profile.", 0) != 0) return true;
-        return op.asString() == "profile.load" && request["apply"] == json::Value(true);
+        return (op.asString() == "profile.load" && request["apply"] == json::Value(true)) ||
+               op.asString() == "profile.next" || op.asString() == "profile.prev";
     }
 
     void start(bool keyboard) {
         m_started = true;
         std::string error;
-        const std::filesystem::path folder = controlFolder(error);
-        if (folder.empty()) {
+        const std::filesystem::path socket = windowSocket(m_options, m_paths, error);
+        if (socket.empty()) {
             m_failure = error;
             return;
         }
-        const std::string link = controlLinkKey(
-            m_options.simulate, m_options.simState.empty() ? m_paths.data / kSimStateFileName
-                                                           : std::filesystem::path(m_options.simState));
-        m_window = ControlClient::connect(controlSocketPath(folder, m_paths.data, link), error);
+        m_window = ControlClient::connect(socket, error);
         if (m_window || !error.empty()) {
             m_failure = error;
             return;
@@ -532,6 +541,46 @@ int cmdUdevRules(Context& c) {
     return kExitOk;
 }
 
+// listen: the window's status, then its events, until the window ends.
+int cmdListen(Context& c) {
+    ListenFormat format = ListenFormat::Json;
+    for (std::size_t k = 0; k < c.args.size(); ++k) {
+        std::optional<ListenFormat> f;
+        if (c.args[k] == "--format" && k + 1 < c.args.size())
+            f = listenFormatByName(c.args[++k]);
+        else if (c.args[k].rfind("--format=", 0) == 0)
+            f = listenFormatByName(std::string_view(c.args[k]).substr(9));
+        if (!f) return c.error(kExitUsage, "listen takes --format json, waybar or text");
+        format = *f;
+    }
+    std::string error;
+    const fs::path socket = windowSocket(c.options, c.paths, error);
+    if (socket.empty()) return c.error(kExitUsage, error);
+    auto window = ControlClient::connect(socket, error);
+    if (!window)
+        return c.error(kExitUsage, !error.empty() ? error
+                                                  : "listen needs the Korvex window running; start it "
+                                                    "(korvex --background) and try again");
+    std::optional<json::Value> r =
+        window->call(json::Object{{"op", "listen"}}, std::chrono::seconds(30), error);
+    if (!r) return c.error(kExitUsage, error);
+    if (int s = responseStatus(*r, c.err); s != kExitOk) return s;
+    json::Value snapshot = json::Object{};
+    for (const auto& [k, v] : r->asObject())
+        if (k != "id" && k != "ok") snapshot.set(k, v);
+    // Each line is flushed as it comes: a status bar reads it at once.
+    c.out << formatStatusLine(snapshot, format) << std::endl;
+    for (;;) {
+        std::optional<json::Value> e = window->receive(std::chrono::hours(1), error);
+        if (!e) {
+            if (error == "the window did not answer in time") continue;
+            return c.error(kExitUsage, "the window has gone: " + error);
+        }
+        c.out << formatStatusLine(*e, format) << std::endl;
+        if (!c.out) return kExitUsage;  // the reader has gone
+    }
+}
+
 int cmdAutostart(Context& c) {
     const std::string verb = c.args.size() == 1 ? c.args[0] : "";
     if (verb != "on" && verb != "off" && verb != "status")
@@ -622,6 +671,13 @@ const std::vector<CommandInfo>& commandTable() {
          cmdMacro},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
+        {"listen", "listen [--format json|waybar|text]",
+         "print the running window's status (the active profile, whether it was edited, the profiles, "
+         "whether the keyboard is connected or busy), then one line for each change as it happens: the "
+         "active profile changed (and by whom), an Apply or factory reset started, finished or failed, the "
+         "keyboard came or went. json: the events as JSON; waybar: what a waybar custom module reads; "
+         "text: the profile's name (polybar). Needs the window; ends when it does",
+         cmdListen, false},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
         {"autostart", "autostart on|off|status",
          "start the window in the tray at login (an XDG autostart entry), stop that, or print whether it is "

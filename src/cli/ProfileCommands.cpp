@@ -16,6 +16,11 @@ const char* const kProfileUsage =
   profile copy NAME             a new profile "Copy of NAME" with NAME's content
   profile rename OLD NEW        rename a profile; an existing name is refused
   profile delete NAME           delete a profile (the last one is kept)
+  profile next                  the profile after the active one (in list order, the first after the
+                                last) becomes the working state and is applied, as the tray does
+  profile prev                  the same with the profile before the active one
+  profile active                the profile the keyboard was last given, followed by (edited) once
+                                the working state has changed since; nothing when none is
 )";
 
 namespace fs = std::filesystem;
@@ -38,7 +43,7 @@ public:
         if (args.empty())
             return fail(
                 "profile needs a command: list, save, load, import, export, new, copy, "
-                "rename or delete");
+                "rename, delete, next, prev or active");
         const std::string& verb = args[0];
         std::vector<std::string> rest(args.begin() + 1, args.end());
         if (verb == "list") return list(rest);
@@ -50,6 +55,8 @@ public:
         if (verb == "copy") return copy(rest);
         if (verb == "rename") return rename(rest);
         if (verb == "delete") return remove(rest);
+        if (verb == "next" || verb == "prev") return step(verb, rest);
+        if (verb == "active") return active(rest);
         return fail("unknown profile command '" + verb + "'");
     }
 
@@ -118,6 +125,25 @@ private:
             m_out << (r["sent"] == json::Value(false) ? "The keyboard already holds " : "Applied ")
                   << m_keymap.string() << "\n";
         return kExitOk;
+    }
+
+    int step(const std::string& verb, const std::vector<std::string>& args) {
+        if (!args.empty()) return fail("profile " + verb + " takes no arguments");
+        const json::Value r = m_call(json::Object{{"op", "profile." + verb}});
+        if (r["loaded"] == json::Value(true) || r["ok"] == json::Value(true))
+            m_out << "Loaded profile " << nameOf(r) << " into the working state\n";
+        if (int s = responseStatus(r, m_err); s != kExitOk) return s;
+        m_out << (r["sent"] == json::Value(false) ? "The keyboard already holds " : "Applied ")
+              << m_keymap.string() << "\n";
+        return kExitOk;
+    }
+
+    int active(const std::vector<std::string>& args) {
+        if (!args.empty()) return fail("profile active takes no arguments");
+        return send({{"op", "profile.active"}}, [](const json::Value& r) {
+            const std::string label = r["label"].isString() ? r["label"].asString() : "";
+            return label.empty() ? std::string() : label + "\n";
+        });
     }
 
     int importFile(const std::vector<std::string>& args) {

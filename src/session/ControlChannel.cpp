@@ -126,6 +126,10 @@ std::optional<json::Value> ControlClient::call(json::Value request, std::chrono:
         }
         sent += std::size_t(n);
     }
+    return receive(limit, error);
+}
+
+std::optional<json::Value> ControlClient::receive(std::chrono::milliseconds limit, std::string& error) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         if (const auto lf = m_buffer.find('\n'); lf != std::string::npos) {

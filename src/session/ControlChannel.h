@@ -60,6 +60,9 @@ public:
     // to `limit` for its response. No value, with `error`, when the window
     // did not take it, closed the connection, or did not answer in time.
     std::optional<json::Value> call(json::Value request, std::chrono::milliseconds limit, std::string& error);
+    // The next line the window sends (after "listen": its events), waiting up
+    // to `limit`; no value, with `error`, when none came or it was not an object.
+    std::optional<json::Value> receive(std::chrono::milliseconds limit, std::string& error);
 
 private:
     explicit ControlClient(int fd) : m_fd(fd) {}

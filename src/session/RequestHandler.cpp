@@ -13,6 +13,7 @@
 #include "macros/MacroOrigins.h"
 #include "platform/HidBackend.h"
 #include "profiles/ProfileStore.h"
+#include "session/ActiveProfile.h"
 #include "session/ControlChannel.h"
 #include "session/DeviceReport.h"
 #include "session/MapCommand.h"
@@ -141,6 +142,7 @@ void RequestHandler::dispatch(Call& c) {
     if (op == "reset") return reset(c);
     if (op.rfind("profile.", 0) == 0) return profile(c, std::string_view(op).substr(8));
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
+    if (op == "listen") return listen(c);
     c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
 }
 
@@ -380,6 +382,15 @@ void RequestHandler::startAction(Call& c, bool reset, json::Object extra) {
                      });
 }
 
+void RequestHandler::listen(Call& c) {
+    json::Value snapshot;
+    std::string why;
+    if (!m_host.listen(snapshot, why)) return c.fail(err::Refused, why);
+    json::Object fields;
+    if (snapshot.isObject()) fields = snapshot.asObject();
+    c.reply(std::move(fields));
+}
+
 // ---------------------------------------------------------------- profiles
 
 void RequestHandler::profile(Call& c, std::string_view verb) {
@@ -394,7 +405,9 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const ProfileStore& store = session.profiles();
         json::Array names;
         for (const ProfileEntry& p : store.profiles()) names.emplace_back(p.name);
-        return c.reply({{"profiles", std::move(names)}, {"note", store.listNote()}});
+        return c.reply({{"profiles", std::move(names)},
+                        {"note", store.listNote()},
+                        {"active", session.activeProfile().name()}});
     }
     if (verb == "save") {
         const auto name = c.text("name", true);
@@ -413,7 +426,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         // sends it; a keyboard that cannot be had still leaves the profile loaded.
         KeyboardReady ready;
         if (*apply) ready = m_host.readKeyboard();
-        if (ProfileResult r = session.loadProfile(*name); !r) return fail(r);
+        if (ProfileResult r = session.loadProfile(*name, ProfileChangeReason::Cli); !r) return fail(r);
         if (!*apply) return c.reply();
         c.notes = ready.notes;
         if (!ready.ok) return c.fail(ready.code, ready.error, {{"loaded", true}});
@@ -424,7 +437,8 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", false);
         if (c.answered) return;
         const std::string profileName = name ? *name : fs::path(*file).stem().string();
-        if (ProfileResult r = session.importProfile(*file, profileName); !r) return fail(r);
+        if (ProfileResult r = session.importProfile(*file, profileName, ProfileChangeReason::Cli); !r)
+            return fail(r);
         return c.reply({{"name", profileName}});
     }
     if (verb == "export") {
@@ -452,14 +466,31 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", true);
         const auto to = c.text("to", true);
         if (c.answered) return;
-        ProfileResult r = session.renameProfile(*name, *to);
+        ProfileResult r = session.renameProfile(*name, *to, ProfileChangeReason::Cli);
         return r ? named(r) : fail(r);
     }
     if (verb == "delete") {
         const auto name = c.text("name", true);
         if (c.answered) return;
-        if (ProfileResult r = session.deleteProfile(*name); !r) return fail(r);
+        if (ProfileResult r = session.deleteProfile(*name, ProfileChangeReason::Cli); !r) return fail(r);
         return c.reply();
+    }
+    if (verb == "next" || verb == "prev") {
+        // As the tray's choice: the profile after (before) the active one,
+        // in list order, becomes the working state and is sent.
+        KeyboardReady ready = m_host.readKeyboard();
+        const ProfileResult target = session.steppedProfile(verb == "next" ? 1 : -1);
+        if (!target) return fail(target);
+        if (ProfileResult r = session.loadProfile(target.name, ProfileChangeReason::Cli); !r) return fail(r);
+        c.notes = ready.notes;
+        if (!ready.ok) return c.fail(ready.code, ready.error, {{"name", target.name}, {"loaded", true}});
+        return startAction(c, false, {{"name", target.name}, {"loaded", true}});
+    }
+    if (verb == "active") {
+        const std::string& active = session.activeProfile().name();
+        return c.reply({{"name", active},
+                        {"edited", session.activeProfileEdited()},
+                        {"label", session.activeProfileLabel()}});
     }
     c.fail(err::UnknownOp, "unknown op \"profile." + std::string(verb) + "\"");
 }

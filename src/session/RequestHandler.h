@@ -68,6 +68,15 @@ public:
     // `done` with its outcome on the session's thread (at once when it could
     // not start; korvexctl runs it to its end before returning).
     virtual void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) = 0;
+    // Turns the connection the request came on into a feed of events
+    // (StatusFeed) after the answer; the status to answer with goes into
+    // `snapshot`. False, with `why`, where there is nothing to listen to
+    // (korvexctl's own session ends with its command).
+    virtual bool listen(json::Value& snapshot, std::string& why) {
+        (void)snapshot;
+        why = "listen needs the Korvex window running; start it (korvex --background) and try again";
+        return false;
+    }
 };
 
 class RequestHandler {
@@ -99,6 +108,7 @@ private:
     void reset(Call& c);
     void profile(Call& c, std::string_view verb);
     void macro(Call& c, std::string_view verb);
+    void listen(Call& c);
     // Starts an Apply (or the reset) of the working state and answers when it has ended.
     void startAction(Call& c, bool reset, json::Object extra = {});
 

@@ -13,6 +13,7 @@
 #include "keys/Utf16.h"
 #include "macros/MacroSlots.h"
 #include "platform/Log.h"
+#include "session/ActiveProfile.h"
 
 namespace korvex {
 
@@ -35,6 +36,7 @@ namespace {
 
 SessionFiles withProfileFolder(SessionFiles f) {
     if (f.profiles.empty()) f.profiles = f.keymap.parent_path() / kProfileFolderName;
+    if (f.settings.empty()) f.settings = f.keymap.parent_path() / kSettingsFileName;
     return f;
 }
 
@@ -48,6 +50,7 @@ Session::Session(HidBackend& backend, Clock& clock, MessageSink& sink, SessionFi
       m_role(role),
       m_sink(sink),
       m_profileStore(m_files.profiles),
+      m_active(std::make_unique<ActiveProfile>(m_files.settings)),
       m_self(std::make_shared<Session*>(this)) {
     LinkListener& listener = *this;
     m_connection = std::make_unique<DeviceConnection>(backend, clock, sink, listener, options);
@@ -71,10 +74,12 @@ void Session::subscribeNotices(std::function<void(const Notice&)> listener) {
 }
 
 void Session::notify(ChangeSet what) {
+    m_active->stateChanged();
     for (auto& l : m_listeners) l(what);
 }
 
 void Session::announce(const Notice& n) {
+    followActiveProfile(n);
     for (auto& l : m_noticeListeners) l(n);
 }
 
@@ -149,6 +154,7 @@ StartResult Session::load(bool createMissing) {
     if (FileResult j = recoverFilesTogether(journalPath(), {m_files.macros, m_files.keymap}); !j)
         logLine(LogCategory::Files, "an interrupted save could not be finished: " + j.error);
     r.macros = m_macros->load(m_files.macros, createMissing);
+    m_active->load();
     r.keymap = loadWorkingState(*m_state, m_files.keymap, true, createMissing);
     m_keymapUnreadable = r.keymap.error;
     m_keymapNotCreated = !createMissing && !r.keymap.fromFile && r.keymap.error.empty();
@@ -633,6 +639,7 @@ ActionResult Session::startOnWorker(ActionStart start, ActionKind kind,
     m_afterAction = std::move(after);
     m_progress = {};
     notify(change::Link);
+    announce(notice::ActionStarted{kind});
     // The worker reports each step and its end through the sink; the session
     // owns the sequence and joins the thread before taking it back.
     CommandSequence* sequence = m_action.get();
@@ -656,6 +663,8 @@ ActionResult Session::startOnWorker(ActionStart start, ActionKind kind,
 
 void Session::finishWorker() {
     if (!m_action) return;
+    // Whoever waits for the end hears it before settings.json is written.
+    m_active->holdWrites();
     if (m_actionThread.joinable()) m_actionThread.join();
     const ActionKind kind = m_actionKind.value_or(ActionKind::Apply);
     ActionResult r = finishAction(std::move(m_action));
@@ -665,6 +674,7 @@ void Session::finishWorker() {
     m_afterAction = nullptr;
     if (after) after(r);
     announce(notice::ActionFinished{kind, r});
+    m_active->release();
 }
 
 void Session::waitForAction() {
@@ -686,6 +696,7 @@ ActionResult Session::finishApply(SequenceOutcome outcome) {
     m_state->syncedImage = m_state->workingImage;
     commitTable(*m_state);
     r.save = saveKeymap(false);
+    m_active->applied(*m_state);
     notify(change::Link);
     return r;
 }
@@ -747,6 +758,11 @@ ActionResult Session::finishFactoryReset(SequenceOutcome outcome) {
         s.known = allUnits();
         commitTable(s);
     }
+    // The keyboard holds its factory state now, not a profile.
+    if (!m_active->name().empty()) {
+        m_active->drop();
+        activeProfileChanged(ProfileChangeReason::Auto);
+    }
     notify(change::Everything);
     return r;
 }
@@ -794,37 +810,58 @@ ProfileResult Session::takeProfile(ProfileResult r, const SettingsImage& image,
     return r;
 }
 
-ProfileResult Session::loadProfile(const std::string& name) {
+ProfileResult Session::loadProfile(const std::string& name, ProfileChangeReason reason) {
     if (auto refused = profileRefusal(false)) return *refused;
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    ProfileResult r = m_profileStore.LoadProfile(*i, *image, *table);
-    return takeProfile(std::move(r), *image, *table);
+    m_active->beginLoad(name);
+    ProfileResult r = takeProfile(m_profileStore.LoadProfile(*i, *image, *table), *image, *table);
+    if (!r) {
+        m_active->cancelLoad();
+        return r;
+    }
+    m_active->loaded(name, *m_state);
+    activeProfileChanged(reason);
+    return r;
 }
 
-ActionResult Session::switchProfile(const std::string& name) {
+ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason reason) {
     ActionResult refused;
     if (busy()) {
         refused.device = {OperationStatus::Busy};
         return refused;
     }
-    if (ProfileResult r = loadProfile(name); !r) {
+    // settings.json is written while the keyboard is, not before.
+    m_active->holdWrites();
+    if (ProfileResult r = loadProfile(name, reason); !r) {
+        m_active->release();
         refused.save = {false, r.line()};
         return refused;
     }
-    return startApply();
+    ActionResult started = startApply();
+    m_active->release();
+    return started;
 }
 
-ProfileResult Session::importProfile(const std::filesystem::path& file, const std::string& name) {
+ProfileResult Session::importProfile(const std::filesystem::path& file, const std::string& name,
+                                     ProfileChangeReason reason) {
     if (auto refused = profileRefusal(false)) return *refused;
     m_profileStore.Refresh();
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    ProfileResult r = m_profileStore.ImportProfile(file, name, *image, *table);
-    return takeProfile(std::move(r), *image, *table);
+    m_active->beginLoad(name);
+    ProfileResult r = takeProfile(m_profileStore.ImportProfile(file, name, *image, *table), *image, *table);
+    if (!r) {
+        m_active->cancelLoad();
+        return r;
+    }
+    m_active->loaded(r.name.empty() ? name : r.name, *m_state);
+    activeProfileChanged(reason);
+    notify(change::Profiles);
+    return r;
 }
 
 ProfileResult Session::exportProfile(const std::string& name, const std::filesystem::path& file) {
@@ -840,38 +877,118 @@ ProfileResult Session::saveProfile(const std::string& name,
     m_profileStore.Refresh();
     const SettingsImage& image = m_state->workingImage;
     const KeyAssignmentTable& table = m_state->workingTable;
-    if (auto i = m_profileStore.find(name)) return m_profileStore.SaveProfile(*i, image, table, exportPath);
-    ProfileResult r = m_profileStore.CreateProfile(image, table, name);
-    if (r && exportPath)
-        r = m_profileStore.SaveProfile(*m_profileStore.find(r.name), image, table, exportPath);
+    ProfileResult r;
+    if (auto i = m_profileStore.find(name)) {
+        r = m_profileStore.SaveProfile(*i, image, table, exportPath);
+    } else {
+        r = m_profileStore.CreateProfile(image, table, name);
+        if (r && exportPath)
+            r = m_profileStore.SaveProfile(*m_profileStore.find(r.name), image, table, exportPath);
+    }
+    if (r) {
+        m_active->saved(name, *m_state);
+        notify(change::Profiles);
+    }
     return r;
 }
 
 ProfileResult Session::newProfile(const std::string& name) {
     if (auto refused = profileRefusal(true)) return *refused;
     m_profileStore.Refresh();
-    return m_profileStore.CreateProfile(m_state->workingImage, m_state->workingTable, name);
+    ProfileResult r = m_profileStore.CreateProfile(m_state->workingImage, m_state->workingTable, name);
+    if (r) notify(change::Profiles);
+    return r;
 }
 
 ProfileResult Session::copyProfile(const std::string& name) {
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
-    return m_profileStore.CopyProfile(*i);
+    ProfileResult r = m_profileStore.CopyProfile(*i);
+    if (r) notify(change::Profiles);
+    return r;
 }
 
-ProfileResult Session::renameProfile(const std::string& name, const std::string& newName) {
+ProfileResult Session::renameProfile(const std::string& name, const std::string& newName,
+                                     ProfileChangeReason reason) {
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
-    return m_profileStore.RenameProfile(*i, newName);
+    ProfileResult r = m_profileStore.RenameProfile(*i, newName);
+    if (r && name == m_active->name() && !r.name.empty() && r.name != name) {
+        m_active->renamed(name, r.name);
+        activeProfileChanged(reason);
+    } else if (r) {
+        notify(change::Profiles);
+    }
+    return r;
 }
 
-ProfileResult Session::deleteProfile(const std::string& name) {
+ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReason reason) {
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
-    return m_profileStore.DeleteProfile(*i);
+    ProfileResult r = m_profileStore.DeleteProfile(*i);
+    if (r && name == m_active->name()) {
+        m_active->drop();
+        activeProfileChanged(reason);
+    } else if (r) {
+        notify(change::Profiles);
+    }
+    return r;
+}
+
+ProfileResult Session::steppedProfile(int step, const std::string& from) {
+    const std::string& start = from.empty() ? m_active->name() : from;
+    const std::vector<ProfileEntry>& list = profiles().profiles();
+    if (list.empty()) return {false, "There are no profiles to switch to.", {}, {}};
+    const int count = int(list.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (list[std::size_t(i)].name == start) at = i;
+    int to;
+    if (at < 0)
+        // None active (or it is gone): forward starts at the first, backward at the last.
+        to = step > 0 ? (step - 1) % count : (count + (step % count)) % count;
+    else
+        to = ((at + step) % count + count) % count;
+    if (count == 1 && at == 0)
+        return {false, "\"" + start + "\" is the only profile; there is no other to switch to.", {}, start};
+    return {true, {}, {}, list[std::size_t(to)].name};
+}
+
+ActionResult Session::switchProfileBy(int step, ProfileChangeReason reason) {
+    ActionResult refused;
+    if (busy()) {
+        refused.device = {OperationStatus::Busy};
+        return refused;
+    }
+    const ProfileResult target = steppedProfile(step);
+    if (!target) {
+        refused.save = {false, target.line()};
+        return refused;
+    }
+    return switchProfile(target.name, reason);
+}
+
+bool Session::activeProfileEdited() const {
+    return m_active->edited(*m_state);
+}
+
+std::string Session::activeProfileLabel() const {
+    return m_active->label(*m_state);
+}
+
+void Session::activeProfileChanged(ProfileChangeReason reason) {
+    announce(notice::ProfileChanged{m_active->name(), reason});
+    notify(change::Profiles);
+}
+
+void Session::followActiveProfile(const Notice& n) {
+    // Only a whole read says what the keyboard holds.
+    const auto* read = std::get_if<notice::KeyboardRead>(&n);
+    if (read && read->startUp && read->outcome == ReadOutcome::Complete && m_active->keyboardRead(*m_state))
+        activeProfileChanged(ProfileChangeReason::Auto);
 }
 
 }  // namespace korvex

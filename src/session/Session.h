@@ -38,16 +38,20 @@
 #include "macros/MacroLibrary.h"
 #include "platform/AtomicFile.h"
 #include "profiles/ProfileStore.h"
+#include "session/ProfileChangeReason.h"
 
 namespace korvex {
 
 // Beside keymap.bin while keymap.bin and MacroDefine.bin are being replaced together.
 inline constexpr const char* kSaveJournalName = ".korvex-save.journal";
 
+class ActiveProfile;
+
 struct SessionFiles {
     std::filesystem::path keymap;    // keymap.bin
     std::filesystem::path macros;    // MacroDefine.bin
     std::filesystem::path profiles;  // the Configure folder (default: beside keymap.bin)
+    std::filesystem::path settings;  // settings.json (default: beside keymap.bin)
 };
 
 // Who the session serves, which decides what follows the keyboard's read.
@@ -101,9 +105,18 @@ struct ActionFinished {
 struct HostKey {
     Byte value = 0;
 };
+// An Apply or a factory reset went out on the session's worker thread.
+struct ActionStarted {
+    ActionKind kind = ActionKind::Apply;
+};
+// Another profile became the active one, or none is active any more (empty name).
+struct ProfileChanged {
+    std::string name;
+    ProfileChangeReason reason = ProfileChangeReason::User;
+};
 }  // namespace notice
-using Notice =
-    std::variant<notice::KeyboardRead, notice::ActionProgress, notice::ActionFinished, notice::HostKey>;
+using Notice = std::variant<notice::KeyboardRead, notice::ActionProgress, notice::ActionFinished,
+                            notice::HostKey, notice::ActionStarted, notice::ProfileChanged>;
 
 // What the window and korvexctl may know of the link, read-only.
 struct LinkStatus {
@@ -162,6 +175,8 @@ inline constexpr unsigned Macros = 1u << 4;       // macro slots and the library
 inline constexpr unsigned DiyMode = 1u << 5;      // whether a key click paints or edits
 inline constexpr unsigned Link = 1u << 6;         // synced copies, known units, connection, firmware version
 inline constexpr unsigned Everything = (1u << 7) - 1;
+// The profile folder's list or the active profile; nothing of the working state.
+inline constexpr unsigned Profiles = 1u << 7;
 }  // namespace change
 using ChangeSet = unsigned;
 
@@ -253,13 +268,28 @@ public:
     // ends with it showing what is on disk. Loading and importing replace the
     // working state, put the colour mode in range and save keymap.bin.
     const ProfileStore& profiles();
-    ProfileResult loadProfile(const std::string& name);
+    // A loaded or imported profile becomes the active one (`reason`: who asked).
+    ProfileResult loadProfile(const std::string& name,
+                              ProfileChangeReason reason = ProfileChangeReason::User);
     // loadProfile, then Apply on the worker thread (the tray's choice, a
     // profile switch); the end comes as an ActionFinished notice. keymap.bin
     // keeps the profile whatever the Apply's outcome.
-    ActionResult switchProfile(const std::string& name);
+    ActionResult switchProfile(const std::string& name,
+                               ProfileChangeReason reason = ProfileChangeReason::Tray);
+    // The profile `step` places after (negative: before) `from` in list
+    // order, wrapping around; from the active profile when `from` is empty.
+    // Refused when there is no other profile to go to.
+    ProfileResult steppedProfile(int step, const std::string& from = {});
+    // switchProfile to steppedProfile(step).
+    ActionResult switchProfileBy(int step, ProfileChangeReason reason);
+    // The profile the keyboard was last given and whether it has been edited since.
+    const ActiveProfile& activeProfile() const { return *m_active; }
+    bool activeProfileEdited() const;
+    // "Gaming", "Gaming (edited)", or empty when no profile is active.
+    std::string activeProfileLabel() const;
     // The working state <- `file`, and profile `name` <- it (made when new).
-    ProfileResult importProfile(const std::filesystem::path& file, const std::string& name);
+    ProfileResult importProfile(const std::filesystem::path& file, const std::string& name,
+                                ProfileChangeReason reason = ProfileChangeReason::User);
     ProfileResult exportProfile(const std::string& name, const std::filesystem::path& file);
     // Profile `name` (made when new) <- the working state; `exportPath` too when given.
     ProfileResult saveProfile(const std::string& name,
@@ -267,8 +297,10 @@ public:
     // A new profile of the working state; an empty name takes the next "Profile_N".
     ProfileResult newProfile(const std::string& name = {});
     ProfileResult copyProfile(const std::string& name);
-    ProfileResult renameProfile(const std::string& name, const std::string& newName);
-    ProfileResult deleteProfile(const std::string& name);
+    ProfileResult renameProfile(const std::string& name, const std::string& newName,
+                                ProfileChangeReason reason = ProfileChangeReason::User);
+    ProfileResult deleteProfile(const std::string& name,
+                                ProfileChangeReason reason = ProfileChangeReason::User);
 
     // ---- what the device link brings in
     // Recomputes the marks after the link's state changed and tells the views.
@@ -356,6 +388,9 @@ private:
     // keymap.bin writable, not busy: the refusal shared by every profile call that writes.
     // `fromWorking`: the call makes a profile of the working state, which must be whole.
     std::optional<ProfileResult> profileRefusal(bool fromWorking) const;
+    // The active profile follows a notice or an action's end; says so when it changed.
+    void followActiveProfile(const Notice& n);
+    void activeProfileChanged(ProfileChangeReason reason);
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).
@@ -378,6 +413,7 @@ private:
     MessageSink& m_sink;
     std::unique_ptr<DeviceConnection> m_connection;
     ProfileStore m_profileStore;
+    std::unique_ptr<ActiveProfile> m_active;
     bool m_diyEditMode = false;
     bool m_readTaken = false;
     std::vector<std::function<void(ChangeSet)>> m_listeners;

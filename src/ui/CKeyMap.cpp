@@ -16,6 +16,7 @@
 #include "keys/HostAction.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyRecordTable.h"
+#include "session/ProfileKey.h"
 #include "session/Session.h"
 #include "ui/EditorPrompts.h"
 #include "ui/KeyEventVk.h"
@@ -380,9 +381,7 @@ void CKeyMap::pickTarget(int row) {
                                     QStringLiteral("mp3 Files(*.mp3)"), QStringLiteral("All files (*)")});
             break;
         case 1:
-            chosen =
-                m_prompts.pickFile(this, QStringLiteral("Startup"),
-                                   {QStringLiteral("Programs (*)"), QStringLiteral("Launchers (*.desktop)")});
+            chosen = pickStartupTarget();
             break;
         case 2:
             chosen =
@@ -517,6 +516,21 @@ void CKeyMap::paintFrame(QPainter& p) {
     }
 }
 
+std::optional<QString> CKeyMap::pickStartupTarget() {
+    auto program = [this] {
+        return m_prompts.pickFile(this, QStringLiteral("Startup"),
+                                  {QStringLiteral("Programs (*)"), QStringLiteral("Launchers (*.desktop)")});
+    };
+    if (m_launchers.isEmpty()) return program();
+    const std::optional<int> c = m_prompts.choose(
+        this, QStringLiteral("Startup"),
+        {QStringLiteral("A program…"), QStringLiteral("Next profile"), QStringLiteral("Previous profile")});
+    if (!c) return std::nullopt;
+    if (*c == 1) return m_launchers + QLatin1Char('/') + QLatin1String(kProfileNextLauncher);
+    if (*c == 2) return m_launchers + QLatin1Char('/') + QLatin1String(kProfilePreviousLauncher);
+    return program();
+}
+
 void CKeyMap::paintAdvancePage(QPainter& p) {
     draw(p, kAdvancePanel, kAdvancePanelAt.x, kAdvancePanelAt.y);
     for (int r = 0; r < kAdvanceRowCount; ++r) {
@@ -534,7 +548,13 @@ void CKeyMap::paintAdvancePage(QPainter& p) {
             const Rect field = advanceRow(r).field;
             p.save();
             p.setClipRect(QRect(kPathTextX, y, field.right - kPathTextX - 2, field.height()));
-            DrawLabel(p, qs(KeyEditor::pathDisplayText(m_editor.request().path)), kPathTextX + 3, y + 1, 13);
+            // The profile key's launcher says what it does, not its file name.
+            const std::u16string& path = m_editor.request().path;
+            const auto step = profileKeyStep(std::filesystem::path(path));
+            const QString shown = !step       ? qs(KeyEditor::pathDisplayText(path))
+                                  : *step > 0 ? QStringLiteral("Next profile")
+                                              : QStringLiteral("Previous profile");
+            DrawLabel(p, shown, kPathTextX + 3, y + 1, 13);
             p.restore();
         }
     }

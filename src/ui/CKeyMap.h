@@ -38,6 +38,10 @@ public:
     // `pictures`: the png/Custom/ folder.
     CKeyMap(Session& session, EditorPrompts& prompts, QString pictures, QWidget* parent = nullptr);
     ~CKeyMap() override;
+    // Where the profile key's launchers lie (beside the program, or its share
+    // folder installed): the Startup row then offers "Next profile" and
+    // "Previous profile" besides a program. Empty: only a program.
+    void setProfileLaunchers(QString folder) { m_launchers = std::move(folder); }
 
     // Opens the editor on key index k (0..107) of the layout, modal to the
     // application, and returns at once; the result goes to the session when
@@ -75,6 +79,9 @@ protected:
 private:
     void react(KeyEditor::Reaction r);
     void pickTarget(int row);
+    // The Startup row's choice: a program or launcher of the user's, or the
+    // profile key's launcher; none when cancelled.
+    std::optional<QString> pickStartupTarget();
     void finish(bool ok);
     void syncControls();
     void placeFocus();
@@ -99,6 +106,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
     QString m_captureNote;  // a line under the hint after a key that cannot be assigned
+    QString m_launchers;
 };
 
 }  // namespace korvex

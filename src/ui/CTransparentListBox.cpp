@@ -270,11 +270,29 @@ void CTransparentListBox::drawEntry(QPainter& p, const QRect& row, int index, bo
     }
     p.setPen(!isEnabled() ? QColor(Qt::black) : selected ? m_selected : m_normal);
     p.drawText(textRect, flags, shown);
+    if (!m_checkedText.isEmpty() && shown == m_checkedText) {
+        // The check (and its note) sit at the row's right end, over nothing the text needs.
+        QFont small = p.font();
+        small.setPixelSize(std::max(9, small.pixelSize() - 3));
+        small.setBold(false);
+        p.setFont(small);
+        const QString mark =
+            m_checkedNote.isEmpty() ? QStringLiteral("\u2713") : m_checkedNote + QStringLiteral("  \u2713");
+        p.setPen(m_selected.isValid() ? m_selected : QColor(Qt::cyan));
+        p.drawText(row.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, mark);
+    }
     if (const int id = markerBitmap(kind)) {
         const QImage& marker = builtinBitmap(id);
         DrawPicture(p, marker, row.right() + 1 - 20, row.top());
     }
     p.restore();
+}
+
+void CTransparentListBox::setCheckedText(const QString& text, const QString& note) {
+    if (text == m_checkedText && note == m_checkedNote) return;
+    m_checkedText = text;
+    m_checkedNote = note;
+    viewport()->update();
 }
 
 // ---------------------------------------------------------------- input

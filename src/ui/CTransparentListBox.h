@@ -79,6 +79,10 @@ public:
     void setTextIndent(int indent);
     // The entry's row in viewport coordinates.
     QRect rowRect(int index) const;
+    // The entry whose text is `text` carries a check mark at its right end,
+    // followed by `note` when given (the active profile, "edited"); empty: none.
+    void setCheckedText(const QString& text, const QString& note = {});
+    QString checkedText() const { return m_checkedText; }
 
     // The editor while an edit runs, else null.
     CEditHelper* editor() const { return m_editor; }
@@ -130,6 +134,8 @@ private:
     int m_rowHeight = 0;
     int m_textIndent = 4;
     bool m_shadow = false;
+    QString m_checkedText;
+    QString m_checkedNote;
     QPointer<CEditHelper> m_editor;
 };
 

@@ -28,6 +28,12 @@ public:
                                             const QStringList& filters) = 0;
     // An existing folder; none when cancelled.
     virtual std::optional<QString> pickFolder(QWidget* parent, const QString& title) = 0;
+    // One of `choices` (its index); none when cancelled. Without an override
+    // the first is taken, so a seam that never asks keeps its old answer.
+    virtual std::optional<int> choose(QWidget* parent, const QString& title, const QStringList& choices) {
+        (void)parent, (void)title, (void)choices;
+        return 0;
+    }
 };
 
 }  // namespace korvex

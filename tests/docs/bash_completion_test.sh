@@ -31,7 +31,10 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|listen|udev-rules|autostart|' korvexctl ''
+expect 'json|waybar|text|' korvexctl listen --format ''
+expect '--format|' korvexctl listen --
+expect 'new|next|' korvexctl profile n
 expect '--apply|--list|' korvexctl map --
 expect 'function:|file:|folder:|' korvexctl map Q f
 expect 'apply|autostart|' korvexctl a
@@ -66,7 +69,7 @@ expect 'key:|' korvexctl set k
 expect '--apply|' korvexctl set --
 expect 'ack-delay=|' korvexctl --sim-faults a
 expect 'lose-data=|' korvexctl --sim-faults l
-expect 'list|save|load|import|export|new|copy|rename|delete|' korvexctl profile ''
+expect 'list|save|load|import|export|new|copy|rename|delete|next|prev|active|' korvexctl profile ''
 expect 'list|show|new|delete|rename|set|' korvexctl macro ''
 expect '--loops|--record-delay|' korvexctl macro set M 'A dn' --
 expect 'on|off|' korvexctl macro set M 'A dn' --record-delay ''

@@ -222,6 +222,56 @@ TEST_F(RequestHandlerTest, AnApplyIsAnsweredWhenItHasEnded) {
     EXPECT_EQ(keyboard.memory().effectBrightness(), 7);
 }
 
+// profile.next / profile.prev switch as the tray does and answer once the
+// keyboard holds the profile; profile.active says which one that is.
+TEST_F(RequestHandlerTest, ProfileStepsAreAppliedAndTheActiveOneIsSaid) {
+    fs::create_directories(data() / "Configure");
+    for (const auto& [name, brightness] :
+         std::vector<std::pair<std::string, int>>{{"One", 11}, {"Two", 22}}) {
+        ASSERT_TRUE(session->setBrightness(brightness));
+        ASSERT_TRUE(session->saveProfile(name));
+    }
+    auto call = [&](const std::string& line) {
+        json::Value response;
+        handler->handleLine(line, [&](const json::Value& r) { response = r; });
+        EXPECT_TRUE(queue.drainUntil([&] { return !response.isNull(); })) << line;
+        return response;
+    };
+    struct Row {
+        std::string line;
+        std::string name;  // the active profile afterwards
+        int brightness;    // what the keyboard holds afterwards
+    };
+    const std::vector<Row> rows = {
+        {R"({"v":1,"id":1,"op":"profile.next"})", "One", 11},  // none active: the first
+        {R"({"v":1,"id":2,"op":"profile.next"})", "Two", 22},
+        {R"({"v":1,"id":3,"op":"profile.next","extra":[1]})", "One", 11},  // wraps
+        {R"({"v":1,"id":4,"op":"profile.prev"})", "Two", 22},              // wraps back
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const json::Value r = call(row.line);
+        EXPECT_EQ(r["ok"], json::Value(true)) << json::write(r);
+        EXPECT_EQ(r["name"], json::Value(row.name));
+        EXPECT_EQ(r["sent"], json::Value(true));
+        EXPECT_EQ(keyboard.memory().effectBrightness(), row.brightness);
+        const json::Value a = call(R"({"v":1,"op":"profile.active"})");
+        EXPECT_EQ(a["name"], json::Value(row.name));
+        EXPECT_EQ(a["edited"], json::Value(false));
+    }
+    ASSERT_TRUE(session->setSpeed(2));
+    const json::Value edited = call(R"({"v":1,"op":"profile.active"})");
+    EXPECT_EQ(edited["label"], json::Value("Two (edited)"));
+    EXPECT_EQ(call(R"({"v":1,"op":"profile.list"})")["active"], json::Value("Two"));
+
+    // One profile left: refused with the reason, nothing loaded or sent.
+    ASSERT_TRUE(session->deleteProfile("One"));
+    const json::Value only = call(R"({"v":1,"id":9,"op":"profile.prev"})");
+    EXPECT_EQ(only["code"], json::Value("refused"));
+    EXPECT_NE(only["error"].asString().find("only profile"), std::string::npos);
+    EXPECT_EQ(session->state().workingImage.effectSpeed(), 2);
+}
+
 // ---------------------------------------------------------------- the runtime folder
 
 class RuntimeFolder : public ::testing::Test {

@@ -27,6 +27,7 @@
 #include "keys/KeyRecordTable.h"
 #include "keys/NativeKeys.h"
 #include "keys/StateFile.h"
+#include "session/ProfileKey.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/BuiltinBitmaps.h"
@@ -415,6 +416,49 @@ TEST_F(KeyEditorWindowTest, AdvanceRowsGoThroughTheChooser) {
             EXPECT_EQ(QString::fromStdU16String(record(kKeyA).pathText()), *c.answer);
         } else {
             EXPECT_EQ(record(kKeyA), before);  // the row the key had stays
+        }
+    }
+}
+
+// The Startup row offers the profile key: "Next profile" and "Previous
+// profile" store the launcher the package installs as the key's program; the
+// page names what it does. Cancelling the choice changes nothing; "A program…"
+// is the file chooser as before.
+TEST_F(KeyEditorWindowTest, TheStartupRowOffersTheProfileKey) {
+    const QString launchers = QString::fromStdString((fs::path(KORVEX_ASSET_DIR)).string());
+    editor->setProfileLaunchers(launchers);
+    struct Case {
+        const char* what;
+        std::optional<int> choice;
+        const char* file;  // what the key starts afterwards; empty: unchanged
+        int fileDialogs;
+    };
+    const Case cases[] = {
+        {"next", 1, kProfileNextLauncher, 0},
+        {"previous", 2, kProfilePreviousLauncher, 0},
+        {"cancelled", std::nullopt, "", 0},
+        {"a program", 0, "", 1},  // the chooser is cancelled: unchanged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.choosers.clear();
+        prompter.choiceQuestions.clear();
+        openOn(kKeyA);
+        click(kTabAdvance);
+        const KeyAssignment before = record(kKeyA);
+        prompter.choices.push_back(c.choice);
+        click(browseOf(1));
+        ASSERT_EQ(prompter.choiceQuestions.size(), 1);
+        EXPECT_TRUE(
+            prompter.choiceQuestions.front().contains(QStringLiteral("Next profile;;Previous profile")));
+        EXPECT_EQ(prompter.choosers.size(), c.fileDialogs);
+        click(kSave);
+        if (*c.file) {
+            EXPECT_EQ(record(kKeyA).kind, AssignmentKind::Startup);
+            EXPECT_EQ(QString::fromStdU16String(record(kKeyA).pathText()),
+                      launchers + QLatin1Char('/') + QLatin1String(c.file));
+        } else {
+            EXPECT_EQ(record(kKeyA), before);
         }
     }
 }

@@ -87,6 +87,16 @@ public:
         choosers << title;
         return next(folders);
     }
+    // Answers to choices in turn; the first choice when none is queued.
+    std::deque<std::optional<int>> choices;
+    QStringList choiceQuestions;
+    std::optional<int> choose(QWidget*, const QString& title, const QStringList& options) override {
+        choiceQuestions << title + QStringLiteral(" | ") + options.join(QStringLiteral(";;"));
+        if (choices.empty()) return 0;
+        auto c = choices.front();
+        choices.pop_front();
+        return c;
+    }
 
     std::optional<QString> chooseOpenFile(QWidget*, const QString& title, const QString& folder,
                                           const QString& fileName, const QString& filter) override {

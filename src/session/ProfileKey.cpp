@@ -1,0 +1,44 @@
+#include "session/ProfileKey.h"
+
+#include "keys/HostAction.h"
+#include "session/ActiveProfile.h"
+
+namespace korvex {
+
+std::optional<int> profileKeyStep(const std::filesystem::path& target) {
+    const std::string name = target.filename().string();
+    if (name == kProfileNextLauncher) return 1;
+    if (name == kProfilePreviousLauncher) return -1;
+    return std::nullopt;
+}
+
+bool ProfileKey::press(Byte code) {
+    const KeyAssignmentTable& table = m_session.state().workingTable;
+    const auto record = findHostActionRecord(table, code);
+    if (!record || table[*record].kind != AssignmentKind::Startup) return false;
+    const auto step = profileKeyStep(std::filesystem::path(table[*record].pathText()));
+    if (!step) return false;
+    m_steps += *step;
+    return true;
+}
+
+ActionResult ProfileKey::fire() {
+    ActionResult r;
+    if (m_steps == 0) return r;
+    if (m_session.busy()) {
+        r.device = {OperationStatus::Busy};
+        return r;
+    }
+    // From the switch still out, else from the active profile.
+    const ProfileResult target = m_session.steppedProfile(m_steps, m_inFlight);
+    m_steps = 0;
+    if (!target) {
+        r.save = {false, target.line()};
+        return r;
+    }
+    r = m_session.switchProfile(target.name, ProfileChangeReason::Key);
+    if (m_session.busy()) m_inFlight = target.name;
+    return r;
+}
+
+}  // namespace korvex

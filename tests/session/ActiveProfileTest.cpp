@@ -1,0 +1,252 @@
+// The active profile: which profile the keyboard was last given, whether the
+// working state has been edited since, who changed it, and what survives a
+// restart, a factory reset and a keyboard changed behind the program's back.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "session/ActiveProfile.h"
+#include "session/Json.h"
+#include "session/MessageQueue.h"
+#include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
+#include "support/TempDir.h"
+
+namespace korvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Heard {
+    std::string name;
+    ProfileChangeReason reason;
+    bool operator==(const Heard&) const = default;
+};
+
+class ActiveProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(data() / "Configure");
+        backend = keyboard.backend();
+        start();
+        // Three profiles told apart by their brightness.
+        for (const auto& [name, brightness] :
+             std::vector<std::pair<std::string, int>>{{"Alpha", 10}, {"Beta", 20}, {"Gamma", 30}}) {
+            ASSERT_TRUE(session->setBrightness(brightness));
+            ASSERT_TRUE(session->saveProfile(name)) << name;
+        }
+        heard.clear();
+    }
+
+    // A session as the window runs it, read from the virtual keyboard.
+    void start() {
+        session.reset();
+        ConnectionOptions o;
+        o.ackTimeout = 100ms;
+        o.arrivalSettle = 0ms;
+        session = std::make_unique<Session>(
+            *backend, clock, queue, SessionFiles{data() / "keymap.bin", data() / "MacroDefine.bin"}, o);
+        session->subscribeNotices([this](const Notice& n) {
+            if (const auto* p = std::get_if<notice::ProfileChanged>(&n))
+                heard.push_back({p->name, p->reason});
+        });
+        session->start();
+        ASSERT_TRUE(queue.drainUntil([&] { return session->readDone(); }));
+    }
+    void switchTo(const std::string& name, ProfileChangeReason reason) {
+        ASSERT_TRUE(session->switchProfile(name, reason).ok());
+        session->waitForAction();
+    }
+
+    fs::path data() const { return tmp.path() / "data"; }
+
+    test::TempDir tmp;
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    std::unique_ptr<HidBackend> backend;
+    MessageQueue queue;
+    std::unique_ptr<Session> session;
+    std::vector<Heard> heard;
+};
+
+TEST_F(ActiveProfileTest, FollowsEachProfileUseCaseWithWhoAskedAndMarksEdits) {
+    EXPECT_EQ(session->activeProfileLabel(), "");
+
+    switchTo("Beta", ProfileChangeReason::Tray);
+    EXPECT_EQ(session->activeProfile().name(), "Beta");
+    EXPECT_EQ(session->activeProfileLabel(), "Beta");
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 20);
+
+    // An edit marks it; undoing the edit by hand takes the mark away again.
+    ASSERT_TRUE(session->setBrightness(44));
+    EXPECT_TRUE(session->activeProfileEdited());
+    EXPECT_EQ(session->activeProfileLabel(), "Beta (edited)");
+    ASSERT_TRUE(session->setBrightness(20));
+    EXPECT_EQ(session->activeProfileLabel(), "Beta");
+
+    // Win lock is folded into the image by Apply: an Apply alone is no edit.
+    ASSERT_TRUE(session->setWinLock(true));
+    ASSERT_TRUE(session->applyAction().ok());
+    ASSERT_TRUE(session->setWinLock(false));
+    ASSERT_TRUE(session->applyAction().ok());
+    EXPECT_EQ(session->activeProfileLabel(), "Beta");
+
+    // Saving the edit into the active profile makes it the profile's content.
+    ASSERT_TRUE(session->setBrightness(45));
+    ASSERT_TRUE(session->saveProfile("Beta"));
+    EXPECT_FALSE(session->activeProfileEdited());
+    // Saving into another profile does not.
+    ASSERT_TRUE(session->setBrightness(46));
+    ASSERT_TRUE(session->saveProfile("Alpha"));
+    EXPECT_TRUE(session->activeProfileEdited());
+
+    ASSERT_TRUE(session->loadProfile("Gamma", ProfileChangeReason::Cli));
+    ASSERT_TRUE(session->renameProfile("Gamma", "Delta", ProfileChangeReason::Dbus));
+    EXPECT_EQ(session->activeProfile().name(), "Delta");
+    // Renaming or deleting another profile leaves the active one alone.
+    ASSERT_TRUE(session->renameProfile("Alpha", "Omega"));
+    ASSERT_TRUE(session->deleteProfile("Omega"));
+    EXPECT_EQ(session->activeProfile().name(), "Delta");
+    ASSERT_TRUE(session->deleteProfile("Delta", ProfileChangeReason::Cli));
+    EXPECT_EQ(session->activeProfile().name(), "");
+
+    const std::vector<Heard> expected = {{"Beta", ProfileChangeReason::Tray},
+                                         {"Gamma", ProfileChangeReason::Cli},
+                                         {"Delta", ProfileChangeReason::Dbus},
+                                         {"", ProfileChangeReason::Cli}};
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(ActiveProfileTest, RefusedLoadsChangeNothingAndSayNothing) {
+    switchTo("Alpha", ProfileChangeReason::User);
+    heard.clear();
+    EXPECT_FALSE(session->loadProfile("NoSuchProfile"));
+    // Busy: an Apply is out.
+    ASSERT_TRUE(session->setBrightness(3));
+    ASSERT_TRUE(session->startApply().ok());
+    EXPECT_FALSE(session->switchProfile("Beta").ok());
+    EXPECT_FALSE(session->switchProfileBy(1, ProfileChangeReason::Dbus).ok());
+    session->waitForAction();
+    EXPECT_EQ(session->activeProfile().name(), "Alpha");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ActiveProfileTest, SurvivesARestartAndIsDroppedByAFactoryReset) {
+    switchTo("Gamma", ProfileChangeReason::Tray);
+    ASSERT_TRUE(session->setSpeed(1));
+    heard.clear();
+    start();
+    EXPECT_EQ(session->activeProfile().name(), "Gamma");
+    // The read at start-up put what the keyboard holds into the working
+    // state: the unapplied edit is gone, and with it the mark.
+    EXPECT_EQ(session->activeProfileLabel(), "Gamma");
+    EXPECT_TRUE(heard.empty());
+
+    ASSERT_TRUE(session->factoryReset().ok());
+    EXPECT_EQ(session->activeProfile().name(), "");
+    EXPECT_EQ(heard, (std::vector<Heard>{{"", ProfileChangeReason::Auto}}));
+    start();
+    EXPECT_EQ(session->activeProfile().name(), "");
+}
+
+// A switch writes settings.json while the keyboard is written and once more
+// after its end: what a restart finds is the switch, whichever way it went.
+TEST_F(ActiveProfileTest, ASwitchIsInTheSettingsFileOnceItHasEnded) {
+    ASSERT_TRUE(session->switchProfile("Gamma", ProfileChangeReason::Tray).ok());
+    session->waitForAction();
+    ActiveProfile reread(data() / kSettingsFileName);
+    reread.load();
+    EXPECT_EQ(reread.name(), "Gamma");
+    // The keyboard's fingerprint is the one after the Apply: a restart keeps the profile.
+    EXPECT_TRUE(reread.label(session->state()) == "Gamma");
+    start();
+    EXPECT_EQ(session->activeProfile().name(), "Gamma");
+}
+
+TEST_F(ActiveProfileTest, IsDroppedWhenTheKeyboardWasChangedElsewhere) {
+    switchTo("Beta", ProfileChangeReason::Tray);
+    session.reset();
+    // Another program gives the keyboard other settings while this one is not running.
+    SettingsImage other = keyboard.memory();
+    other.effectBrightness() = 3;
+    keyboard.setMemory(other);
+    heard.clear();
+    start();
+    EXPECT_EQ(session->activeProfile().name(), "");
+    EXPECT_EQ(heard, (std::vector<Heard>{{"", ProfileChangeReason::Auto}}));
+}
+
+TEST_F(ActiveProfileTest, StepsThroughTheListInOrderAndWraps) {
+    struct Row {
+        std::string from;
+        int step;
+        std::string to;
+    };
+    const std::vector<Row> rows = {
+        {"Alpha", 1, "Beta"},  {"Gamma", 1, "Alpha"}, {"Alpha", -1, "Gamma"},
+        {"Beta", -1, "Alpha"}, {"Beta", 4, "Gamma"},  {"Alpha", -4, "Gamma"},
+        {"", 1, "Alpha"},      {"", -1, "Gamma"},     {"Gone", 1, "Alpha"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.from + " " + std::to_string(r.step));
+        const ProfileResult got = session->steppedProfile(r.step, r.from);
+        ASSERT_TRUE(got) << got.line();
+        EXPECT_EQ(got.name, r.to);
+    }
+    switchTo("Gamma", ProfileChangeReason::User);
+    ASSERT_TRUE(session->switchProfileBy(1, ProfileChangeReason::Key).ok());
+    session->waitForAction();
+    EXPECT_EQ(session->activeProfile().name(), "Alpha");
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 10);
+
+    // One profile: nowhere else to go, and it is said. None: said too.
+    ASSERT_TRUE(session->deleteProfile("Beta"));
+    ASSERT_TRUE(session->deleteProfile("Gamma"));
+    const ProfileResult only = session->steppedProfile(1);
+    EXPECT_FALSE(only);
+    EXPECT_NE(only.line().find("only profile"), std::string::npos) << only.line();
+    ActionResult refused = session->switchProfileBy(-1, ProfileChangeReason::Dbus);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("only profile"), std::string::npos) << refused.message();
+    // The last profile cannot be deleted from here; its file can go.
+    fs::remove(data() / "Configure" / "Alpha.bin");
+    EXPECT_NE(session->steppedProfile(1).line().find("no profiles"), std::string::npos);
+}
+
+TEST_F(ActiveProfileTest, ASettingsFileThatIsNotOursMeansNoneActiveAndOtherSettingsAreKept) {
+    const fs::path file = data() / kSettingsFileName;
+    const std::vector<std::string> bad = {
+        "not json",
+        "[1,2]",
+        R"({"activeProfile":{"name":"Alpha"}})",  // no fingerprint
+        R"({"activeProfile":{"name":"Alpha","state":"xyz"}})",
+        R"({"activeProfile":{"name":7,"state":"0123456789abcdef"}})",
+        std::string(100000, '{'),
+    };
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        ActiveProfile a(file);
+        a.load();
+        EXPECT_EQ(a.name(), "");
+    }
+    // Members this class does not know are left as they are.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << R"({"profileNotifications":false})";
+    switchTo("Alpha", ProfileChangeReason::User);
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto parsed = json::parse(text);
+    ASSERT_TRUE(parsed.value) << text;
+    EXPECT_EQ((*parsed.value)["profileNotifications"], json::Value(false));
+    EXPECT_EQ((*parsed.value)["activeProfile"]["name"], json::Value("Alpha"));
+}
+
+}  // namespace
+}  // namespace korvex

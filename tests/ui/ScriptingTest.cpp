@@ -1,0 +1,579 @@
+// Scripts and status bars: the window's D-Bus service on a private session
+// bus (the test runs under dbus-run-session), korvexctl listen driven as a
+// process, and the active profile where a user looks (tray, status line,
+// profile manager). The window runs over the virtual keyboard with a
+// temporary data folder and runtime folder.
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "QtTestSupport.h"
+#include "app/CConfigureDlg.h"
+#include "app/CZerkalDlg.h"
+#include "app/ControlServer.h"
+#include "app/DbusService.h"
+#include "app/ForwardingSink.h"
+#include "app/ProfileKeySwitch.h"
+#include "app/QtShell.h"
+#include "keys/AssignmentRequest.h"
+#include "keys/KeyEditorLayout.h"
+#include "session/ActiveProfile.h"
+#include "session/ControlChannel.h"
+#include "session/Json.h"
+#include "session/ProfileKey.h"
+#include "session/Session.h"
+#include "session/SettingsFile.h"
+#include "sim/VirtualKeyboard.h"
+#include "ui/CKeyMap.h"
+#include "ui/CTransparentListBox.h"
+
+using namespace korvex;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records PropertiesChanged of the service as seen by another bus client.
+class PropertyWatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QVariantMap> changes;
+public Q_SLOTS:
+    void changed(const QString& interface, const QVariantMap& props, const QStringList&) {
+        if (interface == QLatin1String(kDbusInterface)) changes.push_back(props);
+    }
+};
+
+class ScriptingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { uitest::ensureQApplication(); }
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            GTEST_SKIP() << "needs a private session bus: run under dbus-run-session";
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        fs::create_directories(assets());
+        fs::create_directories(data() / "Configure");
+        std::error_code ec;
+        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", ec);
+        vk = std::make_unique<VirtualKeyboard>(clock);
+        backend = vk->backend();
+        ConnectionOptions co;
+        co.ackTimeout = std::chrono::milliseconds(500);
+        co.arrivalSettle = std::chrono::milliseconds(0);
+        const AppPaths paths{assets(), data()};
+        session = std::make_unique<Session>(*backend, clock, sink,
+                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
+        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
+        sink.target = dlg.get();
+        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
+        dlg->initDialog();
+        ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        // Three profiles told apart by their brightness.
+        for (const auto& [name, brightness] :
+             std::vector<std::pair<std::string, int>>{{"Alpha", 10}, {"Beta", 20}, {"Gamma", 30}}) {
+            ASSERT_TRUE(session->setBrightness(brightness));
+            ASSERT_TRUE(session->saveProfile(name));
+        }
+        std::string error;
+        const fs::path folder = controlFolder(error);
+        ASSERT_FALSE(folder.empty()) << error;
+        socket = controlSocketPath(folder, data(), controlLinkKey(true, data() / "virtual-keyboard.bin"));
+        server = std::make_unique<ControlServer>(*session, *backend, clock);
+        ASSERT_TRUE(server->listen(socket, error)) << error;
+        service = std::make_unique<DbusService>(*session, [this] { dlg->trayDoubleClick(); });
+        QString why;
+        ASSERT_TRUE(service->registerOn(QDBusConnection::sessionBus(), why)) << why.toStdString();
+        // Another connection stands for a script: its calls go through the bus.
+        client = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("script")));
+        ASSERT_TRUE(client->isConnected());
+    }
+
+    void TearDown() override {
+        if (client) QDBusConnection::disconnectFromBus(QStringLiteral("script"));
+        client.reset();
+        service.reset();
+        server.reset();
+        if (dlg) dlg->waitForAction();
+        dlg.reset();
+        session.reset();
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
+
+    fs::path data() const { return fs::path(tmp.path().toStdString()) / "data"; }
+    fs::path assets() const { return fs::path(tmp.path().toStdString()) / "assets"; }
+
+    struct Reply {
+        bool ok = false;
+        QString error;  // the D-Bus error's name
+        QString message;
+        QVariant value;
+    };
+    // A method call from the script's connection, answered while the window runs.
+    Reply call(const QString& method, const QVariantList& args = {}) {
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(QLatin1String(kDbusServiceName), QLatin1String(kDbusObjectPath),
+                                           QLatin1String(kDbusInterface), method);
+        m.setArguments(args);
+        QDBusPendingCall pending = client->asyncCall(m, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 20000)) << method.toStdString();
+        const QDBusMessage r = pending.reply();
+        Reply out;
+        out.ok = r.type() == QDBusMessage::ReplyMessage;
+        if (!out.ok) {
+            out.error = r.errorName();
+            out.message = r.errorMessage();
+        } else if (!r.arguments().isEmpty()) {
+            out.value = r.arguments().first();
+        }
+        return out;
+    }
+    QVariant property(const char* name) {
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            QLatin1String(kDbusServiceName), QLatin1String(kDbusObjectPath),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        m.setArguments({QLatin1String(kDbusInterface), QString::fromLatin1(name)});
+        QDBusPendingCall pending = client->asyncCall(m);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 5000));
+        const QDBusMessage r = pending.reply();
+        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty()) return {};
+        return qvariant_cast<QDBusVariant>(r.arguments().first()).variant();
+    }
+    // The window's event loop runs until the keyboard has taken what went out.
+    void settle() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !session->busy(); }, 20000));
+        QTest::qWait(20);
+    }
+
+    QTemporaryDir tmp;
+    QTemporaryDir runtime;
+    QByteArray oldRuntime;
+    ManualClock clock;
+    std::unique_ptr<VirtualKeyboard> vk;
+    std::unique_ptr<HidBackend> backend;
+    ForwardingSink sink;
+    uitest::ScriptedPrompter prompter;
+    QtShell shell;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<CZerkalDlg> dlg;
+    fs::path socket;
+    std::unique_ptr<ControlServer> server;
+    std::unique_ptr<DbusService> service;
+    std::unique_ptr<QDBusConnection> client;
+};
+
+// The calls a script makes, with the replies, the state they leave, the
+// signals they raise and the property changes announced for them.
+TEST_F(ScriptingTest, DbusCallsAnswerAsTheTrayAndKorvexctlDo) {
+    PropertyWatcher watcher;
+    ASSERT_TRUE(client->connect(QLatin1String(kDbusServiceName), QLatin1String(kDbusObjectPath),
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), &watcher,
+                                SLOT(changed(QString, QVariantMap, QStringList))));
+    QSignalSpy changed(service.get(), &DbusService::ProfileChanged);
+    QSignalSpy failed(service.get(), &DbusService::ApplyFailed);
+
+    struct Row {
+        QString method;
+        QVariantList args;
+        QString error;  // empty: a good reply
+        QString value;  // what the reply carries (the profile switched to)
+        std::string active;
+        int brightness;  // what the keyboard holds afterwards
+    };
+    const QString refused = QStringLiteral("org.korvex.configurator.Error.Refused");
+    const std::vector<Row> rows = {
+        {QStringLiteral("LoadProfile"), {QStringLiteral("Beta")}, {}, {}, "Beta", 20},
+        {QStringLiteral("NextProfile"), {}, {}, QStringLiteral("Gamma"), "Gamma", 30},
+        {QStringLiteral("NextProfile"), {}, {}, QStringLiteral("Alpha"), "Alpha", 10},      // wraps
+        {QStringLiteral("PreviousProfile"), {}, {}, QStringLiteral("Gamma"), "Gamma", 30},  // wraps back
+        {QStringLiteral("LoadProfile"), {QStringLiteral("Nope")}, refused, {}, "Gamma", 30},
+        {QStringLiteral("LoadProfile"), {QStringLiteral("Two\nlines")}, refused, {}, "Gamma", 30},
+        {QStringLiteral("Apply"), {}, {}, {}, "Gamma", 30},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.method.toStdString());
+        const Reply r = call(row.method, row.args);
+        settle();
+        EXPECT_EQ(r.ok, row.error.isEmpty()) << r.message.toStdString();
+        EXPECT_EQ(r.error, row.error);
+        if (!r.ok) {
+            EXPECT_FALSE(r.message.isEmpty());
+            EXPECT_FALSE(r.message.contains(QLatin1Char('\n')));
+        }
+        if (!row.value.isEmpty()) {
+            EXPECT_EQ(r.value.toString(), row.value);
+        }
+        EXPECT_EQ(session->activeProfile().name(), row.active);
+        EXPECT_EQ(vk->memory().effectBrightness(), row.brightness);
+        EXPECT_EQ(property("ActiveProfile").toString().toStdString(), row.active);
+    }
+    // One ProfileChanged per switch, said as coming from D-Bus.
+    ASSERT_EQ(changed.count(), 4);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("Beta"));
+    EXPECT_EQ(changed.at(3).at(0).toString(), QStringLiteral("Gamma"));
+    for (const auto& args : changed) EXPECT_EQ(args.at(1).toString(), QStringLiteral("dbus"));
+    EXPECT_EQ(failed.count(), 0);
+    // The refusal is the session's own line, as korvexctl prints it.
+    EXPECT_EQ(call(QStringLiteral("LoadProfile"), {QStringLiteral("Nope")}).message,
+              QStringLiteral("There is no profile named \"Nope\"."));
+
+    EXPECT_EQ(property("Profiles").toStringList(),
+              (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
+    EXPECT_EQ(property("KeyboardConnected").toBool(), true);
+    EXPECT_EQ(property("Busy").toBool(), false);
+    EXPECT_EQ(property("ActiveProfileEdited").toBool(), false);
+    ASSERT_TRUE(session->setSpeed(1));
+    EXPECT_EQ(property("ActiveProfileEdited").toBool(), true);
+
+    // The changes came as PropertiesChanged, each switch with its new name and Busy around each Apply.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !watcher.changes.empty() &&
+               watcher.changes.back().contains(QStringLiteral("ActiveProfileEdited"));
+    }));
+    QStringList names;
+    int busyOn = 0;
+    for (const QVariantMap& m : watcher.changes) {
+        if (m.contains(QStringLiteral("ActiveProfile")))
+            names << m.value(QStringLiteral("ActiveProfile")).toString();
+        if (m.value(QStringLiteral("Busy")).toBool()) ++busyOn;
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Beta"), QStringLiteral("Gamma"), QStringLiteral("Alpha"),
+                                  QStringLiteral("Gamma")}));
+    EXPECT_EQ(busyOn, 5);  // four switches and the Apply
+}
+
+// Fewer than two profiles, a call while the keyboard is being written, and a
+// keyboard that does not answer: refused with the one-line reason.
+TEST_F(ScriptingTest, DbusRefusalsAreErrorsWithTheSessionsReason) {
+    QSignalSpy failed(service.get(), &DbusService::ApplyFailed);
+    // A slow keyboard keeps the Apply out long enough to call meanwhile.
+    SimFaults slow;
+    slow.ackDelay = std::chrono::milliseconds(400);
+    vk->setFaults(slow);
+    ASSERT_TRUE(session->setBrightness(44));
+    ASSERT_TRUE(session->setSpeed(1));
+    ASSERT_TRUE(session->setColour(2, Rgb{1, 2, 3}));
+    ASSERT_TRUE(session->startApply().ok());
+    ASSERT_TRUE(session->busy());
+    for (const char* method : {"NextProfile", "LoadProfile", "Apply"}) {
+        SCOPED_TRACE(method);
+        const QVariantList args =
+            std::string(method) == "LoadProfile" ? QVariantList{QStringLiteral("Beta")} : QVariantList{};
+        const Reply r = call(QString::fromLatin1(method), args);
+        EXPECT_EQ(r.error, QStringLiteral("org.korvex.configurator.Error.Busy")) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QStringLiteral("busy"))) << r.message.toStdString();
+    }
+    settle();
+    EXPECT_EQ(session->activeProfile().name(), "");
+    vk->setFaults({});
+
+    // No acknowledgement: the call's error says so, and ApplyFailed is raised.
+    SimFaults deaf;
+    deaf.dropAcks = SimFaults::kAll;
+    vk->setFaults(deaf);
+    const Reply lost = call(QStringLiteral("LoadProfile"), {QStringLiteral("Alpha")});
+    settle();
+    EXPECT_EQ(lost.error, QStringLiteral("org.korvex.configurator.Error.NoAcknowledge"))
+        << lost.message.toStdString();
+    EXPECT_EQ(failed.count(), 1);
+    vk->setFaults({});
+
+    // One profile left: nothing to switch to.
+    ASSERT_TRUE(session->deleteProfile("Beta"));
+    ASSERT_TRUE(session->deleteProfile("Gamma"));
+    const Reply only = call(QStringLiteral("NextProfile"));
+    EXPECT_EQ(only.error, QStringLiteral("org.korvex.configurator.Error.Refused"));
+    EXPECT_TRUE(only.message.contains(QStringLiteral("only profile"))) << only.message.toStdString();
+}
+
+// The interface as the bus shows it is the one shipped for scripts and bindings.
+TEST_F(ScriptingTest, IntrospectionMatchesTheShippedInterface) {
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        QLatin1String(kDbusServiceName), QLatin1String(kDbusObjectPath),
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    QDBusPendingCall pending = client->asyncCall(m);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 5000));
+    const QString xml = pending.reply().arguments().value(0).toString();
+    // Our interface's element, line by line without indentation.
+    auto interfaceOf = [](const QString& text) {
+        QStringList out;
+        bool in = false;
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            line = line.trimmed();
+            if (line.startsWith(QLatin1String("<interface name=\"org.korvex.configurator\""))) in = true;
+            if (in) out << line;
+            if (in && line == QLatin1String("</interface>")) break;
+        }
+        return out;
+    };
+    QFile shipped(QStringLiteral(KORVEX_SOURCE_DIR "/data/dbus/org.korvex.configurator.xml"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QStringList expected = interfaceOf(QString::fromUtf8(shipped.readAll()));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(interfaceOf(xml), expected) << xml.toStdString();
+}
+
+// ShowWindow is the tray's double-click.
+TEST_F(ScriptingTest, ShowWindowBringsTheWindowBack) {
+    dlg->hide();
+    ASSERT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(call(QStringLiteral("ShowWindow")).ok);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+// korvexctl listen as a process: the snapshot first, then each change made
+// from the window's tray, from korvexctl and from D-Bus, in order, once each.
+TEST_F(ScriptingTest, ListenSeesEveryChangeOnceInOrder) {
+    QProcess listen;
+    listen.setProgram(QStringLiteral(KORVEXCTL));
+    listen.setArguments({QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+                         QString::fromStdString(data().string()), QStringLiteral("listen")});
+    listen.start();
+    ASSERT_TRUE(listen.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listen.canReadLine(); }, 10000))
+        << listen.readAllStandardError().toStdString();
+    const auto snapshot = json::parse(listen.readLine().trimmed().toStdString());
+    ASSERT_TRUE(snapshot.value) << snapshot.error;
+    EXPECT_EQ((*snapshot.value)["event"], json::Value("snapshot"));
+    EXPECT_EQ((*snapshot.value)["connected"], json::Value(true));
+    EXPECT_EQ((*snapshot.value)["profiles"], json::Value(json::Array{"Alpha", "Beta", "Gamma"}));
+
+    // The tray's profile list.
+    QAction* beta = nullptr;
+    dlg->trayMenu()->aboutToShow();
+    for (QAction* a : dlg->trayMenu()->actions())
+        if (a->text() == QStringLiteral("Beta")) beta = a;
+    ASSERT_NE(beta, nullptr);
+    beta->trigger();
+    settle();
+    // korvexctl, as another process.
+    QProcess next;
+    next.start(QStringLiteral(KORVEXCTL),
+               {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+                QString::fromStdString(data().string()), QStringLiteral("profile"), QStringLiteral("next")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    settle();
+    // D-Bus.
+    EXPECT_TRUE(call(QStringLiteral("NextProfile")).ok);
+    settle();
+
+    std::vector<std::pair<std::string, std::string>> profiles;  // name, reason
+    std::vector<std::string> applies;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (listen.canReadLine()) {
+                const auto e = json::parse(listen.readLine().trimmed().toStdString());
+                EXPECT_TRUE(e.value) << e.error;
+                if (!e.value) continue;
+                const json::Value& v = *e.value;
+                if (v["event"] == json::Value("profile"))
+                    profiles.emplace_back(v["profile"].asString(), v["reason"].asString());
+                if (v["event"] == json::Value("apply")) applies.push_back(v["state"].asString());
+            }
+            return profiles.size() >= 3 && applies.size() >= 6;
+        },
+        10000));
+    QTest::qWait(100);  // nothing more comes
+    EXPECT_FALSE(listen.canReadLine()) << listen.readAll().toStdString();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Beta", "tray"}, {"Gamma", "cli"}, {"Alpha", "dbus"}};
+    EXPECT_EQ(profiles, expected);
+    EXPECT_EQ(applies, (std::vector<std::string>{"started", "finished", "started", "finished", "started",
+                                                 "finished"}));
+    listen.kill();
+    listen.waitForFinished();
+}
+
+// A listener that never reads is dropped once its backlog passes the limit;
+// the window goes on answering meanwhile and afterwards.
+TEST_F(ScriptingTest, AListenerThatNeverReadsIsDropped) {
+    server->setListenBacklog(4096);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, socket.c_str(), socket.string().size());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    const std::string request = "{\"v\":1,\"op\":\"listen\"}\n";
+    ASSERT_EQ(::send(fd, request.data(), request.size(), 0), ssize_t(request.size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->listenerCount() == 1; }, 5000));
+    // Each edit and its undo flips the "edited" mark of the active profile: two events.
+    ASSERT_TRUE(session->loadProfile("Alpha"));
+    int flips = 0;
+    while (server->droppedListeners() == 0 && flips < 20000) {
+        ASSERT_TRUE(session->setBrightness(flips % 2 ? 10 : 11));
+        ++flips;
+        if (flips % 50 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(server->droppedListeners(), 1) << flips << " edits";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->listenerCount() == 0; }, 5000));
+    ::close(fd);
+    // The window still answers.
+    std::string error;
+    auto c = ControlClient::connect(socket, error);
+    ASSERT_TRUE(c) << error;
+    std::optional<json::Value> r;
+    const json::Value request2 = json::Object{{"op", "profile.active"}};
+    // The call blocks this thread; the window serves it from the loop, so run it on a helper thread.
+    std::thread t([&] { r = c->call(request2, std::chrono::seconds(5), error); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.has_value() || !error.empty(); }, 6000));
+    t.join();
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ((*r)["name"], json::Value("Alpha"));
+}
+
+// The active profile where a user looks: the tray's tooltip and check mark,
+// the status line, the profile manager's mark.
+TEST_F(ScriptingTest, TheActiveProfileIsShownInTheTrayStatusLineAndProfileManager) {
+    EXPECT_EQ(dlg->trayToolTip(), QStringLiteral("Korvex"));
+    const QImage before = dlg->renderFrame(1.0);
+    ASSERT_TRUE(session->switchProfile("Beta").ok());
+    settle();
+    EXPECT_EQ(dlg->trayToolTip(), QStringLiteral("Korvex\nProfile: Beta"));
+    dlg->trayMenu()->aboutToShow();
+    for (QAction* a : dlg->trayMenu()->actions()) {
+        if (a->isCheckable()) {
+            EXPECT_EQ(a->isChecked(), a->text() == QStringLiteral("Beta")) << a->text().toStdString();
+        }
+    }
+    ASSERT_TRUE(session->setSpeed(3));
+    EXPECT_EQ(dlg->trayToolTip(), QStringLiteral("Korvex\nProfile: Beta (edited)"));
+    const QImage after = dlg->renderFrame(1.0);
+    EXPECT_NE(before, after);
+    if (const QByteArray out = qgetenv("KORVEX_SCREENSHOT_DIR"); !out.isEmpty())
+        after.save(QString::fromUtf8(out) + QStringLiteral("/active-profile.png"));
+
+    CConfigureDlg manager(*session, QString::fromStdString((assets() / "png" / "Config").string()),
+                          QString::fromStdString(data().string()), prompter);
+    manager.initDialog(dlg->frameGeometry());
+    auto* list = manager.findChild<CTransparentListBox*>(QStringLiteral("profileList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->checkedText(), QStringLiteral("Beta"));
+    if (const QByteArray out = qgetenv("KORVEX_SCREENSHOT_DIR"); !out.isEmpty()) {
+        manager.show();
+        manager.grab().save(QString::fromUtf8(out) + QStringLiteral("/active-profile-manager.png"));
+    }
+    manager.close();
+}
+
+// A notification server on the private bus, as a desktop runs one.
+class FakeNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown {
+        uint replaces;
+        QString summary;
+    };
+    std::vector<Shown> shown;
+public Q_SLOTS:
+    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString&,
+                const QStringList&, const QVariantMap&, int) {
+        shown.push_back({replaces, summary});
+        return 7;  // the bubble's id
+    }
+};
+
+// The profile key end to end on the virtual keyboard: the key given the
+// "next profile" launcher, Apply, the keyboard reports the key; the window
+// switches in-process, the keyboard's memory holds the profile, one
+// notification says so; three quick presses go three profiles on in one switch.
+TEST_F(ScriptingTest, TheProfileKeySwitchesInProcessAndQuickPressesAddUp) {
+    FakeNotifications notifications;
+    QDBusConnection desktop =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
+    ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
+                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    dlg->profileKey()->setQuietTime(std::chrono::milliseconds(150));
+    QSignalSpy changed(service.get(), &DbusService::ProfileChanged);
+
+    // F12 gets "Next profile" in the key editor: the Advance tab, the Startup
+    // row's browse button, the choice, Save.
+    const std::size_t key = 12;  // F12 in the key layout
+    ASSERT_TRUE(fs::exists(fs::path(KORVEX_ASSET_DIR) / kProfileNextLauncher));
+    CKeyMap editor(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"), dlg.get());
+    editor.setProfileLaunchers(QStringLiteral(KORVEX_ASSET_DIR));
+    editor.open(key);
+    ASSERT_TRUE(editor.isVisible());
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(283, 45));  // the Advance tab
+    prompter.choices.push_back(1);                                    // "Next profile"
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(280, keyeditor::advanceRowTop(1) + 8));
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(284, 257));  // Save
+    ASSERT_EQ(session->state().workingTable[key].kind, AssignmentKind::Startup);
+    ASSERT_EQ(profileKeyStep(fs::path(session->state().workingTable[key].pathText())), 1);
+    // Every profile carries the key, so it keeps working after a switch.
+    for (const auto& [name, brightness] : std::vector<std::pair<std::string, int>>{
+             {"Alpha", 10}, {"Beta", 20}, {"Gamma", 30}, {"Delta", 40}}) {
+        ASSERT_TRUE(session->setBrightness(brightness));
+        ASSERT_TRUE(session->saveProfile(name));
+    }
+    ASSERT_TRUE(session->loadProfile("Alpha"));
+    ASSERT_TRUE(session->startApply().ok());
+    settle();
+    changed.clear();
+    const Byte code = session->state().workingTable[key].vkCode;
+
+    // List order: Alpha, Beta, Delta, Gamma. One press: Beta.
+    vk->sendKeyEvent(code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->activeProfile().name() == "Beta"; }, 5000));
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.shown.size() == 1; }, 5000));
+    EXPECT_EQ(vk->memory().effectBrightness(), 20);
+    EXPECT_EQ(notifications.shown[0].summary, QStringLiteral("Profile: Beta"));
+
+    // Three quick presses: three on (Delta, Gamma, Alpha), in one switch.
+    for (int i = 0; i < 3; ++i) vk->sendKeyEvent(code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->activeProfile().name() == "Alpha"; }, 5000));
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.shown.size() == 2; }, 5000));
+    EXPECT_EQ(vk->memory().effectBrightness(), 10);
+    // One bubble, replaced.
+    EXPECT_EQ(notifications.shown[1].replaces, 7u);
+    EXPECT_EQ(notifications.shown[1].summary, QStringLiteral("Profile: Alpha"));
+    ASSERT_EQ(changed.count(), 2);
+    for (const auto& args : changed) EXPECT_EQ(args.at(1).toString(), QStringLiteral("key"));
+
+    // Turned off in the settings: the switch happens, no bubble.
+    ASSERT_TRUE(setProfileNotifications(session->files().settings, false));
+    vk->sendKeyEvent(code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->activeProfile().name() == "Beta"; }, 5000));
+    settle();
+    QTest::qWait(100);
+    EXPECT_EQ(notifications.shown.size(), 2u);
+    QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
+}
+
+}  // namespace
+
+#include "ScriptingTest.moc"
