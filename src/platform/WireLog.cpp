@@ -4,7 +4,8 @@
 
 namespace korvex {
 
-std::string formatWireLine(std::chrono::nanoseconds since, const char* kind, std::span<const std::uint8_t> bytes) {
+std::string formatWireLine(std::chrono::nanoseconds since, const char* kind,
+                           std::span<const std::uint8_t> bytes) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", std::chrono::duration<double, std::milli>(since).count());
     std::string s = std::string(stamp) + kind;
@@ -41,6 +42,7 @@ public:
         if (r == ReadResult::Ok) log(buf.size() <= 4 ? "EVENT" : "READ", buf);
         return r;
     }
+    int readyFd() const override { return m_inner->readyFd(); }
 
 private:
     void log(const char* kind, std::span<const std::uint8_t> bytes) {
