@@ -13,6 +13,10 @@
 // keyboard has taken it, with the virtual keyboard acknowledging 1 ms after
 // each write; printed as korvex_bench prints Apply, a ratio to the floor of
 // the pauses the protocol prescribes for what the switch sends.
+//
+// launch_to_window and idle_wakeups: the program itself started on an X
+// server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
+// `--idle-seconds=N` (default 30) and `--starts=N` (default 10) shorten them.
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +52,8 @@
 #include "ui/CKeyMap.h"
 #include "ui/CTransparentListBox.h"
 #include "ui/Picture.h"
+
+#include "LaunchBench.h"
 
 using namespace korvex;
 namespace fs = std::filesystem;
@@ -313,6 +319,18 @@ void fullRepaintAtScale2(const char* self) {
 }
 
 int main(int argc, char** argv) {
+    bench::LaunchOptions launch{KORVEX_PROGRAM, KORVEX_BARE_WINDOW};
+    bool launchOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--launch")
+            launchOnly = true;
+        else if (a.startsWith("--idle-seconds="))
+            launch.idleSeconds = std::max(1, a.mid(15).toInt());
+        else if (a.startsWith("--starts="))
+            launch.starts = std::max(1, a.mid(9).toInt());
+    }
+    if (launchOnly) return bench::runLaunchBench(launch) ? 0 : 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool scale2Only = argc > 1 && QByteArray(argv[1]) == "--full-repaint-scale2";
     QApplication app(argc, argv);
@@ -390,5 +408,5 @@ int main(int argc, char** argv) {
     report("open_key_editor", openEditor);
     openMacroManager(assets);
     profileSwitch(assets);
-    return 0;
+    return bench::runLaunchBench(launch) ? 0 : 1;
 }

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "device/DeviceConnection.h"
+#include "platform/ThreadStats.h"
 #include "session/MessageQueue.h"
 #include "support/SimFixture.h"
-#include "support/ThreadStats.h"
 
 namespace korvex {
 namespace {
@@ -323,33 +323,20 @@ TEST_F(Connection, TheReaderEndsSoonAfterTheStopFlag) {
     EXPECT_LT(took, kEventWait + 800ms);
 }
 
-// Waits until thread `tid` has gone to sleep and stays asleep for a moment;
-// returns its context switches then.
-long settledSwitches(int tid) {
-    long last = test::contextSwitches(tid);
-    for (int i = 0; i < 100; ++i) {
-        std::this_thread::sleep_for(20ms);
-        const long now = test::contextSwitches(tid);
-        if (now == last && test::threadState(tid) == 'S') return now;
-        last = now;
-    }
-    return last;
-}
-
 TEST_F(Connection, AnIdleReaderMakesNoWakeUpUntilAStopEndsIt) {
     auto& c = connectAndRead();
     const int tid = c.readerThreadId();
     ASSERT_NE(tid, 0);
-    const long before = settledSwitches(tid);
+    const long before = settledContextSwitches(tid);
     ASSERT_GE(before, 0);
     std::this_thread::sleep_for(2s);
-    EXPECT_EQ(test::contextSwitches(tid) - before, 0);
-    EXPECT_EQ(test::threadState(tid), 'S');
+    EXPECT_EQ(contextSwitches(tid) - before, 0);
+    EXPECT_EQ(threadState(tid), 'S');
 
     const auto t0 = std::chrono::steady_clock::now();
     c.shutdown();
     EXPECT_FALSE(c.readerRunning());
-    EXPECT_EQ(test::contextSwitches(tid), -1);  // the thread is gone
+    EXPECT_EQ(contextSwitches(tid), -1);  // the thread is gone
     // A liveness bound only: the stop wakes the reader through its handle.
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
 }
@@ -358,15 +345,15 @@ TEST_F(Connection, AReaderWhoseKeyboardWasPulledSleepsUntilTheStop) {
     auto& c = connectAndRead();
     const int tid = c.readerThreadId();
     ASSERT_NE(tid, 0);
-    settledSwitches(tid);
+    settledContextSwitches(tid);
     keyboard.unplug();
     // The unplug wakes the reader once; then it must not spin on the dead channel.
-    const long after = settledSwitches(tid);
+    const long after = settledContextSwitches(tid);
     for (int i = 0; i < 10; ++i) {
         std::this_thread::sleep_for(50ms);
-        EXPECT_EQ(test::threadState(tid), 'S');
+        EXPECT_EQ(threadState(tid), 'S');
     }
-    EXPECT_EQ(test::contextSwitches(tid), after);
+    EXPECT_EQ(contextSwitches(tid), after);
     EXPECT_TRUE(c.onDeviceRemoval());
     EXPECT_FALSE(c.readerRunning());
 }
@@ -375,12 +362,12 @@ TEST_F(Connection, ApplyReadsItsOwnAcknowledgementsWhileTheReaderSleeps) {
     auto& c = connectAndRead();
     const int tid = c.readerThreadId();
     ASSERT_NE(tid, 0);
-    const long before = settledSwitches(tid);
+    const long before = settledContextSwitches(tid);
     const int acksBefore = keyboard.acknowledgements();
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) working.macroSlot(n)[0] ^= 1;
     ASSERT_EQ(apply(c).status, OperationStatus::Done);
     ASSERT_TRUE(sink.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
-    const long woke = settledSwitches(tid) - before;
+    const long woke = settledContextSwitches(tid) - before;
     EXPECT_GE(keyboard.acknowledgements() - acksBefore, 1 + int(kMacroSlotCount));
     // The loan's start and end wake the reader, and the closing write's
     // acknowledgement comes after; a reader that handed each acknowledgement
