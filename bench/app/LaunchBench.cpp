@@ -47,7 +47,8 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    if (!std::getenv("KORVEX_UI_BENCH_CHILD_ERRORS"))
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     (void)keepFd;  // inherited: it is opened without close-on-exec
     pid_t pid = -1;
     if (posix_spawnp(&pid, a[0], &files, nullptr, a.data(), e.data()) != 0) pid = -1;
@@ -136,7 +137,13 @@ public:
                 std::free(e);
                 if (mapped) return true;
             }
-            if (Clock::now() >= deadline || ::waitpid(pid, nullptr, WNOHANG) == pid) return false;
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                std::fprintf(stderr, "korvex_ui_bench: %d ended before it mapped a window (status %d)\n",
+                             int(pid), status);
+                return false;
+            }
+            if (Clock::now() >= deadline) return false;
             ::poll(&p, 1, 50);
         }
     }

@@ -22,6 +22,7 @@
 #include "app/ControlServer.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
+#include "app/MainWindowPainter.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
@@ -33,6 +34,7 @@
 #include "session/Session.h"
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
+#include "ui/Picture.h"
 
 namespace korvex {
 
@@ -131,6 +133,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     const AppPaths paths = resolveAppPaths(QApplication::applicationDirPath().toStdString(), opt.dataDir,
                                            currentPathEnvironment());
+    // The main window's pictures are decoded while the window is made: decoding
+    // is most of its first paint.
+    PicturePreload pictures(QString::fromStdString(paths.pngFolder().string()) + QLatin1Char('/'),
+                            MainWindowPainter::firstFramePictures());
     if (!QDir().mkpath(QString::fromStdString(paths.data.string()))) {
         std::cerr << "korvex: cannot create the data folder " << paths.data << "\n";
         return 1;
@@ -214,23 +220,37 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
-    // One key editor for the run, opened again for every key clicked.
-    CKeyMap keyMap(core, prompter,
-                   QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), &dlg);
-    dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
+    // The key editor, the profile manager and the macro manager are one window
+    // each for the run, made when first opened: none is needed for the first paint.
+    // One key editor, opened again for every key clicked.
+    std::unique_ptr<CKeyMap> keyMap;
+    dlg.keyEditor = [&](int keyIndex) {
+        if (!keyMap)
+            keyMap = std::make_unique<CKeyMap>(
+                core, prompter,
+                QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), &dlg);
+        keyMap->open(static_cast<std::size_t>(keyIndex));
+    };
 
-    // The profile manager: one window for the run, opened from the Profile button.
-    CConfigureDlg configure(core, QString::fromStdString((paths.pngFolder() / "Config").string()),
-                            QDir::homePath(), prompter, &dlg);
-    dlg.profileManager = [&configure](QRect placement) { configure.runModal(placement); };
+    // The profile manager, opened from the Profile button.
+    std::unique_ptr<CConfigureDlg> configure;
+    dlg.profileManager = [&](QRect placement) {
+        if (!configure)
+            configure = std::make_unique<CConfigureDlg>(
+                core, QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
+                prompter, &dlg);
+        configure->runModal(placement);
+    };
 
-    // The macro manager: one window for the run, opened from the Macro Manager
-    // button; its OK hands the macros over through the session.
-    CMacroRecordDlg macroManager(core, clock,
-                                 QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
-                                 prompter, &dlg);
-    dlg.macroManager = [&macroManager, &dlg] {
-        return macroManager.runModal(dlg.frameGeometry()) == QDialog::Accepted;
+    // The macro manager, opened from the Macro Manager button; its OK hands
+    // the macros over through the session.
+    std::unique_ptr<CMacroRecordDlg> macroManager;
+    dlg.macroManager = [&] {
+        if (!macroManager)
+            macroManager = std::make_unique<CMacroRecordDlg>(
+                core, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+                prompter, &dlg);
+        return macroManager->runModal(dlg.frameGeometry()) == QDialog::Accepted;
     };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
@@ -262,6 +282,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
                 controlSocketPath(folder, paths.data, controlLinkKey(link.simulate, link.simState)), error))
             std::cerr << "korvex: korvexctl cannot hand commands to this window: " << error << "\n";
     }
+    pictures.take();
     dlg.initDialog();
     if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();
