@@ -10,16 +10,6 @@
 
 namespace korvex {
 
-namespace {
-
-// Traces for whoever debugs the link; off unless KORVEX_DEBUG is set.
-void trace(const char* line) {
-    static const bool on = std::getenv("KORVEX_DEBUG") != nullptr;
-    if (on) std::fprintf(stderr, "korvex: %s\n", line);
-}
-
-}  // namespace
-
 struct DeviceConnection::ReadHandover {
     std::mutex mutex;
     std::condition_variable cv;
@@ -199,7 +189,7 @@ DeviceConnection::ReadOutcome DeviceConnection::settleIncompleteRead() {
 void DeviceConnection::keyboardLost() {
     // Nothing answers: the keyboard was pulled or hangs. Holding the channels
     // would only let Apply fail part-way later; say "not connected" instead.
-    trace("the keyboard stopped answering; channels closed");
+    traceLink("the keyboard stopped answering; channels closed");
     logLine(LogCategory::Device, "the keyboard stopped answering; its channels are closed");
     stopReader();
     closeChannels();
@@ -343,7 +333,7 @@ bool DeviceConnection::onDeviceRemoval() {
     }
     stopReader();
     closeChannels();
-    trace("DBT_DEVICEREMOVECOMPLETE");
+    traceLink("DBT_DEVICEREMOVECOMPLETE");
     logLine(LogCategory::Device, "the keyboard went away; its channels are closed");
     return true;
 }

@@ -1,22 +1,9 @@
 #include "device/EventChannel.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/LinkThread.h"
 #include "platform/Log.h"
 
 namespace korvex {
-
-namespace {
-
-// Traces for whoever debugs the link; off unless KORVEX_DEBUG is set.
-void trace(const char* line) {
-    static const bool on = std::getenv("KORVEX_DEBUG") != nullptr;
-    if (on) std::fprintf(stderr, "korvex: %s\n", line);
-}
-
-}  // namespace
 
 EventChannel::EventChannel(std::shared_ptr<HidChannel> channel, AckFlag& ack, KeyEventFn keyEvent)
     : m_channel(std::move(channel)), m_ack(ack), m_keyEvent(std::move(keyEvent)) {}
@@ -51,11 +38,11 @@ void EventChannel::runReader() {
             m_wake.drain();
             continue;
         }
+        traceLink("Slave Read");
         if (fd < 0) {
-            readLimited();
+            readOne(kEventWait);
             continue;
         }
-        trace("Slave Read");
         switch (waitForInput(fd, &m_wake)) {
             case InputWait::Woken:
                 m_wake.drain();
@@ -66,7 +53,7 @@ void EventChannel::runReader() {
                 break;
             }
             case InputWait::Ready:
-                readReady();
+                readOne(std::chrono::milliseconds(0));
                 break;
             case InputWait::TimedOut:
                 break;
@@ -74,43 +61,26 @@ void EventChannel::runReader() {
     }
 }
 
-void EventChannel::readReady() {
+void EventChannel::readOne(std::chrono::milliseconds wait) {
     std::lock_guard lock(m_mutex);
     // A loan that began meanwhile reads this report itself.
     if (m_lent || m_stop) return;
     EventReport e;
-    switch (m_channel->read(e.bytes, std::chrono::milliseconds(0))) {
+    switch (m_channel->read(e.bytes, wait)) {
         case ReadResult::Ok:
             handle(e);
             break;
         case ReadResult::Error:
             m_lost = true;
             break;
-        case ReadResult::Timeout:  // another collection's report on a shared node
-            break;
-    }
-}
-
-void EventChannel::readLimited() {
-    std::lock_guard lock(m_mutex);
-    if (m_lent || m_stop) return;
-    trace("Slave Read");
-    EventReport e;
-    switch (m_channel->read(e.bytes, kEventWait)) {
-        case ReadResult::Ok:
-            handle(e);
-            break;
-        case ReadResult::Error:
-            m_lost = true;
-            break;
-        case ReadResult::Timeout:
+        case ReadResult::Timeout:  // nothing yet, or another collection's report on a shared node
             break;
     }
 }
 
 void EventChannel::handle(const EventReport& e) {
     if (!e.wellFormed()) {
-        trace("the keyboard sent an event report with an unknown id; ignored");
+        traceLink("the keyboard sent an event report with an unknown id; ignored");
         logLine(LogCategory::Device, "an event report with an unknown id was ignored");
         return;
     }

@@ -63,11 +63,10 @@ public:
     };
 
 private:
-    // Reads one report at once (the channel said it has one) and handles it.
-    void readReady();
+    // Reads and handles one report, waiting at most `wait` (0 when the
+    // channel said it has one; kEventWait for a channel without a descriptor).
+    void readOne(std::chrono::milliseconds wait);
     void handle(const EventReport& e);
-    // One timed read for a channel without a descriptor.
-    void readLimited();
 
     std::shared_ptr<HidChannel> m_channel;
     AckFlag& m_ack;
