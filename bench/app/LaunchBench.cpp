@@ -47,6 +47,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    // KORVEX_UI_BENCH_CHILD_ERRORS set: the programs' errors reach this one's, to see why one failed.
     if (!std::getenv("KORVEX_UI_BENCH_CHILD_ERRORS"))
         posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     (void)keepFd;  // inherited: it is opened without close-on-exec
