@@ -6,6 +6,8 @@
 // sequence plus the part of each awaited acknowledgement delay that no pause covers.
 // In the busy run every report is also logged on the host side as the wire log
 // does, and the logs are checked for a pause shorter than the command set prescribes.
+// Between the two runs, idle_reader tells what an idle connection's event
+// reader costs (wake-ups over a second) and how fast a stop ends it.
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,7 @@
 #include "device/CommandSet.h"
 #include "device/DeviceConnection.h"
 #include "device/PauseCheck.h"
+#include "platform/ThreadStats.h"
 #include "platform/WireLog.h"
 #include "session/MessageQueue.h"
 #include "sim/VirtualKeyboard.h"
@@ -208,6 +211,20 @@ void runAll() {
     }
 }
 
+// The event reader of an idle connection: its wake-ups over a second (0 when
+// it sleeps until something happens), and how long a stop takes to end it.
+void idleReader() {
+    Rig rig;
+    rig.connectAndRead();
+    const int tid = rig.connection->readerThreadId();
+    const long before = settledContextSwitches(tid);
+    std::this_thread::sleep_for(1s);
+    const long woke = contextSwitches(tid) - before;
+    const double stopMs = elapsedMs([&] { rig.connection->shutdown(); });
+    std::printf("idle_reader wakeups=%ld seconds=1 stop_ms=%.3f\n", woke, stopMs);
+    std::fflush(stdout);
+}
+
 // Busy loops at normal priority, as a game or a build keeps every core busy.
 class Busy {
 public:
@@ -246,6 +263,7 @@ int main(int argc, char** argv) {
         }
     }
     runAll();
+    idleReader();
     bool wireOk = true;
     if (busy > 0) {
         Busy load{unsigned(busy)};

@@ -21,6 +21,9 @@
 // listen_profile_switch_*: the tray's switch with no listener, and with a
 // `listen` client connected that never reads (median ms each): a reader
 // that stops reading must not slow the window.
+// launch_to_window and idle_wakeups: the program itself started on an X
+// server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
+// `--idle-seconds=N` (default 30) and `--starts=N` (default 10) shorten them.
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -66,6 +69,8 @@
 #include "ui/CKeyMap.h"
 #include "ui/CTransparentListBox.h"
 #include "ui/Picture.h"
+
+#include "LaunchBench.h"
 
 using namespace korvex;
 namespace fs = std::filesystem;
@@ -459,6 +464,18 @@ void fullRepaintAtScale2(const char* self) {
 }
 
 int main(int argc, char** argv) {
+    bench::LaunchOptions launch{KORVEX_PROGRAM, KORVEX_BARE_WINDOW};
+    bool launchOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--launch")
+            launchOnly = true;
+        else if (a.startsWith("--idle-seconds="))
+            launch.idleSeconds = std::max(1, a.mid(15).toInt());
+        else if (a.startsWith("--starts="))
+            launch.starts = std::max(1, a.mid(9).toInt());
+    }
+    if (launchOnly) return bench::runLaunchBench(launch) ? 0 : 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool scale2Only = argc > 1 && QByteArray(argv[1]) == "--full-repaint-scale2";
     QApplication app(argc, argv);
@@ -538,5 +555,5 @@ int main(int argc, char** argv) {
     profileSwitch(assets);
     dbusProfileSwitch(assets);
     switchWithDeafListener(assets);
-    return 0;
+    return bench::runLaunchBench(launch) ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include "app/DbusService.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
+#include "app/MainWindowPainter.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
@@ -34,6 +35,7 @@
 #include "session/Session.h"
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
+#include "ui/Picture.h"
 
 namespace korvex {
 
@@ -137,6 +139,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     const AppPaths paths = resolveAppPaths(QApplication::applicationDirPath().toStdString(), opt.dataDir,
                                            currentPathEnvironment());
+    // The main window's pictures are decoded while the window is made: decoding
+    // is most of its first paint.
+    PicturePreload pictures(QString::fromStdString(paths.pngFolder().string()) + QLatin1Char('/'),
+                            MainWindowPainter::firstFramePictures());
     if (!QDir().mkpath(QString::fromStdString(paths.data.string()))) {
         std::cerr << "korvex: cannot create the data folder " << paths.data << "\n";
         return 1;
@@ -220,25 +226,40 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
-    // One key editor for the run, opened again for every key clicked.
-    CKeyMap keyMap(core, prompter,
-                   QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), &dlg);
-    // The profile key's launchers lie with the pictures: beside the program, or in share/korvex.
-    keyMap.setProfileLaunchers(QString::fromStdString(paths.assets.string()));
-    dlg.keyEditor = [&keyMap](int keyIndex) { keyMap.open(static_cast<std::size_t>(keyIndex)); };
+    // The key editor, the profile manager and the macro manager are one window
+    // each for the run, made when first opened: none is needed for the first paint.
+    // One key editor, opened again for every key clicked.
+    std::unique_ptr<CKeyMap> keyMap;
+    dlg.keyEditor = [&](int keyIndex) {
+        if (!keyMap) {
+            keyMap = std::make_unique<CKeyMap>(
+                core, prompter,
+                QString::fromStdString((paths.pngFolder() / "Custom").string()) + QLatin1Char('/'), &dlg);
+            // The profile key's launchers lie with the pictures: beside the program, or in share/korvex.
+            keyMap->setProfileLaunchers(QString::fromStdString(paths.assets.string()));
+        }
+        keyMap->open(static_cast<std::size_t>(keyIndex));
+    };
 
-    // The profile manager: one window for the run, opened from the Profile button.
-    CConfigureDlg configure(core, QString::fromStdString((paths.pngFolder() / "Config").string()),
-                            QDir::homePath(), prompter, &dlg);
-    dlg.profileManager = [&configure](QRect placement) { configure.runModal(placement); };
+    // The profile manager, opened from the Profile button.
+    std::unique_ptr<CConfigureDlg> configure;
+    dlg.profileManager = [&](QRect placement) {
+        if (!configure)
+            configure = std::make_unique<CConfigureDlg>(
+                core, QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
+                prompter, &dlg);
+        configure->runModal(placement);
+    };
 
-    // The macro manager: one window for the run, opened from the Macro Manager
-    // button; its OK hands the macros over through the session.
-    CMacroRecordDlg macroManager(core, clock,
-                                 QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
-                                 prompter, &dlg);
-    dlg.macroManager = [&macroManager, &dlg] {
-        return macroManager.runModal(dlg.frameGeometry()) == QDialog::Accepted;
+    // The macro manager, opened from the Macro Manager button; its OK hands
+    // the macros over through the session.
+    std::unique_ptr<CMacroRecordDlg> macroManager;
+    dlg.macroManager = [&] {
+        if (!macroManager)
+            macroManager = std::make_unique<CMacroRecordDlg>(
+                core, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+                prompter, &dlg);
+        return macroManager->runModal(dlg.frameGeometry()) == QDialog::Accepted;
     };
     QObject::connect(&dlg, &CZerkalDlg::finished, &app, &QApplication::quit);
 
@@ -274,6 +295,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     DbusService dbus(core, [&dlg] { dlg.trayDoubleClick(); });
     if (QString error; !dbus.registerOn(QDBusConnection::sessionBus(), error))
         std::cerr << "korvex: no D-Bus service: " << error.toStdString() << "\n";
+    pictures.take();
     dlg.initDialog();
     if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();

@@ -40,12 +40,21 @@ QImage MainWindowPainter::render(QSize logical, qreal devicePixelRatio) {
 }
 
 QSize MainWindowPainter::windowSize(const QString& png) {
-    const QImage main = LoadPicture(png + qs(pic::Main.file));
+    // From the cache: the first paint draws the same picture.
+    const QImage main = CachedPicture(png, qs(pic::Main.file));
     if (!main.isNull()) return main.size();
     // Say whose fault the empty window is.
     qCWarning(lcUi).noquote() << png + qs(pic::Main.file)
                               << "is missing or unreadable; the installation is incomplete";
     return {kMainWidth, kMainHeight};
+}
+
+QStringList MainWindowPainter::firstFramePictures() {
+    QStringList files;
+    for (const PictureSpec& picture : kMainPictures)
+        if (picture.file != pic::KeyboardLit.file && picture.file != pic::HelpWindow.file)
+            files << qs(picture.file);
+    return files;
 }
 
 void MainWindowPainter::draw(QPainter& p, std::string_view file, int x, int y) {

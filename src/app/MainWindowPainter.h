@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "app/Geometry.h"
@@ -54,6 +55,9 @@ public:
     // The window's size: the background picture's (the layout's when the
     // picture is missing: a 0 x 0 window could never be reached again).
     static QSize windowSize(const QString& png);
+    // The pictures a frame draws when no key is lit and the help menu is
+    // closed, as the window's first frame is: what is worth decoding before it.
+    static QStringList firstFramePictures();
 
 private:
     void paintKeyboard(QPainter& p);

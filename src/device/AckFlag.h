@@ -1,15 +1,26 @@
 #pragma once
-// The acknowledgement flag between the event reader (which sets it) and Apply
-// (which clears it before each step and waits for it). Waiting blocks on a
-// condition variable, so Apply moves on the moment the keyboard answers
-// instead of on the next polling tick.
+// The acknowledgement flag between whoever reads the event channel (which
+// sets it) and Apply (which clears it before each step and waits for it).
+// Apply waits by reading the event channel itself through a pump, so the
+// keyboard's answer wakes the thread that waits for it and no other; without
+// a pump it blocks on a condition variable until another thread sets the flag.
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace korvex {
+
+// What one turn of a pump did: handled one report (an acknowledgement or
+// not), saw none before the deadline, or found the channel gone.
+enum class Pumped { Report, TimedOut, ChannelLost };
+// Reads and handles one report of the event channel on the calling thread,
+// waiting until the deadline at most.
+using AckPump = std::function<Pumped(std::chrono::steady_clock::time_point deadline)>;
+
+enum class AckWait { Acknowledged, TimedOut, ChannelLost };
 
 //
 // The keyboard acknowledges writes in the order they were sent. Some writes
@@ -61,6 +72,14 @@ public:
         std::lock_guard lock(m_mutex);
         m_count = 0;
     }
+    // The keyboard went away: nothing it was sent before will be acknowledged,
+    // so no acknowledgement is expected any more (one that was would swallow
+    // the first acknowledgement after the keyboard is back).
+    void forgetExpected() {
+        std::lock_guard lock(m_mutex);
+        m_count = 0;
+        m_unawaited.clear();
+    }
     bool isSet() const {
         std::lock_guard lock(m_mutex);
         return m_count > 0;
@@ -81,18 +100,24 @@ public:
     // A wait that runs out expects the missing acknowledgement late, within
     // `lateLimit`, and absorbs it then (decided under the lock, so one that
     // arrives from that moment on cannot count for anything else).
-    bool waitBatch(int writes, std::chrono::milliseconds limit, std::chrono::milliseconds quiet,
-                   std::chrono::milliseconds lateLimit) {
+    // With a pump, this thread reads the event channel while it waits; a
+    // channel found gone ends the wait at once (ChannelLost).
+    AckWait waitBatch(int writes, std::chrono::milliseconds limit, std::chrono::milliseconds quiet,
+                      std::chrono::milliseconds lateLimit, const AckPump& pump = {}) {
         std::unique_lock lock(m_mutex);
         ++m_waits;
-        if (!m_cv.wait_for(lock, limit, [this] { return m_count > 0; })) {
+        bool lost = false;
+        if (!waitUntil(lock, std::chrono::steady_clock::now() + limit, pump, lost,
+                       [this] { return m_count > 0; })) {
             m_unawaited.push_back(std::chrono::steady_clock::now() + lateLimit);
-            return false;
+            return lost ? AckWait::ChannelLost : AckWait::TimedOut;
         }
         for (;;) {
             int seen = m_count;
-            if (seen >= writes) return true;
-            if (!m_cv.wait_for(lock, quiet, [&] { return m_count != seen; })) return true;
+            if (seen >= writes) return AckWait::Acknowledged;
+            if (!waitUntil(lock, std::chrono::steady_clock::now() + quiet, pump, lost,
+                           [&] { return m_count != seen; }))
+                return AckWait::Acknowledged;
         }
     }
 
@@ -103,6 +128,22 @@ public:
     }
 
 private:
+    // Until `done` holds or `deadline` passes. A pump runs with the lock
+    // released, as handling a report sets the flag.
+    template <class Done>
+    bool waitUntil(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point deadline,
+                   const AckPump& pump, bool& lost, Done done) {
+        if (!pump) return m_cv.wait_until(lock, deadline, done);
+        while (!done()) {
+            if (lost || std::chrono::steady_clock::now() >= deadline) return false;
+            lock.unlock();
+            const Pumped p = pump(deadline);
+            lock.lock();
+            if (p == Pumped::ChannelLost) lost = true;
+        }
+        return true;
+    }
+
     mutable std::mutex m_mutex;
     int m_waits = 0;
     std::condition_variable m_cv;

@@ -97,7 +97,8 @@ std::string OperationResult::message() const {
 }
 
 OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& working, SettingsImage& synced,
-                           UnitMask& known, std::chrono::milliseconds limit, const ProgressFn& progress) {
+                           UnitMask& known, std::chrono::milliseconds limit, const ProgressFn& progress,
+                           const AckPump& pump) {
     working.foldWinLock();
     const UnitMask send = unitsToSend(working, synced, known);
     if (send.none()) return {OperationStatus::NothingToSend};
@@ -126,8 +127,16 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
         // Writes in one step come 20 ms apart; their acknowledgements no further.
         // An acknowledgement that comes after the wait ran out is absorbed:
         // it must not confirm a later write.
-        if (ack.waitBatch(writes, limit, std::chrono::milliseconds(40), 2 * limit)) return true;
-        failure = OperationStatus::NoAcknowledgement;
+        switch (ack.waitBatch(writes, limit, std::chrono::milliseconds(40), 2 * limit, pump)) {
+            case AckWait::Acknowledged:
+                return true;
+            case AckWait::TimedOut:
+                failure = OperationStatus::NoAcknowledgement;
+                return false;
+            case AckWait::ChannelLost:  // the keyboard was pulled: no answer can come
+                failure = OperationStatus::TransferFailed;
+                return false;
+        }
         return false;
     };
     auto stopped = [&] {

@@ -81,9 +81,11 @@ using ProgressFn = std::function<void(const SequenceProgress&)>;
 // synced image and the mask as they were, so the next Apply sends everything
 // that is still different or unknown. `progress` hears of each step: the
 // opening effect write, each step of planApply, the closing effect write.
+// With a pump the calling thread reads the acknowledgements itself (see
+// AckFlag); an event channel found gone fails the Apply as TransferFailed.
 OperationResult applyImage(KeyboardProtocol& protocol, AckFlag& ack, SettingsImage& working,
                            SettingsImage& synced, UnitMask& known,
                            std::chrono::milliseconds ackTimeout = kAckTimeout,
-                           const ProgressFn& progress = {});
+                           const ProgressFn& progress = {}, const AckPump& pump = {});
 
 }  // namespace korvex

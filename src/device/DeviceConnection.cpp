@@ -10,16 +10,6 @@
 
 namespace korvex {
 
-namespace {
-
-// Traces for whoever debugs the link; off unless KORVEX_DEBUG is set.
-void trace(const char* line) {
-    static const bool on = std::getenv("KORVEX_DEBUG") != nullptr;
-    if (on) std::fprintf(stderr, "korvex: %s\n", line);
-}
-
-}  // namespace
-
 struct DeviceConnection::ReadHandover {
     std::mutex mutex;
     std::condition_variable cv;
@@ -199,7 +189,7 @@ DeviceConnection::ReadOutcome DeviceConnection::settleIncompleteRead() {
 void DeviceConnection::keyboardLost() {
     // Nothing answers: the keyboard was pulled or hangs. Holding the channels
     // would only let Apply fail part-way later; say "not connected" instead.
-    trace("the keyboard stopped answering; channels closed");
+    traceLink("the keyboard stopped answering; channels closed");
     logLine(LogCategory::Device, "the keyboard stopped answering; its channels are closed");
     stopReader();
     closeChannels();
@@ -243,48 +233,22 @@ void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsIma
 
 void DeviceConnection::startReader() {
     if (m_reader.joinable()) m_reader.join();  // a reader that ended on its own
-    m_stop = false;
+    // Key events are posted: the reader never waits for the owner's thread.
+    MessageSink& sink = m_sink;
+    LinkListener* listener = &m_listener;
+    m_events = std::make_shared<EventChannel>(m_event, m_ack, [&sink, listener](Byte value) {
+        sink.post([listener, value] { listener->keyEvent(value); });
+    });
     m_readerRunning = true;
-    m_reader = std::thread(&DeviceConnection::eventReader, this, m_event);
+    m_reader = std::thread([this, events = m_events] {
+        events->runReader();
+        m_readerRunning = false;
+    });
 }
 
 void DeviceConnection::stopReader() {
-    {
-        std::lock_guard lock(m_stopMutex);
-        m_stop = true;
-    }
-    m_stopWake.notify_all();
+    if (m_events) m_events->stop();
     if (m_reader.joinable()) m_reader.join();
-}
-
-void DeviceConnection::eventReader(std::shared_ptr<HidChannel> channel) {
-    tuneLinkThread();
-    while (!m_stop) {
-        trace("Slave Read");
-        EventReport e;
-        ReadResult r = channel->read(e.bytes, kEventWait);
-        if (r == ReadResult::Timeout) continue;
-        if (r == ReadResult::Error) {
-            // The channel is dead (keyboard pulled); wait for the stop flag
-            // without spinning instead of hammering a closed handle.
-            std::unique_lock lock(m_stopMutex);
-            m_stopWake.wait_for(lock, kEventWait, [this] { return m_stop.load(); });
-            continue;
-        }
-        if (!e.wellFormed()) {
-            trace("the keyboard sent an event report with an unknown id; ignored");
-            logLine(LogCategory::Device, "an event report with an unknown id was ignored");
-            continue;
-        }
-        if (e.isAcknowledge()) {
-            m_ack.set();
-        } else {
-            LinkListener* listener = &m_listener;
-            const Byte value = e.value();
-            m_sink.post([listener, value] { listener->keyEvent(value); });
-        }
-    }
-    m_readerRunning = false;
 }
 
 void DeviceConnection::closeChannels() {
@@ -292,6 +256,7 @@ void DeviceConnection::closeChannels() {
     if (m_event) m_eventStatus = {};
     m_command.reset();
     m_event.reset();
+    m_ack.forgetExpected();
 }
 
 ReadReport DeviceConnection::ReloadImage() {
@@ -377,7 +342,7 @@ bool DeviceConnection::onDeviceRemoval() {
     }
     stopReader();
     closeChannels();
-    trace("DBT_DEVICEREMOVECOMPLETE");
+    traceLink("DBT_DEVICEREMOVECOMPLETE");
     logLine(LogCategory::Device, "the keyboard went away; its channels are closed");
     return true;
 }
@@ -404,11 +369,13 @@ OperationResult DeviceConnection::canRunSequence() const {
     return {OperationStatus::Done};
 }
 
-CommandSequence::CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel, Clock& clock, AckFlag& ack,
+CommandSequence::CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel,
+                                 std::shared_ptr<EventChannel> events, Clock& clock, AckFlag& ack,
                                  const ConnectionOptions& options, const SettingsImage& working,
                                  const SettingsImage& synced, const UnitMask& known)
     : m_kind(kind),
       m_channel(std::move(channel)),
+      m_events(std::move(events)),
       m_clock(clock),
       m_ack(ack),
       m_options(options),
@@ -422,7 +389,14 @@ void CommandSequence::run(const ProgressFn& progress) {
     tuneLinkThread();
     KeyboardProtocol p(*m_channel, m_clock, m_options.dataReadTimeout);
     if (m_kind == Kind::Apply) {
-        m_result = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout, progress);
+        if (m_events) {
+            // This thread reads the acknowledgements it waits for.
+            EventChannel::Loan loan(*m_events);
+            m_result = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout, progress,
+                                  [&loan](auto deadline) { return loan.pump(deadline); });
+        } else {
+            m_result = applyImage(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout, progress);
+        }
     } else {
         // The reset's own writes, then every region read back, as one step each.
         const std::size_t steps = 1 + kRegionTable.size();
@@ -453,7 +427,8 @@ SequenceStart DeviceConnection::begin(CommandSequence::Kind kind, const Settings
                                       const SettingsImage& synced, const UnitMask& known) {
     SequenceStart s;
     if (s.refused = canRunSequence(); !s.refused.ok()) return s;
-    s.sequence.reset(new CommandSequence(kind, m_command, m_clock, m_ack, m_options, working, synced, known));
+    s.sequence.reset(new CommandSequence(kind, m_command, m_readerRunning ? m_events : nullptr, m_clock,
+                                         m_ack, m_options, working, synced, known));
     m_sequenceRunning = true;
     return s;
 }

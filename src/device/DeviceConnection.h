@@ -15,18 +15,19 @@
 //   MessageSink), waiting until the listener has returned or the connection
 //   shuts down. Until then no command sequence starts: begin...() refuses
 //   with ReadInProgress.
-// - EventReader runs on its own thread over the event channel. It sets the
-//   AckFlag for an acknowledgement and posts a key event to the listener;
+// - EventReader runs on its own thread over the event channel (an
+//   EventChannel), asleep until a report, a stop or an unplug comes. It sets
+//   the AckFlag for an acknowledgement and posts a key event to the listener;
 //   it never waits for the owner's thread, which may be inside Apply waiting
-//   for exactly that acknowledgement.
+//   for exactly that acknowledgement. While an Apply waits for
+//   acknowledgements, the Apply's thread reads the event channel itself.
 // - Apply and the factory reset run as a CommandSequence: begin...() and
 //   finish() on the owner's thread, run() on any one thread over the
 //   sequence's own copies and its own reference to the command channel. In
 //   between, every other command sequence is refused with Busy, and the
 //   owner lets run() end before the connection is destroyed.
-// - m_stop (stop flag) is written by the owner's thread and read by the
-//   reader; the AckFlag guards itself. m_fullReadRunning is written by
-//   FullRead and read by the owner's thread.
+// - The EventChannel and the AckFlag guard themselves. m_fullReadRunning is
+//   written by FullRead and read by the owner's thread.
 
 #include <atomic>
 #include <chrono>
@@ -41,6 +42,7 @@
 
 #include "device/AckFlag.h"
 #include "device/Apply.h"
+#include "device/EventChannel.h"
 #include "device/KeyboardProtocol.h"
 #include "device/MessageSink.h"
 #include "device/RegionTable.h"
@@ -53,7 +55,6 @@ namespace korvex {
 
 inline constexpr std::string_view kCommandChannelFilter = kKeyboard.commandFilter;
 inline constexpr std::string_view kEventChannelFilter = kKeyboard.eventFilter;
-inline constexpr std::chrono::milliseconds kEventWait{200};
 
 // Why a channel is not open, for the window and korvexctl to say.
 enum class ChannelProblem {
@@ -125,12 +126,13 @@ public:
 
 private:
     friend class DeviceConnection;
-    CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel, Clock& clock, AckFlag& ack,
-                    const ConnectionOptions& options, const SettingsImage& working,
-                    const SettingsImage& synced, const UnitMask& known);
+    CommandSequence(Kind kind, std::shared_ptr<HidChannel> channel, std::shared_ptr<EventChannel> events,
+                    Clock& clock, AckFlag& ack, const ConnectionOptions& options,
+                    const SettingsImage& working, const SettingsImage& synced, const UnitMask& known);
 
     Kind m_kind;
     std::shared_ptr<HidChannel> m_channel;
+    std::shared_ptr<EventChannel> m_events;  // read by run() while Apply waits; null without a reader
     Clock& m_clock;
     AckFlag& m_ack;
     ConnectionOptions m_options;
@@ -242,6 +244,8 @@ public:
     ReadOutcome lastRead() const { return m_lastRead; }
     bool lastReadComplete() const { return m_lastRead == ReadOutcome::Complete; }
     bool readerRunning() const { return m_readerRunning.load(); }
+    // The event reader's thread id while it runs (0 when none ran yet).
+    int readerThreadId() const { return m_events ? m_events->readerThreadId() : 0; }
     std::string devicePath() const { return m_devicePath; }
     AckFlag& ackFlag() { return m_ack; }
 
@@ -257,7 +261,6 @@ private:
     void stopReader();
     void closeChannels();
     void fullRead(std::shared_ptr<HidChannel> channel, SettingsImage base);
-    void eventReader(std::shared_ptr<HidChannel> channel);
     OperationResult canRunSequence() const;
     // Reads every unit of the region table into `image`; returns those that
     // arrived whole (the others keep their bytes).
@@ -285,11 +288,9 @@ private:
     ChannelStatus m_eventStatus;
 
     AckFlag m_ack;
-    std::atomic<bool> m_stop{false};
+    std::shared_ptr<EventChannel> m_events;  // the reader's; kept after it ends, for its thread id
     std::atomic<bool> m_readerRunning{false};
     std::thread m_reader;
-    std::mutex m_stopMutex;
-    std::condition_variable m_stopWake;
 
     bool m_fullReadStarted = false;
     std::atomic<bool> m_fullReadRunning{false};

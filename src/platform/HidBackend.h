@@ -61,8 +61,15 @@ public:
     // report[0] holds the report id on entry; the answer fills the buffer.
     virtual bool getFeature(std::span<std::uint8_t> report) = 0;
     virtual bool write(std::span<const std::uint8_t> report) = 0;
-    // Read one input report into buf (report id first), waiting at most timeout.
+    // Read one input report into buf (report id first), waiting at most
+    // timeout (0: only what is there already).
     virtual ReadResult read(std::span<std::uint8_t> buf, std::chrono::milliseconds timeout) = 0;
+    // A descriptor that polls readable while a report can be read at once,
+    // and readable or hung up (POLLHUP, POLLERR) once the device is gone (a
+    // read then fails), so a reader can sleep in poll() until something
+    // happens. -1 when the channel has none: its reader then reads with a
+    // time limit, over and over.
+    virtual int readyFd() const { return -1; }
 };
 
 class HidBackend {

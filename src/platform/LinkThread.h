@@ -10,4 +10,7 @@ namespace korvex {
 // the shortest fair time slice. Harmless where the kernel does not support it.
 void tuneLinkThread();
 
+// The kernel's id of the calling thread (its folder under /proc/self/task).
+int currentThreadId();
+
 }  // namespace korvex

@@ -13,11 +13,17 @@ namespace korvex {
 
 enum class LogCategory { Device, Files };
 
-constexpr std::string_view logCategoryName(LogCategory c) { return c == LogCategory::Device ? "device" : "files"; }
+constexpr std::string_view logCategoryName(LogCategory c) {
+    return c == LogCategory::Device ? "device" : "files";
+}
 
 using LogSink = std::function<void(LogCategory, std::string_view)>;
 // Returns the sink it replaces.
 LogSink setLogSink(LogSink sink);
 void logLine(LogCategory category, std::string_view text);
+
+// The link's trace for whoever debugs it: "korvex: <line>" on stderr, only
+// when KORVEX_DEBUG is set.
+void traceLink(const char* line);
 
 }  // namespace korvex

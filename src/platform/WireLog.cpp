@@ -4,15 +4,20 @@
 
 namespace korvex {
 
-std::string formatWireLine(std::chrono::nanoseconds since, const char* kind, std::span<const std::uint8_t> bytes) {
+std::string formatWireLine(std::chrono::nanoseconds since, const char* kind,
+                           std::span<const std::uint8_t> bytes) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", std::chrono::duration<double, std::milli>(since).count());
     std::string s = std::string(stamp) + kind;
-    s.reserve(s.size() + bytes.size() * 3);
-    char b[4];
+    // By hand rather than one snprintf per byte: the line is made between two
+    // reports, where every microsecond lengthens the pause.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::size_t at = s.size();
+    s.resize(at + bytes.size() * 3);
     for (std::uint8_t v : bytes) {
-        std::snprintf(b, sizeof b, " %02X", v);
-        s += b;
+        s[at++] = ' ';
+        s[at++] = kHex[v >> 4];
+        s[at++] = kHex[v & 0x0F];
     }
     return s;
 }
@@ -41,6 +46,7 @@ public:
         if (r == ReadResult::Ok) log(buf.size() <= 4 ? "EVENT" : "READ", buf);
         return r;
     }
+    int readyFd() const override { return m_inner->readyFd(); }
 
 private:
     void log(const char* kind, std::span<const std::uint8_t> bytes) {

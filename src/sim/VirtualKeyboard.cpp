@@ -8,6 +8,7 @@
 #include "keys/FactoryState.h"
 #include "platform/DeviceDescription.h"
 #include "platform/HidNames.h"
+#include "platform/Readiness.h"
 #include "platform/WireLog.h"
 
 namespace korvex {
@@ -109,7 +110,12 @@ const HidDeviceInfo* findEntry(const std::string& path) {
 class SimChannel final : public HidChannel {
 public:
     SimChannel(VirtualKeyboard& kb, VirtualKeyboard::Role role, unsigned generation)
-        : m_kb(kb), m_role(role), m_generation(generation) {}
+        : m_kb(kb), m_role(role), m_generation(generation) {
+        if (m_role == VirtualKeyboard::Role::Event) m_kb.watchEvents(m_ready, m_generation);
+    }
+    ~SimChannel() override {
+        if (m_role == VirtualKeyboard::Role::Event) m_kb.unwatchEvents(m_ready);
+    }
 
     bool setFeature(std::span<const Byte> report) override {
         return m_role == VirtualKeyboard::Role::Command && m_kb.setFeature(m_generation, report);
@@ -122,17 +128,22 @@ public:
     }
     ReadResult read(std::span<Byte> buf, std::chrono::milliseconds timeout) override {
         switch (m_role) {
-            case VirtualKeyboard::Role::Command: return m_kb.readData(m_generation, buf, timeout);
-            case VirtualKeyboard::Role::Event: return m_kb.readEvent(m_generation, buf, timeout);
-            case VirtualKeyboard::Role::Other: break;
+            case VirtualKeyboard::Role::Command:
+                return m_kb.readData(m_generation, buf, timeout);
+            case VirtualKeyboard::Role::Event:
+                return m_kb.readEvent(m_generation, buf, timeout);
+            case VirtualKeyboard::Role::Other:
+                break;
         }
         return ReadResult::Error;
     }
+    int readyFd() const override { return m_role == VirtualKeyboard::Role::Event ? m_ready.fd() : -1; }
 
 private:
     VirtualKeyboard& m_kb;
     VirtualKeyboard::Role m_role;
     unsigned m_generation;
+    ReadyTimer m_ready;
 };
 
 class SimBackend final : public HidBackend {
@@ -193,11 +204,14 @@ private:
     VirtualKeyboard& m_kb;
 };
 
-VirtualKeyboard::VirtualKeyboard(Clock& clock) : m_clock(clock), m_memory(factoryMemory()), m_version(kDefaultVersion) {}
+VirtualKeyboard::VirtualKeyboard(Clock& clock)
+    : m_clock(clock), m_memory(factoryMemory()), m_version(kDefaultVersion) {}
 
 VirtualKeyboard::~VirtualKeyboard() = default;
 
-SettingsImage VirtualKeyboard::factoryMemory() { return factorySettings(); }
+SettingsImage VirtualKeyboard::factoryMemory() {
+    return factorySettings();
+}
 
 SettingsImage VirtualKeyboard::memory() const {
     std::lock_guard lock(m_mutex);
@@ -271,6 +285,7 @@ void VirtualKeyboard::plug() {
     m_plugged = true;
     ++m_generation;
     queueGarbageLocked();
+    updateReadyLocked();
 }
 
 void VirtualKeyboard::unplug() {
@@ -285,6 +300,7 @@ void VirtualKeyboard::unplugLocked() {
     m_writesExpected = 0;
     m_events.clear();
     m_wake.notify_all();
+    updateReadyLocked();
 }
 
 bool VirtualKeyboard::plugged() const {
@@ -297,12 +313,35 @@ unsigned VirtualKeyboard::generation() const {
     return m_generation;
 }
 
+void VirtualKeyboard::watchEvents(ReadyTimer& timer, unsigned generation) {
+    std::lock_guard lock(m_mutex);
+    m_watches.push_back({&timer, generation});
+    updateReadyLocked();
+}
+
+void VirtualKeyboard::unwatchEvents(ReadyTimer& timer) {
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_watches, [&](const EventWatch& w) { return w.timer == &timer; });
+}
+
+void VirtualKeyboard::updateReadyLocked() {
+    for (const EventWatch& w : m_watches) {
+        if (!aliveLocked(w.generation))
+            w.timer->readyAt(std::chrono::steady_clock::time_point{});  // gone: a read fails at once
+        else if (!m_events.empty())
+            w.timer->readyAt(m_events.front().due);
+        else
+            w.timer->clear();
+    }
+}
+
 void VirtualKeyboard::sendKeyEvent(Byte value, Byte kind) {
     std::lock_guard lock(m_mutex);
     if (!m_plugged) return;
     if (kind == EventReport::kAcknowledge) kind = 1;
     m_events.push_back({std::chrono::steady_clock::now(), {EventReport::kReportId, kind, value, 0}});
     m_wake.notify_all();
+    updateReadyLocked();
 }
 
 int VirtualKeyboard::rejectedCommands() const {
@@ -320,7 +359,9 @@ std::size_t VirtualKeyboard::pendingEvents() const {
     return m_events.size();
 }
 
-std::unique_ptr<HidBackend> VirtualKeyboard::backend() { return std::make_unique<SimBackend>(*this); }
+std::unique_ptr<HidBackend> VirtualKeyboard::backend() {
+    return std::make_unique<SimBackend>(*this);
+}
 
 void VirtualKeyboard::logLocked(const char* kind, std::span<const Byte> bytes) {
     if (m_log) m_log(formatWireLine(m_clock.now(), kind, bytes));
@@ -344,6 +385,7 @@ void VirtualKeyboard::acknowledgeLocked() {
     m_events.push_back({std::chrono::steady_clock::now() + m_faults.ackDelay,
                         {EventReport::kReportId, EventReport::kAcknowledge, 0, 0}});
     m_wake.notify_all();
+    updateReadyLocked();
 }
 
 void VirtualKeyboard::queueGarbageLocked() {
@@ -355,7 +397,10 @@ void VirtualKeyboard::queueGarbageLocked() {
         if (e[0] == EventReport::kReportId && e[1] == EventReport::kAcknowledge) e[1] = 5;
         m_events.push_back({std::chrono::steady_clock::now(), e});
     }
-    if (m_faults.garbageEvents > 0) m_wake.notify_all();
+    if (m_faults.garbageEvents > 0) {
+        m_wake.notify_all();
+        updateReadyLocked();
+    }
 }
 
 bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> report) {
@@ -384,8 +429,8 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
             std::array<Byte, kDataPayloadSize> p{};
             std::size_t from = std::size_t(k) * kDataPayloadSize;
             if (from < region.size())
-                std::copy_n(region.begin() + std::ptrdiff_t(from), std::min(kDataPayloadSize, region.size() - from),
-                            p.begin());
+                std::copy_n(region.begin() + std::ptrdiff_t(from),
+                            std::min(kDataPayloadSize, region.size() - from), p.begin());
             m_dataOut.push_back(p);
         }
     };
@@ -395,9 +440,15 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
         a[1] = c[1];
         bool known = true;
         switch (c[1]) {
-            case cmd::ReadVersion.code: a[2] = m_version.bytes[0], a[3] = m_version.bytes[1]; break;
-            case cmd::ReadReportRate.code: a[2] = m_memory.reportRate(); break;
-            case cmd::ReadResponseTime.code: a[2] = m_memory.responseTime(); break;
+            case cmd::ReadVersion.code:
+                a[2] = m_version.bytes[0], a[3] = m_version.bytes[1];
+                break;
+            case cmd::ReadReportRate.code:
+                a[2] = m_memory.reportRate();
+                break;
+            case cmd::ReadResponseTime.code:
+                a[2] = m_memory.responseTime();
+                break;
             case cmd::ReadEffect.code:
                 a[3] = m_memory.effectCode();
                 a[4] = Byte(10 - m_memory.effectSpeed());
@@ -405,7 +456,9 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
                 a[6] = m_memory.colourMode();
                 a[7] = m_memory.effectDirection();
                 break;
-            case cmd::ReadGameMode.code: a[2] = m_memory.gameMode(); break;
+            case cmd::ReadGameMode.code:
+                a[2] = m_memory.gameMode();
+                break;
             case cmd::ReadColour.code:
                 if (c[3] >= kColourTripleCount) {
                     known = false;
@@ -447,8 +500,12 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
 
     bool done = true;
     switch (c[1]) {
-        case cmd::WriteReportRate.code: m_memory.reportRate() = c[2]; break;
-        case cmd::WriteResponseTime.code: m_memory.responseTime() = c[2]; break;
+        case cmd::WriteReportRate.code:
+            m_memory.reportRate() = c[2];
+            break;
+        case cmd::WriteResponseTime.code:
+            m_memory.responseTime() = c[2];
+            break;
         case cmd::WriteEffect.code:
             // Phase 1 opens an update with the lights dimmed; the brightness lands with phase 2.
             m_memory.effectCode() = c[3];
@@ -457,7 +514,9 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
             m_memory.colourMode() = c[6];
             m_memory.effectDirection() = c[7];
             break;
-        case cmd::WriteGameMode.code: m_memory.gameMode() = c[2]; break;
+        case cmd::WriteGameMode.code:
+            m_memory.gameMode() = c[2];
+            break;
         case cmd::WriteColour.code:
             if (c[3] < kColourTripleCount)
                 m_memory.setColour(c[3], {c[4], c[5], c[6]});
@@ -470,7 +529,8 @@ bool VirtualKeyboard::setFeature(unsigned generation, std::span<const Byte> repo
             else
                 done = false;
             break;
-        default: done = false;
+        default:
+            done = false;
     }
     if (done) acknowledgeLocked();
     countReportLocked();
@@ -514,7 +574,8 @@ bool VirtualKeyboard::write(unsigned generation, std::span<const Byte> report) {
     return true;
 }
 
-ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout) {
+ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf,
+                                     std::chrono::milliseconds timeout) {
     std::unique_lock lock(m_mutex);
     m_wake.wait_for(lock, timeout, [&] { return !aliveLocked(generation) || !m_dataOut.empty(); });
     if (!aliveLocked(generation)) return ReadResult::Error;
@@ -536,7 +597,8 @@ ReadResult VirtualKeyboard::readData(unsigned generation, std::span<Byte> buf, s
     return ReadResult::Ok;
 }
 
-ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout) {
+ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf,
+                                      std::chrono::milliseconds timeout) {
     std::unique_lock lock(m_mutex);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
@@ -549,6 +611,7 @@ ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf, 
     }
     auto e = m_events.front().bytes;
     m_events.pop_front();
+    updateReadyLocked();
     std::fill(buf.begin(), buf.end(), Byte(0));
     std::copy_n(e.begin(), std::min(buf.size(), e.size()), buf.begin());
     logLocked("EVENT", e);

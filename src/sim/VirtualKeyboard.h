@@ -7,6 +7,11 @@
 // channel from the window or full-read thread, the event channel from the
 // reader thread); one mutex guards all state, and a condition variable wakes
 // readers waiting for a data or event report.
+//
+// The event channel has a descriptor as a hidraw node has: it polls readable
+// from the moment the next event report is due (a timer set to that moment,
+// so no thread of the keyboard's own runs for it) and, once the keyboard is
+// unplugged, for good (a read then fails).
 
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +35,8 @@ namespace korvex {
 
 // Memory file of the virtual keyboard: its image, then its firmware version.
 inline constexpr std::size_t kSimStateSize = kImageSize + 4;
+
+class ReadyTimer;
 
 class VirtualKeyboard {
 public:
@@ -90,6 +97,10 @@ private:
     ReadResult readData(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout);
     ReadResult readEvent(unsigned generation, std::span<Byte> buf, std::chrono::milliseconds timeout);
     unsigned generation() const;
+    // The event channels' descriptors, kept ready as the event queue says.
+    void watchEvents(ReadyTimer& timer, unsigned generation);
+    void unwatchEvents(ReadyTimer& timer);
+    void updateReadyLocked();
 
     bool aliveLocked(unsigned generation) const { return m_plugged && generation == m_generation; }
     void logLocked(const char* kind, std::span<const Byte> bytes);
@@ -123,6 +134,11 @@ private:
     int m_writesExpected = 0;
     std::vector<Byte> m_writeBuffer;
     std::deque<PendingEvent> m_events;
+    struct EventWatch {
+        ReadyTimer* timer;
+        unsigned generation;
+    };
+    std::vector<EventWatch> m_watches;
 };
 
 }  // namespace korvex

@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <thread>
+#include <vector>
 
 namespace korvex {
 namespace {
@@ -75,9 +77,10 @@ QImage LoadPicture(const QString& path) {
     // ARGB32 (not premultiplied) keeps the stored colour under every alpha value;
     // then force alpha to opaque so no later step can blend or premultiply.
     img = img.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y) {
+    const int width = img.width(), height = img.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) line[x] |= 0xff000000u;
+        for (int x = 0; x < width; ++x) line[x] |= 0xff000000u;
     }
     img.reinterpretAsFormat(QImage::Format_RGB32);
     return img;
@@ -172,7 +175,8 @@ void DrawTilde(QPainter& target, QPointF c, QColor colour) {
     target.restore();
 }
 
-void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill, const std::function<void(QPainter&)>& draw) {
+void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill,
+                       const std::function<void(QPainter&)>& draw) {
     const qreal ratio = window.devicePixelRatioF();
     const QSize pixels = (QSizeF(window.size()) * ratio).toSize();
     if (frame.size() != pixels || frame.devicePixelRatio() != ratio) {
@@ -192,6 +196,43 @@ void ShowWindowFrame(QWidget& window, const QImage& frame) {
 
 void ClearPictureCache() {
     cache().clear();
+}
+
+struct PicturePreload::Work {
+    struct Decoded {
+        QString path;
+        FileStamp stamp;
+        QImage picture;
+    };
+    std::vector<Decoded> decoded;
+    std::thread thread;
+    bool taken = false;
+};
+
+PicturePreload::PicturePreload(const QString& folder, const QStringList& files)
+    : m_work(std::make_unique<Work>()) {
+    m_work->thread = std::thread([work = m_work.get(), folder, files] {
+        for (const QString& file : files) {
+            const QString path = folder + file;
+            // Stamped before it is read: a file replaced meanwhile is read again at its first paint.
+            const FileStamp stamp = stampOf(path);
+            if (stamp.size >= 0) work->decoded.push_back({path, stamp, LoadPicture(path)});
+        }
+    });
+}
+
+PicturePreload::~PicturePreload() {
+    if (m_work->thread.joinable()) m_work->thread.join();
+}
+
+void PicturePreload::take() {
+    if (m_work->taken) return;
+    m_work->taken = true;
+    m_work->thread.join();
+    auto& c = cache();
+    for (auto& d : m_work->decoded)
+        if (!d.picture.isNull() && !c.contains(d.path)) c.insert(d.path, {d.stamp, std::move(d.picture)});
+    m_work->decoded.clear();
 }
 
 }  // namespace korvex

@@ -3,12 +3,14 @@
 // always copied opaque at their natural size, and the shared white Arial labels.
 
 #include <functional>
+#include <memory>
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -55,11 +57,34 @@ void DrawTilde(QPainter& target, QPointF centre, QColor colour);
 // its device pixel ratio, is filled with `fill`, and `draw` paints on it in
 // layout pixels, so pictures come from their double-size files on a scaled
 // screen. Window thread.
-void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill, const std::function<void(QPainter&)>& draw);
+void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill,
+                       const std::function<void(QPainter&)>& draw);
 // Copies a frame to its window, from the window's paintEvent.
 void ShowWindowFrame(QWidget& window, const QImage& frame);
 
 // Drops every kept picture (tests, and the artwork generator after writing).
 void ClearPictureCache();
+
+// Decodes pictures of one folder on a thread of its own, so that they are
+// ready when a window's first paint needs them (decoding is most of a first
+// paint). Made before the window (after the application
+// object); take() then waits for the thread and puts the pictures in the
+// cache DrawPicture draws from, as if they had been drawn once. A window
+// that is never shown only costs the thread's work. Window thread, except
+// the decoding.
+class PicturePreload {
+public:
+    // `folder` ends with '/', as DrawPicture's does; `files` are in it.
+    PicturePreload(const QString& folder, const QStringList& files);
+    ~PicturePreload();
+    PicturePreload(const PicturePreload&) = delete;
+    PicturePreload& operator=(const PicturePreload&) = delete;
+    // Waits for the decoding and fills the cache; later calls do nothing.
+    void take();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> m_work;
+};
 
 }  // namespace korvex

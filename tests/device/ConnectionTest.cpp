@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "device/DeviceConnection.h"
+#include "platform/ThreadStats.h"
 #include "session/MessageQueue.h"
 #include "support/SimFixture.h"
 
@@ -321,6 +323,58 @@ TEST_F(Connection, TheReaderEndsSoonAfterTheStopFlag) {
     EXPECT_LT(took, kEventWait + 800ms);
 }
 
+TEST_F(Connection, AnIdleReaderMakesNoWakeUpUntilAStopEndsIt) {
+    auto& c = connectAndRead();
+    const int tid = c.readerThreadId();
+    ASSERT_NE(tid, 0);
+    const long before = settledContextSwitches(tid);
+    ASSERT_GE(before, 0);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(contextSwitches(tid) - before, 0);
+    EXPECT_EQ(threadState(tid), 'S');
+
+    const auto t0 = std::chrono::steady_clock::now();
+    c.shutdown();
+    EXPECT_FALSE(c.readerRunning());
+    EXPECT_EQ(contextSwitches(tid), -1);  // the thread is gone
+    // A liveness bound only: the stop wakes the reader through its handle.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+}
+
+TEST_F(Connection, AReaderWhoseKeyboardWasPulledSleepsUntilTheStop) {
+    auto& c = connectAndRead();
+    const int tid = c.readerThreadId();
+    ASSERT_NE(tid, 0);
+    settledContextSwitches(tid);
+    keyboard.unplug();
+    // The unplug wakes the reader once; then it must not spin on the dead channel.
+    const long after = settledContextSwitches(tid);
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(threadState(tid), 'S');
+    }
+    EXPECT_EQ(contextSwitches(tid), after);
+    EXPECT_TRUE(c.onDeviceRemoval());
+    EXPECT_FALSE(c.readerRunning());
+}
+
+TEST_F(Connection, ApplyReadsItsOwnAcknowledgementsWhileTheReaderSleeps) {
+    auto& c = connectAndRead();
+    const int tid = c.readerThreadId();
+    ASSERT_NE(tid, 0);
+    const long before = settledContextSwitches(tid);
+    const int acksBefore = keyboard.acknowledgements();
+    for (std::size_t n = 0; n < kMacroSlotCount; ++n) working.macroSlot(n)[0] ^= 1;
+    ASSERT_EQ(apply(c).status, OperationStatus::Done);
+    ASSERT_TRUE(sink.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
+    const long woke = settledContextSwitches(tid) - before;
+    EXPECT_GE(keyboard.acknowledgements() - acksBefore, 1 + int(kMacroSlotCount));
+    // The loan's start and end wake the reader, and the closing write's
+    // acknowledgement comes after; a reader that handed each acknowledgement
+    // over would have woken for every one of the 33.
+    EXPECT_LT(woke, 10);
+}
+
 TEST_F(Connection, FactoryResetRestoresAndReloads) {
     auto& c = connectAndRead();
     working.effectCode() = 51;
@@ -597,6 +651,75 @@ TEST(FindDevicePath, FirstMatchingInterfaceInEnumerationOrder) {
     EXPECT_EQ(c.FindDevicePath("mi_03")->path, "/dev/hidraw3");
     EXPECT_EQ(c.FindDevicePath("ol04")->path, "/dev/hidraw4");
     EXPECT_FALSE(c.FindDevicePath("mi_05"));
+}
+
+// The event channel of a virtual keyboard with a reader thread on it; key
+// events are collected.
+class EventChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend = keyboard.backend();
+        channel = std::make_unique<EventChannel>(test::openByName(*backend, test::kEventInterface), ack,
+                                                 [this](Byte v) {
+                                                     std::lock_guard lock(mutex);
+                                                     keys.push_back(v);
+                                                 });
+        reader = std::thread([this] { channel->runReader(); });
+    }
+    void TearDown() override {
+        channel->stop();
+        reader.join();
+    }
+    std::vector<Byte> keysSeen() {
+        std::lock_guard lock(mutex);
+        return keys;
+    }
+    bool eventually(const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(10ms);
+        return done();
+    }
+    static std::chrono::steady_clock::time_point in(std::chrono::milliseconds d) {
+        return std::chrono::steady_clock::now() + d;
+    }
+
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    std::unique_ptr<HidBackend> backend;
+    AckFlag ack;
+    std::mutex mutex;
+    std::vector<Byte> keys;
+    std::unique_ptr<EventChannel> channel;
+    std::thread reader;
+};
+
+TEST_F(EventChannelTest, ALoanReadsEveryReportAndTheReaderKeepsOffUntilItEnds) {
+    auto command = test::openByName(*backend, test::kCommandInterface);
+    KeyboardProtocol p(*command, clock);
+    {
+        EventChannel::Loan loan(*channel);
+        keyboard.sendKeyEvent(0x21);
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(keyboard.pendingEvents(), 1u);  // the reader left it to the loan
+        // A key event met while waiting for an acknowledgement is passed on.
+        ASSERT_TRUE(p.gameModeOnWrite());
+        EXPECT_EQ(ack.waitBatch(1, 2s, 40ms, 4s, [&](auto d) { return loan.pump(d); }),
+                  AckWait::Acknowledged);
+        EXPECT_EQ(keysSeen(), std::vector<Byte>{0x21});
+        EXPECT_EQ(loan.pump(in(0ms)), Pumped::TimedOut);
+    }
+    keyboard.sendKeyEvent(0x22);
+    EXPECT_TRUE(eventually([&] { return keysSeen().size() == 2; }));
+    EXPECT_EQ(keysSeen().back(), 0x22);
+}
+
+TEST_F(EventChannelTest, AKeyboardPulledDuringAWaitEndsItAtOnce) {
+    EventChannel::Loan loan(*channel);
+    keyboard.unplug();
+    // Not the wait's limit of ten seconds: nothing can answer a pulled keyboard.
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(ack.waitBatch(1, 10s, 40ms, 20s, [&](auto d) { return loan.pump(d); }), AckWait::ChannelLost);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 5s);
+    EXPECT_TRUE(channel->lost());
 }
 
 TEST(AckFlagTest, AnAcknowledgementBeforeTheWaitIsNotLost) {

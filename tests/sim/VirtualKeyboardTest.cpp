@@ -6,6 +6,7 @@
 
 #include "device/KeyboardProtocol.h"
 #include "keys/FactoryKeyMap.h"
+#include "platform/Readiness.h"
 #include "support/SimFixture.h"
 #include "support/TempDir.h"
 
@@ -50,6 +51,35 @@ TEST_F(VirtualKeyboardTest, AcknowledgesEachCompletedWriteOnTheEventChannel) {
     ASSERT_TRUE(p.readKeyMap(img));
     EXPECT_FALSE(nextEvent());
     EXPECT_EQ(log.linesOf("EVENT").size(), 2u);
+}
+
+TEST_F(VirtualKeyboardTest, TheEventChannelPollsReadyExactlyWhileAnEventIsDue) {
+    events = test::openByName(*backend, test::kEventInterface);
+    const int fd = events->readyFd();
+    ASSERT_GE(fd, 0);
+    auto now = [] { return std::chrono::steady_clock::now(); };
+    EXPECT_EQ(waitForInput(fd, nullptr, now()), InputWait::TimedOut);
+    keyboard.sendKeyEvent(0x21);
+    EXPECT_EQ(waitForInput(fd, nullptr, now() + 5s), InputWait::Ready);
+    ASSERT_TRUE(nextEvent());
+    EXPECT_EQ(waitForInput(fd, nullptr, now()), InputWait::TimedOut);
+
+    // A late acknowledgement makes it ready when it is due, not before.
+    SimFaults f;
+    f.ackDelay = 300ms;
+    keyboard.setFaults(f);
+    KeyboardProtocol p(*command, clock);
+    ASSERT_TRUE(p.gameModeOnWrite());
+    EXPECT_EQ(waitForInput(fd, nullptr, now()), InputWait::TimedOut);
+    EXPECT_EQ(waitForInput(fd, nullptr, now() + 5s), InputWait::Ready);
+    ASSERT_TRUE(nextEvent());
+
+    // Pulled: ready for good, and a read fails.
+    keyboard.unplug();
+    EXPECT_EQ(waitForInput(fd, nullptr, now() + 5s), InputWait::Ready);
+    EventReport e;
+    EXPECT_EQ(events->read(e.bytes, 0ms), ReadResult::Error);
+    EXPECT_EQ(waitForInput(fd, nullptr, now()), InputWait::Ready);
 }
 
 TEST_F(VirtualKeyboardTest, RejectsACommandWithAWrongChecksum) {
@@ -124,7 +154,8 @@ TEST_F(VirtualKeyboardTest, StateFileKeepsMemoryBetweenRuns) {
     EXPECT_EQ(other.version(), (FirmwareVersion{{1, 3, 0, 0}}));
 
     // Short: factory bytes for what it lacks. Long: the rest ignored.
-    for (std::size_t size : {std::size_t(0), std::size_t(100), kImageSize, kImageSize + 2, kSimStateSize + 500}) {
+    for (std::size_t size :
+         {std::size_t(0), std::size_t(100), kImageSize, kImageSize + 2, kSimStateSize + 500}) {
         SCOPED_TRACE(size);
         std::vector<char> bytes(size, char(0x33));
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(size));

@@ -382,7 +382,9 @@ TEST_F(MainWindowTest, CloseButtonKeepsOnlyWhatTheKeyboardHoldsAfterAskingAboutP
         } else {
             EXPECT_TRUE(prompter.asked.isEmpty());
         }
-        if (c.ends) EXPECT_EQ(fileImage(), synced());
+        if (c.ends) {
+            EXPECT_EQ(fileImage(), synced());
+        }
         if (c.answer == Choice::Cancel) {
             EXPECT_EQ(fileImage().gameMode(), 0);
             EXPECT_EQ(working().gameMode(), 0);

@@ -12,6 +12,10 @@
 //   (classifyInputReport).
 // - Unnumbered input reports arrive without the id byte; they get id 0 back so
 //   the layer above always sees the 65-byte layout.
+// - hidapi's reads cannot be woken: a reader blocked in one only returns when
+//   a report comes or its time runs out. The event channel is therefore read
+//   from the hidraw node directly, whose descriptor the event reader sleeps
+//   on in one poll() together with its wake-up handle.
 
 #include "platform/linux/HidapiBackend.h"
 
@@ -28,48 +32,45 @@
 
 #include "platform/DeviceDescription.h"
 #include "platform/HidNames.h"
+#include "platform/linux/HidrawChannel.h"
 #include "platform/linux/SysfsHidraw.h"
 
 namespace korvex {
 
 namespace {
 
+// The command channel, through hidapi.
 class HidapiChannel final : public HidChannel {
 public:
-    // eventIds: the input report ids of the event collection; empty for the command channel.
-    HidapiChannel(hid_device* dev, std::vector<std::uint8_t> eventIds)
-        : m_dev(dev), m_eventIds(std::move(eventIds)) {}
+    explicit HidapiChannel(hid_device* dev) : m_dev(dev) {}
     ~HidapiChannel() override { hid_close(m_dev); }
 
     bool setFeature(std::span<const std::uint8_t> r) override {
         return hid_send_feature_report(m_dev, r.data(), r.size()) >= 0;
     }
-    bool getFeature(std::span<std::uint8_t> r) override { return hid_get_feature_report(m_dev, r.data(), r.size()) > 0; }
+    bool getFeature(std::span<std::uint8_t> r) override {
+        return hid_get_feature_report(m_dev, r.data(), r.size()) > 0;
+    }
     bool write(std::span<const std::uint8_t> r) override { return hid_write(m_dev, r.data(), r.size()) >= 0; }
 
     ReadResult read(std::span<std::uint8_t> buf, std::chrono::milliseconds timeout) override {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         std::array<std::uint8_t, 128> raw{};
         for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() < 0) left = std::chrono::milliseconds(0);
             int n = hid_read_timeout(m_dev, raw.data(), raw.size(), int(left.count()));
             if (n < 0) return ReadResult::Error;
             if (n == 0) return ReadResult::Timeout;
             std::span<const std::uint8_t> got(raw.data(), std::size_t(n));
-            if (!m_eventIds.empty() && belongsToCollection(got, m_eventIds)) {
-                std::fill(buf.begin(), buf.end(), std::uint8_t(0));
-                std::copy_n(got.begin(), std::min(buf.size(), got.size()), buf.begin());
-                return ReadResult::Ok;
-            }
-            if (m_eventIds.empty() && toDataReport(got, buf)) return ReadResult::Ok;
+            if (toDataReport(got, buf)) return ReadResult::Ok;
             // Another collection's report on a shared node: keep waiting for ours.
         }
     }
 
 private:
     hid_device* m_dev;
-    std::vector<std::uint8_t> m_eventIds;
 };
 
 class HidapiBackend final : public HidBackend {
@@ -95,12 +96,14 @@ public:
     }
 
     std::unique_ptr<HidChannel> open(const HidDeviceInfo& info) override {
+        if (info.name.find(kKeyboard.eventFilter) != std::string::npos && info.collection) {
+            const int fd = ::open(nodePathOf(info.path).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return nullptr;
+            return makeHidrawEventChannel(fd, info.collection->reportIds(ReportKind::Input));
+        }
         hid_device* dev = hid_open_path(nodePathOf(info.path).c_str());
         if (!dev) return nullptr;
-        std::vector<std::uint8_t> eventIds;
-        if (info.name.find(kKeyboard.eventFilter) != std::string::npos && info.collection)
-            eventIds = info.collection->reportIds(ReportKind::Input);
-        return std::make_unique<HidapiChannel>(dev, std::move(eventIds));
+        return std::make_unique<HidapiChannel>(dev);
     }
 
     OpenFailure whyNotOpenable(const HidDeviceInfo& info) override {
@@ -137,6 +140,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<HidBackend> makeHidapiBackend() { return std::make_unique<HidapiBackend>(); }
+std::unique_ptr<HidBackend> makeHidapiBackend() {
+    return std::make_unique<HidapiBackend>();
+}
 
 }  // namespace korvex

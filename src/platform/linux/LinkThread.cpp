@@ -49,4 +49,8 @@ void tuneLinkThread() {
     ::syscall(SYS_sched_setattr, 0, &a, 0);
 }
 
+int currentThreadId() {
+    return int(::syscall(SYS_gettid));
+}
+
 }  // namespace korvex
