@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -59,7 +60,7 @@ struct Target {
     std::string error;
 };
 
-Target resolveTarget(const fs::path& given) {
+Target resolveTarget(const fs::path& given, const std::string& refusing = "not replacing") {
     Target t;
     fs::path p = given;
     for (int depth = 0;; ++depth) {
@@ -77,7 +78,7 @@ Target resolveTarget(const fs::path& given) {
             return t;
         }
         if (t.st.st_uid != ::geteuid()) {
-            t.error = "not replacing " + given.string() + ": " + p.string() +
+            t.error = refusing + " " + given.string() + ": " + p.string() +
                       " is a symbolic link owned by another user";
             return t;
         }
@@ -98,7 +99,8 @@ Target resolveTarget(const fs::path& given) {
 // Temporary files of earlier saves of `path` that were killed before their
 // rename. A save holds an exclusive flock on its temporary file until it is
 // done, so a file whose lock can be taken belongs to no running save.
-void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::string> prefixes) {
+template <class IsOurs>
+void removeStaleTemporaries(const fs::path& folder, IsOurs isOurs) {
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     DIR* d = ::fdopendir(dir);
@@ -108,11 +110,7 @@ void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::s
     }
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        bool ours = false;
-        for (const std::string& prefix : prefixes)
-            ours = ours || (name.size() == prefix.size() + kTemporaryRandom &&
-                            name.compare(0, prefix.size(), prefix) == 0);
-        if (!ours) continue;
+        if (!isOurs(name)) continue;
         int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
@@ -124,7 +122,31 @@ void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::s
     ::closedir(d);
 }
 
+void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::string> prefixes) {
+    removeStaleTemporaries(folder, [&](const std::string& name) {
+        for (const std::string& prefix : prefixes)
+            if (name.size() == prefix.size() + kTemporaryRandom &&
+                name.compare(0, prefix.size(), prefix) == 0)
+                return true;
+        return false;
+    });
+}
+
 }  // namespace
+
+void removeStaleTemporaryFiles(const fs::path& folder) {
+    const std::string mark = kTemporaryMark;
+    removeStaleTemporaries(folder, [&](const std::string& name) {
+        // "." + a target's name + "~kvx" + six characters.
+        const std::size_t at = name.size() - std::min(name.size(), kTemporaryRandom + mark.size());
+        return name.size() > 1 + mark.size() + kTemporaryRandom && name[0] == '.' &&
+               name.compare(at, mark.size(), mark) == 0;
+    });
+}
+
+std::string linkRefusal(const fs::path& path, const std::string& refusing) {
+    return resolveTarget(path, refusing).error;
+}
 
 std::string temporaryPrefixFor(const fs::path& target) {
     return "." + target.filename().string() + kTemporaryMark;

@@ -384,6 +384,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
 
     if (verb == "list") {
         const ProfileStore& store = session.profiles();
+        if (std::string why = store.folderRefusal(); !why.empty()) return c.fail(err::Refused, why);
         json::Array names;
         for (const ProfileEntry& p : store.profiles()) names.emplace_back(p.name);
         return c.reply({{"profiles", std::move(names)}, {"note", store.listNote()}});
@@ -473,7 +474,7 @@ std::optional<std::size_t> findMacro(const MacroLibrary& library, const std::str
 std::string checkMacroName(const MacroLibrary& library, const std::string& name,
                            std::optional<std::size_t> self = std::nullopt) {
     const std::u16string text = fromUtf8(name);
-    if (text.find_first_not_of(u" \t") == std::u16string::npos) return "a macro needs a name";
+    if (const std::u16string_view why = macroNameRefusal(text); !why.empty()) return toUtf8(why);
     if (text.size() > kMacroNameMaxLength)
         return "a macro name has at most " + std::to_string(kMacroNameMaxLength) + " characters, not " +
                std::to_string(text.size());

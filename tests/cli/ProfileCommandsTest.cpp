@@ -120,6 +120,8 @@ TEST_F(ProfileCommands, RefusedCommandsExitOneAndWriteNothing) {
         {{"new", "../outside"}, "\"/\""},
         {{"new", ""}, "needs a name"},
         {{"save", "x\ty"}, "control characters"},
+        {{"new", "next\xC2\x85line"}, "control characters"},
+        {{"rename", "Game", "esc\x1b[2J"}, "control characters"},
         {{"import", (dir / "one.bin").string()}, "holds 1 byte,"},
         {{"import", (dir / "big.bin").string(), "Big"}, "holds 307200 bytes,"},
         {{"import", (dir / "missing.bin").string()}, "does not exist"},

@@ -521,9 +521,9 @@ TEST_F(KeyEditorWindowTest, EveryPageIsDrawnFromTheEditorsPictures) {
 class RecordingShell final : public Shell {
 public:
     std::vector<std::pair<fs::path, fs::path>> opened;
-    bool open(const fs::path& folder, const fs::path& file) override {
+    ShellResult open(const fs::path& folder, const fs::path& file) override {
         opened.emplace_back(folder, file);
-        return true;
+        return {true, {}};
     }
 };
 
