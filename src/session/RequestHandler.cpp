@@ -386,8 +386,13 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const ProfileStore& store = session.profiles();
         if (std::string why = store.folderRefusal(); !why.empty()) return c.fail(err::Refused, why);
         json::Array names;
-        for (const ProfileEntry& p : store.profiles()) names.emplace_back(p.name);
-        return c.reply({{"profiles", std::move(names)}, {"note", store.listNote()}});
+        json::Array empty;
+        for (const ProfileEntry& p : store.profiles()) {
+            names.emplace_back(p.name);
+            if (p.empty) empty.emplace_back(p.name);
+        }
+        return c.reply(
+            {{"profiles", std::move(names)}, {"note", store.listNote()}, {"empty", std::move(empty)}});
     }
     if (verb == "save") {
         const auto name = c.text("name", true);
@@ -417,8 +422,10 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", false);
         if (c.answered) return;
         const std::string profileName = name ? *name : fs::path(*file).stem().string();
+        // What the file's keys will start is said with the import, not found out later.
+        const ProfilePreview preview = session.previewProfile(profileName, fs::path(*file));
         if (ProfileResult r = session.importProfile(*file, profileName); !r) return fail(r);
-        return c.reply({{"name", profileName}});
+        return c.reply({{"name", profileName}, {"actions", strings(preview.actions)}});
     }
     if (verb == "export") {
         const auto name = c.text("name", true);
