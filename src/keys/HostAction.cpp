@@ -2,6 +2,7 @@
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyRecordTable.h"
+#include "keys/NameText.h"
 #include "keys/Utf16.h"
 
 namespace korvex {
@@ -73,11 +74,8 @@ std::vector<std::string> hostActionLines(const KeyAssignmentTable& table) {
                            : r.kind == AssignmentKind::Startup  ? "starts"
                            : r.kind == AssignmentKind::OpenFile ? "opens the file"
                                                                 : "opens the folder";
-        std::string line = key + ": " + verb + " " + toUtf8(path);
         // A path may hold anything; each action stays one line.
-        for (char& c : line)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        lines.push_back(std::move(line));
+        lines.push_back(oneLine(key + ": " + verb + " " + toUtf8(path)));
     }
     return lines;
 }

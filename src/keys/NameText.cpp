@@ -25,4 +25,10 @@ bool hasControlCharacter(std::string_view utf8) {
     return false;
 }
 
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return text;
+}
+
 }  // namespace korvex

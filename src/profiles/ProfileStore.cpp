@@ -143,9 +143,7 @@ std::string ProfileResult::line() const {
     while (!m.empty() && m.back() == '\n') m.pop_back();
     if (!detail.empty()) m += (m.empty() ? "" : ": ") + detail;
     // File names can hold anything but '/' and NUL; a line stays a line.
-    for (char& c : m)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return m;
+    return oneLine(std::move(m));
 }
 
 std::string checkProfileName(const std::string& name) {

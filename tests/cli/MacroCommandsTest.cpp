@@ -218,6 +218,17 @@ TEST_F(KorvexctlMacro, RefusedCommandsSayWhyOnOneLineAndWriteNothing) {
     }
 }
 
+// A library from an older version, whose names no rule checked, still lists
+// one row per macro.
+TEST_F(KorvexctlMacro, ListKeepsEachMacroOnItsRowWhateverItsName) {
+    ok({"new", "Beta"});
+    auto lib = std::make_unique<MacroLibrary>(macros());
+    lib->record(0).setName(u"two\n0\tforged\x1b[2J");
+    const std::vector<Byte> bytes = lib->toBytes();
+    test::writeAll(data() / "MacroDefine.bin", Bytes(bytes.begin(), bytes.end()));
+    EXPECT_EQ(ok({"list"}), "0\ttwo?0?forged?[2J\t0 events, 0 bytes, 1 loop, record delay off\n");
+}
+
 TEST_F(KorvexctlMacro, AThirtyThirdMacroIsRefused) {
     for (int i = 0; i < 32; ++i) ok({"new", "M" + std::to_string(100 + i)});
     const Bytes library = readAll(data() / "MacroDefine.bin");
