@@ -27,6 +27,7 @@
 #include "keys/StateFile.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/SpecialFiles.h"
 #include "ui/CBitSlider.h"
 #include "ui/CTransparentListBox.h"
 
@@ -499,6 +500,25 @@ TEST_F(ProfileWindowTest, CancelledAndRefusedActionsLeaveEveryProfileFileAsItWas
     EXPECT_TRUE(
         QString::fromStdString(configure->model().note()).startsWith("Empty, nothing to load: Blank."))
         << configure->model().note();
+}
+
+TEST_F(ProfileWindowTest, AProfileFolderLinkedByAnotherUserIsNotUsed) {
+    start();
+    const fs::path theirs = root() / "theirs";
+    fs::create_directories(theirs);
+    const std::string why = test::makeForeignLink(folder(), theirs);
+    if (!why.empty()) GTEST_SKIP() << why;
+    writeProfile("Game", VirtualKeyboard::factoryMemory());  // through the link, as its owner could
+    const auto before = everyFile(theirs);
+    open();
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_NE(configure->model().note().find("is a symbolic link owned by another user"), std::string::npos)
+        << configure->model().note();
+    clickRegion(ProfileRegion::New);
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().contains("not using the profile folder"))
+        << prompter.informed.front().toStdString();
+    EXPECT_TRUE(everyFile(theirs) == before);
 }
 
 TEST_F(ProfileWindowTest, LoadOfAnotherFileReplacesTheProfileOnceConfirmed) {
