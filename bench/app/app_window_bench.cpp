@@ -57,6 +57,9 @@ namespace {
 class SilentPrompter final : public Prompter {
 public:
     bool askOkCancel(QWidget*, const QString&, const QString&) override { return false; }
+    PendingChoice askApplyDiscard(QWidget*, const QString&, const QString&) override {
+        return PendingChoice::Discard;
+    }
     void inform(QWidget*, const QString&, const QString&) override {}
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
     void about(QWidget*) override {}

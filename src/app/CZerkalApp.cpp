@@ -49,6 +49,11 @@ public:
         std::fprintf(stderr, "korvex: %s: %s (declined)\n", qPrintable(title), qPrintable(text));
         return false;
     }
+    // Nobody can answer: the close button's described outcome, edits not applied dropped.
+    PendingChoice askApplyDiscard(QWidget*, const QString& title, const QString& text) override {
+        std::fprintf(stderr, "korvex: %s: %s (discarded)\n", qPrintable(title), qPrintable(text));
+        return PendingChoice::Discard;
+    }
     void inform(QWidget*, const QString& title, const QString& text) override {
         std::fprintf(stderr, "korvex: %s: %s\n", qPrintable(title), qPrintable(text));
     }

@@ -331,11 +331,38 @@ void CZerkalDlg::minimise() {
 }
 
 void CZerkalDlg::saveOnExit() {
+    if (!confirmExit()) return;
     // An Apply under way ends first (the session waits for it), so what is
     // saved is what the keyboard holds.
     const FileResult r = m_core.saveOnExit();
     reportSave(r);
     endDialog();
+}
+
+bool CZerkalDlg::confirmExit() {
+    // Ending keeps only what the keyboard holds: edits not applied yet are
+    // named first, once, with the choice to send them or to stay.
+    if (actionRunning() || !m_core.pending()) return true;
+    const PendingChanges p = m_core.pendingChanges();
+    const QString text =
+        QStringLiteral(
+            "%1 %2 not applied to the keyboard yet.\n\n"
+            "Apply sends them before the program ends; Discard ends it without them.")
+            .arg(qs(p.describe()))
+            .arg(p.keys + p.settings.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    switch (m_prompter.askApplyDiscard(this, QStringLiteral("Korvex"), text)) {
+        case Prompter::PendingChoice::Discard:
+            return true;
+        case Prompter::PendingChoice::Apply:
+            // The program ends when the keyboard has taken them; a failure is said and it stays.
+            m_endAfterApply = true;
+            apply();
+            if (!actionRunning()) m_endAfterApply = false;
+            return false;
+        case Prompter::PendingChoice::Cancel:
+            break;
+    }
+    return false;
 }
 
 void CZerkalDlg::discardAndHide() {
@@ -368,6 +395,7 @@ void CZerkalDlg::onActionFinished(const ActionResult& r) {
         if (s) s->setEnabled(true);
     invalidate();
     reportOperation(r, m_actionTitle);
+    if (std::exchange(m_endAfterApply, false) && r.ok()) saveOnExit();
 }
 
 void CZerkalDlg::waitForAction() {
@@ -516,9 +544,10 @@ void CZerkalDlg::keyPressEvent(QKeyEvent* e) {
 
 void CZerkalDlg::closeEvent(QCloseEvent* e) {
     // The desktop asked the window to close (Alt+F4, session end): like the
-    // close button, keep what the keyboard holds and end.
+    // close button, keep what the keyboard holds and end, once edits not
+    // applied yet have been asked about.
     if (!m_ended) saveOnExit();
-    e->accept();
+    m_ended ? e->accept() : e->ignore();
 }
 
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {

@@ -148,6 +148,8 @@ private:
     bool readAgainOffered() const;
     void hideWindow();
     void endDialog();
+    // Asks about edits not applied yet before the program ends; true to end now.
+    bool confirmExit();
     void reportSave(const FileResult& r);
     void reportOperation(const ActionResult& r, const QString& what);
     // The session started Apply or the factory reset on its worker thread
@@ -180,7 +182,8 @@ private:
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;
     bool m_ended = false;
-    bool m_closing = false;  // being destroyed: notices are no longer shown
+    bool m_endAfterApply = false;  // the exit question's Apply: end once it has gone through
+    bool m_closing = false;        // being destroyed: notices are no longer shown
     bool m_saveFailureReported = false;
     WindowDrag m_drag{this};
     QString m_lastBalloon;

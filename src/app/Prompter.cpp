@@ -29,6 +29,19 @@ bool QtPrompter::askOkCancel(QWidget* parent, const QString& title, const QStrin
                   QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+Prompter::PendingChoice QtPrompter::askApplyDiscard(QWidget* parent, const QString& title,
+                                                    const QString& text) {
+    switch (runBox(parent, QMessageBox::Question, title, text,
+                   QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Apply)) {
+        case QMessageBox::Apply:
+            return PendingChoice::Apply;
+        case QMessageBox::Discard:
+            return PendingChoice::Discard;
+        default:
+            return PendingChoice::Cancel;  // Escape, or the box closed
+    }
+}
+
 void QtPrompter::inform(QWidget* parent, const QString& title, const QString& text) {
     runBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }

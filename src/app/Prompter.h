@@ -17,6 +17,9 @@ class Prompter : public EditorPrompts {
 public:
     // OK/Cancel box; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Apply / Discard / Cancel, for edits not applied yet when the program ends.
+    enum class PendingChoice { Apply, Discard, Cancel };
+    virtual PendingChoice askApplyDiscard(QWidget* parent, const QString& title, const QString& text) = 0;
     // The colour picker; none when cancelled.
     virtual std::optional<QColor> pickColour(QWidget* parent, QColor initial) = 0;
     // The About box.
@@ -38,6 +41,7 @@ public:
 class QtPrompter final : public Prompter {
 public:
     bool askOkCancel(QWidget* parent, const QString& title, const QString& text) override;
+    PendingChoice askApplyDiscard(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     void warn(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QColor> pickColour(QWidget* parent, QColor initial) override;

@@ -145,6 +145,10 @@ public:
             r.notes.push_back(describeChannelStatus("event", kEventChannelFilter, c.event) +
                               "; writes cannot be acknowledged");
         m_queue.drainUntil([&] { return m_session->readDone(); }, std::chrono::minutes(5));
+        // A report lost on the way leaves a region out while the keyboard
+        // still answers: that region is read once more, as the window offers to.
+        if (m_session->readDone() && m_session->linkStatus().lastRead == ReadOutcome::Incomplete)
+            m_session->readAgain();
         if (!m_session->readDone() || m_session->linkStatus().lastRead != ReadOutcome::Complete) {
             r.ok = false;
             r.code = request_error::NoKeyboard;
@@ -347,10 +351,14 @@ std::optional<std::vector<Byte>> fromHex(const std::string& s) {
 }
 
 int cmdRead(Context& c) {
-    if (c.args.size() > 1) return c.error(kExitUsage, "read takes at most one FILE");
-    const std::string target = c.args.empty() ? c.paths.keymapFile().string() : c.args[0];
+    bool dropPending = false;
+    std::vector<std::string> files;
+    for (auto& a : c.args) (a == "--discard-pending" ? (void)(dropPending = true) : files.push_back(a));
+    if (files.size() > 1) return c.error(kExitUsage, "read takes at most one FILE (and --discard-pending)");
+    const std::string target = files.empty() ? c.paths.keymapFile().string() : files[0];
     json::Object request{{"op", "read"}};
     if (target != "-") request.emplace_back("file", absolute(target));
+    if (dropPending) request.emplace_back("discardPending", true);
     const json::Value r = c.call(std::move(request));
     if (int s = responseStatus(r, c.err); s != kExitOk) return s;
     if (target == "-") {
@@ -479,7 +487,17 @@ int cmdShow(Context& c) {
     for (auto& a : c.args) (a == "--json" ? (void)(json = true) : files.push_back(a));
     if (files.size() != 1) return c.error(kExitUsage, "show takes one FILE (and --json)");
     std::error_code ec;
+    // A bare name not in the current folder is one of the data folder's files
+    // ("show keymap.bin", "show MacroDefine.bin" ...).
+    if (const std::filesystem::path bare(files[0]); bare.has_filename() && bare == bare.filename() &&
+                                                    !std::filesystem::exists(bare, ec) &&
+                                                    std::filesystem::exists(c.paths.data / bare, ec))
+        files[0] = (c.paths.data / bare).string();
     const auto size = std::filesystem::file_size(files[0], ec);
+    if (ec && std::filesystem::path(files[0]) == std::filesystem::path(files[0]).filename())
+        return c.error(kExitUsage, "cannot read " + files[0] + ": " + ec.message() +
+                                       " (looked in the current folder and in " + c.paths.data.string() +
+                                       ")");
     if (ec) return c.error(kExitUsage, "cannot read " + files[0] + ": " + ec.message());
     // Three kinds of file share the image: tell them apart by size, so the
     // virtual keyboard's firmware bytes are never read as a key record.
@@ -562,19 +580,22 @@ const std::vector<CommandInfo>& commandTable() {
          "channel cannot be found or opened, and why. --report FILE also writes a report for the developers "
          "(versions, sysfs paths, report descriptors in hex, the firmware's answer to ReadVersion)",
          cmdDevices},
-        {"read", "read [FILE]",
+        {"read", "read [--discard-pending] [FILE]",
          "full read; write the keyboard's image with the current key assignment table, in keymap.bin layout, "
-         "to FILE (default: the data folder's keymap.bin; - for standard output)",
+         "to FILE (default: the data folder's keymap.bin; - for standard output). Into keymap.bin it refuses "
+         "while edits saved there are not applied yet, naming them, unless --discard-pending drops them",
          cmdRead},
         {"apply", "apply [--dry-run] FILE",
          "full read (what the keyboard holds becomes the synced image); FILE's image and table become the "
          "working ones; differential Apply; on success the data folder's keymap.bin holds FILE's image and "
-         "table. --dry-run prints the commands an Apply would send, one per line, and sends none",
+         "table. --dry-run prints the commands an Apply would send, one per line, and sends none of them "
+         "(the read sends only what every read does: see diff)",
          cmdApply},
         {"diff", "diff [FILE]",
          "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from "
-         "the "
-         "keyboard, one per line; nothing is written",
+         "the keyboard, one per line; nothing is written. A read sends reads only, after the game-mode-on "
+         "write that opens it; where keymap.bin keeps game mode off, a game-mode-off write follows, so the "
+         "keyboard is left as it was",
          cmdDiff},
         {"set", "set [--apply] NAME=VALUE ...",
          "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first "

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 #include "device/Effects.h"
-#include "session/MapCommand.h"
 #include "keys/FunctionTable.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
 #include "keys/KeyRecordTable.h"
 #include "keys/Utf16.h"
+#include "session/MapCommand.h"
 
 namespace korvex {
 
@@ -42,18 +43,25 @@ std::string describeAction(const SettingsImage& image, const KeyAssignment& r, u
     const KeyMapEntry e = image.keyMapEntry(position);
     char buf[64];
     switch (EntryType(e.type)) {
-        case EntryType::Macro: std::snprintf(buf, sizeof buf, "macro slot %u", e.code); return buf;
+        case EntryType::Macro:
+            std::snprintf(buf, sizeof buf, "macro slot %u", e.code);
+            return buf;
         case EntryType::HostAction: {
             const std::string path = toUtf8(r.pathText());
             switch (r.kind) {
-                case AssignmentKind::PlaySound: return "plays " + path;
-                case AssignmentKind::Startup: return "starts " + path;
-                case AssignmentKind::OpenFile: return "opens the file " + path;
-                case AssignmentKind::OpenFolder: return "opens the folder " + path;
+                case AssignmentKind::PlaySound:
+                    return "plays " + path;
+                case AssignmentKind::Startup:
+                    return "starts " + path;
+                case AssignmentKind::OpenFile:
+                    return "opens the file " + path;
+                case AssignmentKind::OpenFolder:
+                    return "opens the folder " + path;
             }
             return "reports the key to the computer";
         }
-        default: break;
+        default:
+            break;
     }
     if (auto f = functionForEntry(e)) return toUtf8(*f);
     if (EntryType(e.type) == EntryType::Keys) {
@@ -99,7 +107,12 @@ void jsonString(std::ostream& out, std::string_view s) {
 
 }  // namespace
 
-StateDescription describeState(const SettingsImage& image, const KeyAssignmentTable& table) {
+StateDescription describeState(const SettingsImage& given, const KeyAssignmentTable& table) {
+    // The Win lock clears the enable bit of the Win key it locks: that is the
+    // setting, shown with the others, not a re-assignment of the key.
+    auto unfolded = std::make_unique<SettingsImage>(given);
+    if (unfolded->winLock() == 1) unfolded->setKeyEnabled(kWinLockKeyPosition, true);
+    const SettingsImage& image = *unfolded;
     StateDescription d;
     d.effectCode = image.effectCode();
     auto name = effectName(image.effectCode());
@@ -120,8 +133,9 @@ StateDescription describeState(const SettingsImage& image, const KeyAssignmentTa
     recomputeChanged(image, table, changed);
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         if (!changed[k]) continue;
-        d.keys.push_back({k, trimmed(keyName(KeyLayout[k].vkCode)), describeAction(image, table[k], KeyLayout[k].position),
-                          mapKeyNameOfKey(k), mapActionFor(image, table[k], k)});
+        d.keys.push_back({k, trimmed(keyName(KeyLayout[k].vkCode)),
+                          describeAction(image, table[k], KeyLayout[k].position), mapKeyNameOfKey(k),
+                          mapActionFor(image, table[k], k)});
     }
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) {
         auto s = image.macroSlot(n);
@@ -148,7 +162,8 @@ void printStateText(std::ostream& out, const StateDescription& d) {
         << "  Win lock:      " << (d.winLock ? "on" : "off") << "\n"
         << "  response time: " << d.responseTimeMs << " ms\n"
         << "  report rate:   "
-        << (d.reportRateHz ? std::to_string(d.reportRateHz) + " Hz" : "unknown (code " + std::to_string(d.reportRateCode) + ")")
+        << (d.reportRateHz ? std::to_string(d.reportRateHz) + " Hz"
+                           : "unknown (code " + std::to_string(d.reportRateCode) + ")")
         << "\n"
         << "Keys differing from factory";
     if (d.keys.empty()) out << ": none";
@@ -171,8 +186,8 @@ void printStateText(std::ostream& out, const StateDescription& d) {
 void printStateJson(std::ostream& out, const StateDescription& d) {
     out << "{\"lighting\":{\"effect\":";
     jsonString(out, d.effect);
-    out << ",\"effect_code\":" << d.effectCode << ",\"speed\":" << d.speed << ",\"brightness\":" << d.brightness
-        << ",\"colour_mode\":" << d.colourMode << ",\"colours\":[";
+    out << ",\"effect_code\":" << d.effectCode << ",\"speed\":" << d.speed
+        << ",\"brightness\":" << d.brightness << ",\"colour_mode\":" << d.colourMode << ",\"colours\":[";
     for (std::size_t i = 0; i < d.colours.size(); ++i) {
         if (i) out << ',';
         jsonString(out, d.colours[i]);

@@ -326,6 +326,15 @@ bool DeviceConnection::readEffect(SettingsImage& image) {
     return p.readEffect(image);
 }
 
+bool DeviceConnection::putGameModeOff(SettingsImage& image) {
+    if (!m_command) return false;
+    KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
+    // Nobody waits for this write's acknowledgement: the read that follows
+    // says what the keyboard took.
+    m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOffWrite(); });
+    return p.readGameMode(image);
+}
+
 DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
     Arrival a;
     if (m_shutDown) return a;

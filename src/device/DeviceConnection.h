@@ -218,6 +218,10 @@ public:
     // ReadEffect into `image` (the start-up read's listener re-reads the
     // effect block while FullRead waits for it).
     bool readEffect(SettingsImage& image);
+    // Every read opens by turning game mode on. Where the keyboard is to keep
+    // it off, this turns it off again and reads it back into `image` (what
+    // the keyboard holds now); false when that read did not answer.
+    bool putGameModeOff(SettingsImage& image);
     // The factory reset sequence followed by a reload of every region, on
     // the calling thread: beginFactoryReset, run, finish.
     SequenceOutcome factoryReset(const SettingsImage& working);

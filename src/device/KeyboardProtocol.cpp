@@ -17,7 +17,8 @@ bool KeyboardProtocol::runRead(const CommandSpec& command, const CommandArgs& ar
     return exchange(command, args, region, {}, nullptr);
 }
 
-bool KeyboardProtocol::runWrite(const CommandSpec& command, const CommandArgs& args, std::span<const Byte> region) {
+bool KeyboardProtocol::runWrite(const CommandSpec& command, const CommandArgs& args,
+                                std::span<const Byte> region) {
     return exchange(command, args, {}, region, nullptr);
 }
 
@@ -55,7 +56,8 @@ bool KeyboardProtocol::exchange(const CommandSpec& command, const CommandArgs& a
                 complete = false;
                 break;
             }
-            std::copy_n(r.begin() + 1, kDataPayloadSize, scratch.begin() + std::ptrdiff_t(k) * kDataPayloadSize);
+            std::copy_n(r.begin() + 1, kDataPayloadSize,
+                        scratch.begin() + std::ptrdiff_t(k) * kDataPayloadSize);
             pause(k + 1 < command.reports ? command.pauseBetween : command.pauseAfterLast);
         }
         if (complete)
@@ -79,7 +81,9 @@ bool KeyboardProtocol::readVersion(FirmwareVersion& version) {
     return true;
 }
 
-bool KeyboardProtocol::readReportRate(SettingsImage& image) { return readScalar(cmd::ReadReportRate, image.reportRate(), 2); }
+bool KeyboardProtocol::readReportRate(SettingsImage& image) {
+    return readScalar(cmd::ReadReportRate, image.reportRate(), 2);
+}
 
 bool KeyboardProtocol::writeReportRate(const SettingsImage& image) {
     return run(cmd::WriteReportRate, {image.reportRate()});
@@ -111,7 +115,9 @@ bool KeyboardProtocol::writeEffect(const SettingsImage& image, Byte phase) {
                                   image.colourMode(), image.effectDirection()});
 }
 
-bool KeyboardProtocol::readGameMode(SettingsImage& image) { return readScalar(cmd::ReadGameMode, image.gameMode(), 2); }
+bool KeyboardProtocol::readGameMode(SettingsImage& image) {
+    return readScalar(cmd::ReadGameMode, image.gameMode(), 2);
+}
 
 bool KeyboardProtocol::writeGameMode(SettingsImage& image) {
     bool ok = run(cmd::WriteGameMode, {image.gameMode()});
@@ -119,7 +125,13 @@ bool KeyboardProtocol::writeGameMode(SettingsImage& image) {
     return ok;
 }
 
-bool KeyboardProtocol::gameModeOnWrite() { return run(cmd::WriteGameMode, {1}); }
+bool KeyboardProtocol::gameModeOnWrite() {
+    return run(cmd::WriteGameMode, {1});
+}
+
+bool KeyboardProtocol::gameModeOffWrite() {
+    return run(cmd::WriteGameMode, {0});
+}
 
 bool KeyboardProtocol::readKeyMap(SettingsImage& image) {
     return runRead(cmd::ReadKeyMap, {}, image.deviceKeyMap());
@@ -175,30 +187,48 @@ bool KeyboardProtocol::writeColour(const SettingsImage& image, Byte triple) {
 
 bool KeyboardProtocol::readUnit(RegionId region, Byte n, SettingsImage& image) {
     switch (region) {
-        case RegionId::Effect: return readEffect(image);
-        case RegionId::Colours: return readColour(image, n);
-        case RegionId::GameMode: return readGameMode(image);
-        case RegionId::ReportRate: return readReportRate(image);
-        case RegionId::ResponseTime: return readResponseTime(image);
-        case RegionId::KeyMap: return readKeyMap(image);
-        case RegionId::KeyEnableBits: return readKeyEnableBits(image);
-        case RegionId::MacroSlots: return readMacroSlot(image, n);
-        case RegionId::DiyTables: return readDiyTable(image, n);
+        case RegionId::Effect:
+            return readEffect(image);
+        case RegionId::Colours:
+            return readColour(image, n);
+        case RegionId::GameMode:
+            return readGameMode(image);
+        case RegionId::ReportRate:
+            return readReportRate(image);
+        case RegionId::ResponseTime:
+            return readResponseTime(image);
+        case RegionId::KeyMap:
+            return readKeyMap(image);
+        case RegionId::KeyEnableBits:
+            return readKeyEnableBits(image);
+        case RegionId::MacroSlots:
+            return readMacroSlot(image, n);
+        case RegionId::DiyTables:
+            return readDiyTable(image, n);
     }
     return false;
 }
 
 bool KeyboardProtocol::writeUnit(RegionId region, Byte n, SettingsImage& image) {
     switch (region) {
-        case RegionId::Effect: return writeEffect(image, 2);
-        case RegionId::Colours: return writeColour(image, n);
-        case RegionId::GameMode: return writeGameMode(image);
-        case RegionId::ReportRate: return writeReportRate(image);
-        case RegionId::ResponseTime: return writeResponseTime(image);
-        case RegionId::KeyMap: return writeKeyMap(image);
-        case RegionId::KeyEnableBits: return writeKeyEnableBits(image);
-        case RegionId::MacroSlots: return writeMacroSlot(image, n);
-        case RegionId::DiyTables: return writeDiyTable(image, n);
+        case RegionId::Effect:
+            return writeEffect(image, 2);
+        case RegionId::Colours:
+            return writeColour(image, n);
+        case RegionId::GameMode:
+            return writeGameMode(image);
+        case RegionId::ReportRate:
+            return writeReportRate(image);
+        case RegionId::ResponseTime:
+            return writeResponseTime(image);
+        case RegionId::KeyMap:
+            return writeKeyMap(image);
+        case RegionId::KeyEnableBits:
+            return writeKeyEnableBits(image);
+        case RegionId::MacroSlots:
+            return writeMacroSlot(image, n);
+        case RegionId::DiyTables:
+            return writeDiyTable(image, n);
     }
     return false;
 }

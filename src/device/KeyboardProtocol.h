@@ -23,7 +23,8 @@ inline constexpr std::chrono::milliseconds kDataReadTimeout{250};
 
 class KeyboardProtocol {
 public:
-    KeyboardProtocol(HidChannel& channel, Clock& clock, std::chrono::milliseconds readTimeout = kDataReadTimeout)
+    KeyboardProtocol(HidChannel& channel, Clock& clock,
+                     std::chrono::milliseconds readTimeout = kDataReadTimeout)
         : m_channel(channel), m_clock(clock), m_readTimeout(readTimeout) {}
 
     // One command with its whole exchange. `answer` receives the get-feature
@@ -47,6 +48,9 @@ public:
     bool writeGameMode(SettingsImage& image);
     // GameMode 1 whatever the image holds; opens every read and is part of the factory reset.
     bool gameModeOnWrite();
+    // GameMode 0 whatever the image holds, with no fold: puts back a game mode
+    // the keyboard had off before a read's opening write turned it on.
+    bool gameModeOffWrite();
     bool readKeyMap(SettingsImage& image);
     bool writeKeyMap(const SettingsImage& image);
     // Also sets WinLock from the bitmap.

@@ -68,25 +68,40 @@ static_assert(regions::EffectColours.end() == regions::GameMode.offset);
 static_assert(regions::GameMode.end() == regions::KeyEnableBits.offset);
 static_assert(regions::KeyEnableBits.end() == regions::WinLock.offset);
 static_assert(regions::WinLock.end() == regions::DiyColourTables.offset);
-static_assert(regions::DiyColourTables.size == regions::DiyColourTables.elementSize * regions::DiyColourTables.count);
+static_assert(regions::DiyColourTables.size ==
+              regions::DiyColourTables.elementSize * regions::DiyColourTables.count);
 static_assert(regions::DiyColourTables.end() + 1 == kImageSize);
 static_assert(kImageSize == 0x274C);
 
 // Key positions: p = 6 * column + row of the keyboard's 21 x 6 matrix.
-constexpr std::size_t keyEntryOffset(unsigned position) { return 4u * position; }
-constexpr std::size_t enableBitsByte(unsigned position) { return position / 6u; }
-constexpr Byte enableBitsMask(unsigned position) { return static_cast<Byte>(1u << (position % 6u)); }
+constexpr std::size_t keyEntryOffset(unsigned position) {
+    return 4u * position;
+}
+constexpr std::size_t enableBitsByte(unsigned position) {
+    return position / 6u;
+}
+constexpr Byte enableBitsMask(unsigned position) {
+    return static_cast<Byte>(1u << (position % 6u));
+}
 // Positions 126 and 127 have no bit in KeyEnableBits.
-constexpr bool hasEnableBit(unsigned position) { return position < 126; }
+// The key position whose enable bit the Win lock clears (bit 0 of WinLockBitsByte).
+inline constexpr unsigned kWinLockKeyPosition =
+    unsigned(regions::WinLockBitsByte - regions::KeyEnableBits.offset) * 8;
+
+constexpr bool hasEnableBit(unsigned position) {
+    return position < 126;
+}
 
 // What a DeviceKeyMap entry's type byte says the keyboard does with the key.
 enum class EntryType : Byte {
-    Keys = 0,        // up to three key codes: lead, code, extra
-    Consumer = 3,    // a Consumer-page usage (media, homepage), code + extra
-    Macro = 4,       // plays the macro slot in `code`
-    HostAction = 10, // reports the key; the computer acts (sound, program, file, folder)
+    Keys = 0,         // up to three key codes: lead, code, extra
+    Consumer = 3,     // a Consumer-page usage (media, homepage), code + extra
+    Macro = 4,        // plays the macro slot in `code`
+    HostAction = 10,  // reports the key; the computer acts (sound, program, file, folder)
 };
-constexpr Byte operator+(EntryType t) { return static_cast<Byte>(t); }
+constexpr Byte operator+(EntryType t) {
+    return static_cast<Byte>(t);
+}
 
 struct KeyMapEntry {
     Byte type = 0;
@@ -115,7 +130,9 @@ public:
     Byte operator[](std::size_t i) const { return m_bytes[i]; }
 
     std::span<Byte> region(const Region& r) { return std::span<Byte>(m_bytes).subspan(r.offset, r.size); }
-    std::span<const Byte> region(const Region& r) const { return std::span<const Byte>(m_bytes).subspan(r.offset, r.size); }
+    std::span<const Byte> region(const Region& r) const {
+        return std::span<const Byte>(m_bytes).subspan(r.offset, r.size);
+    }
     std::span<Byte> element(const Region& r, std::size_t n) {
         return std::span<Byte>(m_bytes).subspan(r.elementOffset(n), r.elementSize);
     }

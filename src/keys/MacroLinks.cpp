@@ -1,5 +1,7 @@
 #include "keys/MacroLinks.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "keys/KeyLayout.h"
@@ -89,6 +91,19 @@ std::string keyNameForMessage(std::size_t keyIndex) {
     std::string name = toUtf8(keyName(KeyLayout[keyIndex].vkCode));
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name.empty() ? "key " + std::to_string(keyIndex) : name;
+}
+
+void clearUnusedMacroSlots(WorkingState& state, std::size_t usedSlots) {
+    std::array<bool, kMacroSlotCount> played{};
+    for (unsigned p = 0; p < kKeyPositions; ++p) {
+        const KeyMapEntry e = state.workingImage.keyMapEntry(p);
+        if (isMacroEntry(e) && e.code < kMacroSlotCount) played[e.code] = true;
+    }
+    for (std::size_t n = usedSlots; n < kMacroSlotCount; ++n) {
+        if (played[n]) continue;
+        auto slot = state.workingImage.macroSlot(n);
+        std::fill(slot.begin(), slot.end(), Byte(0));
+    }
 }
 
 }  // namespace korvex

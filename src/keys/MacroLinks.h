@@ -52,6 +52,11 @@ struct RepointedKeys {
 // are recomputed. Nothing is saved.
 RepointedKeys repointMacroKeys(WorkingState& state, const MacroSlotMap& map);
 
+// Clears every macro slot from `usedSlots` on that no key-map entry plays, so
+// a deleted macro's events do not stay in the image (nor, after the next
+// Apply, on the keyboard). Slots a key still plays are kept.
+void clearUnusedMacroSlots(WorkingState& state, std::size_t usedSlots);
+
 // "Esc", "F1", "A" ...: the key's name for a message to the user.
 std::string keyNameForMessage(std::size_t keyIndex);
 

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace korvex {
@@ -283,6 +285,96 @@ ReadFileResult readFileBounded(const fs::path& path, std::size_t maxBytes) {
     r.bytes.resize(done);
     r.ok = true;
     return r;
+}
+
+namespace {
+
+constexpr std::string_view kJournalMagic = "korvex files together 1\n";
+// Far above keymap.bin and MacroDefine.bin together; a journal past it is damaged.
+constexpr std::size_t kMaxJournalBytes = 4u << 20;
+
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+bool getU32(const std::vector<std::uint8_t>& in, std::size_t& at, std::uint32_t& v) {
+    if (in.size() - at < 4) return false;
+    v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t(in[at + std::size_t(i)]) << (8 * i);
+    at += 4;
+    return true;
+}
+
+bool getBytes(const std::vector<std::uint8_t>& in, std::size_t& at, std::uint32_t n,
+              std::vector<std::uint8_t>& out) {
+    if (in.size() - at < n) return false;
+    out.assign(in.begin() + std::ptrdiff_t(at), in.begin() + std::ptrdiff_t(at + n));
+    at += n;
+    return true;
+}
+
+// The journal's files, or none when it is not a whole journal.
+std::optional<std::vector<FileContent>> parseJournal(const std::vector<std::uint8_t>& in) {
+    if (in.size() < kJournalMagic.size() ||
+        !std::equal(kJournalMagic.begin(), kJournalMagic.end(), in.begin()))
+        return std::nullopt;
+    std::size_t at = kJournalMagic.size();
+    std::uint32_t count = 0;
+    if (!getU32(in, at, count) || count > 8) return std::nullopt;
+    std::vector<FileContent> files(count);
+    for (FileContent& f : files) {
+        std::uint32_t n = 0;
+        std::vector<std::uint8_t> name;
+        if (!getU32(in, at, n) || !getBytes(in, at, n, name)) return std::nullopt;
+        f.path = std::string(name.begin(), name.end());
+        if (!getU32(in, at, n) || !getBytes(in, at, n, f.bytes)) return std::nullopt;
+    }
+    if (at != in.size()) return std::nullopt;
+    return files;
+}
+
+FileResult replaceAll(const fs::path& journal, const std::vector<FileContent>& files) {
+    for (const FileContent& f : files)
+        if (FileResult r = writeFileAtomically(f.path, f.bytes); !r) return r;
+    std::error_code ec;
+    fs::remove(journal, ec);
+    if (ec) return {false, "cannot remove " + journal.string() + ": " + ec.message()};
+    return {true, {}};
+}
+
+}  // namespace
+
+FileResult writeFilesTogether(const fs::path& journal, const std::vector<FileContent>& files) {
+    std::vector<std::uint8_t> out(kJournalMagic.begin(), kJournalMagic.end());
+    putU32(out, std::uint32_t(files.size()));
+    for (const FileContent& f : files) {
+        const std::string name = f.path.string();
+        putU32(out, std::uint32_t(name.size()));
+        out.insert(out.end(), name.begin(), name.end());
+        putU32(out, std::uint32_t(f.bytes.size()));
+        out.insert(out.end(), f.bytes.begin(), f.bytes.end());
+    }
+    // Until the journal is whole on disk, nothing has changed.
+    if (FileResult r = writeFileAtomically(journal, out); !r) return r;
+    return replaceAll(journal, files);
+}
+
+FileResult recoverFilesTogether(const fs::path& journal, const std::vector<fs::path>& expected) {
+    ReadFileResult read = readFileBounded(journal, kMaxJournalBytes);
+    if (read.missing) return {true, {}};
+    if (!read.ok) return {false, read.error};
+    std::optional<std::vector<FileContent>> files = parseJournal(read.bytes);
+    bool named = files && files->size() == expected.size();
+    for (std::size_t i = 0; named && i < expected.size(); ++i)
+        named = std::any_of(files->begin(), files->end(),
+                            [&](const FileContent& f) { return f.path == expected[i]; });
+    if (!named) {
+        // A whole journal is written atomically: this one is not ours to finish.
+        std::error_code ec;
+        fs::remove(journal, ec);
+        return {true, {}};
+    }
+    return replaceAll(journal, *files);
 }
 
 }  // namespace korvex

@@ -28,6 +28,23 @@ struct FileResult {
 // this save has succeeded.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Files that must change together (keymap.bin and MacroDefine.bin after a
+// macro change: keys name their macros by slot). First a journal holding every
+// new content is written atomically beside them; then each file is replaced;
+// then the journal is removed. A crash at any moment leaves either no journal
+// (the old files, which agree) or a whole one, which recoverFilesTogether
+// finishes at the next start.
+struct FileContent {
+    std::filesystem::path path;
+    std::vector<std::uint8_t> bytes;
+};
+FileResult writeFilesTogether(const std::filesystem::path& journal, const std::vector<FileContent>& files);
+// Finishes what a journal left by an interrupted writeFilesTogether holds,
+// when it names exactly `expected` (in any order); a journal that is damaged or
+// names other files is removed unused. No journal: nothing to do (ok).
+FileResult recoverFilesTogether(const std::filesystem::path& journal,
+                                const std::vector<std::filesystem::path>& expected);
+
 // Removes the temporary files that killed saves of any file left in `folder`
 // (a save cleans up only after its own target; a killed save of a file that
 // is never saved again, such as a new profile, leaves its file for this).

@@ -17,13 +17,21 @@ std::string holderName(const std::string& program) {
     return program + " (pid " + std::to_string(::getpid()) + ")";
 }
 
-std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& dataDir,
-                                                        const std::string& holder,
-                                                        std::chrono::milliseconds patience,
-                                                        const std::function<void(const std::string&)>& waiting,
-                                                        std::string& error) {
-    const int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1, {}));
+std::unique_ptr<DataFolderLock> DataFolderLock::acquire(
+    const std::filesystem::path& dataDir, const std::string& holder, std::chrono::milliseconds patience,
+    const std::function<void(const std::string&)>& waiting, std::string& error) {
+    // A folder that does not exist yet is made first: two runs that both
+    // find it missing must still queue on one lock, not each write alone.
+    int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) {
+            error = "cannot make the data folder " + dataDir.string() + ": " + ec.message();
+            return nullptr;
+        }
+        fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) {
         error = "cannot open the data folder " + dataDir.string() + ": " + std::strerror(errno);
         return nullptr;
@@ -31,7 +39,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::p
     std::string folderError;
     const std::filesystem::path control = controlFolder(folderError);
     const std::filesystem::path holderFile =
-        control.empty() ? std::filesystem::path() : controlSocketPath(control, dataDir, "holder").replace_extension(".holder");
+        control.empty() ? std::filesystem::path()
+                        : controlSocketPath(control, dataDir, "holder").replace_extension(".holder");
     const auto deadline = std::chrono::steady_clock::now() + patience;
     bool told = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

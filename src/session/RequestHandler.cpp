@@ -208,6 +208,10 @@ bool RequestHandler::prepare(Call& c, bool read) {
         c.fail(err::Refused, why);
         return false;
     }
+    // keymap.bin holds nothing the user kept yet: an edit saved on it would
+    // keep factory values for everything else, which a later Apply would
+    // send. The keyboard, when it is there, is the starting point instead.
+    if (!m_host.session().holdsSavedState()) (void)m_host.readKeyboard();
     return true;
 }
 
@@ -255,17 +259,21 @@ void RequestHandler::devices(Call& c) {
 
 void RequestHandler::read(Call& c) {
     const auto file = c.path("file", false);
+    const auto dropPending = c.flag("discardPending");
     if (c.answered) return;
     if (!prepare(c, true)) return;
-    // What the keyboard holds: the synced copies (the working ones may hold
-    // edits not applied yet).
-    const WorkingState& st = m_host.session().state();
-    const FirmwareVersion& v = m_host.session().firmwareVersion();
+    Session& session = m_host.session();
+    const FirmwareVersion& v = session.firmwareVersion();
     json::Object result{{"firmware", std::to_string(v.major()) + "." + std::to_string(v.minor())}};
-    if (file) {
-        if (auto r = writeStateFile(*file, st.syncedImage, st.syncedTable); !r)
-            return c.fail(err::Refused, r.error);
+    std::error_code ec;
+    if (file && fs::weakly_canonical(*file, ec) == fs::weakly_canonical(session.files().keymap, ec)) {
+        // Into the data folder: the keyboard's state replaces the working one,
+        // which must not drop edits not applied yet unless told to.
+        if (auto r = session.takeKeyboardState(*dropPending); !r) return c.fail(err::Refused, r.error);
+    } else if (file) {
+        if (auto r = session.exportKeyboardState(*file); !r) return c.fail(err::Refused, r.error);
     } else {
+        const WorkingState& st = session.state();
         result.emplace_back("state", hex(encodeStateFile(st.syncedImage, st.syncedTable)));
     }
     c.reply(std::move(result));
@@ -499,7 +507,7 @@ std::size_t eventCount(const MacroRecord& r) {
 }  // namespace
 
 void RequestHandler::macro(Call& c, std::string_view verb) {
-    if (auto why = m_host.loadState(); !why.empty()) return c.fail(err::Refused, why);
+    if (!prepare(c, false)) return;
     m_host.makeDataFolder();
     Session& session = m_host.session();
     // A library that could not be read is not an empty one: nothing is listed

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "keys/FactoryKeyMap.h"
 #include "keys/FactoryState.h"
 #include "keys/HostAction.h"
 #include "keys/KeyLayout.h"
@@ -89,13 +90,64 @@ LinkStatus Session::linkStatus() const {
     return s;
 }
 
+std::string PendingChanges::describe() const {
+    std::string s;
+    if (keys > 0) s = std::to_string(keys) + (keys == 1 ? " key" : " keys");
+    if (!settings.empty()) {
+        if (!s.empty()) s += " and ";
+        s += std::to_string(settings.size()) + (settings.size() == 1 ? " setting (" : " settings (");
+        for (std::size_t i = 0; i < settings.size(); ++i) s += (i ? ", " : "") + settings[i];
+        s += ")";
+    }
+    return s;
+}
+
+PendingChanges Session::pendingChanges() const {
+    PendingChanges p;
+    const WorkingState& st = *m_state;
+    const UnitMask differ = unitsToSend(st.workingImage, st.syncedImage, st.known);
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        const unsigned pos = KeyLayout[k].position;
+        if (st.workingImage.keyMapEntry(pos).code != st.syncedImage.keyMapEntry(pos).code ||
+            st.workingImage.keyEnabled(pos) != st.syncedImage.keyEnabled(pos) ||
+            st.workingTable[k] != st.syncedTable[k])
+            ++p.keys;
+    }
+    // One name per setting, in the order the panel shows them.
+    auto differs = [&](RegionId id) {
+        const RegionSpec& r = regionSpec(id);
+        for (std::size_t u = r.firstUnit; u < r.firstUnit + r.units(); ++u)
+            if (differ.test(u)) return true;
+        return false;
+    };
+    if (differs(RegionId::Effect)) p.settings.push_back("effect");
+    if (differs(RegionId::Colours)) p.settings.push_back("colours");
+    if (differs(RegionId::DiyTables)) p.settings.push_back("DIY colours");
+    if (differs(RegionId::GameMode)) p.settings.push_back("game mode");
+    if (st.workingImage.winLock() != st.syncedImage.winLock()) p.settings.push_back("Win lock");
+    if (differs(RegionId::ResponseTime)) p.settings.push_back("response time");
+    if (differs(RegionId::ReportRate)) p.settings.push_back("report rate");
+    if (differs(RegionId::MacroSlots)) p.settings.push_back("macros");
+    // A unit the keyboard was never seen to hold, of a region counted above or not.
+    if (p.keys == 0 && (differs(RegionId::KeyMap) || differs(RegionId::KeyEnableBits)) && p.settings.empty())
+        p.settings.push_back("key map");
+    return p;
+}
+
 bool Session::pending() const {
     return !unitsToSend(m_state->workingImage, m_state->syncedImage, m_state->known).none() ||
            m_state->workingTable != m_state->syncedTable;
 }
 
+std::filesystem::path Session::journalPath() const {
+    return m_files.keymap.parent_path() / kSaveJournalName;
+}
+
 StartResult Session::load(bool createMissing) {
     StartResult r;
+    // A macro change cut short between its two files is finished first.
+    if (FileResult j = recoverFilesTogether(journalPath(), {m_files.macros, m_files.keymap}); !j)
+        logLine(LogCategory::Files, "an interrupted save could not be finished: " + j.error);
     r.macros = m_macros->load(m_files.macros, createMissing);
     r.keymap = loadWorkingState(*m_state, m_files.keymap, true, createMissing);
     m_keymapUnreadable = r.keymap.error;
@@ -113,6 +165,13 @@ StartResult Session::load(bool createMissing) {
         m_keymapWhole = m_files.keymap.string() + " holds " + std::to_string(r.keymap.bytesRead) +
                         " bytes, not " + std::to_string(kStateFileSize) +
                         ": it is not a whole working state.";
+    // Without a whole keymap.bin, or with the factory state a first start
+    // wrote before any keyboard was read, there is nothing the user kept: the
+    // keyboard's read is the starting point for every unit not edited before it comes.
+    const bool whole = r.keymap.fromFile && r.keymap.error.empty() && r.keymap.bytesRead == kStateFileSize;
+    m_unsaved = whole && m_state->workingImage != factorySettings()
+                    ? nullptr
+                    : std::make_unique<SettingsImage>(m_state->workingImage);
     // A freshly created file keeps its zero table; the table in memory always
     // knows its keys.
     resetVkCodes(m_state->workingTable);
@@ -169,15 +228,46 @@ bool Session::connect() {
 }
 
 void Session::keyboardRead(const ReadReport& report) {
+    storeRead(report, true);
+    takeRead(true);
+}
+
+void Session::storeRead(const ReadReport& report, bool replaceKnown) {
+    WorkingState& st = *m_state;
     // What the keyboard holds in a unit that did not arrive is unknown: the
     // mask says so, and the next Apply sends the working bytes for it. The
     // synced image never holds bytes the keyboard was not seen to hold for a
     // known unit.
-    copyUnits(report.image, m_state->workingImage, report.arrived);
+    copyUnits(report.image, st.syncedImage, report.arrived);
+    if (m_unsaved) {
+        const UnitMask untouched = ~unitsToSend(st.workingImage, *m_unsaved, allUnits()) & report.arrived;
+        copyUnits(report.image, st.workingImage, untouched);
+        copyUnits(report.image, *m_unsaved, untouched);
+    }
+    st.known = replaceKnown ? report.arrived : (st.known | report.arrived);
     if (report.version) m_version = *report.version;
-    m_state->syncedImage = m_state->workingImage;
-    m_state->known = report.arrived;
-    takeRead(true);
+    // The keyboard holds no key records. Where it plays a key's factory action
+    // and the working copy does not, the synced record is the factory one, so
+    // "Close" leaves the key as the keyboard plays it.
+    if (report.arrived.test(unitIndex(RegionId::KeyMap))) {
+        for (std::size_t k = 0; k < kKeyCount; ++k) {
+            const unsigned p = KeyLayout[k].position;
+            const KeyMapEntry held = st.syncedImage.keyMapEntry(p);
+            const bool factory = held.type == +EntryType::Keys && held.lead == 0 && held.extra == 0 &&
+                                 held.code == factoryCode(k) && st.syncedImage.keyEnabled(p);
+            if (factory && !(st.workingImage.keyMapEntry(p) == held && st.workingImage.keyEnabled(p)))
+                st.syncedTable[k].resetToFactory();
+        }
+    }
+    // The read turned game mode on; where the user keeps it off, it goes back off.
+    const std::size_t gameMode = regionSpec(RegionId::GameMode).firstUnit;
+    if (report.arrived.test(gameMode) && st.workingImage.gameMode() == 0 && st.syncedImage.gameMode() != 0) {
+        auto image = std::make_unique<SettingsImage>(st.syncedImage);
+        if (m_connection->putGameModeOff(*image))
+            st.syncedImage.gameMode() = image->gameMode();
+        else
+            st.known.reset(gameMode);
+    }
 }
 
 void Session::takeRead(bool startUp) {
@@ -187,9 +277,13 @@ void Session::takeRead(bool startUp) {
         // The effect block once more, while the read still holds the command
         // channel (or, after the keyboard came back, before anything else goes out).
         if (m_connection->commandOpen()) {
-            auto image = std::make_unique<SettingsImage>(m_state->workingImage);
-            if (m_connection->readEffect(*image))
-                copyUnits(*image, m_state->workingImage, UnitMask().set(unitIndex(RegionId::Effect)));
+            auto image = std::make_unique<SettingsImage>(m_state->syncedImage);
+            if (m_connection->readEffect(*image)) {
+                ReadReport effect;
+                effect.image = *image;
+                effect.arrived = UnitMask().set(unitIndex(RegionId::Effect));
+                storeRead(effect, false);
+            }
         }
         deviceStateChanged();
         normaliseColourMode();
@@ -208,10 +302,7 @@ void Session::keyEvent(Byte value) {
 
 void Session::deviceArrived() {
     DeviceConnection::Arrival a = m_connection->onDeviceArrival();
-    if (a.reload) {
-        copyUnits(a.reload->image, m_state->workingImage, a.reload->arrived);
-        if (a.reload->version) m_version = *a.reload->version;
-    }
+    if (a.reload) storeRead(*a.reload, false);
     if (a.eventOpened)
         takeRead(false);
     else
@@ -414,8 +505,17 @@ MacroHandOver Session::replaceMacros(const MacroLibrary& library, const MacroSlo
     *m_macros = library;
     r.keys = repointMacroKeys(*m_state, moves);
     CopyMacrosToSlots(*m_macros, m_state->workingImage);
-    r.keymap = saveKeymap(false);
-    r.macros = saveMacros();
+    // A deleted macro's events leave the image (and, at the next Apply, the keyboard).
+    clearUnusedMacroSlots(*m_state, m_macros->leadingUsedCount());
+    // Keys name their macros by slot: the two files change together or not at all.
+    const FileResult saved = writeFilesTogether(
+        journalPath(), {{m_files.macros, m_macros->toBytes()},
+                        {m_files.keymap, encodeStateFile(m_state->workingImage, m_state->workingTable)}});
+    if (saved) m_keymapWhole.clear();
+    logLine(LogCategory::Files, saved ? "saved " + m_files.keymap.string() + " and " + m_files.macros.string()
+                                      : "could not save: " + saved.error);
+    r.keymap = saved;
+    r.macros = saved;
     notify(change::Keys | change::Macros);
     return r;
 }
@@ -424,6 +524,7 @@ EditResult Session::replaceWorking(const SettingsImage& image, const KeyAssignme
     if (EditResult b = refusedWhileBusy(); !b) return b;
     m_state->workingImage = image;
     m_state->workingTable = table;
+    m_unsaved.reset();  // the whole working state is the user's choice now
     resetVkCodes(m_state->workingTable);
     recomputeChanged(*m_state);
     if (!isDiyEffect(image.effectCode())) m_diyEditMode = false;
@@ -455,12 +556,8 @@ void Session::deviceStateChanged() {
 
 void Session::readAgain() {
     if (busy()) return;
-    const ReadReport r = m_connection->readAgain(m_state->known);
-    // What arrives becomes both the working and the synced bytes and is known from then on.
-    copyUnits(r.image, m_state->workingImage, r.arrived);
-    copyUnits(r.image, m_state->syncedImage, r.arrived);
-    m_state->known |= r.arrived;
-    if (r.version) m_version = *r.version;
+    // What arrives is known from then on.
+    storeRead(m_connection->readAgain(m_state->known), false);
     deviceStateChanged();
 }
 
@@ -603,6 +700,19 @@ FileResult Session::discardEdits() {
     return saveKeymap(false);
 }
 
+FileResult Session::takeKeyboardState(bool dropPending) {
+    if (EditResult b = refusedWhileBusy(); !b) return {false, b.error};
+    if (const PendingChanges p = pendingChanges(); p.any() && !dropPending)
+        return {false,
+                "not taking the keyboard's state: " + p.describe() + " saved in " + m_files.keymap.string() +
+                    " are not applied yet and would be lost; Apply them, or read with --discard-pending"};
+    return discardEdits();
+}
+
+FileResult Session::exportKeyboardState(const std::filesystem::path& file) const {
+    return writeStateFile(file, m_state->syncedImage, m_state->syncedTable);
+}
+
 FileResult Session::saveOnExit() {
     // An action under way ends first, so what is saved is what the keyboard holds.
     waitForAction();
@@ -620,6 +730,7 @@ ActionResult Session::finishFactoryReset(SequenceOutcome outcome) {
     ActionResult r;
     r.device = outcome.result;
     WorkingState& s = *m_state;
+    m_unsaved.reset();
     // What the reload read over the units it reached; the others keep their bytes.
     if (outcome.ran) copyUnits(outcome.working, s.workingImage, outcome.arrived);
     // The keyboard has been told to reset even when it stopped answering

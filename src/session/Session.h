@@ -41,6 +41,9 @@
 
 namespace korvex {
 
+// Beside keymap.bin while keymap.bin and MacroDefine.bin are being replaced together.
+inline constexpr const char* kSaveJournalName = ".korvex-save.journal";
+
 struct SessionFiles {
     std::filesystem::path keymap;    // keymap.bin
     std::filesystem::path macros;    // MacroDefine.bin
@@ -113,6 +116,16 @@ struct LinkStatus {
     std::string problem;
     ChannelStatus command;
     ChannelStatus event;
+};
+
+// What the working copies hold that the keyboard does not: the edits saved
+// but not applied yet (the next Apply sends them, "Close" drops them).
+struct PendingChanges {
+    std::size_t keys = 0;               // keys whose assignment differs
+    std::vector<std::string> settings;  // every other setting that differs, by name
+    bool any() const { return keys > 0 || !settings.empty(); }
+    // "2 keys and 3 settings (colour, game mode, macros)", "1 key"; empty when none.
+    std::string describe() const;
 };
 
 // An edit that was refused changes nothing and says why in one line.
@@ -194,6 +207,10 @@ public:
     bool diyEditMode() const { return m_diyEditMode; }
     // Whether the working copies differ from what the keyboard is known to hold.
     bool pending() const;
+    PendingChanges pendingChanges() const;
+    // Whether keymap.bin holds a state the user kept (not missing, not the
+    // factory state a first start wrote): edits made on it keep everything else.
+    bool holdsSavedState() const { return !m_unsaved; }
 
     // Called after every change with what it touched. Views subscribe once.
     void subscribe(std::function<void(ChangeSet)> listener);
@@ -292,6 +309,11 @@ public:
     // The "Close" button: the synced copies replace the working ones.
     // Refused (nothing changes) while busy.
     FileResult discardEdits();
+    // keymap.bin <- what the keyboard holds (korvexctl read into the data
+    // folder): refused while edits are pending unless `dropPending`, naming them.
+    FileResult takeKeyboardState(bool dropPending);
+    // `file` <- what the keyboard holds, in keymap.bin's layout (korvexctl read FILE).
+    FileResult exportKeyboardState(const std::filesystem::path& file) const;
     // The close button: keymap.bin keeps only what the keyboard holds.
     FileResult saveOnExit();
     // Factory reset, reload, and a fresh key table; the copies are synced only
@@ -314,6 +336,11 @@ private:
     EditResult refusedWhileBusy() const;
     // What follows a read of the whole keyboard (start-up or its return).
     void takeRead(bool startUp);
+    // What a read brought becomes the synced copy: what the keyboard holds.
+    // The working copy keeps what the user saved, so edits not applied yet
+    // stay pending; only where nothing was saved yet (no whole keymap.bin at
+    // start, a unit not edited since) does it start from the keyboard.
+    void storeRead(const ReadReport& report, bool replaceKnown);
     ActionStart beginApply();
     ActionStart beginFactoryReset();
     ActionResult finishAction(std::unique_ptr<CommandSequence> sequence);
@@ -343,7 +370,11 @@ private:
     bool m_macrosNotCreated = false;
     // Why keymap.bin does not hold a whole working state yet (missing, short); empty once it does.
     std::string m_keymapWhole;
+    // While keymap.bin held no whole working state: the working image as
+    // loaded, so a read can tell the units the user has not edited since.
+    std::unique_ptr<SettingsImage> m_unsaved;
     FileResult saveKeymap(bool synced);
+    std::filesystem::path journalPath() const;
     std::unique_ptr<WorkingState> m_state;
     std::unique_ptr<MacroLibrary> m_macros;
     FirmwareVersion m_version;

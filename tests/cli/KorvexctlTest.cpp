@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <functional>
 
 #include <algorithm>
@@ -12,14 +12,14 @@
 #include <sstream>
 
 #include "cli/Korvexctl.h"
-#include "session/MapCommand.h"
-#include "keys/FunctionTable.h"
-#include "keys/Utf16.h"
 #include "device/Effects.h"
+#include "keys/FunctionTable.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
+#include "keys/Utf16.h"
 #include "keys/WorkingState.h"
 #include "platform/DeviceDescription.h"
+#include "session/MapCommand.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -44,7 +44,8 @@ protected:
     };
     Run run(std::vector<std::string> args, bool simulate = true) {
         if (simulate) {
-            args.insert(args.begin(), {"--simulate=" + state().string(), "--data-dir", (dir / "data").string()});
+            args.insert(args.begin(),
+                        {"--simulate=" + state().string(), "--data-dir", (dir / "data").string()});
         }
         std::ostringstream out, err;
         int s = runKorvexctl(args, out, err, env);
@@ -74,9 +75,16 @@ TEST_F(Korvexctl, UsageErrorsExitWithOneAndSayWhy) {
     EXPECT_NE(run({"--help"}, false).out.find("udev-rules"), std::string::npos);
     EXPECT_EQ(run({"--version"}, false).out.rfind("korvexctl ", 0), 0u);
     const std::vector<std::vector<std::string>> bad = {
-        {}, {"bogus"}, {"--frobnicate", "devices"}, {"--data-dir"}, {"--simulate=", "read"},
-        {"--simulate", "--sim-faults", "drop-acks=x", "read"}, {"--sim-faults", "drop-acks=1", "read"},
-        {"apply"}, {"show"}, {"udev-rules", "extra"},
+        {},
+        {"bogus"},
+        {"--frobnicate", "devices"},
+        {"--data-dir"},
+        {"--simulate=", "read"},
+        {"--simulate", "--sim-faults", "drop-acks=x", "read"},
+        {"--sim-faults", "drop-acks=1", "read"},
+        {"apply"},
+        {"show"},
+        {"udev-rules", "extra"},
     };
     for (const auto& args : bad) {
         Run r = run(args, false);
@@ -89,12 +97,14 @@ TEST_F(Korvexctl, UsageErrorsExitWithOneAndSayWhy) {
 
 TEST_F(Korvexctl, NoKeyboardExitsWithTwo) {
     // The keyboard's own memory file is there already; a run that never
-    // reached the keyboard writes nothing: no data folder, keymap.bin or
-    // MacroDefine.bin, and the memory file as it was.
+    // reached the keyboard writes nothing: no keymap.bin or MacroDefine.bin,
+    // and the memory file as it was. (The data folder itself is made, empty,
+    // so that two runs on a new folder queue on its lock.)
     {
         VirtualKeyboard kb(clock);
         ASSERT_TRUE(kb.saveState(state()));
     }
+    fs::create_directories(dir / "data");
     const auto before = test::snapshot(dir);
     const std::vector<std::vector<std::string>> commands = {
         {"devices"}, {"read"}, {"reset"}, {"set", "--apply", "brightness=3"}};
@@ -125,7 +135,8 @@ TEST_F(Korvexctl, AFifoOrDeviceInAFilesPlaceIsRefusedWithoutWaiting) {
             }
             // Read into it: the keyboard is read, the FIFO or device is not replaced.
             Run into = run({"read", file.string()});
-            if (into.status != kExitUsage || into.err.find("not a regular file") == std::string::npos) return 2;
+            if (into.status != kExitUsage || into.err.find("not a regular file") == std::string::npos)
+                return 2;
             // As the virtual keyboard's memory file.
             std::vector<std::string> args = {"--simulate=" + file.string(), "read", path("out.bin").string()};
             std::ostringstream out, err;
@@ -292,7 +303,8 @@ TEST_F(Korvexctl, ApplySendsAFileAndRecordsItOnlyOnSuccess) {
     SettingsImage mem = keyboardMemory();
     EXPECT_EQ(mem.effectBrightness(), 12);
     EXPECT_FALSE(mem.keyEnabled(KeyLayout[30].position));
-    EXPECT_TRUE(load(dir / "data" / "keymap.bin")->workingImage.regionEquals(mine->workingImage, regions::EffectBlock));
+    EXPECT_TRUE(load(dir / "data" / "keymap.bin")
+                    ->workingImage.regionEquals(mine->workingImage, regions::EffectBlock));
     // Again: nothing differs any more.
     Run again = run({"apply", path("mine.bin").string()});
     EXPECT_EQ(again.status, kExitOk);
@@ -381,27 +393,37 @@ TEST_F(Korvexctl, SetEditsTheSavedStateOrRefusesWithoutWritingAnything) {
         std::function<void(const SettingsImage&)> check;
     };
     const std::vector<Case> cases = {
-        {{"effect=ripple", "speed=7", "brightness=12"}, kExitOk, "Saved",
+        {{"effect=ripple", "speed=7", "brightness=12"},
+         kExitOk,
+         "Saved",
          [](const SettingsImage& i) {
              EXPECT_EQ(i.effectCode(), 6);
              EXPECT_EQ(i.effectSpeed(), 7);
              EXPECT_EQ(i.effectBrightness(), 12);
          }},
-        {{"colour3=#ff8800", "colour=3", "direction=left"}, kExitOk, "Saved",
+        {{"colour3=#ff8800", "colour=3", "direction=left"},
+         kExitOk,
+         "Saved",
          [](const SettingsImage& i) {
              EXPECT_EQ(i.colour(2), (Rgb{0xFF, 0x88, 0x00}));
              EXPECT_EQ(i.colourMode(), 3);
              EXPECT_EQ(i.effectDirection(), Byte(Direction::Left));
          }},
-        {{"game-mode=off", "win-lock=on", "response-time=8", "report-rate=500"}, kExitOk, "Saved",
+        {{"game-mode=off", "win-lock=on", "response-time=8", "report-rate=500"},
+         kExitOk,
+         "Saved",
          [](const SettingsImage& i) {
              EXPECT_EQ(i.gameMode(), 0);
              EXPECT_EQ(i.winLock(), 1);
              EXPECT_EQ(i.responseTime(), 4);
              EXPECT_EQ(i.reportRate(), 2);
          }},
-        {{"effect=DIY2", "key:Esc=#010203"}, kExitOk, "Saved",
-         [](const SettingsImage& i) { EXPECT_EQ(i.diyColour(1, KeyLayout[0].position), (Rgb{1, 2, 3})); }},
+        {{"effect=DIY2", "key:Esc=#010203"},
+         kExitOk,
+         "Saved",
+         [](const SettingsImage& i) {
+             EXPECT_EQ(i.diyColour(1, KeyLayout[0].position), (Rgb{1, 2, 3}));
+         }},
         {{"effect=sparkle"}, kExitUsage, "Static, Breathing", nullptr},
         {{"speed=10"}, kExitUsage, "0..9", nullptr},
         {{"brightness=-1"}, kExitUsage, "0..50", nullptr},
@@ -446,7 +468,8 @@ TEST_F(Korvexctl, DiffAndDryRunSayWhatAnApplyWouldSendAndSendNothing) {
     Run same = run({"diff", path("mine.bin").string()});
     ASSERT_EQ(same.status, kExitOk) << same.err;
     EXPECT_NE(same.out.find("holds what"), std::string::npos) << same.out;
-    EXPECT_NE(run({"apply", "--dry-run", path("mine.bin").string()}).out.find("already holds"), std::string::npos);
+    EXPECT_NE(run({"apply", "--dry-run", path("mine.bin").string()}).out.find("already holds"),
+              std::string::npos);
 
     auto mine = load(path("mine.bin"));
     mine->workingImage.setColour(3, {9, 9, 9});
@@ -474,6 +497,72 @@ TEST_F(Korvexctl, DiffAndDryRunSayWhatAnApplyWouldSendAndSendNothing) {
     EXPECT_EQ(run({"diff", path("missing.bin").string()}).status, kExitUsage);
 }
 
+// Edits saved without --apply are pending, not lost: the next command that
+// reads the keyboard and applies sends them with its own change.
+TEST_F(Korvexctl, EditsSavedWithoutApplyAreSentByTheNextApply) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    Run set = run({"set", "colour1=#00FF00", "game-mode=off"});
+    ASSERT_EQ(set.status, kExitOk) << set.err;
+    ASSERT_EQ(run({"map", "S", "combo:LCtrl+C"}).status, kExitOk);
+    ASSERT_EQ(run({"macro", "new", "Hello"}).status, kExitOk);
+    // Game mode off is not among them: keymap.bin keeps it off, so every read
+    // puts it back off after the game-mode-on write that opens the read.
+    Run diff = run({"diff"});
+    EXPECT_EQ(diff.out, "colour 0\nkey-map\nmacro-slot 0\n") << diff.out;
+    EXPECT_EQ(keyboardMemory().gameMode(), 0);
+    // read into the data folder would drop them: refused, naming them.
+    Run refused = run({"read"});
+    EXPECT_EQ(refused.status, kExitUsage);
+    EXPECT_NE(refused.err.find("1 key and 2 settings (colours, macros)"), std::string::npos) << refused.err;
+
+    Run apply = run({"set", "--apply", "brightness=1"});
+    ASSERT_EQ(apply.status, kExitOk) << apply.err;
+    const SettingsImage held = keyboardMemory();
+    EXPECT_EQ(held.colour(0), (Rgb{0, 255, 0}));
+    EXPECT_EQ(held.gameMode(), 0);
+    EXPECT_EQ(held.effectBrightness(), 1);
+    auto file = load(dir / "data" / "keymap.bin");
+    EXPECT_EQ(file->workingImage.colour(0), (Rgb{0, 255, 0}));
+    std::size_t sKey = 0;
+    while (KeyLayout[sKey].vkCode != 'S') ++sKey;
+    const unsigned s = KeyLayout[sKey].position;
+    EXPECT_EQ(held.keyMapEntry(s), file->workingImage.keyMapEntry(s));
+    EXPECT_NE(held.keyMapEntry(s).lead, 0);
+    EXPECT_NE(run({"diff"}).out.find("holds what"), std::string::npos);
+    // Game mode off held through those reads, and --discard-pending takes the keyboard's state.
+    ASSERT_EQ(run({"set", "brightness=2"}).status, kExitOk);
+    Run dropped = run({"read", "--discard-pending"});
+    ASSERT_EQ(dropped.status, kExitOk) << dropped.err;
+    EXPECT_EQ(load(dir / "data" / "keymap.bin")->workingImage.effectBrightness(), 1);
+    EXPECT_EQ(keyboardMemory().gameMode(), 0);
+}
+
+// One lost data report is read once more, not a failed command.
+TEST_F(Korvexctl, ALostDataReportIsReadAgainBeforeGivingUp) {
+    Run r = run({"--sim-faults", "lose-data=5", "read", path("out.bin").string()});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    Run set = run({"--sim-faults", "lose-data=40", "set", "--apply", "speed=1"});
+    EXPECT_EQ(set.status, kExitOk) << set.err;
+    EXPECT_EQ(keyboardMemory().effectSpeed(), 1);
+}
+
+TEST_F(Korvexctl, ShowFindsABareNameInTheDataFolderAndShowsTheWinLockAsASetting) {
+    ASSERT_EQ(run({"set", "win-lock=on"}).status, kExitOk);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);  // no keymap.bin here
+    Run shown = run({"show", "keymap.bin"});
+    Run missing = run({"show", "nothing.bin"});
+    fs::current_path(cwd);
+    ASSERT_EQ(shown.status, kExitOk) << shown.err;
+    EXPECT_NE(shown.out.find("Win lock:      on"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find("LWin"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find("map LWin"), std::string::npos) << shown.out;
+    EXPECT_EQ(missing.status, kExitUsage);
+    EXPECT_NE(missing.err.find("looked in the current folder and in " + (dir / "data").string()),
+              std::string::npos)
+        << missing.err;
+}
+
 TEST_F(Korvexctl, ShowTellsTheThreeFileKindsApart) {
     ASSERT_EQ(run({"read"}).status, kExitOk);  // also writes the virtual keyboard's memory file
     Run sim = run({"show", state().string()}, false);
@@ -483,24 +572,28 @@ TEST_F(Korvexctl, ShowTellsTheThreeFileKindsApart) {
     EXPECT_NE(sim.out.find("Keys differing from factory: none"), std::string::npos) << sim.out;
     auto full = load(dir / "data" / "keymap.bin");
     const auto bytes = test::readAll(dir / "data" / "keymap.bin");
-    std::ofstream(path("old.bin"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kImageSize);
+    std::ofstream(path("old.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), kImageSize);
     Run old = run({"show", path("old.bin").string()}, false);
     EXPECT_NE(old.out.find("settings only"), std::string::npos) << old.out;
     EXPECT_TRUE(old.err.empty()) << old.err;
-    EXPECT_NE(run({"show", (dir / "data" / "keymap.bin").string()}, false).out.find("key assignments (keymap.bin"),
-              std::string::npos);
+    EXPECT_NE(
+        run({"show", (dir / "data" / "keymap.bin").string()}, false).out.find("key assignments (keymap.bin"),
+        std::string::npos);
 }
 
 TEST_F(Korvexctl, UdevRuleGrantsTheSeatAccessToTheKeyboardOnly) {
     Run r = run({"udev-rules"}, false);
     ASSERT_EQ(r.status, kExitOk);
-    EXPECT_NE(r.out.find(R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="04d9", ATTRS{idProduct}=="a125", TAG+="uaccess")"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find(
+            R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="04d9", ATTRS{idProduct}=="a125", TAG+="uaccess")"),
+        std::string::npos);
     EXPECT_EQ(r.out.find("MODE"), std::string::npos);
     // The rule names the ids the program looks for.
     char ids[80];
-    std::snprintf(ids, sizeof ids, R"(ATTRS{idVendor}=="%04x", ATTRS{idProduct}=="%04x")", unsigned(kKeyboard.vendorId),
-                  unsigned(kKeyboard.productId));
+    std::snprintf(ids, sizeof ids, R"(ATTRS{idVendor}=="%04x", ATTRS{idProduct}=="%04x")",
+                  unsigned(kKeyboard.vendorId), unsigned(kKeyboard.productId));
     EXPECT_NE(r.out.find(ids), std::string::npos);
 }
 
@@ -667,8 +760,10 @@ std::vector<std::string> shellWords(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
-            if (c == '\'') quoted = false;
-            else word += c;
+            if (c == '\'')
+                quoted = false;
+            else
+                word += c;
         } else if (c == '\'') {
             quoted = inWord = true;
         } else if (c == '\\' && i + 1 < line.size()) {

@@ -14,10 +14,11 @@ namespace korvex::test {
 
 class TempDir {
 public:
-    TempDir() {
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    // Under `base`: /dev/shm where a test needs saves without the disk's flushes.
+    explicit TempDir(const std::filesystem::path& base) {
         static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("korvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        m_path = base / ("korvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }

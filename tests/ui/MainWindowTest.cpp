@@ -39,6 +39,7 @@
 #include "app/MainWindowAccess.h"
 #include "app/QtShell.h"
 #include "cli/Korvexctl.h"
+#include "keys/FactoryKeyMap.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "session/ControlChannel.h"
@@ -204,33 +205,41 @@ protected:
 
 }  // namespace
 
+// The keyboard's values become the synced copy. What keymap.bin kept and the
+// keyboard does not hold (edits saved, not applied) stays in the working copy:
+// shown, said to be pending, and in the file; a fresh data folder shows the
+// keyboard as it is.
 TEST_F(MainWindowTest, StartReadsTheKeyboardAndShowsTheWindow) {
     SettingsImage mem = VirtualKeyboard::factoryMemory();
     mem.effectCode() = 2;
     mem.effectSpeed() = 6;
     mem.effectBrightness() = 33;
     mem.reportRate() = 2;
-    // The file holds other device values; the keyboard's win.
-    {
-        SettingsImage fileImg;
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "keymap.bin with an edit not applied" : "a fresh data folder");
+        SettingsImage fileImg = mem;
         fileImg.effectSpeed() = 1;
-        fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
-        ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", fileImg,
-                                   KeyAssignmentTable{})
-                        .ok);
+        if (saved) {
+            fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
+            ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", fileImg,
+                                       KeyAssignmentTable{})
+                            .ok);
+        }
+        StartOptions o;
+        o.memory = mem;
+        start(o);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(deviceRegionsEqual(synced(), mem));
+        EXPECT_TRUE(deviceRegionsEqual(working(), saved ? fileImg : mem));
+        EXPECT_EQ(session->pending(), saved);
+        EXPECT_EQ(dlg->speedSlider()->value(), saved ? 1 : 6);
+        EXPECT_EQ(dlg->brightnessSlider()->value(), 33);
+        EXPECT_EQ(dlg->reportRateSlider()->value(), 2);
+        EXPECT_EQ(dlg->size(), QSize(kMainWidth, kMainHeight));
+        EXPECT_TRUE(deviceRegionsEqual(fileImage(), working()));  // keymap.bin written after the read
+        EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
+        TearDown();
     }
-    StartOptions o;
-    o.memory = mem;
-    start(o);
-    EXPECT_TRUE(dlg->isVisible());
-    EXPECT_TRUE(deviceRegionsEqual(working(), mem));
-    EXPECT_EQ(working(), synced());
-    EXPECT_EQ(dlg->speedSlider()->value(), 6);
-    EXPECT_EQ(dlg->brightnessSlider()->value(), 33);
-    EXPECT_EQ(dlg->reportRateSlider()->value(), 2);
-    EXPECT_EQ(dlg->size(), QSize(kMainWidth, kMainHeight));
-    EXPECT_TRUE(deviceRegionsEqual(fileImage(), mem));  // keymap.bin written after the read
-    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
@@ -264,12 +273,16 @@ TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
         clickRegion(hit::Profile);
         EXPECT_EQ(working().effectCode(), before);
         EXPECT_TRUE(prompter.asked.isEmpty());
-        // The keyboard comes back: its state is read again, the effect block with it.
+        // The keyboard comes back: its state is read again, the effect block
+        // with it, into the synced copy; an edit the window shows stays, pending.
+        ASSERT_TRUE(session->setSpeed(working().effectSpeed() == 1 ? 2 : 1).ok);
         vk->unplug();
         session->deviceRemoved();
         vk->plug();
         session->deviceArrived();
-        EXPECT_EQ(working().effectCode(), mem.effectCode());
+        EXPECT_EQ(synced().effectCode(), mem.effectCode());
+        EXPECT_EQ(working().effectCode(), before);
+        EXPECT_TRUE(session->pending());
         EXPECT_EQ(prompter.asked.size(), c.asks ? 1 : 0);
         TearDown();
     }
@@ -325,16 +338,95 @@ TEST_F(MainWindowTest, CloseDiscardsEditsAndHides) {
     EXPECT_TRUE(dlg->isVisible());
 }
 
-TEST_F(MainWindowTest, CloseButtonKeepsOnlyWhatTheKeyboardHolds) {
+// The close button keeps what the keyboard holds. With edits not applied yet
+// it first asks once, naming them: Discard ends without them (the file keeps
+// what the keyboard holds), Cancel stays with nothing changed, Apply sends
+// them and ends once the keyboard has them.
+TEST_F(MainWindowTest, CloseButtonKeepsOnlyWhatTheKeyboardHoldsAfterAskingAboutPendingEdits) {
+    using Choice = Prompter::PendingChoice;
+    struct Case {
+        const char* name;
+        std::optional<Choice> answer;  // none: nothing pending, no question
+        bool ends;
+        bool keyboardTakesEdit;
+    };
+    for (const Case& c :
+         {Case{"nothing pending", std::nullopt, true, false}, Case{"Discard", Choice::Discard, true, false},
+          Case{"Cancel", Choice::Cancel, false, false}, Case{"Apply", Choice::Apply, true, true}}) {
+        SCOPED_TRACE(c.name);
+        prompter.asked.clear();
+        start();
+        QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
+        if (c.answer) {
+            clickRegion(hit::GameModeOff);
+            std::size_t w = 0;
+            while (KeyLayout[w].vkCode != 'W') ++w;
+            session->applyEditorResult(w, [] {
+                AssignmentRequest r;
+                r.kind = AssignmentKind::Single;
+                r.keys[0] = 'E';
+                r.keyCount = 1;
+                return r;
+            }());  // a key edit saves the file, the panel's with it
+            ASSERT_EQ(fileImage().gameMode(), 0);
+            prompter.pendingAnswers = {*c.answer};
+        }
+        clickRegion(hit::CloseButton);
+        dlg->waitForAction();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), c.ends ? 1 : 0, 5000);
+        EXPECT_EQ(dlg->ended(), c.ends);
+        if (c.answer) {
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_TRUE(prompter.asked.front().contains("1 key and 1 setting (game mode) are not applied"))
+                << prompter.asked.front().toStdString();
+        } else {
+            EXPECT_TRUE(prompter.asked.isEmpty());
+        }
+        if (c.ends) EXPECT_EQ(fileImage(), synced());
+        if (c.answer == Choice::Cancel) {
+            EXPECT_EQ(fileImage().gameMode(), 0);
+            EXPECT_EQ(working().gameMode(), 0);
+        }
+        EXPECT_EQ(vk->memory().gameMode() == 0, c.keyboardTakesEdit);
+        if (!c.ends) {
+            prompter.pendingAnswers = {Choice::Discard};
+            clickRegion(hit::CloseButton);
+        }
+        dlg.reset();
+        session.reset();
+    }
+}
+
+// A key edit saved, the program ended through the tray's Exit (SIGTERM does
+// the same): the next start shows it as pending and Apply sends it, so what
+// the window draws as re-assigned is what the keyboard gets.
+TEST_F(MainWindowTest, AKeyEditKeptByTrayExitIsPendingAfterTheNextStartAndApplied) {
     start();
-    QSignalSpy finished(dlg.get(), &CZerkalDlg::finished);
-    clickRegion(hit::GameModeOff);
-    session->saveWorking();  // the edit reached the file, as a key edit would
-    ASSERT_EQ(fileImage().gameMode(), 0);
-    clickRegion(hit::CloseButton);
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_TRUE(dlg->ended());
-    EXPECT_EQ(fileImage(), synced());
+    std::size_t w = 0;
+    while (KeyLayout[w].vkCode != 'W') ++w;
+    std::size_t e = 0;
+    while (KeyLayout[e].vkCode != 'E') ++e;
+    AssignmentRequest r;
+    r.kind = AssignmentKind::Single;
+    r.keys[0] = 'E';
+    r.keyCount = 1;
+    ASSERT_TRUE(session->applyEditorResult(w, r).applied());
+    dlg->trayExit();
+    const SettingsImage held = vk->memory();
+    dlg.reset();
+    session.reset();
+
+    StartOptions o;
+    o.memory = held;
+    start(o);
+    const unsigned p = KeyLayout[w].position;
+    EXPECT_EQ(working().keyMapEntry(p).code, factoryCode(e));  // drawn as re-assigned
+    EXPECT_EQ(session->pendingChanges().describe(), "1 key");
+    EXPECT_TRUE(session->state().keyChanged[w]);
+    clickRegion(hit::Apply);
+    EXPECT_EQ(vk->memory().keyMapEntry(p).code, factoryCode(e));
+    EXPECT_EQ(fileImage().keyMapEntry(p), vk->memory().keyMapEntry(p));
+    EXPECT_FALSE(session->pending());
 }
 
 TEST_F(MainWindowTest, TrayExitEndsWithoutWritingTheFile) {
@@ -886,6 +978,7 @@ TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
     ASSERT_FALSE(prompter.informed.empty());
     EXPECT_TRUE(prompter.informed.back().contains("not connected")) << prompter.informed.back().toStdString();
 
+    prompter.pendingAnswers = {Prompter::PendingChoice::Discard};  // what was never read counts as pending
     clickRegion(hit::CloseButton);  // the close button: keymap.bin keeps what the keyboard is known to hold
     const SettingsImage saved = fileImage();
     for (std::size_t i = 0; i < kImageSize; ++i)
@@ -1386,10 +1479,11 @@ TEST_F(ControlSocketTest, ARelativeDataFolderChangesNothingOfWhereFilesGo) {
     std::thread client([&] {
         std::ostringstream o, e;
         CliEnvironment env;
-        int s = runKorvexctl({"--simulate", "--data-dir", relativeData, "profile", "save", "Night", "--export",
-                              "night.bin"},
-                             o, e, env);
-        if (s == kExitOk) s = runKorvexctl({"--simulate", "--data-dir", relativeData, "macro", "new", "Rel"}, o, e, env);
+        int s = runKorvexctl(
+            {"--simulate", "--data-dir", relativeData, "profile", "save", "Night", "--export", "night.bin"},
+            o, e, env);
+        if (s == kExitOk)
+            s = runKorvexctl({"--simulate", "--data-dir", relativeData, "macro", "new", "Rel"}, o, e, env);
         out = o.str();
         err = e.str();
         status = s;

@@ -33,9 +33,9 @@ inline void ensureQApplication() {
 
 class ScriptedPrompter final : public Prompter {
 public:
-    QStringList asked;     // "title: text" of every OK/Cancel question
-    QStringList informed;  // "title: text" of every notice, warnings among them
-    QStringList warned;    // "title: text" of every notice shown as a warning
+    QStringList asked;                            // "title: text" of every OK/Cancel question
+    QStringList informed;                         // "title: text" of every notice, warnings among them
+    QStringList warned;                           // "title: text" of every notice shown as a warning
     std::vector<bool> informedOverVisibleWindow;  // per notice: its window was on screen
     std::deque<bool> okAnswers;
     std::deque<std::optional<QColor>> colours;
@@ -48,6 +48,15 @@ public:
     QStringList fileQuestions;
     std::deque<std::optional<QString>> fileAnswers;  // none: cancelled
 
+    // Answers to the Apply/Discard/Cancel question; none left is a Cancel.
+    std::deque<Prompter::PendingChoice> pendingAnswers;
+    Prompter::PendingChoice askApplyDiscard(QWidget*, const QString& title, const QString& text) override {
+        asked << title + QStringLiteral(": ") + text;
+        if (pendingAnswers.empty()) return Prompter::PendingChoice::Cancel;
+        const auto a = pendingAnswers.front();
+        pendingAnswers.pop_front();
+        return a;
+    }
     bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
         asked << title + QStringLiteral(": ") + text;
         if (okAnswers.empty()) return false;
