@@ -1,7 +1,8 @@
 // Arbitrary bytes as a profile file in the Configure folder, and as a file to
 // import: the store lists it, and a load or an import takes it only when it is
-// a whole state (206920 bytes) or an image only (10060 bytes). Anything else is
-// refused with one line and leaves the state in memory untouched. What was
+// a whole state (206920 bytes) or an image only (10060 bytes), and not only
+// zeros. Anything else is refused with one line and leaves the state in memory
+// untouched. What was
 // taken must be what the file held (the key records' VK codes aside, which
 // always come from the layout), and saving it back must write the same bytes.
 
@@ -66,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto table = std::make_unique<KeyAssignmentTable>();
     static auto wantImage = std::make_unique<SettingsImage>();
     static auto wantTable = std::make_unique<KeyAssignmentTable>();
-    const bool usable = size == kStateFileSize || size == kImageSize;
+    // A file of zeros is an empty profile (older versions made them): never loaded.
+    const bool usable = (size == kStateFileSize || size == kImageSize) &&
+                        std::any_of(data, data + size, [](std::uint8_t b) { return b != 0; });
 
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(g_folder, ec)) fs::remove(e.path(), ec);

@@ -30,6 +30,8 @@ run profile save Game
 cp "$work/data/Configure/Game.bin" $seeds/fuzz_profile/profile
 # An older profile: the image alone.
 head -c 10060 "$work/data/keymap.bin" >$seeds/fuzz_profile/image-only
+# An empty one, as older versions made new profiles: zeros only.
+head -c 10060 /dev/zero >$seeds/fuzz_profile/empty
 # The wire log of everything above, as the keyboard's answers: each line that
 # came from the keyboard, and for a read a leading byte that does not time out.
 # One file per korvexctl run (each starts with its version query).

@@ -58,6 +58,10 @@ public:
                               const std::optional<std::filesystem::path>& exportTo) override {
         return listed(name, [&] { return m_session.saveProfile(name, exportTo); });
     }
+    ProfilePreview previewLoad(const std::string& name,
+                               const std::optional<std::filesystem::path>& file) override {
+        return m_session.previewProfile(name, file);
+    }
     ProfileResult loadProfile(const std::string& name) override {
         return listed(name, [&] { return m_session.loadProfile(name); });
     }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -15,12 +16,14 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/CConfigureDlg.h"
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
+#include "app/DisplayProbe.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
 #include "app/MainWindowPainter.h"
@@ -99,6 +102,18 @@ void endOnTerminationSignals(CZerkalDlg& dlg) {
     ::sigaction(SIGINT, &sa, nullptr);
 }
 
+// Whether Qt's Wayland platform is there to be chosen at all.
+bool waylandPlatformInstalled() {
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& folder : folders)
+        if (!QDir(folder + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int CZerkalApp::InitInstance(int argc, char** argv) {
@@ -119,19 +134,28 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         return 0;
     }
     const bool screenshot = !opt.screenshot.empty();
-    const bool haveDisplay = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-                             !qEnvironmentVariableIsEmpty("DISPLAY") ||
-                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!haveDisplay) {
+    const DisplayChoice display =
+        chooseDisplay(DisplayEnvironment::current(waylandPlatformInstalled()), DisplayProbes::real());
+    if (display.none || !display.problem.empty()) {
         if (!screenshot) {
-            std::cerr << "korvex: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                         "use korvexctl from a terminal, or korvex --screenshot FILE\n";
+            std::cerr << "korvex: "
+                      << (display.none
+                              ? "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)"
+                              : display.problem)
+                      << "; use korvexctl from a terminal, or korvex --screenshot FILE\n";
             return 1;
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");  // a screenshot needs no display
     }
+    // Qt is told which display answers, so it never tries one that does not.
+    std::vector<char*> args(argv, argv + argc);
+    QByteArray platform = QByteArray::fromStdString(display.platform);
+    char platformOption[] = "-platform";
+    if (!platform.isEmpty()) args.insert(args.begin() + 1, {platformOption, platform.data()});
+    args.push_back(nullptr);
+    int argCount = static_cast<int>(args.size()) - 1;
 
-    QApplication app(argc, argv);
+    QApplication app(argCount, args.data());
     QApplication::setApplicationName(QStringLiteral("korvex"));
     QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
     // The window hides into the tray; the program ends when the dialog ends.

@@ -229,12 +229,25 @@ void CZerkalDlg::onNotice(const Notice& n) {
         onActionFinished(done->result);
     } else if (const auto* key = std::get_if<notice::HostKey>(&n)) {
         // The profile key switches in-process; any other key goes to the shell.
-        if (!m_profileKey->press(key->value))
-            onDeviceKeyEvent(m_core.state().workingTable, key->value, m_shell);
+        if (!m_profileKey->press(key->value)) runHostKey(key->value);
     } else if (std::holds_alternative<notice::ProfileChanged>(n)) {
         showActiveProfile();
         invalidate();
     }
+}
+
+void CZerkalDlg::runHostKey(Byte code) {
+    const std::optional<ShellResult> r = onDeviceKeyEvent(m_core.state().workingTable, code, m_shell);
+    if (!r || r->ok) return;
+    // The key was pressed in whatever the user is doing: a balloon says why
+    // nothing started, a box only where there is no tray to show one.
+    const QString why = QString::fromStdString(r->message);
+    qCWarning(lcFiles).noquote() << why;
+    m_lastBalloon = why;
+    if (m_tray)
+        m_tray->showMessage(QStringLiteral("Startup"), why, QSystemTrayIcon::Warning, 10000);
+    else
+        m_prompter.warn(this, QStringLiteral("Startup"), why);
 }
 
 void CZerkalDlg::onReadDone(const notice::KeyboardRead& read) {

@@ -142,6 +142,8 @@ private:
     void onReadDone(const notice::KeyboardRead& read);
     void onActionFinished(const ActionResult& r);
     void trayWarning(quintptr wParam);
+    // A key of the keyboard that starts or opens something was pressed.
+    void runHostKey(Byte code);
     void syncSliders();
     void onStateChanged(ChangeSet what);
     // The tray's tooltip and check mark follow the active profile.

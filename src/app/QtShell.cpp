@@ -1,29 +1,48 @@
 #include "app/QtShell.h"
 
-#include <unistd.h>
-
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace korvex {
 
-bool QtShell::open(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    if (file.empty()) return false;
-    const std::filesystem::path full = file.is_absolute() ? file : folder / file;
-    const QString path = QString::fromStdString(full.string());
-    const QFileInfo info(path);
-    if (!info.exists()) return false;
-    // A program is started in the given folder; anything else goes to the
-    // desktop's handler for its type.
-    // On FAT and NTFS mounts every file carries the execute bit: a document
-    // that will not start as a program still opens with its handler.
-    if (info.isFile() && ::access(full.c_str(), X_OK) == 0 &&
-        QProcess::startDetached(path, {}, QString::fromStdString(folder.string())))
-        return true;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+bool openWithDesktop(const std::string& target) {
+    // A Link entry's address; everything else here is a local path.
+    const QUrl url = target.rfind('/', 0) == 0 ? QUrl::fromLocalFile(qs(target)) : QUrl(qs(target));
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+}  // namespace
+
+QtShell::QtShell(LaunchEnvironment environment) : m_environment(std::move(environment)) {}
+
+ShellResult QtShell::open(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    if (file.empty()) return {false, "There is no file to open."};
+    const Launch launch = planLaunch(folder, file, m_environment);
+    switch (launch.kind) {
+        case Launch::Kind::Refused:
+            return {false, launch.message};
+        case Launch::Kind::Open:
+            if (openWithDesktop(launch.target)) return {true, {}};
+            return {false, "No application of the desktop opened " + launch.target + "."};
+        case Launch::Kind::Start: {
+            QStringList arguments;
+            for (std::size_t i = 1; i < launch.argv.size(); ++i) arguments << qs(launch.argv[i]);
+            if (QProcess::startDetached(qs(launch.argv[0]), arguments, qs(launch.folder.string())))
+                return {true, {}};
+            if (launch.openIfStartFails && openWithDesktop(launch.argv[0])) return {true, {}};
+            return {false, launch.argv[0] + " could not be started."};
+        }
+    }
+    return {false, {}};
 }
 
 bool QtShell::openUrl(const std::string& url) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "device/SettingsImage.h"
+#include "keys/NameText.h"
 
 namespace korvex {
 
@@ -65,9 +66,10 @@ struct MacroCommand {
             for (const json::Value& m : r["macros"].isArray() ? r["macros"].asArray() : json::Array{}) {
                 const std::size_t events = count(m["events"]);
                 const std::size_t loops = count(m["loops"]);
-                out << count(m["slot"]) << "\t" << (m["name"].isString() ? m["name"].asString() : "") << "\t"
-                    << events << (events == 1 ? " event, " : " events, ") << count(m["bytes"]) << " bytes, "
-                    << loops << (loops == 1 ? " loop" : " loops") << ", record delay "
+                // A library from an older version may hold names no rule checked.
+                out << count(m["slot"]) << "\t" << oneLine(m["name"].isString() ? m["name"].asString() : "")
+                    << "\t" << events << (events == 1 ? " event, " : " events, ") << count(m["bytes"])
+                    << " bytes, " << loops << (loops == 1 ? " loop" : " loops") << ", record delay "
                     << (m["recordDelay"] == json::Value(true) ? "on" : "off") << "\n";
             }
         });

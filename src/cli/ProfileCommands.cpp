@@ -86,6 +86,10 @@ private:
                 if (p.isString()) text += p.asString() + "\n";
             if (r["note"].isString() && !r["note"].asString().empty())
                 m_err << "korvexctl: " << r["note"].asString() << "\n";
+            for (const json::Value& p : r["empty"].isArray() ? r["empty"].asArray() : json::Array{})
+                if (p.isString())
+                    m_err << "korvexctl: profile " << p.asString()
+                          << " is empty (it holds only zeros); load refuses it, save fills it\n";
             return text;
         });
     }
@@ -152,9 +156,16 @@ private:
         const fs::path file = args[0];
         const std::string name = args.size() == 2 ? args[1] : file.stem().string();
         return send({{"op", "profile.import"}, {"file", absolute(args[0])}, {"name", name}},
-                    [&](const json::Value&) {
-                        return "Imported " + file.string() + " as profile " + name +
-                               "; it is now the working state\n";
+                    [&](const json::Value& r) {
+                        std::string text = "Imported " + file.string() + " as profile " + name +
+                                           "; it is now the working state\n";
+                        // A shared profile can start programs: say which before a key does.
+                        const json::Array none;
+                        const json::Array& actions = r["actions"].isArray() ? r["actions"].asArray() : none;
+                        if (!actions.empty()) text += "Its keys start programs or open files:\n";
+                        for (const json::Value& a : actions)
+                            if (a.isString()) text += "  " + a.asString() + "\n";
+                        return text;
                     });
     }
 

@@ -1,5 +1,8 @@
 #include "keys/HostAction.h"
 
+#include "keys/KeyLayout.h"
+#include "keys/KeyRecordTable.h"
+#include "keys/NameText.h"
 #include "keys/Utf16.h"
 
 namespace korvex {
@@ -33,13 +36,12 @@ std::optional<HostAction> hostActionFor(const KeyAssignmentTable& table, Byte co
     return action;
 }
 
-bool onDeviceKeyEvent(const KeyAssignmentTable& table, Byte code, Shell& shell) {
+std::optional<ShellResult> onDeviceKeyEvent(const KeyAssignmentTable& table, Byte code, Shell& shell) {
     const auto action = hostActionFor(table, code);
     // An empty file name (a path without '/', a folder ending in '/', the root)
     // names nothing to open.
-    if (!action || action->file.empty()) return false;
-    shell.open(action->folder, action->file);
-    return true;
+    if (!action || action->file.empty()) return std::nullopt;
+    return shell.open(action->folder, action->file);
 }
 
 std::string programTargetRefusal(const std::filesystem::path& path) {
@@ -52,6 +54,30 @@ std::string programTargetRefusal(const std::filesystem::path& path) {
         (st.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none;
     if (executable || path.extension() == ".desktop") return {};
     return path.filename().string() + " is neither a program nor a .desktop launcher. Nothing was changed.";
+}
+
+std::vector<std::string> hostActionLines(const KeyAssignmentTable& table) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < kAssignmentRecordCount; ++i) {
+        const KeyAssignment& r = table[i];
+        if (!isHostActionKind(r.kind)) continue;
+        const std::u16string path = r.pathText();
+        if (path.empty()) continue;
+        std::string key;
+        if (i < kKeyCount) {
+            std::u16string_view name = keyName(KeyLayout[i].vkCode);
+            while (!name.empty() && name.back() == u' ') name.remove_suffix(1);
+            key = toUtf8(name);
+        }
+        if (key.empty()) key = "key record " + std::to_string(i);
+        const char* verb = r.kind == AssignmentKind::PlaySound  ? "plays"
+                           : r.kind == AssignmentKind::Startup  ? "starts"
+                           : r.kind == AssignmentKind::OpenFile ? "opens the file"
+                                                                : "opens the folder";
+        // A path may hold anything; each action stays one line.
+        lines.push_back(oneLine(key + ": " + verb + " " + toUtf8(path)));
+    }
+    return lines;
 }
 
 }  // namespace korvex

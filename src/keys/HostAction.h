@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/SettingsImage.h"
 #include "keys/KeyAssignmentTable.h"
@@ -34,12 +35,17 @@ HostAction splitActionPath(std::u16string_view path);
 // that does not exist (yet) is taken; pressing the key says so then.
 std::string programTargetRefusal(const std::filesystem::path& path);
 
+// What the keys of `table` start or open, one line each in record order
+// ("W: starts /usr/bin/game"), so a profile from elsewhere can show them
+// before it is used. Records past the keyboard's keys are named by number.
+std::vector<std::string> hostActionLines(const KeyAssignmentTable& table);
+
 // Lookup and split together; none when no record matches.
 std::optional<HostAction> hostActionFor(const KeyAssignmentTable& table, Byte code);
 
 // The window's handler of a reported key: opens the matching record's file in
-// its folder without waiting. Returns whether the shell was asked to open
-// something; a failure of the shell itself is not reported.
-bool onDeviceKeyEvent(const KeyAssignmentTable& table, Byte code, Shell& shell);
+// its folder without waiting. Returns what the shell said, or nothing when it
+// was not asked (no record matches, or the record names no file).
+std::optional<ShellResult> onDeviceKeyEvent(const KeyAssignmentTable& table, Byte code, Shell& shell);
 
 }  // namespace korvex

@@ -37,7 +37,6 @@ void KeyEditor::open(const KeyEditorOpening& opening) {
     m_focus = Field::None;
     m_singleText.clear();
     m_combineText.clear();
-    m_skipNextFocusClear = false;
 
     // The Basic page shows the stored function; for any other kind the tree
     // keeps what the last opening selected.
@@ -60,20 +59,11 @@ void KeyEditor::open(const KeyEditorOpening& opening) {
         case AssignmentKind::Single:
         case AssignmentKind::Combine:
             setCombinationTextFromRecord();
-            // Focusing the field runs its rule now, before the stored keys go
-            // in; the window's own activation then hands the focus back to the
-            // field, and that second focus must not wipe them.
-            if (m_record.kind == AssignmentKind::Single) {
-                const std::u16string text = m_singleText;
-                focusSingle();
-                m_singleText = text;
-            } else {
-                const std::u16string text = m_combineText;
-                focusCombine();
-                m_combineText = text;
-            }
+            // The field of the stored kind has the focus, with the stored keys;
+            // the first key captured replaces them.
+            m_focus = m_record.kind == AssignmentKind::Single ? Field::Single : Field::Combine;
             m_request.keys = m_record.data;
-            m_skipNextFocusClear = true;
+            m_request.keyCount = 0;
             break;
         case AssignmentKind::Macro:
             if (m_record.data[0] == 4) {
@@ -125,26 +115,34 @@ void KeyEditor::clearKeys() {
     m_request.keyCount = 0;
 }
 
+// A field that gains the focus while its kind is already the one being
+// edited keeps its keys: it still shows them, and what a field shows is what
+// Save stores, whatever the focus did in between (the window's activation, a
+// pick from the key list, a click back into the field). Only the next key
+// starts over. The other field's gaining the focus switches the kind and
+// starts from nothing: both fields are empty then.
 void KeyEditor::focusSingle() {
     m_focus = Field::Single;
-    if (m_skipNextFocusClear && m_request.kind == AssignmentKind::Single) {
-        m_skipNextFocusClear = false;
+    if (m_request.kind == AssignmentKind::Single) {
+        m_request.keyCount = 0;
         return;
     }
     m_request.kind = AssignmentKind::Single;
     clearKeys();
+    m_singleText.clear();
     m_combineText.clear();
 }
 
 void KeyEditor::focusCombine() {
     m_focus = Field::Combine;
-    if (m_skipNextFocusClear && m_request.kind == AssignmentKind::Combine) {
-        m_skipNextFocusClear = false;
+    if (m_request.kind == AssignmentKind::Combine) {
+        m_request.keyCount = 0;
         return;
     }
     m_request.kind = AssignmentKind::Combine;
     clearKeys();
     m_singleText.clear();
+    m_combineText.clear();
 }
 
 bool KeyEditor::captureKey(std::uint8_t vk) {

@@ -135,7 +135,6 @@ private:
     bool m_disableTicked = false;
     std::uint8_t m_advancedRow = 255;
     std::uint8_t m_markedRadio = 255;
-    bool m_skipNextFocusClear = false;
     std::uint8_t m_hoverRegion = keyeditor::kNoRegion;
     int m_hoveredBrowse = -1;
     std::u16string m_singleText;

@@ -182,10 +182,8 @@ MacroOutcome MacroManager::deleteMacro() {
 }
 
 std::u16string_view MacroManager::renameRefusal(std::size_t line, std::u16string_view name) const {
+    if (const std::u16string_view why = macroNameRefusal(name); !why.empty()) return why;
     const std::u16string_view fitted = fitMacroName(name);
-    // Used records are told apart from empty ones by their name; an empty name
-    // would turn this macro into a hole in the list.
-    if (fitted.find_first_not_of(u" \t") == std::u16string_view::npos) return u"A macro needs a name.";
     for (std::size_t i = 0; i < m_macroList.size(); ++i)
         if (i != line && m_macroList.line(i) == fitted) return u"There is already a macro with that name.";
     return {};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "keys/NameText.h"
+
 namespace korvex {
 
 std::u16string_view fitMacroName(std::u16string_view name) {
@@ -12,6 +14,14 @@ std::u16string_view fitMacroName(std::u16string_view name) {
         if (name.back() >= 0xD800 && name.back() <= 0xDBFF) name.remove_suffix(1);
     }
     return name;
+}
+
+std::u16string_view macroNameRefusal(std::u16string_view name) {
+    const std::u16string_view fitted = fitMacroName(name);
+    if (fitted.find_first_not_of(u" \t") == std::u16string_view::npos) return u"A macro needs a name.";
+    // A NUL ends the stored name; what follows it would be lost without a word.
+    if (hasControlCharacter(name)) return u"A macro name cannot contain control characters.";
+    return {};
 }
 
 std::u16string MacroRecord::name() const {

@@ -78,4 +78,10 @@ static_assert(MacroRecord::kDisplayEventsOffset + kMacroSequenceSize + 1 == kMac
 // surrogate pair, nothing from an embedded NUL on.
 std::u16string_view fitMacroName(std::u16string_view name);
 
+// Why `name` cannot name a macro, whoever gives it (the macro manager's
+// in-place rename, korvexctl), or empty when it can: a blank name would make
+// the record read as empty, and a control character would break the macro's
+// row in the lists. Whether another macro has the name is the caller's check.
+std::u16string_view macroNameRefusal(std::u16string_view name);
+
 }  // namespace korvex

@@ -62,7 +62,7 @@ struct Target {
     std::string error;
 };
 
-Target resolveTarget(const fs::path& given) {
+Target resolveTarget(const fs::path& given, const std::string& refusing = "not replacing") {
     Target t;
     fs::path p = given;
     for (int depth = 0;; ++depth) {
@@ -80,7 +80,7 @@ Target resolveTarget(const fs::path& given) {
             return t;
         }
         if (t.st.st_uid != ::geteuid()) {
-            t.error = "not replacing " + given.string() + ": " + p.string() +
+            t.error = refusing + " " + given.string() + ": " + p.string() +
                       " is a symbolic link owned by another user";
             return t;
         }
@@ -101,7 +101,8 @@ Target resolveTarget(const fs::path& given) {
 // Temporary files of earlier saves of `path` that were killed before their
 // rename. A save holds an exclusive flock on its temporary file until it is
 // done, so a file whose lock can be taken belongs to no running save.
-void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::string> prefixes) {
+template <class IsOurs>
+void removeStaleTemporaries(const fs::path& folder, IsOurs isOurs) {
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     DIR* d = ::fdopendir(dir);
@@ -111,11 +112,7 @@ void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::s
     }
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        bool ours = false;
-        for (const std::string& prefix : prefixes)
-            ours = ours || (name.size() == prefix.size() + kTemporaryRandom &&
-                            name.compare(0, prefix.size(), prefix) == 0);
-        if (!ours) continue;
+        if (!isOurs(name)) continue;
         int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
@@ -127,7 +124,31 @@ void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::s
     ::closedir(d);
 }
 
+void removeStaleTemporaries(const fs::path& folder, std::initializer_list<std::string> prefixes) {
+    removeStaleTemporaries(folder, [&](const std::string& name) {
+        for (const std::string& prefix : prefixes)
+            if (name.size() == prefix.size() + kTemporaryRandom &&
+                name.compare(0, prefix.size(), prefix) == 0)
+                return true;
+        return false;
+    });
+}
+
 }  // namespace
+
+void removeStaleTemporaryFiles(const fs::path& folder) {
+    const std::string mark = kTemporaryMark;
+    removeStaleTemporaries(folder, [&](const std::string& name) {
+        // "." + a target's name + "~kvx" + six characters.
+        const std::size_t at = name.size() - std::min(name.size(), kTemporaryRandom + mark.size());
+        return name.size() > 1 + mark.size() + kTemporaryRandom && name[0] == '.' &&
+               name.compare(at, mark.size(), mark) == 0;
+    });
+}
+
+std::string linkRefusal(const fs::path& path, const std::string& refusing) {
+    return resolveTarget(path, refusing).error;
+}
 
 std::string temporaryPrefixFor(const fs::path& target) {
     return "." + target.filename().string() + kTemporaryMark;

@@ -45,6 +45,17 @@ FileResult writeFilesTogether(const std::filesystem::path& journal, const std::v
 FileResult recoverFilesTogether(const std::filesystem::path& journal,
                                 const std::vector<std::filesystem::path>& expected);
 
+// Removes the temporary files that killed saves of any file left in `folder`
+// (a save cleans up only after its own target; a killed save of a file that
+// is never saved again, such as a new profile, leaves its file for this).
+// Files a running save still holds, and files of other users, stay.
+void removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
+// Empty when `path` is no symbolic link or leads only through links owned by
+// the user running the program (the rule saves follow); otherwise why it is
+// not followed, one line that starts with `refusing` and the path.
+std::string linkRefusal(const std::filesystem::path& path, const std::string& refusing);
+
 // The name prefix of the temporary files a save of `target` creates beside it,
 // and how many bytes a temporary file's name has beyond the target's.
 std::string temporaryPrefixFor(const std::filesystem::path& target);

@@ -3,15 +3,23 @@
 // build a shell command string: the file is handed over as one argument.
 
 #include <filesystem>
+#include <string>
 
 namespace korvex {
+
+struct ShellResult {
+    bool ok = false;
+    std::string message;  // why not, one line for the user; empty when it went
+    explicit operator bool() const { return ok; }
+};
 
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Open `file` (a program is started, a document opened with its default
-    // application) with `folder` as the working folder; never waits for it.
-    virtual bool open(const std::filesystem::path& folder, const std::filesystem::path& file) = 0;
+    // Start or open `file` in `folder` without waiting for it: a desktop entry
+    // is started from its Exec line, a program as itself, and anything else is
+    // opened with the desktop's application for its type (see Launch.h).
+    virtual ShellResult open(const std::filesystem::path& folder, const std::filesystem::path& file) = 0;
 };
 
 }  // namespace korvex

@@ -48,9 +48,14 @@ void ProfileManagerModel::reload(const std::string& select) {
 }
 
 std::string ProfileManagerModel::note() const {
-    if (!m_note.empty()) return m_note;
+    // Empty profiles look like any other in the list; the note says which they are.
+    std::string empty;
+    for (const ProfileEntry& p : m_profiles)
+        if (p.empty) empty += (empty.empty() ? "" : ", ") + p.name;
+    if (!empty.empty()) empty = "Empty, nothing to load: " + empty + ". Save fills a profile.\n";
+    if (!m_note.empty()) return empty + m_note;
     if (m_profiles.empty()) return "No profiles yet. Click New to keep the current settings as a profile.";
-    return "Double-click a name to rename it.\nRight-click the list for more.";
+    return empty + "Double-click a name to rename it.\nRight-click the list for more.";
 }
 
 std::string ProfileManagerModel::selectedName() const {
@@ -120,8 +125,8 @@ ProfileViewAction ProfileManagerModel::copyProfile() {
 
 ProfileViewAction ProfileManagerModel::saveProfile() {
     if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to Save\n");
-    // The chooser offers a copy of the profile elsewhere; the profile itself
-    // takes the working state whatever the answer.
+    // The chooser says where a copy goes; the profile takes the working state
+    // only once it is confirmed, so a cancelled chooser changes nothing.
     m_pending = Pending::ExportOnSave;
     m_pendingName = selectedName();
     return chooser(Kind::ChooseSaveFile, "Save", m_exportFolder, m_pendingName + kProfileExtension);
@@ -146,6 +151,17 @@ ProfileViewAction ProfileManagerModel::deleteProfile() {
 }
 
 ProfileViewAction ProfileManagerModel::answerOkCancel(bool ok) {
+    if (m_pending == Pending::ConfirmLoad || m_pending == Pending::ConfirmImport) {
+        const bool import = m_pending == Pending::ConfirmImport;
+        m_pending = Pending::None;
+        const std::string name = m_pendingName;
+        ProfileViewAction a;
+        if (ok)
+            a = report(import ? m_ops.importProfile(m_pendingFile, name) : m_ops.loadProfile(name),
+                       kProfileCaption);
+        reload(name);
+        return a;
+    }
     if (m_pending != Pending::ConfirmDelete) return {};
     m_pending = Pending::None;
     ProfileViewAction a;
@@ -159,24 +175,44 @@ ProfileViewAction ProfileManagerModel::answerFile(const std::optional<std::strin
     const Pending pending = m_pending;
     m_pending = Pending::None;
     const std::string name = m_pendingName;
+    if (!file) return {};  // cancelled: nothing changes
     if (pending == Pending::ExportOnSave) {
-        std::optional<std::filesystem::path> exportTo;
-        if (file) exportTo = std::filesystem::path(*file);
-        ProfileViewAction a = report(m_ops.saveProfile(name, exportTo), kProfileCaption);
+        ProfileViewAction a = report(m_ops.saveProfile(name, std::filesystem::path(*file)), kProfileCaption);
         reload(name);
         return a;
     }
-    if (pending == Pending::FileToLoad) {
-        if (!file) return {};  // cancelled: nothing changes
-        const std::filesystem::path chosen(*file);
-        std::error_code ec;
-        const bool own = std::filesystem::equivalent(chosen, m_ops.profileFile(name), ec);
-        ProfileViewAction a =
-            report(own ? m_ops.loadProfile(name) : m_ops.importProfile(chosen, name), kProfileCaption);
-        reload(name);
-        return a;
-    }
+    if (pending == Pending::FileToLoad) return chosenToLoad(name, std::filesystem::path(*file));
     return {};
+}
+
+ProfileViewAction ProfileManagerModel::chosenToLoad(const std::string& name,
+                                                    const std::filesystem::path& chosen) {
+    std::error_code ec;
+    const bool own = std::filesystem::equivalent(chosen, m_ops.profileFile(name), ec);
+    const ProfilePreview preview = m_ops.previewLoad(name, own ? std::nullopt : std::optional(chosen));
+    if (!preview.ok()) {
+        reload(name);
+        return message(Kind::Warn, kProfileCaption, preview.error);
+    }
+    std::string actions;
+    if (!preview.actions.empty()) {
+        actions = "Its keys start programs or open files:";
+        for (const std::string& line : preview.actions) actions += "\n  " + line;
+    }
+    // Replacing a profile with another file asks first; loading the profile
+    // itself asks only when it would start something.
+    if (own && actions.empty()) {
+        ProfileViewAction a = report(m_ops.loadProfile(name), kProfileCaption);
+        reload(name);
+        return a;
+    }
+    m_pendingName = name;
+    m_pendingFile = chosen;
+    m_pending = own ? Pending::ConfirmLoad : Pending::ConfirmImport;
+    const std::string question =
+        own ? "Load profile " + name + "?" : "Replace profile " + name + " with " + chosen.string() + "?";
+    return message(Kind::AskOkCancel, kProfileCaption,
+                   actions.empty() ? question : question + "\n\n" + actions);
 }
 
 bool ProfileManagerModel::beginRename(std::size_t row) {

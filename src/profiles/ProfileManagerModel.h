@@ -49,6 +49,10 @@ public:
     // Profile `name` <- the working state; then, if given, the same bytes to `exportTo`.
     virtual ProfileResult saveProfile(const std::string& name,
                                       const std::optional<std::filesystem::path>& exportTo) = 0;
+    // What loading profile `name` (or, when given, importing `file` into it)
+    // would bring, without changing anything.
+    virtual ProfilePreview previewLoad(const std::string& name,
+                                       const std::optional<std::filesystem::path>& file) = 0;
     // The working state <- profile `name`.
     virtual ProfileResult loadProfile(const std::string& name) = 0;
     // The working state <- `file`, and profile `name` <- the new state.
@@ -142,7 +146,7 @@ public:
     void cancelRename() { m_renaming.reset(); }
 
 private:
-    enum class Pending { None, ConfirmDelete, ExportOnSave, FileToLoad };
+    enum class Pending { None, ConfirmDelete, ExportOnSave, FileToLoad, ConfirmLoad, ConfirmImport };
 
     void reload(const std::string& select = {});
     std::string selectedName() const;
@@ -153,6 +157,7 @@ private:
     ProfileViewAction saveProfile();
     ProfileViewAction loadProfile();
     ProfileViewAction deleteProfile();
+    ProfileViewAction chosenToLoad(const std::string& name, const std::filesystem::path& file);
 
     ProfileOperations& m_ops;
     std::string m_exportFolder;
@@ -161,7 +166,8 @@ private:
     std::optional<std::size_t> m_selection;
     std::optional<std::size_t> m_renaming;
     Pending m_pending = Pending::None;
-    std::string m_pendingName;  // the profile the pending question is about
+    std::string m_pendingName;            // the profile the pending question is about
+    std::filesystem::path m_pendingFile;  // the file a pending import would bring
 };
 
 }  // namespace korvex

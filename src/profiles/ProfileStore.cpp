@@ -10,7 +10,9 @@
 #include <cstring>
 #include <memory>
 
+#include "keys/HostAction.h"
 #include "keys/NameOrder.h"
+#include "keys/NameText.h"
 #include "keys/StateFile.h"
 #include "platform/AtomicFile.h"
 
@@ -48,7 +50,13 @@ struct ProfileBytes {
     std::string error;  // empty: the bytes are usable
 };
 
-ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs) {
+bool allZero(const std::vector<Byte>& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](Byte b) { return b == 0; });
+}
+
+// `toLoad`: the bytes are to become the working state, so a file of zeros,
+// which would switch every key and light off, is refused.
+ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs, bool toLoad) {
     ProfileBytes p;
     ReadFileResult file = readFileBounded(path, kStateFileSize + 1);
     if (!file.ok) {
@@ -69,8 +77,20 @@ ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs) 
                   " bytes (" + std::to_string(kImageSize) + " in an old one without key assignments).";
         return p;
     }
+    if (toLoad && allZero(file.bytes)) {
+        p.error = shownAs +
+                  " is empty: it holds only zeros, no settings (older versions made new profiles so). "
+                  "Nothing was loaded.";
+        return p;
+    }
     p.bytes = std::move(file.bytes);
     return p;
+}
+
+bool isEmptyProfile(const fs::path& path) {
+    ReadFileResult file = readFileBounded(path, kStateFileSize + 1);
+    return file.ok && (file.bytes.size() == kStateFileSize || file.bytes.size() == kImageSize) &&
+           allZero(file.bytes);
 }
 
 // The state <- the bytes: an image-only file leaves the table as it is.
@@ -123,18 +143,15 @@ std::string ProfileResult::line() const {
     while (!m.empty() && m.back() == '\n') m.pop_back();
     if (!detail.empty()) m += (m.empty() ? "" : ": ") + detail;
     // File names can hold anything but '/' and NUL; a line stays a line.
-    for (char& c : m)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return m;
+    return oneLine(std::move(m));
 }
 
 std::string checkProfileName(const std::string& name) {
     if (name.empty()) return "A profile needs a name.";
     if (name == "." || name == "..") return quoted(name) + " cannot be a profile name.";
     if (name.find('/') != std::string::npos) return "A profile name cannot contain \"/\".";
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "A profile name cannot contain control characters.";
+    if (hasControlCharacter(std::string_view(name)))
+        return "A profile name cannot contain control characters.";
     if (name.size() > kMaxProfileNameBytes)
         return "That name is too long: a profile name has at most " + std::to_string(kMaxProfileNameBytes) +
                " bytes, this one has " + std::to_string(name.size()) + ".";
@@ -145,11 +162,21 @@ ProfileStore::ProfileStore(fs::path folder) : m_folder(std::move(folder)) {
     Refresh();
 }
 
+std::string ProfileStore::folderRefusal() const {
+    return linkRefusal(m_folder, "not using the profile folder");
+}
+
 ProfileResult ProfileStore::Refresh() {
     m_profiles.clear();
     m_entries.clear();
     m_unlisted = 0;
     m_listNote.clear();
+    // A link someone else planted in the folder's place would have profiles
+    // read from and written to a folder of theirs.
+    if (std::string why = folderRefusal(); !why.empty()) {
+        m_listNote = why;
+        return {false, why, {}, {}};
+    }
     std::error_code ec;
     fs::directory_iterator it(m_folder, ec);
     std::vector<ProfileEntry> found;
@@ -174,6 +201,7 @@ ProfileResult ProfileStore::Refresh() {
         m_listNote = "The profile folder holds " + std::to_string(m_unlisted) + " more profile file" +
                      (m_unlisted == 1 ? "" : "s") + "; only the first six by name are listed.";
     }
+    for (ProfileEntry& p : found) p.empty = isEmptyProfile(m_folder / p.fileName);
     m_profiles = std::move(found);
     return {true, m_listNote, {}, {}};
 }
@@ -239,31 +267,41 @@ ProfileResult ProfileStore::done(ProfileResult r) {
     return r;
 }
 
+ProfileResult ProfileStore::wrote(ProfileResult r) {
+    // A killed save of a profile that is never saved again (a new one, a
+    // copy) would leave its temporary file for good; the next save clears it.
+    if (r.ok && folderRefusal().empty()) removeStaleTemporaryFiles(m_folder);
+    return done(std::move(r));
+}
+
 ProfileResult ProfileStore::CreateProfile(const SettingsImage& image, const KeyAssignmentTable& table,
                                           const std::string& name) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     const std::string newName = name.empty() ? NewProfileName() : name;
     if (std::string why = checkNewName(newName); !why.empty()) return refused(why, newName);
     if (std::string why = ensureFolder(); !why.empty()) return refused(why, newName);
     FileResult w = writeStateFile(m_folder / (newName + kProfileExtension), image, table);
     if (!w) return done({false, "The profile " + quoted(newName) + " could not be made", w.error, newName});
-    return done({true, {}, {}, newName});
+    return wrote({true, {}, {}, newName});
 }
 
 ProfileResult ProfileStore::CopyProfile(std::size_t index) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry source = m_profiles[index];
     if (m_profiles.size() >= kMaxProfiles) return refused(profile_messages::kSixProfiles, source.name);
-    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(source.name));
+    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(source.name), false);
     if (!bytes.error.empty()) return done(refused(bytes.error, source.name));
     const std::string newName = CopyProfileName(source.name);
     if (std::string why = checkNewName(newName); !why.empty()) return refused(why, newName);
     FileResult w = writeBytes(m_folder / (newName + kProfileExtension), bytes.bytes);
     if (!w)
         return done({false, "The copy of " + quoted(source.name) + " could not be made", w.error, newName});
-    return done({true, {}, {}, newName});
+    return wrote({true, {}, {}, newName});
 }
 
 ProfileResult ProfileStore::RenameProfile(std::size_t index, const std::string& typed) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry old = m_profiles[index];
     // "Race.bin" names the profile Race, as the file it becomes.
@@ -291,6 +329,7 @@ ProfileResult ProfileStore::RenameProfile(std::size_t index, const std::string& 
 }
 
 ProfileResult ProfileStore::DeleteProfile(std::size_t index) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry entry = m_profiles[index];
     if (m_profiles.size() == 1) return refused(profile_messages::kKeepOne, entry.name);
@@ -304,6 +343,7 @@ ProfileResult ProfileStore::DeleteProfile(std::size_t index) {
 ProfileResult ProfileStore::SaveProfile(std::size_t index, const SettingsImage& image,
                                         const KeyAssignmentTable& table,
                                         const std::optional<fs::path>& exportPath) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry entry = m_profiles[index];
     if (FileResult w = writeStateFile(pathOf(index), image, table); !w)
@@ -313,11 +353,12 @@ ProfileResult ProfileStore::SaveProfile(std::size_t index, const SettingsImage& 
             return done({false, "The profile " + quoted(entry.name) + " was saved, but not exported", w.error,
                          entry.name});
     }
-    return done({true, {}, {}, entry.name});
+    return wrote({true, {}, {}, entry.name});
 }
 
 ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image, KeyAssignmentTable& table,
                                         const std::optional<fs::path>& importPath) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry entry = m_profiles[index];
     std::error_code ec;
@@ -325,7 +366,7 @@ ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image,
     // written back.
     if (importPath && !fs::equivalent(*importPath, pathOf(index), ec))
         return ImportProfile(*importPath, entry.name, image, table);
-    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name));
+    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name), true);
     if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
     takeBytes(bytes.bytes, image, table);
     return done({true, {}, {}, entry.name});
@@ -333,7 +374,8 @@ ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image,
 
 ProfileResult ProfileStore::ImportProfile(const fs::path& file, const std::string& name, SettingsImage& image,
                                           KeyAssignmentTable& table) {
-    ProfileBytes bytes = readProfileBytes(file, quoted(file.string()));
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
+    ProfileBytes bytes = readProfileBytes(file, quoted(file.string()), true);
     if (!bytes.error.empty()) return refused(bytes.error, name);
     std::optional<std::size_t> index = find(name);
     if (!index) {
@@ -350,17 +392,34 @@ ProfileResult ProfileStore::ImportProfile(const fs::path& file, const std::strin
             {false, "The profile " + quoted(name) + " was not saved; nothing was imported", w.error, name});
     image = *newImage;
     table = *newTable;
-    return done({true, {}, {}, name});
+    return wrote({true, {}, {}, name});
 }
 
 ProfileResult ProfileStore::ExportProfile(std::size_t index, const fs::path& file) {
+    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry entry = m_profiles[index];
-    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name));
+    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name), false);
     if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
     if (FileResult w = writeBytes(file, bytes.bytes); !w)
         return done({false, "The profile " + quoted(entry.name) + " was not exported", w.error, entry.name});
     return done({true, {}, {}, entry.name});
+}
+
+ProfilePreview ProfileStore::Inspect(const fs::path& file, const std::string& shownAs) {
+    ProfilePreview preview;
+    ProfileBytes bytes = readProfileBytes(file, shownAs, true);
+    if (!bytes.error.empty()) {
+        preview.error = std::move(bytes.error);
+        return preview;
+    }
+    // An image-only file keeps the working key table: it brings no key actions.
+    if (bytes.bytes.size() == kImageSize) return preview;
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyAssignmentTable>();
+    takeBytes(bytes.bytes, *image, *table);
+    preview.actions = hostActionLines(*table);
+    return preview;
 }
 
 }  // namespace korvex

@@ -50,6 +50,20 @@ inline constexpr const char* kRenameFailed = "Fail";
 struct ProfileEntry {
     std::string name;      // as shown: the file name without its extension
     std::string fileName;  // as it is in the folder, e.g. "Game.bin" or "X.BIN"
+    // The file holds only zeros (older versions made new profiles so): there
+    // is nothing in it to load.
+    bool empty = false;
+
+    bool operator==(const ProfileEntry&) const = default;
+};
+
+// What a profile or import file would bring before it is taken: whether it
+// can be loaded at all, and the programs, files and folders its keys open.
+struct ProfilePreview {
+    std::string error;                 // why it cannot be loaded; empty when it can
+    std::vector<std::string> actions;  // one line per key that starts or opens something
+
+    bool ok() const { return error.empty(); }
 };
 
 // The outcome of an operation. `message` is one line for the user (empty
@@ -79,13 +93,17 @@ public:
 
     // Rebuilds the list: the .bin files of the folder (extension in any case),
     // ordered by name ignoring case, the first six of them. A missing folder
-    // is an empty list. The result's message says when more files exist.
+    // is an empty list. The result's message says when more files exist. A
+    // folder that is a link owned by another user is not used at all: the
+    // list is empty, the message says why, and every operation is refused.
     ProfileResult Refresh();
     const std::vector<ProfileEntry>& profiles() const { return m_profiles; }
     // .bin files beyond the six listed.
     std::size_t unlistedCount() const { return m_unlisted; }
     // The message Refresh gave: empty, or that more files exist.
     const std::string& listNote() const { return m_listNote; }
+    // Why the folder is not used (a link another user owns), or empty.
+    std::string folderRefusal() const;
     // List index of the profile named exactly `name`.
     std::optional<std::size_t> find(const std::string& name) const;
     std::filesystem::path pathOf(std::size_t index) const;
@@ -119,12 +137,17 @@ public:
                                 SettingsImage& image, KeyAssignmentTable& table);
     // `file` <- profile `index`, as it is.
     ProfileResult ExportProfile(std::size_t index, const std::filesystem::path& file);
+    // What loading `file` would do, without doing it. `shownAs` names the
+    // file in the messages, e.g. "The profile \"Game\"" for a listed one.
+    static ProfilePreview Inspect(const std::filesystem::path& file, const std::string& shownAs);
 
 private:
     bool nameTaken(const std::string& name, const std::string& exceptFile = {}) const;
     std::string checkNewName(const std::string& name) const;
     std::string ensureFolder();
     ProfileResult done(ProfileResult r);
+    // done, after a write into the folder: also clears what killed saves left.
+    ProfileResult wrote(ProfileResult r);
 
     std::filesystem::path m_folder;
     std::vector<ProfileEntry> m_profiles;

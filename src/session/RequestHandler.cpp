@@ -403,11 +403,17 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
 
     if (verb == "list") {
         const ProfileStore& store = session.profiles();
+        if (std::string why = store.folderRefusal(); !why.empty()) return c.fail(err::Refused, why);
         json::Array names;
-        for (const ProfileEntry& p : store.profiles()) names.emplace_back(p.name);
+        json::Array empty;
+        for (const ProfileEntry& p : store.profiles()) {
+            names.emplace_back(p.name);
+            if (p.empty) empty.emplace_back(p.name);
+        }
         return c.reply({{"profiles", std::move(names)},
                         {"note", store.listNote()},
-                        {"active", session.activeProfile().name()}});
+                        {"active", session.activeProfile().name()},
+                        {"empty", std::move(empty)}});
     }
     if (verb == "save") {
         const auto name = c.text("name", true);
@@ -437,9 +443,11 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", false);
         if (c.answered) return;
         const std::string profileName = name ? *name : fs::path(*file).stem().string();
+        // What the file's keys will start is said with the import, not found out later.
+        const ProfilePreview preview = session.previewProfile(profileName, fs::path(*file));
         if (ProfileResult r = session.importProfile(*file, profileName, ProfileChangeReason::Cli); !r)
             return fail(r);
-        return c.reply({{"name", profileName}});
+        return c.reply({{"name", profileName}, {"actions", strings(preview.actions)}});
     }
     if (verb == "export") {
         const auto name = c.text("name", true);
@@ -512,7 +520,7 @@ std::optional<std::size_t> findMacro(const MacroLibrary& library, const std::str
 std::string checkMacroName(const MacroLibrary& library, const std::string& name,
                            std::optional<std::size_t> self = std::nullopt) {
     const std::u16string text = fromUtf8(name);
-    if (text.find_first_not_of(u" \t") == std::u16string::npos) return "a macro needs a name";
+    if (const std::u16string_view why = macroNameRefusal(text); !why.empty()) return toUtf8(why);
     if (text.size() > kMacroNameMaxLength)
         return "a macro name has at most " + std::to_string(kMacroNameMaxLength) + " characters, not " +
                std::to_string(text.size());

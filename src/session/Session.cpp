@@ -778,7 +778,7 @@ std::optional<std::size_t> Session::findProfile(const std::string& name, Profile
     m_profileStore.Refresh();
     if (auto i = m_profileStore.find(name)) return i;
     std::string line = "There is no profile named \"" + name + "\".";
-    if (m_profileStore.unlistedCount() > 0) line += " " + m_profileStore.listNote();
+    if (!m_profileStore.listNote().empty()) line += " " + m_profileStore.listNote();
     missing = ProfileResult{false, line, {}, name};
     return std::nullopt;
 }
@@ -862,6 +862,15 @@ ProfileResult Session::importProfile(const std::filesystem::path& file, const st
     activeProfileChanged(reason);
     notify(change::Profiles);
     return r;
+}
+
+ProfilePreview Session::previewProfile(const std::string& name,
+                                       const std::optional<std::filesystem::path>& file) {
+    if (file) return ProfileStore::Inspect(*file, "\"" + file->string() + "\"");
+    ProfileResult missing;
+    auto i = findProfile(name, missing);
+    if (!i) return {missing.line(), {}};
+    return ProfileStore::Inspect(m_profileStore.pathOf(*i), "The profile \"" + name + "\"");
 }
 
 ProfileResult Session::exportProfile(const std::string& name, const std::filesystem::path& file) {

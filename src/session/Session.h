@@ -290,6 +290,10 @@ public:
     // The working state <- `file`, and profile `name` <- it (made when new).
     ProfileResult importProfile(const std::filesystem::path& file, const std::string& name,
                                 ProfileChangeReason reason = ProfileChangeReason::User);
+    // What loadProfile(name), or importProfile(file, name) when `file` is
+    // given, would bring: whether it can be loaded and what its keys start.
+    ProfilePreview previewProfile(const std::string& name,
+                                  const std::optional<std::filesystem::path>& file = std::nullopt);
     ProfileResult exportProfile(const std::string& name, const std::filesystem::path& file);
     // Profile `name` (made when new) <- the working state; `exportPath` too when given.
     ProfileResult saveProfile(const std::string& name,

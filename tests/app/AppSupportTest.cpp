@@ -5,9 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "session/AppPaths.h"
+#include "app/DisplayProbe.h"
 #include "app/Options.h"
 #include "app/VersionFile.h"
+#include "session/AppPaths.h"
 
 using namespace korvex;
 
@@ -89,4 +90,92 @@ TEST(AppPathsTest, DataFolderChoice) {
     EXPECT_EQ(resolveAppPaths(tmp / "usr" / "bin", "", PathEnvironment{"", "", "/home/u"}).data,
               std::filesystem::path("/home/u/.local/share/korvex"));
     std::filesystem::remove_all(tmp);
+}
+
+// Which display the window starts on, decided before Qt can abort: the probes
+// stand for an X server at ":0" and a compositor at "/run/user/1000/wayland-0".
+TEST(DisplayChoiceTest, OnlyADisplayThatAnswersIsUsed) {
+    std::vector<std::string> asked;
+    const DisplayProbes probes{
+        [&](const std::string& d) {
+            asked.push_back("x11 " + d);
+            return d == ":0" ? std::string() : std::string("no X server answers there");
+        },
+        [&](const std::string& p) {
+            asked.push_back("wayland " + p);
+            return p == "/run/user/1000/wayland-0" ? std::string() : "no compositor answers at " + p;
+        }};
+    struct Case {
+        const char* name;
+        DisplayEnvironment env;
+        bool none;
+        std::string problem;
+        std::string platform;
+    };
+    const std::string run = "/run/user/1000";
+    const Case cases[] = {
+        {"nothing named", {"", "", "", run, true}, true, "", ""},
+        {"a live X server", {"", ":0", "", run, false}, false, "", ""},
+        {"a stale DISPLAY",
+         {"", "localhost:10.0", "", run, false},
+         false,
+         "no display can be reached: DISPLAY=localhost:10.0: no X server answers there",
+         ""},
+        {"a live compositor", {"", "", "wayland-0", run, true}, false, "", "wayland"},
+        {"a compositor that is gone",
+         {"", "", "wayland-1", run, true},
+         false,
+         "no display can be reached: WAYLAND_DISPLAY=wayland-1: no compositor answers at "
+         "/run/user/1000/wayland-1",
+         ""},
+        {"Wayland without Qt's Wayland platform",
+         {"", "", "wayland-0", run, false},
+         false,
+         "no display can be reached: WAYLAND_DISPLAY=wayland-0: Qt's Wayland platform is not installed",
+         ""},
+        {"Wayland without a runtime folder",
+         {"", "", "wayland-0", "", true},
+         false,
+         "no display can be reached: WAYLAND_DISPLAY=wayland-0: XDG_RUNTIME_DIR is unset",
+         ""},
+        {"an absolute Wayland socket", {"", "", "/run/user/1000/wayland-0", "", true}, false, "", "wayland"},
+        {"both gone",
+         {"", ":5", "wayland-1", run, true},
+         false,
+         "no display can be reached: WAYLAND_DISPLAY=wayland-1: no compositor answers at "
+         "/run/user/1000/wayland-1; "
+         "DISPLAY=:5: no X server answers there",
+         ""},
+        {"Wayland gone, X there: X is named", {"", ":0", "wayland-1", run, true}, false, "", "xcb"},
+        {"X gone, Wayland there: Wayland is named", {"", ":5", "wayland-0", run, true}, false, "", "wayland"},
+        {"both there: Qt chooses", {"", ":0", "wayland-0", run, true}, false, "", ""},
+        {"the user's xcb, unreachable",
+         {"xcb", ":5", "", run, false},
+         false,
+         "no display can be reached: DISPLAY=:5: no X server answers there",
+         ""},
+        {"the user's xcb without DISPLAY",
+         {"xcb", "", "", run, false},
+         false,
+         "no display can be reached: DISPLAY is unset",
+         ""},
+        {"the user's list with one that answers",
+         {"wayland;xcb", ":0", "wayland-1", run, true},
+         false,
+         "",
+         ""},
+        {"offscreen needs no display", {"offscreen", ":5", "", run, false}, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        const DisplayChoice d = chooseDisplay(c.env, probes);
+        EXPECT_EQ(d.none, c.none);
+        EXPECT_EQ(d.problem, c.problem);
+        EXPECT_EQ(d.platform, c.platform);
+    }
+    // Offscreen asks no display server at all.
+    asked.clear();
+    chooseDisplay({"offscreen", ":5", "wayland-1", run, true}, probes);
+    EXPECT_TRUE(asked.empty());
 }

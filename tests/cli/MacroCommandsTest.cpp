@@ -175,6 +175,10 @@ TEST_F(KorvexctlMacro, RefusedCommandsSayWhyOnOneLineAndWriteNothing) {
         {{"rename", "Beta"}, "takes OLD and NEW"},
         {{"rename", "Beta", "Gamma"}, "already a macro named 'Gamma'"},
         {{"rename", "Beta", ""}, "needs a name"},
+        {{"new", "two\nlines"}, "A macro name cannot contain control characters."},
+        {{"new", "esc\x1b[2J"}, "A macro name cannot contain control characters."},
+        {{"new", "next\xC2\x85line"}, "A macro name cannot contain control characters."},
+        {{"rename", "Beta", "tab\there"}, "A macro name cannot contain control characters."},
         {{"rename", "Nope", "X"}, "no macro named"},
         {{"set", "Beta"}, "takes NAME and EVENTS"},
         {{"set", "Nope", "A dn"}, "no macro named"},
@@ -212,6 +216,17 @@ TEST_F(KorvexctlMacro, RefusedCommandsSayWhyOnOneLineAndWriteNothing) {
         EXPECT_EQ(readAll(data() / "MacroDefine.bin"), library);
         EXPECT_EQ(readAll(data() / "keymap.bin"), state);
     }
+}
+
+// A library from an older version, whose names no rule checked, still lists
+// one row per macro.
+TEST_F(KorvexctlMacro, ListKeepsEachMacroOnItsRowWhateverItsName) {
+    ok({"new", "Beta"});
+    auto lib = std::make_unique<MacroLibrary>(macros());
+    lib->record(0).setName(u"two\n0\tforged\x1b[2J");
+    const std::vector<Byte> bytes = lib->toBytes();
+    test::writeAll(data() / "MacroDefine.bin", Bytes(bytes.begin(), bytes.end()));
+    EXPECT_EQ(ok({"list"}), "0\ttwo?0?forged?[2J\t0 events, 0 bytes, 1 loop, record delay off\n");
 }
 
 TEST_F(KorvexctlMacro, AThirtyThirdMacroIsRefused) {

@@ -10,6 +10,7 @@
 #include "keys/WorkingState.h"
 #include "profiles/ProfileStore.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -120,6 +121,8 @@ TEST_F(ProfileCommands, RefusedCommandsExitOneAndWriteNothing) {
         {{"new", "../outside"}, "\"/\""},
         {{"new", ""}, "needs a name"},
         {{"save", "x\ty"}, "control characters"},
+        {{"new", "next\xC2\x85line"}, "control characters"},
+        {{"rename", "Game", "esc\x1b[2J"}, "control characters"},
         {{"import", (dir / "one.bin").string()}, "holds 1 byte,"},
         {{"import", (dir / "big.bin").string(), "Big"}, "holds 307200 bytes,"},
         {{"import", (dir / "missing.bin").string()}, "does not exist"},
@@ -215,6 +218,65 @@ TEST_F(ProfileCommands, AnImageOnlyProfileKeepsTheKeyTable) {
     EXPECT_EQ(loaded->workingImage.effectBrightness(), 9);
     EXPECT_EQ(loaded->workingTable, st->workingTable);
     EXPECT_EQ(fs::file_size(profileFile("Old")), kImageSize);  // loading leaves the profile alone
+}
+
+TEST_F(ProfileCommands, ImportSaysWhatTheFilesKeysStartAndEmptyProfilesAreNamed) {
+    // A profile shared by someone else, whose Space key starts a program.
+    auto shared = load(keymap());
+    shared->workingTable[98].kind = AssignmentKind::Startup;
+    ASSERT_TRUE(shared->workingTable[98].setPathText(u"/usr/bin/miner --pool x"));
+    ASSERT_TRUE(writeStateFile(dir / "shared.bin", shared->workingImage, shared->workingTable));
+    Run imported = profile({"import", (dir / "shared.bin").string(), "Shared"});
+    ASSERT_EQ(imported.status, kExitOk) << imported.err;
+    EXPECT_EQ(imported.out, "Imported " + (dir / "shared.bin").string() +
+                                " as profile Shared; it is now the working state\n"
+                                "Its keys start programs or open files:\n"
+                                "  Space: starts /usr/bin/miner --pool x\n");
+    // One that starts nothing says nothing more.
+    ASSERT_TRUE(writeStateFile(dir / "plain.bin", shared->workingImage, KeyAssignmentTable{}));
+    imported = profile({"import", (dir / "plain.bin").string(), "Plain"});
+    ASSERT_EQ(imported.status, kExitOk) << imported.err;
+    EXPECT_EQ(imported.out, "Imported " + (dir / "plain.bin").string() +
+                                " as profile Plain; it is now the working state\n");
+
+    // A profile of zeros, as older versions made them: listed as empty, never loaded.
+    test::writeAll(profileFile("Blank"), Bytes(kImageSize, 0));
+    test::writeAll(dir / "zeros.bin", Bytes(kStateFileSize, 0));
+    Run list = profile({"list"});
+    EXPECT_EQ(list.status, kExitOk);
+    EXPECT_EQ(list.out, "Blank\nPlain\nShared\n");
+    EXPECT_EQ(list.err,
+              "korvexctl: profile Blank is empty (it holds only zeros); load refuses it, save fills it\n");
+    const auto before = snapshot();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"load", "Blank"}, {"import", (dir / "zeros.bin").string(), "Z"}}) {
+        Run r = profile(args);
+        EXPECT_EQ(r.status, kExitUsage) << args[0];
+        EXPECT_NE(r.err.find("is empty: it holds only zeros, no settings"), std::string::npos) << r.err;
+        EXPECT_EQ(snapshot(), before) << args[0];
+    }
+}
+
+TEST_F(ProfileCommands, AProfileFolderLinkedByAnotherUserIsRefused) {
+    const fs::path theirs = dir / "theirs";
+    fs::create_directories(theirs);
+    test::writeAll(theirs / "Game.bin", test::readAll(keymap()));
+    const std::string why = test::makeForeignLink(data() / "Configure", theirs);
+    if (!why.empty()) GTEST_SKIP() << why;
+    const auto before = snapshot();
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"list"},
+                                               {"save", "Mine"},
+                                               {"new"},
+                                               {"load", "Game"},
+                                               {"import", (theirs / "Game.bin").string(), "X"}}) {
+        Run r = profile(args);
+        EXPECT_EQ(r.status, kExitUsage) << args[0];
+        EXPECT_NE(r.err.find("is a symbolic link owned by another user"), std::string::npos)
+            << args[0] << r.err;
+        EXPECT_TRUE(r.out.empty()) << args[0] << r.out;
+        EXPECT_EQ(snapshot(), before) << args[0];
+    }
 }
 
 }  // namespace

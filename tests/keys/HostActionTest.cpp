@@ -11,9 +11,9 @@ namespace {
 
 struct RecordingShell : Shell {
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> calls;
-    bool open(const std::filesystem::path& folder, const std::filesystem::path& file) override {
+    ShellResult open(const std::filesystem::path& folder, const std::filesystem::path& file) override {
         calls.emplace_back(folder, file);
-        return true;
+        return {true, {}};
     }
 };
 
@@ -111,6 +111,27 @@ TEST(SplitActionPath, AtTheLastSlash) {
         EXPECT_EQ(a.folder.native(), c.folder);
         EXPECT_EQ(a.file.native(), c.file);
     }
+}
+
+// What a profile from elsewhere would make its keys do, as the profile
+// manager and korvexctl show it before the profile is taken.
+TEST_F(HostActionTest, ActionLinesNameEveryKeyThatStartsOrOpensSomething) {
+    setAction(*table, 98, 1, AssignmentKind::Startup, u"/usr/bin/game --fast");
+    setAction(*table, 0, 2, AssignmentKind::PlaySound, u"/snd/a.wav");
+    setAction(*table, 41, 3, AssignmentKind::OpenFolder, u"/srv");
+    setAction(*table, 63, 4, AssignmentKind::OpenFile, u"/a\nW: starts /forged");
+    setAction(*table, 200, 5, AssignmentKind::Startup, u"/opt/hidden");
+    setAction(*table, 7, 6, AssignmentKind::Startup, u"");              // names nothing
+    setAction(*table, 8, 7, AssignmentKind::Basic, u"/usr/bin/gedit");  // a path, but no action kind
+    const std::vector<std::string> expected = {
+        "Esc: plays /snd/a.wav",
+        "Tab: opens the folder /srv",
+        "A: opens the file /a?W: starts /forged",
+        "Space: starts /usr/bin/game --fast",
+        "key record 200: starts /opt/hidden",
+    };
+    EXPECT_EQ(hostActionLines(*table), expected);
+    EXPECT_TRUE(hostActionLines(KeyAssignmentTable{}).empty());
 }
 
 }  // namespace

@@ -237,6 +237,84 @@ TEST(KeyEditor, SwitchingFieldsClearsTheOtherOne) {
     EXPECT_EQ(e.request().kind, AssignmentKind::Reset);
 }
 
+// The field a user looks at is what Save stores, however often the focus left
+// it and came back (a pick from the key list takes the focus away; a click
+// back into the field, or the window's activation, gives it back).
+TEST(KeyEditor, WhatAFieldShowsIsWhatSaveStoresWhateverTheFocusDid) {
+    struct Case {
+        const char* what;
+        KeyAssignment rec;
+        bool combine;
+        std::vector<int> steps;  // a key code, or kRefocus
+        std::u16string shown;
+        Byte kind;
+        std::vector<Byte> saved;
+    };
+    constexpr int kRefocus = -1;
+    const Case cases[] = {
+        {"pick, refocus, pick, refocus",
+         record(AssignmentKind::Single),
+         false,
+         {kVkQ, kRefocus, kVkW, kRefocus},
+         names({kVkW}),
+         AssignmentKind::Single,
+         {kVkW}},
+        {"pick, refocus",
+         record(AssignmentKind::Single),
+         false,
+         {kVkQ, kRefocus},
+         names({kVkQ}),
+         AssignmentKind::Single,
+         {kVkQ}},
+        {"the stored key, refocused twice",
+         record(AssignmentKind::Single, {kVkB}, 1),
+         false,
+         {kRefocus, kRefocus},
+         names({kVkB}),
+         AssignmentKind::Single,
+         {kVkB}},
+        {"a combination, refocused",
+         record(AssignmentKind::Single),
+         true,
+         {162, kVkQ, kRefocus},
+         names({162, kVkQ}),
+         AssignmentKind::Combine,
+         {162, kVkQ}},
+        {"after a refocus the next key starts a new combination",
+         record(AssignmentKind::Single),
+         true,
+         {162, kVkQ, kRefocus, kVkW, kRefocus},
+         names({kVkW}),
+         AssignmentKind::Combine,
+         {kVkW}},
+        {"a stored combination, refocused",
+         record(AssignmentKind::Combine, {kVkQ, kVkW, kVkE}, 3),
+         true,
+         {kRefocus, kRefocus},
+         names({kVkQ, kVkW, kVkE}),
+         AssignmentKind::Combine,
+         {kVkQ, kVkW, kVkE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyEditor e;
+        e.open(opening(c.rec));
+        auto focus = [&] { c.combine ? e.focusCombine() : e.focusSingle(); };
+        focus();
+        for (int step : c.steps) {
+            if (step == kRefocus)
+                focus();
+            else
+                EXPECT_TRUE(e.captureKey(static_cast<std::uint8_t>(step)));
+        }
+        EXPECT_EQ(c.combine ? e.combineText() : e.singleText(), c.shown);
+        ASSERT_EQ(e.click(kSaveX, kButtonY).action, Action::Ok);
+        EXPECT_EQ(e.request().kind, c.kind);
+        ASSERT_EQ(e.request().keyCount, static_cast<int>(c.saved.size()));
+        for (std::size_t i = 0; i < c.saved.size(); ++i) EXPECT_EQ(e.request().keys[i], c.saved[i]);
+    }
+}
+
 TEST(KeyEditor, TabsClearTheEditorsCopyOfTheRecord) {
     KeyEditor e;
     e.open(opening(record(AssignmentKind::Macro, {4, 0, 1, 0})));

@@ -38,8 +38,9 @@ Bytes writeWorkingState(const fs::path& keymap, int seed) {
     return Bytes(bytes.begin(), bytes.end());
 }
 
-pid_t startSave(const fs::path& data) {
-    std::vector<std::string> args = {KORVEXCTL, "--data-dir", data.string(), "profile", "save", "Game"};
+pid_t startProfileCommand(const fs::path& data, const std::vector<std::string>& command) {
+    std::vector<std::string> args = {KORVEXCTL, "--data-dir", data.string(), "profile"};
+    args.insert(args.end(), command.begin(), command.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -51,6 +52,17 @@ pid_t startSave(const fs::path& data) {
     int rc = posix_spawn(&pid, KORVEXCTL, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
+}
+
+pid_t startSave(const fs::path& data) {
+    return startProfileCommand(data, {"save", "Game"});
+}
+
+// The hidden files in the profile folder: what killed saves left.
+int hiddenFiles(const fs::path& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) n += e.path().filename().string().front() == '.';
+    return n;
 }
 
 TEST(ProfileCrash, AKilledSaveLeavesTheOldOrTheNewProfile) {
@@ -95,6 +107,48 @@ TEST(ProfileCrash, AKilledSaveLeavesTheOldOrTheNewProfile) {
     ProfileStore store(data / "Configure");
     ASSERT_EQ(store.profiles().size(), 1u);
     EXPECT_EQ(store.profiles()[0].fileName, "Game.bin");
+}
+
+// `profile new` and `profile copy` killed mid-save leave a temporary file
+// under a name that is never saved again; the next save into the folder
+// clears them all.
+TEST(ProfileCrash, TemporaryFilesOfKilledNewAndCopyAreClearedByTheNextSave) {
+    test::TempDir tmp;
+    const fs::path data = tmp / "data";
+    const fs::path folder = data / "Configure";
+    fs::create_directories(data);
+    writeWorkingState(data / "keymap.bin", 1);
+    pid_t pid = startSave(data);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int round = 1; round <= 40; ++round) {
+        const bool copy = round % 2 == 0;
+        const std::string made = copy ? "Copy of Game" : "New " + std::to_string(round);
+        const int before = hiddenFiles(folder);
+        pid = startProfileCommand(
+            data, copy ? std::vector<std::string>{"copy", "Game"} : std::vector<std::string>{"new", made});
+        ASSERT_GT(pid, 0);
+        // Killed the moment its temporary file is there, before the rename.
+        bool exited = false;
+        while (!exited && hiddenFiles(folder) == before) exited = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (!exited) {
+            ::kill(pid, SIGKILL);
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        }
+        // A run that finished made its profile: it goes, so the next round
+        // makes the same again.
+        fs::remove(folder / (made + ".bin"));
+    }
+    const int left = hiddenFiles(folder);
+    EXPECT_GT(left, 0) << "no kill came while a temporary file was there";
+    pid = startProfileCommand(data, {"new", "After"});
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(hiddenFiles(folder), 0) << left << " left by the kills";
+    ProfileStore store(folder);
+    EXPECT_EQ(store.profiles().size(), 2u);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ public:
         std::sort(names.begin(), names.end());
         ProfileListing listing;
         for (std::size_t i = 0; i < names.size() && i < kMaxProfiles; ++i)
-            listing.profiles.push_back({names[i], names[i] + ".bin"});
+            listing.profiles.push_back({names[i], names[i] + ".bin", empties.count(names[i]) > 0});
         if (names.size() > kMaxProfiles) listing.note = std::to_string(names.size() - kMaxProfiles) + " more";
         return listing;
     }
@@ -48,6 +50,10 @@ public:
     }
     ProfileResult saveProfile(const std::string& name, const std::optional<fs::path>& exportTo) override {
         return done("save " + name + (exportTo ? " export " + exportTo->string() : ""), name);
+    }
+    ProfilePreview previewLoad(const std::string& name, const std::optional<fs::path>& file) override {
+        const auto p = previews.find(file ? file->filename().string() : name + ".bin");
+        return p == previews.end() ? ProfilePreview{} : p->second;
     }
     ProfileResult loadProfile(const std::string& name) override { return done("load " + name, name); }
     ProfileResult importProfile(const fs::path& file, const std::string& name) override {
@@ -69,6 +75,8 @@ public:
 
     std::vector<std::string> names;
     std::vector<std::string> calls;
+    std::map<std::string, ProfilePreview> previews;  // by file name; others load cleanly
+    std::set<std::string> empties;                   // profiles listed as holding only zeros
     std::string refuseWith;  // non-empty: every writing call is refused with this message
     std::string refusalDetail;
 
@@ -158,6 +166,7 @@ struct Case {
     std::optional<std::string> selectedAfter;
     std::string refuseWith = {};
     std::string refusalDetail = {};
+    std::map<std::string, ProfilePreview> previews = {};
 };
 
 class ProfileManagerModelTest : public ::testing::Test {
@@ -206,12 +215,12 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
          "Beta",
          "No room"},
         // Save
-        {"Save, chooser cancelled: the profile still takes the state",
+        {"Save, chooser cancelled: nothing changes",
          {"Game"},
          0,
          {run(ProfileCommand::Save), chosen(std::nullopt)},
          {"save-chooser Save: <export> | Game.bin | bin Files(*.bin)", "-"},
-         {"save Game"},
+         {},
          "Game"},
         {"Save and export",
          {"Game"},
@@ -230,9 +239,9 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
         {"Save refused",
          {"Game"},
          0,
-         {run(ProfileCommand::Save), chosen(std::nullopt)},
+         {run(ProfileCommand::Save), chosen("/x/out.bin")},
          {"save-chooser Save: <export> | Game.bin | bin Files(*.bin)", "warn Profile: not saved"},
-         {"save Game"},
+         {"save Game export /x/out.bin"},
          "Game",
          "not saved"},
         // Load
@@ -250,29 +259,97 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
          {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)", "-"},
          {"load Race"},
          "Race"},
-        {"Load another file imports it into the profile",
+        {"Load another file asks, then imports it into the profile",
          {"Calm", "Race"},
          1,
-         {run(ProfileCommand::Load), chosen("<other>")},
-         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)", "-"},
+         {run(ProfileCommand::Load), chosen("<other>"), answer(true)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "ask Profile: Replace profile Race with <other>?", "-"},
          {"import notes.bin into Race"},
          "Race"},
-        {"Load another profile's file imports it",
+        {"Load another file, No to the question: nothing changes",
          {"Calm", "Race"},
          1,
-         {run(ProfileCommand::Load), chosen("<folder>/Calm.bin")},
-         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)", "-"},
+         {run(ProfileCommand::Load), chosen("<other>"), answer(false)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "ask Profile: Replace profile Race with <other>?", "-"},
+         {},
+         "Race"},
+        {"Load another profile's file asks, then imports it",
+         {"Calm", "Race"},
+         1,
+         {run(ProfileCommand::Load), chosen("<folder>/Calm.bin"), answer(true)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "ask Profile: Replace profile Race with <folder>/Calm.bin?", "-"},
          {"import Calm.bin into Race"},
          "Race"},
         {"Load refused",
          {"Race"},
          0,
-         {run(ProfileCommand::Load), chosen("<other>")},
+         {run(ProfileCommand::Load), chosen("<other>"), answer(true)},
          {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
-          "warn Profile: not a keyboard profile"},
+          "ask Profile: Replace profile Race with <other>?", "warn Profile: not a keyboard profile"},
          {"import notes.bin into Race"},
          "Race",
          "not a keyboard profile"},
+        {"Load of a file that cannot be loaded says why and asks nothing",
+         {"Race"},
+         0,
+         {run(ProfileCommand::Load), chosen("<other>")},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)", "warn Profile: it is empty"},
+         {},
+         "Race",
+         {},
+         {},
+         {{"notes.bin", {"it is empty", {}}}}},
+        {"Load of an empty profile is refused",
+         {"Race"},
+         0,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin")},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)", "warn Profile: Race is empty"},
+         {},
+         "Race",
+         {},
+         {},
+         {{"Race.bin", {"Race is empty", {}}}}},
+        {"Load of a profile that starts programs lists them; Cancel changes nothing",
+         {"Race"},
+         0,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin"), answer(false)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "ask Profile: Load profile Race?\n\nIts keys start programs or open files:\n  W: starts /bin/x\n  "
+          "F1: opens the folder /srv",
+          "-"},
+         {},
+         "Race",
+         {},
+         {},
+         {{"Race.bin", {{}, {"W: starts /bin/x", "F1: opens the folder /srv"}}}}},
+        {"Load of a profile that starts programs, OK loads it",
+         {"Race"},
+         0,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin"), answer(true)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "ask Profile: Load profile Race?\n\nIts keys start programs or open files:\n  W: starts /bin/x",
+          "-"},
+         {"load Race"},
+         "Race",
+         {},
+         {},
+         {{"Race.bin", {{}, {"W: starts /bin/x"}}}}},
+        {"Replacing a profile with a file that starts programs lists them",
+         {"Race"},
+         0,
+         {run(ProfileCommand::Load), chosen("<other>"), answer(true)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "ask Profile: Replace profile Race with <other>?\n\nIts keys start programs or open files:\n  "
+          "Esc: plays /a.wav",
+          "-"},
+         {"import notes.bin into Race"},
+         "Race",
+         {},
+         {},
+         {{"notes.bin", {{}, {"Esc: plays /a.wav"}}}}},
         {"Load without a selection",
          {"a"},
          std::nullopt,
@@ -370,10 +447,10 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
         {"a command drops the question before it",
          {"a", "b"},
          0,
-         {run(ProfileCommand::Delete), run(ProfileCommand::Save), answer(true), chosen(std::nullopt)},
+         {run(ProfileCommand::Delete), run(ProfileCommand::Save), answer(true), chosen("/x/out.bin")},
          {"ask Profile: Delete current profile ?", "save-chooser Save: <export> | a.bin | bin Files(*.bin)",
           "-", "-"},
-         {"save a"},
+         {"save a export /x/out.bin"},
          "a"},
         {"a closed window forgets the question",
          {"a", "b"},
@@ -399,10 +476,13 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
         model.select(c.selected);
         ops.refuseWith = c.refuseWith;
         ops.refusalDetail = c.refusalDetail;
+        ops.previews = c.previews;
 
         std::vector<std::string> actions;
         for (const Step& step : c.steps) {
             std::string line = describe(step(model, places));
+            if (const auto at = line.find(places.other.string()); at != std::string::npos)
+                line.replace(at, places.other.string().size(), "<other>");
             if (const auto at = line.find(folder.string()); at != std::string::npos)
                 line.replace(at, folder.string().size(), "<folder>");
             actions.push_back(line);
@@ -423,17 +503,31 @@ TEST_F(ProfileManagerModelTest, TheNoteAndTheSelectionFollowTheList) {
         std::vector<std::string> profiles;
         std::string note;
         std::size_t listed;
+        std::set<std::string> empties = {};
     };
     const NoteCase cases[] = {
         {"none yet", {}, "No profiles yet. Click New to keep the current settings as a profile.", 0},
         {"some", {"a", "b"}, "Double-click a name to rename it.\nRight-click the list for more.", 2},
         {"more files than six", {"a", "b", "c", "d", "e", "f", "g", "h"}, "2 more", 6},
+        {"empty ones are named",
+         {"a", "b", "c"},
+         "Empty, nothing to load: a, c. Save fills a profile.\nDouble-click a name to rename "
+         "it.\nRight-click "
+         "the list for more.",
+         3,
+         {"a", "c"}},
+        {"empty ones and more than six",
+         {"a", "b", "c", "d", "e", "f", "g"},
+         "Empty, nothing to load: b. Save fills a profile.\n1 more",
+         6,
+         {"b"}},
     };
     int round = 0;
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingOperations ops(tmp.path() / std::to_string(round++));
         for (const std::string& n : c.profiles) ops.put(n);
+        ops.empties = c.empties;
         ProfileManagerModel model(ops, kExport);
         model.open();
         EXPECT_EQ(model.note(), c.note);

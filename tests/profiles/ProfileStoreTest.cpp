@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +13,7 @@
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "profiles/ProfileStore.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -170,11 +175,16 @@ TEST_F(ProfileStoreTest, SixAreListedByNameAndNoSeventhIsMade) {
 TEST_F(ProfileStoreTest, NamesAreListedInTheMacroListsOrder) {
     // Accented names stand beside their base letters; case only breaks ties,
     // and the two files that differ in their extension's case both keep a place.
-    putProfiles({"Zeta.bin", "\xc3\x81" "bc.bin", "abc.bin", "Abc.bin", "Abd.bin", "abc.BIN"});
+    putProfiles({"Zeta.bin",
+                 "\xc3\x81"
+                 "bc.bin",
+                 "abc.bin", "Abc.bin", "Abd.bin", "abc.BIN"});
     ProfileStore store(folder());
     std::vector<std::string> fileNames;
     for (const auto& p : store.profiles()) fileNames.push_back(p.fileName);
-    EXPECT_EQ(fileNames, (std::vector<std::string>{"Abc.bin", "abc.BIN", "abc.bin", "\xc3\x81" "bc.bin",
+    EXPECT_EQ(fileNames, (std::vector<std::string>{"Abc.bin", "abc.BIN", "abc.bin",
+                                                   "\xc3\x81"
+                                                   "bc.bin",
                                                    "Abd.bin", "Zeta.bin"}));
 }
 
@@ -197,6 +207,8 @@ TEST_F(ProfileStoreTest, RenameRefusalsChangeNothing) {
         {"", "needs a name"},
         {"line\nbreak", "control characters"},
         {std::string("nul\0byte", 8), "control characters"},
+        {"delete\x7f", "control characters"},
+        {"next\xC2\x85line", "control characters"},
         {std::string(255, 'x'), "too long"},
         {std::string(kMaxProfileNameBytes + 1, 'x'), "too long"},
     };
@@ -312,6 +324,8 @@ TEST_F(ProfileStoreTest, ForeignFilesAreRefusedAndTheStateIsKept) {
         {"one byte too long", Bytes(kStateFileSize + 1, 0x42), false, "206921 bytes,"},
         {"empty", Bytes{}, false, "0 bytes,"},
         {"missing", Bytes{}, true, "does not exist"},
+        {"zeros as old versions made them", Bytes(kImageSize, 0), false, "is empty: it holds only zeros"},
+        {"zeros of a whole profile's size", Bytes(kStateFileSize, 0), false, "is empty: it holds only zeros"},
     };
     ProfileStore store(folder());
     const auto before = snapshot();
@@ -338,6 +352,141 @@ TEST_F(ProfileStoreTest, ForeignFilesAreRefusedAndTheStateIsKept) {
     EXPECT_TRUE(contains(r.line(), "\"Broken\" is not a keyboard profile: it holds 5 bytes")) << r.line();
     EXPECT_EQ(bytesOf(*st), bytesOf(*makeState(1)));
     EXPECT_FALSE(store.CopyProfile(*store.find("Broken")));
+}
+
+TEST_F(ProfileStoreTest, AProfileOfZerosIsListedAsEmptyAndNeverLoaded) {
+    put("Blank.bin", Bytes(kImageSize, 0));
+    put("Zeros.bin", Bytes(kStateFileSize, 0));
+    Bytes almost(kImageSize, 0);
+    almost[kImageSize - 1] = 1;
+    put("Almost.bin", almost);
+    putProfiles({"Game.bin"});
+    ProfileStore store(folder());
+    std::map<std::string, bool> empty;
+    for (const ProfileEntry& p : store.profiles()) empty[p.name] = p.empty;
+    EXPECT_EQ(empty, (std::map<std::string, bool>{
+                         {"Almost", false}, {"Blank", true}, {"Game", false}, {"Zeros", true}}));
+
+    const auto before = snapshot();
+    for (const char* name : {"Blank", "Zeros"}) {
+        SCOPED_TRACE(name);
+        auto st = makeState(1);
+        const ProfileResult r = store.LoadProfile(*store.find(name), st->image, st->table);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.line(), std::string("The profile \"") + name +
+                                "\" is empty: it holds only zeros, no settings (older versions made new "
+                                "profiles so). Nothing was loaded.");
+        EXPECT_EQ(bytesOf(*st), bytesOf(*makeState(1)));
+        const ProfilePreview preview = ProfileStore::Inspect(file(std::string(name) + ".bin"), "It");
+        EXPECT_TRUE(contains(preview.error, "It is empty")) << preview.error;
+    }
+    EXPECT_EQ(snapshot(), before);
+    // Copying and exporting move the file as it is; only loading it is refused.
+    ASSERT_TRUE(store.ExportProfile(*store.find("Blank"), tmp / "out.bin"));
+    EXPECT_EQ(test::readAll(tmp / "out.bin"), Bytes(kImageSize, 0));
+}
+
+TEST_F(ProfileStoreTest, InspectTellsWhatAFileWouldStartWithoutTakingIt) {
+    auto st = makeState(3);
+    for (std::size_t i = 0; i < kAssignmentRecordCount; ++i) st->table[i].kind = AssignmentKind::Single;
+    st->table[98].kind = AssignmentKind::Startup;
+    ASSERT_TRUE(st->table[98].setPathText(u"/usr/bin/miner"));
+    put("Shared.bin", bytesOf(*st));
+    put("Old.bin", Bytes(st->image.bytes().begin(), st->image.bytes().end()));
+    const auto before = snapshot();
+    const ProfilePreview shared = ProfileStore::Inspect(file("Shared.bin"), "Shared");
+    EXPECT_TRUE(shared.ok()) << shared.error;
+    EXPECT_EQ(shared.actions, std::vector<std::string>{"Space: starts /usr/bin/miner"});
+    // An image-only file keeps the key table it is loaded over: it brings no actions.
+    const ProfilePreview old = ProfileStore::Inspect(file("Old.bin"), "Old");
+    EXPECT_TRUE(old.ok()) << old.error;
+    EXPECT_TRUE(old.actions.empty());
+    const ProfilePreview foreign = ProfileStore::Inspect(tmp / "none.bin", "\"none.bin\"");
+    EXPECT_EQ(foreign.error, "\"none.bin\" does not exist.");
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ProfileStoreTest, AProfileFolderThatIsAnotherUsersLinkIsNeverUsed) {
+    const fs::path theirs = tmp / "theirs";
+    fs::create_directories(theirs);
+    test::writeAll(theirs / "Game.bin", bytesOf(*makeState(7)));
+    const std::string why = test::makeForeignLink(folder(), theirs);
+    if (!why.empty()) GTEST_SKIP() << why;
+    const fs::path import = tmp / "import.bin";
+    test::writeAll(import, bytesOf(*makeState(8)));
+    auto snapshotOf = [](const fs::path& f) {
+        std::map<std::string, Bytes> m;
+        for (const auto& e : fs::directory_iterator(f))
+            m[e.path().filename().string()] = test::readAll(e.path());
+        return m;
+    };
+    const auto before = snapshotOf(theirs);
+
+    ProfileStore store(folder());
+    EXPECT_TRUE(store.profiles().empty());
+    const std::string refusal = "not using the profile folder " + folder().string() + ": " +
+                                folder().string() + " is a symbolic link owned by another user";
+    EXPECT_EQ(store.listNote(), refusal);
+    EXPECT_EQ(store.folderRefusal(), refusal);
+    auto st = makeState(1);
+    const std::vector<std::pair<const char*, ProfileResult>> results = {
+        {"new", store.CreateProfile(st->image, st->table, "Mine")},
+        {"save", store.SaveProfile(0, st->image, st->table)},
+        {"load", store.LoadProfile(0, st->image, st->table)},
+        {"import", store.ImportProfile(import, "Game", st->image, st->table)},
+        {"export", store.ExportProfile(0, tmp / "out.bin")},
+        {"copy", store.CopyProfile(0)},
+        {"rename", store.RenameProfile(0, "Other")},
+        {"delete", store.DeleteProfile(0)},
+    };
+    for (const auto& [what, r] : results) {
+        EXPECT_FALSE(r) << what;
+        EXPECT_EQ(r.line(), refusal) << what;
+    }
+    EXPECT_EQ(snapshotOf(theirs), before);
+    EXPECT_EQ(bytesOf(*st), bytesOf(*makeState(1)));
+    EXPECT_FALSE(fs::exists(tmp / "out.bin"));
+
+    // The user's own link is followed, as for any data file.
+    fs::remove(folder());
+    fs::create_directory_symlink(theirs, folder());
+    store.Refresh();
+    EXPECT_EQ(names(store), std::vector<std::string>{"Game"});
+    EXPECT_TRUE(store.folderRefusal().empty());
+}
+
+TEST_F(ProfileStoreTest, TemporaryFilesOfKilledSavesAreClearedByTheNextSave) {
+    putProfiles({"Game.bin"});
+    // What a save killed before its rename leaves: a hidden, full-size file.
+    const Bytes whole = bytesOf(*makeState(2));
+    const std::string newOne = temporaryPrefixFor("Profile_1.bin") + "Ab12Cd";
+    const std::string copyOne = temporaryPrefixFor("Copy of Game.bin") + "zz99ZZ";
+    const std::string running = temporaryPrefixFor("Work.bin") + "RUNNIN";
+    const std::string others = temporaryPrefixFor("Theirs.bin") + "OTHERS";
+    for (const std::string& n : {newOne, copyOne, running, others}) put(n, whole);
+    put(".notes~kvx", Bytes{1});  // not a temporary file's name
+    put("readme.txt", Bytes{2});
+    // A save still running holds its file locked; another user's file is not ours.
+    const int held = ::open(file(running).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const bool chowned =
+        ::geteuid() == 0 && ::chown(file(others).c_str(), test::kOtherUser, test::kOtherUser) == 0;
+
+    ProfileStore store(folder());
+    auto st = makeState(3);
+    // Listing and loading read; they leave the folder as it is.
+    ASSERT_TRUE(store.LoadProfile(*store.find("Game"), st->image, st->table).ok);
+    EXPECT_TRUE(fs::exists(file(newOne)));
+    ASSERT_TRUE(store.CreateProfile(st->image, st->table));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {".notes~kvx", running, "Game.bin", "Profile_1.bin", "readme.txt"};
+    if (chowned) expected.push_back(others);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    ::close(held);
 }
 
 TEST_F(ProfileStoreTest, ImportReplacesTheStateAndTheProfile) {

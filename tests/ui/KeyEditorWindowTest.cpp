@@ -127,6 +127,32 @@ protected:
         ASSERT_TRUE(session->applyEditorResult(static_cast<std::size_t>(k), r).applied());
     }
 
+    // A pick from the key list leaves the focus on the list; a click back into
+    // the field gives it back. However often that happens, Save stores the key
+    // the field shows. (One opening per test: the offscreen platform hands the
+    // activation back to the main window late after a Save.)
+    void pickFromTheListThenSave(bool combine, std::vector<unsigned> picks, QString shown, Byte kind,
+                                 Byte saved) {
+        openOn(kKeyA);
+        QLineEdit* field = combine ? editor->combineField() : editor->singleField();
+        clickField(field);
+        QComboBox* list = editor->keyChooser();
+        for (unsigned picked : picks) {
+            // As a click on the list does: it takes the focus, then a choice is made.
+            list->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(list->hasFocus());
+            list->activated(list->findData(picked));
+            clickField(field);
+            ASSERT_TRUE(field->hasFocus());
+        }
+        EXPECT_EQ(field->text(), shown);
+        click(kSave);
+        EXPECT_EQ(record(kKeyA).kind, kind);
+        EXPECT_EQ(record(kKeyA).data[0], saved);
+        EXPECT_EQ(record(kKeyA).data[1], 0);
+        EXPECT_EQ(fileTable()[kKeyA], record(kKeyA));
+    }
+
     QTemporaryDir tmp;
     ManualClock clock;
     std::unique_ptr<VirtualKeyboard> vk;
@@ -324,6 +350,14 @@ TEST_F(KeyEditorWindowTest, TheKeyListAssignsKeysTheDesktopKeepsForItself) {
     click(kSave);
     EXPECT_EQ(record(kKeyA).kind, AssignmentKind::Single);
     EXPECT_EQ(record(kKeyA).data[0], 44);
+}
+
+TEST_F(KeyEditorWindowTest, AKeyPickedFromTheListIsTheKeySavedInSingle) {
+    pickFromTheListThenSave(false, {44u, 145u}, QStringLiteral("Scrol "), AssignmentKind::Single, 145);
+}
+
+TEST_F(KeyEditorWindowTest, AKeyPickedFromTheListIsTheKeySavedInCombine) {
+    pickFromTheListThenSave(true, {44u, 145u}, QStringLiteral("Scrol "), AssignmentKind::Combine, 145);
 }
 
 TEST_F(KeyEditorWindowTest, SaveOnTheMacroAndBasicPages) {
@@ -565,9 +599,9 @@ TEST_F(KeyEditorWindowTest, EveryPageIsDrawnFromTheEditorsPictures) {
 class RecordingShell final : public Shell {
 public:
     std::vector<std::pair<fs::path, fs::path>> opened;
-    bool open(const fs::path& folder, const fs::path& file) override {
+    ShellResult open(const fs::path& folder, const fs::path& file) override {
         opened.emplace_back(folder, file);
-        return true;
+        return {true, {}};
     }
 };
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -427,6 +429,25 @@ TEST_F(MacroWindowTest, RenamingInPlaceMovesTheMacroWithItsEventsAndLoopCount) {
         editRow(macroList(), 1, c.typed);
         EXPECT_EQ(names(), (Names{"Macro_002", "Zeta"})) << c.typed.toStdString();
         EXPECT_EQ(prompter.informed, QStringList{c.message});
+    }
+    // Control characters cannot be typed, but they can be pasted: a line feed
+    // would split the macro's row in korvexctl's list, an escape would drive
+    // the terminal showing it.
+    for (const QString& pasted : {QStringLiteral("two\nlines"), QStringLiteral("tab\there"),
+                                  QStringLiteral("esc\x1b[2J"), QString::fromUtf16(u"next\u0085line")}) {
+        prompter.informed.clear();
+        clickRow(macroList(), 1);
+        QTest::mouseDClick(macroList()->viewport(), Qt::LeftButton, {}, macroList()->rowRect(1).center());
+        ASSERT_NE(macroList()->editor(), nullptr);
+        QGuiApplication::clipboard()->setText(pasted);
+        macroList()->editor()->selectAll();
+        QTest::keyClick(macroList()->editor(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(macroList()->editor()->text(), pasted) << "the editor took the pasted text as it is";
+        QTest::keyClick(macroList()->editor(), Qt::Key_Return);
+        EXPECT_EQ(names(), (Names{"Macro_002", "Zeta"})) << pasted.toStdString();
+        EXPECT_EQ(
+            prompter.informed,
+            QStringList{QStringLiteral("Macro Manager: A macro name cannot contain control characters.")});
     }
     // A name differing in case is another name; Escape keeps the old one.
     prompter.informed.clear();

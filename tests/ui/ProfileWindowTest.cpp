@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "QtTestSupport.h"
@@ -25,6 +27,7 @@
 #include "keys/StateFile.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/SpecialFiles.h"
 #include "ui/CBitSlider.h"
 #include "ui/CTransparentListBox.h"
 
@@ -324,16 +327,16 @@ TEST_F(ProfileWindowTest, SaveWritesTheProfileAndExportsToANewFile) {
     session->setBrightness(9);
     open();
     select(0);
-    // Cancelled chooser: the profile still takes the working state.
+    // Cancelled chooser: nothing is written.
+    const std::string gameBefore = fileBytes(profile("Game"));
     command(CConfigureDlg::kSaveCommand);
     ASSERT_EQ(prompter.fileQuestions.size(), 1);
     EXPECT_EQ(prompter.fileQuestions.front(),
               QStringLiteral("save Save: %1 | Game.bin | bin Files(*.bin)")
                   .arg(QString::fromStdString((root() / "exports").string())));
+    EXPECT_TRUE(fileBytes(profile("Game")) == gameBefore);
     SettingsImage img;
     KeyAssignmentTable table;
-    ASSERT_TRUE(readStateFile(profile("Game"), &img, table).ok);
-    EXPECT_EQ(img, session->working());
     // A file that does not exist yet takes the export.
     const fs::path exported = root() / "elsewhere.bin";
     prompter.fileAnswers = {QString::fromStdString(exported.string())};
@@ -394,6 +397,151 @@ TEST_F(ProfileWindowTest, LoadOpensOnTheSelectedProfileAndACancelChangesNothing)
         << prompter.informed.front().toStdString();
     EXPECT_EQ(session->working(), profileImage(2, 6, 40, 0x15));
     EXPECT_EQ(fileBytes(profile("Race")), raceBytes);
+}
+
+// Every profile file, keymap.bin and the working state, as bytes: what a
+// cancelled or refused action must leave as it found them.
+std::map<std::string, std::string> everyFile(const fs::path& data) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(data))
+        if (e.is_regular_file()) out[fs::relative(e.path(), data).string()] = fileBytes(e.path());
+    return out;
+}
+
+TEST_F(ProfileWindowTest, CancelledAndRefusedActionsLeaveEveryProfileFileAsItWas) {
+    const fs::path elsewhere = root() / "shared.bin";
+    const fs::path zeros = root() / "zeros.bin";
+    const fs::path odd = root() / "odd.bin";
+    struct Case {
+        const char* name;
+        int command;
+        std::optional<fs::path> chosen;  // none: the chooser is cancelled
+        std::deque<bool> okAnswers;
+        QStringList asked;
+        QStringList informed;
+    };
+    auto path = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+    const QString runs =
+        QStringLiteral("\n\nIts keys start programs or open files:\n  Space: starts /usr/bin/miner");
+    const std::vector<Case> cases = {
+        {"Save, chooser cancelled", CConfigureDlg::kSaveCommand, std::nullopt, {}, {}, {}},
+        {"Load, chooser cancelled", CConfigureDlg::kLoadCommand, std::nullopt, {}, {}, {}},
+        {"Load of another file, Cancel to the question",
+         CConfigureDlg::kLoadCommand,
+         elsewhere,
+         {false},
+         {"Profile: Replace profile Race with " + path(elsewhere) + "?" + runs},
+         {}},
+        {"Load of the profile itself, which starts a program, Cancel",
+         CConfigureDlg::kLoadCommand,
+         profile("Race"),
+         {false},
+         {"Profile: Load profile Race?" + runs},
+         {}},
+        {"Load of an empty file",
+         CConfigureDlg::kLoadCommand,
+         zeros,
+         {},
+         {},
+         {"Profile: \"" + path(zeros) +
+          "\" is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was "
+          "loaded."}},
+        {"Load of an empty profile",
+         CConfigureDlg::kLoadCommand,
+         profile("Blank"),
+         {},
+         {},
+         {"Profile: The profile \"Blank\" is empty: it holds only zeros, no settings (older versions made "
+          "new "
+          "profiles so). Nothing was loaded."}},
+        {"Load of a file of another size",
+         CConfigureDlg::kLoadCommand,
+         odd,
+         {},
+         {},
+         {"Profile: \"" + path(odd) +
+          "\" is not a keyboard profile: it holds 3 bytes, and a profile holds 206920 bytes (10060 in an old "
+          "one "
+          "without key assignments)."}},
+    };
+    start();
+    // A shared profile whose Space key starts a program.
+    auto table = std::make_unique<KeyAssignmentTable>();
+    (*table)[98].kind = AssignmentKind::Startup;
+    ASSERT_TRUE((*table)[98].setPathText(u"/usr/bin/miner"));
+    ASSERT_TRUE(writeStateFile(elsewhere, profileImage(3, 3, 30, 0x17), *table).ok);
+    writeProfile("Race", profileImage(2, 6, 40, 0x15), *table);
+    writeProfile("Calm", profileImage(5, 1, 10, 0x16));
+    std::ofstream(profile("Blank"), std::ios::binary) << std::string(kImageSize, '\0');
+    std::ofstream(zeros, std::ios::binary) << std::string(kStateFileSize, '\0');
+    std::ofstream(odd, std::ios::binary) << "abc";
+    session->setBrightness(9);  // the working state differs from every profile
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        const int race = static_cast<int>(names().indexOf(QStringLiteral("Race")));
+        const int blank = static_cast<int>(names().indexOf(QStringLiteral("Blank")));
+        select(c.chosen == profile("Blank") ? blank : race);
+        const auto before = everyFile(data());
+        const SettingsImage working = session->working();
+        prompter.asked.clear();
+        prompter.informed.clear();
+        prompter.okAnswers = c.okAnswers;
+        prompter.fileAnswers = {c.chosen ? std::optional<QString>(path(*c.chosen)) : std::nullopt};
+        command(c.command);
+        EXPECT_EQ(prompter.asked, c.asked);
+        EXPECT_EQ(prompter.informed, c.informed);
+        EXPECT_TRUE(everyFile(data()) == before) << "a profile file, keymap.bin or the macros changed";
+        EXPECT_EQ(session->working(), working);
+        configure->hide();
+    }
+    // The list says which profile is empty.
+    open();
+    EXPECT_TRUE(
+        QString::fromStdString(configure->model().note()).startsWith("Empty, nothing to load: Blank."))
+        << configure->model().note();
+}
+
+TEST_F(ProfileWindowTest, AProfileFolderLinkedByAnotherUserIsNotUsed) {
+    start();
+    const fs::path theirs = root() / "theirs";
+    fs::create_directories(theirs);
+    const std::string why = test::makeForeignLink(folder(), theirs);
+    if (!why.empty()) GTEST_SKIP() << why;
+    writeProfile("Game", VirtualKeyboard::factoryMemory());  // through the link, as its owner could
+    const auto before = everyFile(theirs);
+    open();
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_NE(configure->model().note().find("is a symbolic link owned by another user"), std::string::npos)
+        << configure->model().note();
+    clickRegion(ProfileRegion::New);
+    ASSERT_EQ(prompter.informed.size(), 1);
+    EXPECT_TRUE(prompter.informed.front().contains("not using the profile folder"))
+        << prompter.informed.front().toStdString();
+    EXPECT_TRUE(everyFile(theirs) == before);
+}
+
+TEST_F(ProfileWindowTest, LoadOfAnotherFileReplacesTheProfileOnceConfirmed) {
+    start();
+    writeProfile("Race", profileImage(2, 6, 40, 0x15));
+    writeProfile("Calm", profileImage(5, 1, 10, 0x16));
+    const fs::path elsewhere = root() / "shared.bin";
+    ASSERT_TRUE(writeStateFile(elsewhere, profileImage(2, 3, 30, 0x17), KeyAssignmentTable{}).ok);
+    const std::string calm = fileBytes(profile("Calm"));
+    open();
+    select(1);  // Race
+    prompter.fileAnswers = {QString::fromStdString(elsewhere.string())};
+    prompter.okAnswers = {true};
+    command(CConfigureDlg::kLoadCommand);
+    EXPECT_EQ(prompter.asked, QStringList{QStringLiteral("Profile: Replace profile Race with %1?")
+                                              .arg(QString::fromStdString(elsewhere.string()))});
+    // The profile holds the file's settings (its key table with the key codes
+    // every load fills in), and so does the working state.
+    EXPECT_TRUE(fileBytes(profile("Race")).substr(0, kImageSize) ==
+                fileBytes(elsewhere).substr(0, kImageSize));
+    EXPECT_TRUE(fileBytes(profile("Calm")) == calm);
+    EXPECT_EQ(session->working(), profileImage(2, 3, 30, 0x17));
+    EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
 }
 
 TEST_F(ProfileWindowTest, DoubleClickRenamesAndEnterCommitsWithTheWindowOpen) {
