@@ -714,9 +714,9 @@ FileResult Session::discardEdits() {
 FileResult Session::takeKeyboardState(bool dropPending) {
     if (EditResult b = refusedWhileBusy(); !b) return {false, b.error};
     if (const PendingChanges p = pendingChanges(); p.any() && !dropPending)
-        return {false,
-                "not taking the keyboard's state: " + p.describe() + " saved in " + m_files.keymap.string() +
-                    " are not applied yet and would be lost; Apply them, or read with --discard-pending"};
+        return {false, "not taking the keyboard's state: " + p.describe() + " saved in " +
+                           m_files.keymap.string() + (p.keys + p.settings.size() == 1 ? " is" : " are") +
+                           " not applied yet and would be lost; Apply, or read with --discard-pending"};
     return discardEdits();
 }
 
