@@ -123,7 +123,9 @@ TEST(ProfileCrash, TemporaryFilesOfKilledNewAndCopyAreClearedByTheNextSave) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int round = 1; round <= 40; ++round) {
+    // Forty rounds, and then on until a kill has left a file for the last
+    // save to clear (a slow machine may let a few runs finish first).
+    for (int round = 1; round <= 400 && (round <= 40 || hiddenFiles(folder) == 0); ++round) {
         const bool copy = round % 2 == 0;
         const std::string made = copy ? "Copy of Game" : "New " + std::to_string(round);
         const int before = hiddenFiles(folder);
