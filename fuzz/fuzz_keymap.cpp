@@ -28,9 +28,9 @@ using namespace korvex;
 
 struct RecordingShell final : Shell {
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> calls;
-    bool open(const std::filesystem::path& folder, const std::filesystem::path& file) override {
+    ShellResult open(const std::filesystem::path& folder, const std::filesystem::path& file) override {
         calls.emplace_back(folder, file);
-        return true;
+        return {true, {}};
     }
 };
 
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto action = hostActionFor(state->workingTable, code);
         check(action.has_value() == found.has_value());
         const std::size_t before = shell.calls.size();
-        const bool opened = onDeviceKeyEvent(state->workingTable, code, shell);
+        const bool opened = onDeviceKeyEvent(state->workingTable, code, shell).has_value();
         check(shell.calls.size() == before + (opened ? 1 : 0));
         if (action) {
             check(!hasNul(action->folder) && !hasNul(action->file));
