@@ -4,6 +4,8 @@
 # ThreadSanitizer, and a short run of every fuzz target; the Debian package is
 # built, installed, run and purged after the first build (scripts/package-check.sh).
 # Installs what it needs on Debian 12 first. FUZZ_SECONDS=N runs the fuzzers longer.
+# Tests run two at a time (the test presets); the ThreadSanitizer stage builds only
+# the suites labelled "threads" (the tsan build preset lists them).
 set -e
 cd "$(dirname "$0")/.."
 scripts/deps.sh
