@@ -169,6 +169,7 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
         {R"({"v":1,"id":16,"op":"set","settings":[3]})", "bad-request", 16},
         {R"({"v":1,"id":17,"op":"set","settings":["brightness=3"],"apply":"yes"})", "bad-request", 17},
         {R"({"v":1,"id":18,"op":"read","file":"relative/keymap.bin"})", "bad-request", 18},
+        {R"({"v":1,"id":27,"op":"read","discardPending":"yes"})", "bad-request", 27},
         {R"({"v":1,"id":19,"op":"profile.export","name":"x","file":"out.bin"})", "bad-request", 19},
         {R"({"v":1,"id":20,"op":"set","settings":["brightness=999"]})", "refused", 20},
         {R"({"v":1,"id":21,"op":"set","settings":["nonsense=1"]})", "refused", 21},
@@ -204,6 +205,30 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
     EXPECT_EQ(keymapBytes(), before);
     EXPECT_TRUE(session->state().workingImage == working->workingImage);
     EXPECT_TRUE(session->state().workingTable == working->workingTable);
+}
+
+// read into the data folder's keymap.bin takes the keyboard's state; edits
+// not applied yet stop it, named, unless the request says to drop them.
+TEST_F(RequestHandlerTest, ReadIntoTheDataFolderKeepsPendingEditsUnlessToldToDropThem) {
+    const int held = keyboard.memory().effectBrightness();
+    const int edited = held == 5 ? 6 : 5;
+    ASSERT_TRUE(session->setBrightness(edited));
+    const std::string saved = keymapBytes();
+    const std::string file = json::write(json::Value((data() / "keymap.bin").string()));
+
+    json::Value r = send(R"({"v":1,"id":1,"op":"read","file":)" + file + "}");
+    EXPECT_EQ(r["code"], json::Value("refused")) << json::write(r);
+    EXPECT_NE(r["error"].asString().find("1 setting (effect)"), std::string::npos) << json::write(r);
+    EXPECT_EQ(session->state().workingImage.effectBrightness(), edited);
+    EXPECT_TRUE(keymapBytes() == saved);
+
+    r = send(R"({"v":1,"id":2,"op":"read","discardPending":false,"file":)" + file + "}");
+    EXPECT_EQ(r["code"], json::Value("refused")) << json::write(r);
+
+    r = send(R"({"v":1,"id":3,"op":"read","discardPending":true,"file":)" + file + "}");
+    EXPECT_EQ(r["ok"], json::Value(true)) << json::write(r);
+    EXPECT_EQ(session->state().workingImage.effectBrightness(), held);
+    EXPECT_FALSE(session->pendingChanges().any());
 }
 
 // A request that starts an Apply is answered once the action has ended, not
