@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include "app/ConfigureGeometry.h"
@@ -127,6 +128,12 @@ CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString expo
         a->setData(static_cast<int>(item.command));
         connect(a, &QAction::triggered, this, [this, command = item.command] { runCommand(command); });
     }
+    // The mark follows a profile given to the keyboard from elsewhere while the
+    // window is open (the tray, korvexctl, D-Bus, the profile key) and an edit.
+    QPointer<CConfigureDlg> self(this);
+    m_session.subscribe([self](ChangeSet) {
+        if (self && self->isVisible()) self->showActiveMark();
+    });
 }
 
 CConfigureDlg::~CConfigureDlg() {
@@ -183,11 +190,15 @@ void CConfigureDlg::showModel() {
         for (const ProfileEntry& e : m_model.profiles()) m_list->AddString(qs(e.name));
         m_list->setSelectedIndex(m_model.selection() ? static_cast<int>(*m_model.selection()) : -1);
     }
+    showActiveMark();
+    update();
+}
+
+void CConfigureDlg::showActiveMark() {
     // The profile the keyboard was last given.
     m_list->setCheckedText(qs(m_session.activeProfile().name()),
                            m_session.activeProfileEdited() ? QStringLiteral("edited") : QString());
     m_list->viewport()->update();
-    update();
 }
 
 void CConfigureDlg::perform(ProfileViewAction action) {

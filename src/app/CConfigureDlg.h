@@ -75,6 +75,7 @@ private:
     void perform(ProfileViewAction action);
     // The list and the note as the model holds them.
     void showModel();
+    void showActiveMark();
     void onItemEdited(int oldIndex, int newIndex);
 
     Session& m_session;

@@ -479,6 +479,11 @@ TEST_F(ScriptingTest, TheActiveProfileIsShownInTheTrayStatusLineAndProfileManage
     auto* list = manager.findChild<CTransparentListBox*>(QStringLiteral("profileList"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->checkedText(), QStringLiteral("Beta"));
+    // A switch made elsewhere (the tray, korvexctl, D-Bus) while it is open moves the mark.
+    manager.show();
+    ASSERT_TRUE(session->switchProfile("Alpha").ok());
+    settle();
+    EXPECT_EQ(list->checkedText(), QStringLiteral("Alpha"));
     if (const QByteArray out = qgetenv("KORVEX_SCREENSHOT_DIR"); !out.isEmpty()) {
         manager.show();
         manager.grab().save(QString::fromUtf8(out) + QStringLiteral("/active-profile-manager.png"));
