@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -148,6 +149,31 @@ std::filesystem::path Session::journalPath() const {
     return m_files.keymap.parent_path() / kSaveJournalName;
 }
 
+std::filesystem::path Session::baselinePath() const {
+    return m_files.keymap.parent_path() / kUnreadBaselineName;
+}
+
+bool Session::baselineNeeded(const SettingsImage& saved) const {
+    if (!m_unsaved || m_readSinceLoad.all()) return false;
+    // Untouched factory state needs none: a start treats it as not the user's anyway.
+    const SettingsImage factory = factorySettings();
+    return !(saved == factory && *m_unsaved == factory);
+}
+
+FileResult Session::keepBaselineBeforeSave(const SettingsImage& saved) {
+    if (!baselineNeeded(saved) || m_baselineOnDisk) return {true, {}};
+    const FileResult r = writeFileAtomically(baselinePath(), m_unsaved->bytes());
+    m_baselineOnDisk = r.ok;
+    return r;
+}
+
+void Session::dropBaselineAfterSave(const SettingsImage& saved) {
+    if (baselineNeeded(saved)) return;
+    std::error_code ec;
+    std::filesystem::remove(baselinePath(), ec);
+    m_baselineOnDisk = false;
+}
+
 StartResult Session::load(bool createMissing) {
     StartResult r;
     // A macro change cut short between its two files is finished first.
@@ -178,6 +204,22 @@ StartResult Session::load(bool createMissing) {
     m_unsaved = whole && m_state->workingImage != factorySettings()
                     ? nullptr
                     : std::make_unique<SettingsImage>(m_state->workingImage);
+    // Edits saved before the keyboard was ever read whole: they started from the
+    // baseline kept beside keymap.bin, and only they are the user's.
+    m_readSinceLoad.reset();
+    m_baselineOnDisk = false;
+    if (whole) {
+        std::ifstream in(baselinePath(), std::ios::binary);
+        auto baseline = std::make_unique<SettingsImage>();
+        const auto bytes = baseline->bytes();
+        if (in && in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())) &&
+            in.peek() == std::char_traits<char>::eof()) {
+            m_unsaved = std::move(baseline);
+            m_baselineOnDisk = true;
+        } else if (in.is_open()) {
+            logLine(LogCategory::Files, "ignoring " + baselinePath().string() + ": it is not a whole image");
+        }
+    }
     // A freshly created file keeps its zero table; the table in memory always
     // knows its keys.
     resetVkCodes(m_state->workingTable);
@@ -196,9 +238,14 @@ FileResult Session::saveKeymap(bool synced) {
     if (!m_keymapUnreadable.empty())
         return {false, "not saving " + m_files.keymap.string() +
                            ", which could not be read at start: " + m_keymapUnreadable};
+    const SettingsImage& image = synced ? m_state->syncedImage : m_state->workingImage;
+    if (FileResult b = keepBaselineBeforeSave(image); !b) {
+        logLine(LogCategory::Files, "could not save: " + b.error);
+        return b;
+    }
     const FileResult r =
         synced ? saveSyncedState(*m_state, m_files.keymap) : saveWorkingState(*m_state, m_files.keymap);
-    if (r.ok) m_keymapWhole.clear();
+    if (r.ok) m_keymapWhole.clear(), dropBaselineAfterSave(image);
     logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
     return r;
 }
@@ -249,7 +296,9 @@ void Session::storeRead(const ReadReport& report, bool replaceKnown) {
         const UnitMask untouched = ~unitsToSend(st.workingImage, *m_unsaved, allUnits()) & report.arrived;
         copyUnits(report.image, st.workingImage, untouched);
         copyUnits(report.image, *m_unsaved, untouched);
+        m_baselineOnDisk = false;
     }
+    m_readSinceLoad |= report.arrived;
     st.known = replaceKnown ? report.arrived : (st.known | report.arrived);
     if (report.version) m_version = *report.version;
     // The keyboard holds no key records. Where it plays a key's factory action
@@ -514,10 +563,12 @@ MacroHandOver Session::replaceMacros(const MacroLibrary& library, const MacroSlo
     // A deleted macro's events leave the image (and, at the next Apply, the keyboard).
     clearUnusedMacroSlots(*m_state, m_macros->leadingUsedCount());
     // Keys name their macros by slot: the two files change together or not at all.
-    const FileResult saved = writeFilesTogether(
-        journalPath(), {{m_files.macros, m_macros->toBytes()},
-                        {m_files.keymap, encodeStateFile(m_state->workingImage, m_state->workingTable)}});
-    if (saved) m_keymapWhole.clear();
+    FileResult saved = keepBaselineBeforeSave(m_state->workingImage);
+    if (saved)
+        saved = writeFilesTogether(
+            journalPath(), {{m_files.macros, m_macros->toBytes()},
+                            {m_files.keymap, encodeStateFile(m_state->workingImage, m_state->workingTable)}});
+    if (saved) m_keymapWhole.clear(), dropBaselineAfterSave(m_state->workingImage);
     logLine(LogCategory::Files, saved ? "saved " + m_files.keymap.string() + " and " + m_files.macros.string()
                                       : "could not save: " + saved.error);
     r.keymap = saved;

@@ -44,6 +44,10 @@ namespace korvex {
 
 // Beside keymap.bin while keymap.bin and MacroDefine.bin are being replaced together.
 inline constexpr const char* kSaveJournalName = ".korvex-save.journal";
+// Beside keymap.bin while it holds edits made before every unit of the
+// keyboard was read: the image those edits started from, so a later start
+// still tells the user's edits from what was only a stand-in for the keyboard.
+inline constexpr const char* kUnreadBaselineName = ".korvex-unread.baseline";
 
 class ActiveProfile;
 
@@ -408,6 +412,17 @@ private:
     // While keymap.bin held no whole working state: the working image as
     // loaded, so a read can tell the units the user has not edited since.
     std::unique_ptr<SettingsImage> m_unsaved;
+    // The units any read brought since load, and whether the baseline file
+    // holds m_unsaved as it is now.
+    UnitMask m_readSinceLoad;
+    bool m_baselineOnDisk = false;
+    std::filesystem::path baselinePath() const;
+    // Whether a start would need the baseline to read keymap.bin holding `saved` right.
+    bool baselineNeeded(const SettingsImage& saved) const;
+    // Around every save of keymap.bin: the baseline goes first, and goes away
+    // once keymap.bin no longer needs it.
+    FileResult keepBaselineBeforeSave(const SettingsImage& saved);
+    void dropBaselineAfterSave(const SettingsImage& saved);
     FileResult saveKeymap(bool synced);
     std::filesystem::path journalPath() const;
     std::unique_ptr<WorkingState> m_state;

@@ -229,6 +229,44 @@ TEST(NothingLost, AFirstStartTakesTheKeyboardsSettingsInsteadOfTheFactoryState) 
     }
 }
 
+// A first start with no keyboard, an edit, an end before any keyboard was
+// read: the factory state keymap.bin was made from stood in for the keyboard,
+// so the next start with the keyboard takes its settings for all but the edit.
+TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd) {
+    Rig rig;
+    auto memory = std::make_unique<SettingsImage>(VirtualKeyboard::factoryMemory());
+    memory->setColour(2, Rgb{1, 2, 3});
+    memory->effectBrightness() = 1;
+    rig.keyboard.setMemory(*memory);
+    rig.keyboard.unplug();
+    {
+        Session s(*rig.backend, rig.clock, rig.queue,
+                  SessionFiles{rig.data / "keymap.bin", rig.data / "MacroDefine.bin"});
+        s.load(true);
+        EXPECT_FALSE(s.connect());
+        ASSERT_TRUE(s.setSpeed(1).ok);
+        ASSERT_TRUE(s.saveWorking().ok);
+        s.shutdown();
+    }
+    EXPECT_TRUE(fs::exists(rig.data / kUnreadBaselineName));
+    rig.keyboard.plug();
+    Session& next = rig.start();
+    EXPECT_EQ(next.working().colour(2), (Rgb{1, 2, 3}));
+    EXPECT_EQ(next.working().effectSpeed(), 1);
+    EXPECT_EQ(next.pendingChanges().describe(), "1 setting (effect)");
+    // Once the keyboard was read whole, keymap.bin is the user's: the next
+    // start keeps all of it, and a change made elsewhere is sent back.
+    ASSERT_TRUE(next.saveWorking().ok);
+    EXPECT_FALSE(fs::exists(rig.data / kUnreadBaselineName));
+    memory->setColour(2, Rgb{9, 9, 9});
+    rig.stop();
+    rig.keyboard.setMemory(*memory);
+    Session& third = rig.start();
+    EXPECT_TRUE(third.holdsSavedState());
+    EXPECT_EQ(third.working().colour(2), (Rgb{1, 2, 3}));
+    EXPECT_EQ(third.pendingChanges().describe(), "2 settings (effect, colours)");
+}
+
 TEST(NothingLost, GameModeOffSurvivesEveryReadAndTheReadLeavesTheKeyboardAsItWas) {
     Rig rig;
     Session& s = rig.start(SessionRole::Command);
