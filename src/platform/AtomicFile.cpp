@@ -377,4 +377,14 @@ FileResult recoverFilesTogether(const fs::path& journal, const std::vector<fs::p
     return replaceAll(journal, *files);
 }
 
+bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> held(bytes.size());
+    if (!in.read(held.data(), std::streamsize(held.size()))) return false;
+    return std::equal(held.begin(), held.end(), bytes.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
 }  // namespace korvex

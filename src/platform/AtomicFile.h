@@ -28,6 +28,9 @@ struct FileResult {
 // this save has succeeded.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Whether the file at `path` holds exactly `bytes` (a missing or unreadable file does not).
+bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 // Files that must change together (keymap.bin and MacroDefine.bin after a
 // macro change: keys name their macros by slot). First a journal holding every
 // new content is written atomically beside them; then each file is replaced;

@@ -13,6 +13,7 @@
 #include "keys/StateFile.h"
 #include "keys/Utf16.h"
 #include "macros/MacroSlots.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "session/ActiveProfile.h"
 
@@ -243,8 +244,17 @@ FileResult Session::saveKeymap(bool synced) {
         logLine(LogCategory::Files, "could not save: " + b.error);
         return b;
     }
-    const FileResult r =
-        synced ? saveSyncedState(*m_state, m_files.keymap) : saveWorkingState(*m_state, m_files.keymap);
+    FileResult r{true, {}};
+    if (synced) {
+        r = saveSyncedState(*m_state, m_files.keymap);
+    } else {
+        // keymap.bin already holding these bytes is not written again: a
+        // profile switch saves before and after its Apply, and each write
+        // costs a flush to the disk that the keyboard's answer waits for.
+        const std::vector<Byte> bytes = encodeStateFile(m_state->workingImage, m_state->workingTable);
+        if (fileHolds(m_files.keymap, bytes)) return r;
+        r = writeFileAtomically(m_files.keymap, bytes);
+    }
     if (r.ok) m_keymapWhole.clear(), dropBaselineAfterSave(image);
     logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
     return r;

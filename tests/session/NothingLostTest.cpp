@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -265,6 +266,45 @@ TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd
     EXPECT_TRUE(third.holdsSavedState());
     EXPECT_EQ(third.working().colour(2), (Rgb{1, 2, 3}));
     EXPECT_EQ(third.pendingChanges().describe(), "2 settings (effect, colours)");
+}
+
+// A save of an unchanged state is skipped only while keymap.bin is still what
+// the last save wrote: a file removed or replaced by hand meanwhile is written again.
+TEST(NothingLost, AnUnchangedStateIsSavedAgainWhenKeymapBinWasTouchedMeanwhile) {
+    Rig rig;
+    Session& s = rig.start();
+    ASSERT_TRUE(s.setSpeed(2).ok);
+    ASSERT_TRUE(s.saveWorking().ok);
+    const fs::path keymap = rig.data / "keymap.bin";
+    // Every write replaces the file with a new one: a new inode.
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(keymap.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto saved = inode();
+    ASSERT_TRUE(s.saveWorking().ok);
+    EXPECT_EQ(inode(), saved) << "the same bytes were written again";
+    ASSERT_TRUE(s.setSpeed(3).ok);
+    ASSERT_TRUE(s.saveWorking().ok);
+    EXPECT_NE(inode(), saved);
+    ASSERT_TRUE(s.setSpeed(2).ok);
+    struct Touch {
+        const char* what;
+        std::function<void()> touch;
+    };
+    const std::vector<Touch> touches = {
+        {"removed", [&] { fs::remove(keymap); }},
+        {"cut short", [&] { fs::resize_file(keymap, 100); }},
+        {"replaced with the same size",
+         [&] { test::writeAll(keymap, std::vector<unsigned char>(fs::file_size(keymap), 0)); }},
+    };
+    for (const Touch& t : touches) {
+        SCOPED_TRACE(t.what);
+        t.touch();
+        ASSERT_TRUE(s.saveWorking().ok);
+        EXPECT_EQ(rig.fileImage().effectSpeed(), 2);
+    }
 }
 
 TEST(NothingLost, GameModeOffSurvivesEveryReadAndTheReadLeavesTheKeyboardAsItWas) {
