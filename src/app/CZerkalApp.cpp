@@ -253,6 +253,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     CZerkalDlg::Settings settings;
     settings.trayAvailable = tray.present() && !screenshot;
     settings.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    settings.trayHint = !screenshot;
     settings.background = opt.background && !screenshot;
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);

@@ -154,7 +154,7 @@ void CZerkalDlg::initDialog() {
         startView(m_settings.trayAvailable, m_settings.background ? StartedBy::Background : StartedBy::ByUser,
                   connected);
     if (view.icon) makeTray();
-    m_trayHint = view.trayHint ? qs(korvex::trayHint(m_settings.desktop)) : QString();
+    setTrayHint(view.trayHint);
 
     // 15.
     m_model->closePopups();
@@ -322,6 +322,10 @@ void CZerkalDlg::makeTray() {
     showActiveProfile();
 }
 
+void CZerkalDlg::setTrayHint(bool needed) {
+    m_trayHint = needed && m_settings.trayHint ? qs(korvex::trayHint(m_settings.desktop)) : QString();
+}
+
 void CZerkalDlg::trayPresenceChanged(bool present) {
     if (m_ended || present == m_settings.trayAvailable) return;
     m_settings.trayAvailable = present;
@@ -338,7 +342,7 @@ void CZerkalDlg::trayPresenceChanged(bool present) {
     } else if (!m_tray && view.icon) {
         makeTray();
     }
-    m_trayHint = view.trayHint ? qs(korvex::trayHint(m_settings.desktop)) : QString();
+    setTrayHint(view.trayHint);
     if (view.window != now && view.window == WindowShow::Minimised) showMinimized();
     invalidate();
 }

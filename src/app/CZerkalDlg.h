@@ -45,6 +45,7 @@ public:
         bool trayAvailable = true;  // false where the desktop has no system tray (yet)
         bool background = false;    // start in the tray
         std::string desktop;        // $XDG_CURRENT_DESKTOP: which tray to suggest where there is none
+        bool trayHint = true;       // false: a missing tray is no news (screenshots, pictures for the manual)
         HomepageSetting homepage;
         // Where USB arrivals and removals come from; none: not watched (the
         // virtual keyboard never comes and goes with the USB bus).
@@ -160,6 +161,8 @@ private:
     void hideWindow();
     // The tray icon and its menu, once there is a tray.
     void makeTray();
+    // The status line says how to get a tray (when `needed` and it may).
+    void setTrayHint(bool needed);
     void endDialog();
     // Asks about edits not applied yet before the program ends; true to end now.
     bool confirmExit();

@@ -32,6 +32,15 @@ xcb_atom_t atom(xcb_connection_t* c, const std::string& name) {
     return a;
 }
 
+// Whether a StatusNotifier host has registered with the watcher.
+QDBusMessage hostQuestion() {
+    QDBusMessage get = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
+    return get;
+}
+
 }  // namespace
 
 // A connection of its own to the X server, so the tray's comings and goings
@@ -59,11 +68,7 @@ TrayWatch::TrayWatch(QObject* parent) : QObject(parent) {
                         SLOT(askStatusNotifierHost()));
         // Once, at start, and answered before the window decides where it goes.
         if (bus.interface()->isServiceRegistered(kWatcherService)) {
-            QDBusMessage get = QDBusMessage::createMethodCall(
-                kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                QStringLiteral("Get"));
-            get << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
-            const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
+            const QDBusMessage reply = bus.call(hostQuestion(), QDBus::Block, 2000);
             m_statusNotifier = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
                                qvariant_cast<QDBusVariant>(reply.arguments().front()).variant().toBool();
         }
@@ -75,11 +80,8 @@ TrayWatch::TrayWatch(QObject* parent) : QObject(parent) {
 TrayWatch::~TrayWatch() = default;
 
 void TrayWatch::askStatusNotifierHost() {
-    QDBusMessage get = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
-    auto* call = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get, 2000), this);
+    auto* call =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(hostQuestion(), 2000), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QDBusVariant> r = *w;
         // No watcher (it went) or no answer: no host.
@@ -89,18 +91,18 @@ void TrayWatch::askStatusNotifierHost() {
 }
 
 void TrayWatch::setStatusNotifier(bool on) {
-    if (on == m_statusNotifier) return;
-    const bool before = present();
-    m_statusNotifier = on;
-    qCDebug(lcUi) << "tray: StatusNotifier host" << on;
-    if (present() != before) Q_EMIT changed(present());
+    set(m_statusNotifier, on, "StatusNotifier host");
 }
 
 void TrayWatch::setXEmbed(bool on) {
-    if (on == m_xembed) return;
+    set(m_xembed, on, "X11 tray");
+}
+
+void TrayWatch::set(bool& kind, bool on, const char* what) {
+    if (on == kind) return;
     const bool before = present();
-    m_xembed = on;
-    qCDebug(lcUi) << "tray: X11 tray" << on;
+    kind = on;
+    qCDebug(lcUi) << "tray:" << what << on;
     if (present() != before) Q_EMIT changed(present());
 }
 

@@ -39,6 +39,7 @@ private:
     void readX11Events();
     void followTrayOwner();
     void setXEmbed(bool on);
+    void set(bool& kind, bool on, const char* what);
 
     bool m_statusNotifier = false;
     bool m_xembed = false;
