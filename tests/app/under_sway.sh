@@ -6,9 +6,10 @@
 # a drag by the background (the compositor's own move), each editor window
 # opening over the main window, a key typed into the key editor reaching the
 # working state, a macro recorded from typed keys, the tray (none at start:
-# shown with a hint; one that comes later brings the icon; hidden into it and
-# shown from it), and a second start, which says "The Profile is running."
-# and leaves the first copy as it was. Leaves sway.png: the main window with
+# shown with a hint; one that comes later brings the icon, with its tooltip
+# and menu over StatusNotifier; hidden into it and shown from it), a second
+# start, which says "The Profile is running." and leaves the first copy as it
+# was, and the tray menu's Exit. Leaves sway.png: the main window with
 # the key editor open.
 # Usage: dbus-run-session -- under_sway.sh KORVEX KORVEXCTL POINTER TRAYHOST WORKDIR
 set -eu
@@ -173,6 +174,13 @@ TRAY_PID=$!
 exec 4>"$WORK/tray"
 for i in $(seq 100); do grep -q '^item ' "$WORK/tray.log" && break; sleep 0.05; done
 grep -q '^item ' "$WORK/tray.log" || fail "the tray came but no icon registered with it"
+# Its tooltip and menu over StatusNotifier, as the panel reads them.
+echo tooltip >&4
+echo menu >&4
+for i in $(seq 100); do grep -q '^menu Exit$' "$WORK/tray.log" && break; sleep 0.05; done
+grep -q '^tooltip Korvex$' "$WORK/tray.log" || { cat "$WORK/tray.log"; fail "the tray icon's tooltip is not Korvex"; }
+grep -q '^menu Start with the session$' "$WORK/tray.log" && grep -q '^menu Exit$' "$WORK/tray.log" ||
+  { cat "$WORK/tray.log"; fail "the tray icon's menu lacks its entries"; }
 click "$MAIN" 964 12
 gone Korvex || fail "with a tray the minimise button did not hide the window"
 echo activate >&4
@@ -197,4 +205,11 @@ wtype -s 200 -k Return
 wait $SECOND || fail "the second copy ended with status $?"
 kill -0 $KORVEX_PID || fail "the first copy ended"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window changed"
+
+# The tray menu's Exit ends the program.
+echo "click Exit" >&4
+for i in $(seq 100); do kill -0 $KORVEX_PID 2>/dev/null || break; sleep 0.05; done
+kill -0 $KORVEX_PID 2>/dev/null && { cat "$WORK/tray.log"; fail "the tray menu's Exit did not end the program"; }
+wait $KORVEX_PID || fail "after the tray menu's Exit the program ended with status $?"
+KORVEX_PID=""
 echo "under sway: all as expected in $(( ($(date +%s%N) - T0) / 1000000 )) ms"
