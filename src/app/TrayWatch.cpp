@@ -1,7 +1,5 @@
 #include "app/TrayWatch.h"
 
-#include <xcb/xcb.h>
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -15,6 +13,7 @@
 #include <string>
 
 #include "app/Logging.h"
+#include "app/XcbAtom.h"
 
 namespace korvex {
 
@@ -23,14 +22,6 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
-
-xcb_atom_t atom(xcb_connection_t* c, const std::string& name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-}
 
 // Whether a StatusNotifier host has registered with the watcher.
 QDBusMessage hostQuestion() {
@@ -115,8 +106,8 @@ void TrayWatch::watchX11() {
     for (int i = 0; i < screen && it.rem; ++i) xcb_screen_next(&it);
     if (!it.rem) return;
     x->root = it.data->root;
-    x->selection = atom(x->connection, "_NET_SYSTEM_TRAY_S" + std::to_string(screen));
-    x->manager = atom(x->connection, "MANAGER");
+    x->selection = xcbAtom(x->connection, "_NET_SYSTEM_TRAY_S" + std::to_string(screen));
+    x->manager = xcbAtom(x->connection, "MANAGER");
     // A tray manager announces itself with a MANAGER message to the root window.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(x->connection, x->root, XCB_CW_EVENT_MASK, &mask);

@@ -14,17 +14,9 @@
 #include <iostream>
 #include <string>
 
-namespace {
+#include "app/XcbAtom.h"
 
-xcb_atom_t atom(xcb_connection_t* c, const std::string& name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-}
-
-}  // namespace
+using korvex::xcbAtom;
 
 int main() {
     int screenNumber = 0;
@@ -36,9 +28,9 @@ int main() {
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
     xcb_screen_t* screen = it.data;
-    const xcb_atom_t selection = atom(c, "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber));
-    const xcb_atom_t manager = atom(c, "MANAGER");
-    const xcb_atom_t opcode = atom(c, "_NET_SYSTEM_TRAY_OPCODE");
+    const xcb_atom_t selection = xcbAtom(c, "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber));
+    const xcb_atom_t manager = xcbAtom(c, "MANAGER");
+    const xcb_atom_t opcode = xcbAtom(c, "_NET_SYSTEM_TRAY_OPCODE");
 
     const xcb_window_t tray = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, tray, screen->root, 0, 0, 1, 1, 0,
