@@ -23,17 +23,17 @@ for tool in sway swaymsg wtype grim jq; do
 done
 rm -rf "$WORK" && mkdir -p "$WORK/data" "$WORK/run" && chmod 700 "$WORK/run"
 RT=$(mktemp -d /tmp/rt-wayland.XXXXXX)
-AS=""
-if [ "$(id -u)" -eq 0 ]; then
-  chown nobody:nogroup "$RT"
-  AS="setpriv --reuid=nobody --regid=nogroup --clear-groups"
-fi
-cat >"$WORK/sway.conf" <<CONF
+# The compositor's own folder holds its configuration too, so it needs no way into WORKDIR.
+cat >"$RT/sway.conf" <<CONF
 output HEADLESS-1 resolution 1400x900 position 0 0
 default_border none
 default_floating_border none
 CONF
-chmod 755 "$WORK" && chmod 644 "$WORK/sway.conf"
+AS=""
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$RT"
+  AS="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+fi
 SWAY=""; KORVEX_PID=""; POINTER_PID=""; TRAY_PID=""
 cleanup() {
   exec 3>&- 4>&- 2>/dev/null || true
@@ -44,7 +44,7 @@ cleanup() {
 }
 trap cleanup EXIT
 env -i PATH=/usr/bin:/bin HOME="$RT" XDG_RUNTIME_DIR="$RT" WLR_BACKENDS=headless WLR_RENDERER=pixman \
-  WLR_LIBINPUT_NO_DEVICES=1 $AS sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
+  WLR_LIBINPUT_NO_DEVICES=1 $AS sway -c "$RT/sway.conf" >"$WORK/sway.log" 2>&1 &
 SWAY=$!
 for i in $(seq 100); do
   [ -S "$RT/wayland-1" ] && ls "$RT"/sway-ipc.*.sock >/dev/null 2>&1 && break
