@@ -9,7 +9,7 @@
 # shown with a hint; one that comes later brings the icon, with its tooltip
 # and menu over StatusNotifier; hidden into it and shown from it), a second
 # start, which says "The Profile is running." and leaves the first copy as it
-# was, and the tray menu's Exit. Leaves sway.png: the main window with
+# was, the window's own menu at the pointer, and the tray menu's Exit. Leaves sway.png: the main window with
 # the key editor open.
 # Usage: dbus-run-session -- under_sway.sh KORVEX KORVEXCTL POINTER TRAYHOST WORKDIR
 set -eu
@@ -52,7 +52,7 @@ for i in $(seq 100); do
 done
 [ -S "$RT/wayland-1" ] || { echo "sway did not start"; cat "$WORK/sway.log"; exit 1; }
 export WAYLAND_DISPLAY="$RT/wayland-1" SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock) XDG_RUNTIME_DIR="$WORK/run"
-export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=sway
+export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=sway XDG_CONFIG_HOME="$WORK/config"
 unset DISPLAY
 
 mkfifo "$WORK/pointer"
@@ -163,6 +163,14 @@ overlaps "$EDITOR" "$MAIN" || fail "after the drag the key editor ($EDITOR) is o
 [ "$(focused)" = "Key assignment" ] || fail "the key editor opened behind"
 click "$EDITOR" 230 257  # Cancel
 gone "Key assignment" || fail "Cancel did not close the key editor"
+
+# The window's own menu (a right click) opens at the pointer; its "Start with the session" works.
+at "$MAIN" 600 520
+echo rdown >&3; echo rup >&3
+sleep 0.5
+click "$MAIN" 690 560
+for i in $(seq 40); do [ -f "$WORK/config/autostart/korvex.desktop" ] && break; sleep 0.05; done
+[ -f "$WORK/config/autostart/korvex.desktop" ] || fail "the window menu's \"Start with the session\" wrote no autostart entry"
 
 # No tray yet: the minimise button minimises (sway shows it on), hiding nothing.
 click "$MAIN" 964 12

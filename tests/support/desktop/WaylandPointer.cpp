@@ -4,6 +4,7 @@
 // carries (a window can only ask the compositor to move it from one).
 //   move X Y     the pointer to (X, Y) of the output
 //   down, up     the left button
+//   rdown, rup   the right button
 //   wait MS      a pause
 // Usage: korvex_wl_pointer WIDTH HEIGHT (the output's size); WAYLAND_DISPLAY
 // names the compositor.
@@ -79,10 +80,11 @@ int main(int argc, char** argv) {
             unsigned x = 0, y = 0;
             in >> x >> y;
             zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
-        } else if (verb == "down" || verb == "up") {
+        } else if (verb == "down" || verb == "up" || verb == "rdown" || verb == "rup") {
+            const bool pressed = verb == "down" || verb == "rdown";
             zwlr_virtual_pointer_v1_button(
-                pointer, now(), BTN_LEFT,
-                verb == "down" ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+                pointer, now(), verb[0] == 'r' ? BTN_RIGHT : BTN_LEFT,
+                pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
         } else if (verb == "wait") {
             unsigned ms = 0;
             in >> ms;
