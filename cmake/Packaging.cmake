@@ -58,10 +58,12 @@ Win lock, response time, report rate and profiles (USB 04d9:a125). Includes\n\
 the Qt window, the korvexctl command-line tool, a virtual keyboard for\n\
 trying it without the hardware, and a udev rule that lets the user at the\n\
 seat use the keyboard without root.")
-# Depends from the libraries the binaries link; the rest is what they run.
+# Depends from the libraries the binaries link, plus Qt's Wayland platform
+# plugin, which nothing links but the window needs to run natively on a
+# Wayland desktop (GNOME, Plasma, sway) instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${PROJECT_SOURCE_DIR}/data/debian/postinst
     ${PROJECT_SOURCE_DIR}/data/debian/postrm)

@@ -38,6 +38,7 @@ set -- "$build"/korvex_*.deb
 deb=$1
 version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "Depends lacks the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q qt6-wayland || fail "Depends lacks Qt's Wayland platform: $(dpkg-deb -f "$deb" Depends)"
 
 echo "== validators on the sources"
 desktop-file-validate src/app/korvex.desktop
@@ -81,6 +82,8 @@ run() {
 }
 [ "$(run korvex --version)" = "korvex $version" ] || fail "korvex --version is not $version"
 [ "$(command -v korvex)" = /usr/bin/korvex ] || fail "korvex is not /usr/bin/korvex"
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+  fail "Qt's Wayland platform plugin is not installed with the package"
 run korvexctl --help | grep -q "autostart on|off|status" || fail "korvexctl --help lacks autostart"
 run korvex --simulate --screenshot "$shot"
 file "$shot" | grep -q "PNG image data" || fail "no screenshot written"

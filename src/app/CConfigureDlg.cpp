@@ -159,6 +159,9 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
         m_pictureSize = QSize(configure::kWidth, configure::kHeight);
     }
     setFixedSize(m_pictureSize);
+    // One pixel up and left of the main window where the window system lets
+    // a program place its windows (X11); on Wayland the compositor puts this
+    // transient dialog over its parent.
     move(mainWindow.left() - 1, mainWindow.top() - 1);
 
     const Rect r = configure::kListRect;

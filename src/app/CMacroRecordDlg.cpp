@@ -296,6 +296,8 @@ void CMacroRecordDlg::initDialog(const QRect& mainWindow) {
         size = QSize(kWidth, kHeight);
     }
     setFixedSize(size);
+    // Centred over the main window; where the compositor places windows
+    // itself (Wayland) it puts this transient dialog over its parent instead.
     move(mainWindow.center() - QPoint(size.width() / 2, size.height() / 2));
 
     m_macros->endEdit(false);
@@ -311,7 +313,8 @@ void CMacroRecordDlg::initDialog(const QRect& mainWindow) {
 
     m_manager->open(m_session.macros());
     m_hover = region::None;
-    m_pressOnBackground = m_dragging = m_systemMoving = false;
+    m_pressOnBackground = false;
+    m_drag.cancel();
     sync();
     m_nameTimer.start();
     m_macros->setFocus(Qt::OtherFocusReason);
@@ -535,29 +538,15 @@ void CMacroRecordDlg::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return QDialog::mousePressEvent(e);
     const QPoint p = e->position().toPoint();
     m_pressOnBackground = hitTest(p.x(), p.y()) == region::None;
-    m_dragging = false;
-    m_systemMoving = false;
-    m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    m_drag.pressed(e);
 }
 
 void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* e) {
-    const bool held = e->buttons() & Qt::LeftButton;
-    if (m_dragging && held) {
-        move(e->globalPosition().toPoint() - m_dragOffset);
-        return;
-    }
-    if (held && m_pressOnBackground && !m_systemMoving) {
-        // The window is dragged by its background. The desktop moves it where
-        // it can (on Wayland nothing else can); elsewhere it follows the mouse.
-        // A window manager that takes the move keeps the button's release to
-        // itself, so the press ends here and the next press starts afresh.
+    if (m_drag.follow(e)) return;
+    if ((e->buttons() & Qt::LeftButton) && m_pressOnBackground && !m_drag.systemMoving()) {
+        // The window is dragged by its background.
         m_pressOnBackground = false;
-        if (windowHandle() && windowHandle()->startSystemMove()) {
-            m_systemMoving = true;
-        } else {
-            m_dragging = true;
-            move(e->globalPosition().toPoint() - m_dragOffset);
-        }
+        m_drag.start(e);
         return;
     }
     const QPoint p = e->position().toPoint();
@@ -570,9 +559,8 @@ void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* e) {
 
 void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return QDialog::mouseReleaseEvent(e);
-    const bool wasDrag = m_dragging || m_systemMoving;
-    m_dragging = m_systemMoving = m_pressOnBackground = false;
-    if (wasDrag) return;  // a finished drag is no click
+    m_pressOnBackground = false;
+    if (m_drag.released()) return;  // a finished drag is no click
     const QPoint p = e->position().toPoint();
     regionClicked(hitTest(p.x(), p.y()));
 }

@@ -37,6 +37,7 @@
 #include "macros/MacroHook.h"
 #include "macros/MacroManager.h"
 #include "platform/Clock.h"
+#include "ui/WindowDrag.h"
 
 class QLineEdit;
 class QMenu;
@@ -145,9 +146,7 @@ private:
     int m_hover = -1;
     // A press on the background drags the window.
     bool m_pressOnBackground = false;
-    bool m_dragging = false;
-    bool m_systemMoving = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag{this};
 };
 
 }  // namespace korvex

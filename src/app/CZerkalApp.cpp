@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +29,7 @@
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
+#include "app/TrayWatch.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "session/AppPaths.h"
@@ -158,6 +158,9 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     QApplication app(argCount, args.data());
     QApplication::setApplicationName(QStringLiteral("korvex"));
     QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
+    // Wayland knows a window's program by this (its app_id): the dock and the
+    // task switcher take the icon and name from korvex.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvex"));
     // The window hides into the tray; the program ends when the dialog ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -244,12 +247,18 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     UnattendedPrompter unattended;
     Prompter& prompter = screenshot ? static_cast<Prompter&>(unattended) : qtPrompter;
 
+    // Whether there is a tray, asked of the desktop rather than of
+    // QSystemTrayIcon (see TrayWatch), and told again whenever that changes.
+    TrayWatch tray;
     CZerkalDlg::Settings settings;
-    settings.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable() && !screenshot;
+    settings.trayAvailable = tray.present() && !screenshot;
+    settings.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    settings.trayHint = !screenshot;
     settings.background = opt.background && !screenshot;
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
+    if (!screenshot) QObject::connect(&tray, &TrayWatch::changed, &dlg, &CZerkalDlg::trayPresenceChanged);
     // The key editor, the profile manager and the macro manager are one window
     // each for the run, made when first opened: none is needed for the first paint.
     // One key editor, opened again for every key clicked.

@@ -19,6 +19,7 @@
 #include "app/Prompter.h"
 #include "app/QtShell.h"
 #include "app/QtText.h"
+#include "app/TrayPresence.h"
 #include "keys/HostAction.h"
 #include "profiles/ProfileStore.h"
 #include "session/ActiveProfile.h"
@@ -146,27 +147,23 @@ void CZerkalDlg::initDialog() {
     }
     const bool connected = m_core.linkStatus().connected();
 
-    // 14. tray icon.
-    if (m_settings.trayAvailable) {
-        m_tray = new MainWindowTray(
-            this, m_prompter, m_paths.profileFolder(),
-            {[this] { trayDoubleClick(); }, [this](const std::string& name) { switchToProfile(name); },
-             [this] { trayExit(); }});
-        m_trayMenu = m_tray->menu();
-        showActiveProfile();
-    }
+    // 14. tray icon, where there is a tray; without one a hidden window
+    // could never be reached, so it is shown (minimised when asked to start
+    // in the tray), with the warning drawn in it when the keyboard is missing.
+    const TrayView view =
+        startView(m_settings.trayAvailable, m_settings.background ? StartedBy::Background : StartedBy::ByUser,
+                  connected);
+    if (view.icon) makeTray();
+    setTrayHint(view.trayHint);
 
     // 15.
     m_model->closePopups();
     syncSliders();
 
-    const bool startHidden = !connected || m_settings.background;
-    if (!startHidden)
+    if (view.window == WindowShow::Shown)
         show();
-    else if (!m_settings.trayAvailable)
-        // Without a tray a hidden window could never be reached: show it, with
-        // the warning drawn in it when the keyboard is missing.
-        m_settings.background ? showMinimized() : show();
+    else if (view.window == WindowShow::Minimised)
+        showMinimized();
     if (!notices.isEmpty())
         QTimer::singleShot(0, this, [this, notices] {
             if (isVisible()) repaint();
@@ -310,10 +307,44 @@ void CZerkalDlg::onDeviceRemoval() {
 // ---------------------------------------------------------------- actions
 
 void CZerkalDlg::hideWindow() {
-    if (m_settings.trayAvailable)
+    if (hiddenWindow(m_settings.trayAvailable) == WindowShow::Hidden)
         hide();
     else
         showMinimized();
+}
+
+void CZerkalDlg::makeTray() {
+    m_tray = new MainWindowTray(
+        this, m_prompter, m_paths.profileFolder(),
+        {[this] { trayDoubleClick(); }, [this](const std::string& name) { switchToProfile(name); },
+         [this] { trayExit(); }});
+    m_trayMenu = m_tray->menu();
+    showActiveProfile();
+}
+
+void CZerkalDlg::setTrayHint(bool needed) {
+    m_trayHint = needed && m_settings.trayHint ? qs(korvex::trayHint(m_settings.desktop)) : QString();
+}
+
+void CZerkalDlg::trayPresenceChanged(bool present) {
+    if (m_ended || present == m_settings.trayAvailable) return;
+    m_settings.trayAvailable = present;
+    const WindowShow now =
+        isHidden() ? WindowShow::Hidden : (isMinimized() ? WindowShow::Minimised : WindowShow::Shown);
+    const TrayView view = trayChanged(present, now);
+    qCDebug(lcUi) << "tray" << (present ? "came" : "went");
+    if (m_tray && !view.icon) {
+        // A fresh icon is made when a tray comes back, so it registers anew.
+        m_tray->hide();
+        m_tray->deleteLater();
+        m_tray = nullptr;
+        m_trayMenu = nullptr;
+    } else if (!m_tray && view.icon) {
+        makeTray();
+    }
+    setTrayHint(view.trayHint);
+    if (view.window != now && view.window == WindowShow::Minimised) showMinimized();
+    invalidate();
 }
 
 void CZerkalDlg::endDialog() {
@@ -589,10 +620,11 @@ void CZerkalDlg::syncSliders() {
 
 QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
     // The window's own part of what a frame shows: its sliders, an action under way, the link.
-    const MainWindowScene scene(m_core, *m_model, m_png, qs(m_settings.homepage.host), m_brightness, m_speed,
-                                m_reportRate, m_access ? m_access->ringed() : nullptr, actionRunning(),
-                                m_core.actionProgress(), m_actionTitle, m_busyNote,
-                                m_core.linkStatus().commandOpen, noKeyboardText(), readAgainOffered());
+    MainWindowScene scene(m_core, *m_model, m_png, qs(m_settings.homepage.host), m_brightness, m_speed,
+                          m_reportRate, m_access ? m_access->ringed() : nullptr, actionRunning(),
+                          m_core.actionProgress(), m_actionTitle, m_busyNote, m_core.linkStatus().commandOpen,
+                          noKeyboardText(), readAgainOffered());
+    scene.trayHint = m_trayHint;
     const QSize logical(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight);
     return MainWindowPainter(scene).render(logical, devicePixelRatio);
 }

@@ -15,11 +15,11 @@
 #include "app/MainWindowModel.h"
 #include "app/MainWindowPainter.h"
 #include "app/VersionFile.h"
-#include "app/WindowDrag.h"
 #include "device/MessageSink.h"
 #include "platform/DeviceWatcher.h"
 #include "session/AppPaths.h"
 #include "session/Session.h"
+#include "ui/WindowDrag.h"
 
 class QMenu;
 
@@ -42,8 +42,10 @@ class CZerkalDlg : public QWidget, public MessageSink, private MainWindowActions
     Q_OBJECT
 public:
     struct Settings {
-        bool trayAvailable = true;  // false where the desktop has no system tray
+        bool trayAvailable = true;  // false where the desktop has no system tray (yet)
         bool background = false;    // start in the tray
+        std::string desktop;        // $XDG_CURRENT_DESKTOP: which tray to suggest where there is none
+        bool trayHint = true;       // false: a missing tray is no news (screenshots, pictures for the manual)
         HomepageSetting homepage;
         // Where USB arrivals and removals come from; none: not watched (the
         // virtual keyboard never comes and goes with the USB bus).
@@ -69,6 +71,11 @@ public:
     // Tray icon input, as the tray delivers it.
     void trayDoubleClick();
     void trayExit();
+    // A tray came or went: the icon comes or goes with it, and a window
+    // hidden in a tray that went comes back minimised.
+    void trayPresenceChanged(bool present);
+    // What the status line says about the missing tray; empty with a tray.
+    QString trayHint() const { return m_trayHint; }
     // The desktop reported a USB device arriving or leaving.
     void onDeviceArrival();
     void onDeviceRemoval();
@@ -152,6 +159,10 @@ private:
     void invalidate();
     bool readAgainOffered() const;
     void hideWindow();
+    // The tray icon and its menu, once there is a tray.
+    void makeTray();
+    // The status line says how to get a tray (when `needed` and it may).
+    void setTrayHint(bool needed);
     void endDialog();
     // Asks about edits not applied yet before the program ends; true to end now.
     bool confirmExit();
@@ -193,6 +204,7 @@ private:
     bool m_saveFailureReported = false;
     WindowDrag m_drag{this};
     QString m_lastBalloon;
+    QString m_trayHint;
 
     QString m_actionTitle;  // of the action out on the session's worker thread
     int m_refusedWhileBusy = 0;

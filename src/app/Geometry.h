@@ -449,6 +449,8 @@ inline constexpr int kListRowHeight = 20;
 // keyboard again (acts only while it is shown).
 inline constexpr Point kStatusLineAt{290, 400};
 inline constexpr Rect kReadAgainRect{290, 420, 809, 437};
+// Where the status line says how to get a tray, on a desktop without one.
+inline constexpr Rect kTrayHintRect{290, 420, 860, 460};
 
 // ---------------------------------------------------------------- sliders
 

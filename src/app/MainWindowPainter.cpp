@@ -151,6 +151,16 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
         if (m_scene.readAgainOffered)
             DrawLabel(p, kReadIncomplete, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
     }
+    // Below the line, unless a note of the moment is there.
+    if (!m_scene.trayHint.isEmpty() && m_scene.busyNote.isEmpty() && !m_scene.readAgainOffered) {
+        p.save();
+        p.setFont(LabelFont(13));
+        p.setPen(QColor(139, 145, 156));
+        p.drawText(
+            QRect(kTrayHintRect.left, kTrayHintRect.top, kTrayHintRect.width(), kTrayHintRect.height()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_scene.trayHint);
+        p.restore();
+    }
 }
 
 void MainWindowPainter::paintKeyboard(QPainter& p) {

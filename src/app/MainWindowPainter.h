@@ -40,6 +40,7 @@ struct MainWindowScene {
     bool keyboardPresent;
     QString noKeyboardText;
     bool readAgainOffered;
+    QString trayHint = {};  // how to get a tray on this desktop, where there is none
 };
 
 class MainWindowPainter {

@@ -203,6 +203,9 @@ void CKeyMap::open(std::size_t keyIndex) {
     m_syncing = false;
 
     syncControls();
+    // Over the main window. The editor is its transient child, so where a
+    // program cannot place its windows (Wayland) the compositor puts it there;
+    // nothing here needs to know where it ended up.
     if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && !isVisible())
         move(owner->geometry().center() - rect().center());
     show();
@@ -324,15 +327,15 @@ void CKeyMap::mousePressEvent(QMouseEvent* e) {
     const bool onAdvanceRow =
         m_editor.page() == KeyEditor::AdvancePage && advanceHit(at.x(), at.y()).part != AdvanceHit::None;
     // Any spot that is not a button moves the window.
-    if ((region == kNoRegion || region == PageBar) && !onAdvanceRow) {
-        m_dragging = true;
-        m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
+    m_pressOnBackground = (region == kNoRegion || region == PageBar) && !onAdvanceRow;
+    m_drag.pressed(e);
 }
 
 void CKeyMap::mouseMoveEvent(QMouseEvent* e) {
-    if (m_dragging && (e->buttons() & Qt::LeftButton)) {
-        move(e->globalPosition().toPoint() - m_dragOffset);
+    if (m_drag.follow(e)) return;
+    if (m_pressOnBackground && (e->buttons() & Qt::LeftButton)) {
+        m_pressOnBackground = false;
+        m_drag.start(e);
         return;
     }
     const QPoint at = e->position().toPoint();
@@ -341,7 +344,8 @@ void CKeyMap::mouseMoveEvent(QMouseEvent* e) {
 
 void CKeyMap::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    m_dragging = false;
+    m_pressOnBackground = false;
+    if (m_drag.released()) return;  // a finished drag is no click
     const QPoint at = e->position().toPoint();
     react(m_editor.click(at.x(), at.y()));
 }

@@ -20,6 +20,7 @@
 #include <cstddef>
 
 #include "keys/KeyEditor.h"
+#include "ui/WindowDrag.h"
 
 class QComboBox;
 class QLineEdit;
@@ -103,9 +104,9 @@ private:
     QComboBox* m_keyChooser = nullptr;
     QImage m_frame;
     bool m_syncing = false;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
-    QString m_captureNote;  // a line under the hint after a key that cannot be assigned
+    WindowDrag m_drag{this};
+    bool m_pressOnBackground = false;  // a press that may become a drag of the window
+    QString m_captureNote;             // a line under the hint after a key that cannot be assigned
     QString m_launchers;
 };
 

@@ -74,10 +74,30 @@ std::uint8_t vkFromQtKey(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
+// Whether a key may type what the event says on some layout: the letters A-Z
+// come from the letter block and the punctuation keys among it (VK_OEM_*,
+// VK_OEM_102: Dvorak, AZERTY), the digits from the digit row (shifted on
+// AZERTY). Any other character, or a key from the pad, says nothing here.
+bool mayType(std::uint8_t vk, const QKeyEvent& e) {
+    const int key = e.key();
+    if (e.modifiers() & Qt::KeypadModifier) return true;
+    const bool oem = (vk >= 186 && vk <= 192) || (vk >= 219 && vk <= 223) || vk == 226;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return (vk >= 'A' && vk <= 'Z') || oem;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return vk >= '0' && vk <= '9';
+    return true;
+}
+
 }  // namespace
 
 std::uint8_t vkForKeyEvent(const QKeyEvent& e) {
-    if (const std::uint8_t vk = vkFromNativeKeycode(e.nativeScanCode())) return vk;
+    const std::uint8_t positional = vkFromNativeKeycode(e.nativeScanCode());
+    if (positional && !mayType(positional, e))
+        // A letter from the digit row, a digit from Esc: the keymap is not the
+        // keyboard's own but one a virtual keyboard brought (wtype, on-screen
+        // keyboards and remote desktops number their keys in their own
+        // order). The symbol tells the key.
+        return vkFromQtKey(e.key(), e.modifiers());
+    if (positional) return positional;
     if (e.nativeScanCode() != 0) return 0;  // a key the tables do not know
     return vkFromQtKey(e.key(), e.modifiers());
 }

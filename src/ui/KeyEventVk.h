@@ -5,8 +5,11 @@
 // On Linux the desktop hands each key event over with its native keycode
 // (evdev code + 8), which NativeKeys turns into the VK code: left and right
 // modifiers stay apart and the numeric pad stays the pad whatever NumLock
-// says. Only when there is no keycode (a synthetic event, another platform)
-// does the key symbol stand in, and then sides and the pad are lost.
+// says. That holds on X11 and on Wayland alike, for every keyboard whose
+// keymap is the desktop's. Only when there is no keycode (a synthetic event,
+// another platform), or when a key types a letter or digit it types on no
+// layout (a virtual keyboard with a keymap of its own, as wtype's), does the
+// key symbol stand in, and then sides and the pad are lost.
 //
 // Pure functions; callable from the window thread (QKeyEvent is a GUI object).
 

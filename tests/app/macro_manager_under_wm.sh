@@ -11,35 +11,14 @@ set -eu
 KORVEX=$1
 KORVEXCTL=$2
 WORK=$3
-for tool in Xvfb openbox xdotool; do
-  command -v $tool >/dev/null || { echo "$tool is not installed (scripts/deps.sh installs it)"; exit 1; }
-done
+. "$(dirname "$0")/x11_desktop.sh"
 rm -rf "$WORK" && mkdir -p "$WORK/data" && chmod 700 "$WORK"
-DISPLAY_NUM=:$(( 200 + $$ % 100 ))
-Xvfb $DISPLAY_NUM -screen 0 1400x900x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-cleanup() { kill $KORVEX_PID $WM $XVFB 2>/dev/null || true; }
-KORVEX_PID=""; WM=""
-trap cleanup EXIT
-export DISPLAY=$DISPLAY_NUM XDG_RUNTIME_DIR="$WORK"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$WORK/openbox.log" 2>&1 &
-WM=$!
-sleep 1
+x11_start "$WORK" 200
+export XDG_RUNTIME_DIR="$WORK"
 "$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
-KORVEX_PID=$!
+STARTED="$! $STARTED"
 
-# find NAME SIZE: the visible window of that title and size.
-find() {
-  for i in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-      case $(xdotool getwindowgeometry "$w") in *"Geometry: $2"*) echo "$w"; return 0 ;; esac
-    done
-    sleep 0.1
-  done
-  return 1
-}
+find() { x11_window "$1" "$2" --onlyvisible; }
 at() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.2; }
 MAIN=$(find '^Korvex$' 1010x650) || { echo "the main window never appeared"; cat "$WORK/korvex.log"; exit 1; }
 sleep 1

@@ -317,6 +317,15 @@ TEST_F(KeyEditorWindowTest, ThePadGivesPadCodesWhateverNumLockSaysAndTheSidesSta
         {"Right Win", 126, Qt::Key_Meta, {}, "", 92},
         {"Play/Pause", 164, Qt::Key_MediaTogglePlayPause, {}, "", 179},
         {"Volume down", 114, Qt::Key_VolumeDown, {}, "", 174},
+        // The keycode is the key's place, whatever the layout makes it type (AZERTY here).
+        {"AZERTY A, at Q's place", 16, Qt::Key_A, {}, "a", 'Q'},
+        {"AZERTY &, at 1's place", 2, Qt::Key_Ampersand, {}, "&", '1'},
+        {"Dvorak S, at ;'s place", 39, Qt::Key_S, {}, "s", 186},
+        // A virtual keyboard's own keymap (wtype numbers its keys from 1, Esc's
+        // code): a letter or digit from a key that types it on no layout is that letter.
+        {"a from a virtual keyboard, at Esc's place", 1, Qt::Key_A, {}, "a", 'A'},
+        {"b from a virtual keyboard, at 1's place", 2, Qt::Key_B, {}, "b", 'B'},
+        {"7 from a virtual keyboard, at F1's place", 59, Qt::Key_7, {}, "7", '7'},
     };
     openOn(kKeyA);
     clickField(editor->singleField());

@@ -58,7 +58,9 @@ namespace {
 struct StartOptions {
     bool plugged = true;
     bool tray = true;
-    std::string verBin;  // VER.bin contents, none when empty
+    bool background = false;  // --background (and the autostart entry)
+    std::string desktop;      // $XDG_CURRENT_DESKTOP
+    std::string verBin;       // VER.bin contents, none when empty
     Byte fwMajor = 1, fwMinor = 1;
     fs::path dataOverride;  // data folder instead of the temporary one
     SimFaults faults;
@@ -132,6 +134,8 @@ protected:
                                             SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
         CZerkalDlg::Settings s;
         s.trayAvailable = o.tray;
+        s.background = o.background;
+        s.desktop = o.desktop;
         s.makeWatcher = o.makeWatcher;
         dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, s);
         sink.target = dlg.get();
@@ -486,6 +490,40 @@ TEST_F(MainWindowTest, NoKeyboardWithoutTrayStaysReachable) {
     EXPECT_TRUE(dlg->isMinimized());
     dlg->showNormal();
     clickRegion(hit::Close);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainWindowTest, ATrayThatComesLaterBringsTheIconAndOneThatGoesBringsTheWindowBack) {
+    StartOptions o;
+    o.tray = false;
+    o.background = true;
+    o.desktop = "ubuntu:GNOME";
+    start(o);
+    // Started for the tray with none there: minimised, and the status line says how to get one.
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->isMinimized());
+    EXPECT_EQ(dlg->trayMenu(), nullptr);
+    EXPECT_TRUE(dlg->trayHint().contains("AppIndicator")) << dlg->trayHint().toStdString();
+    const QImage withHint = dlg->renderFrame(1.0);
+
+    dlg->trayPresenceChanged(true);
+    ASSERT_NE(dlg->trayMenu(), nullptr);
+    EXPECT_EQ(dlg->trayToolTip(), QStringLiteral("Korvex"));
+    EXPECT_TRUE(dlg->trayHint().isEmpty());
+    EXPECT_NE(dlg->renderFrame(1.0), withHint);  // the hint is gone from the picture
+    EXPECT_TRUE(dlg->isMinimized());             // where the user left it
+    dlg->showNormal();
+    clickRegion(hit::Minimise);  // now into the tray
+    EXPECT_FALSE(dlg->isVisible());
+
+    // The panel went away: a window hidden in it could not be reached again.
+    dlg->trayPresenceChanged(false);
+    EXPECT_EQ(dlg->trayMenu(), nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->isMinimized());
+    EXPECT_FALSE(dlg->trayHint().isEmpty());
+    dlg->showNormal();
+    clickRegion(hit::Minimise);
     EXPECT_TRUE(dlg->isVisible());
 }
 

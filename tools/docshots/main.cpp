@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     Session session(*backend, clock, sink, SessionFiles{paths.keymapFile(), paths.macroFile()});
     CZerkalDlg::Settings settings;
     settings.trayAvailable = false;
+    settings.trayHint = false;  // the pictures show the window, not this machine's desktop
     CZerkalDlg dlg(session, paths, prompter, shell, settings);
     sink.target = &dlg;
     QSignalSpy reads(&dlg, &CZerkalDlg::readDone);
@@ -93,9 +94,12 @@ int main(int argc, char** argv) {
     // The help button comes first in the Tab round; Tab on until the effect box has it.
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, Qt::Key_Tab);
-        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String("Effect")) break;
+        if (QApplication::focusWidget() &&
+            QApplication::focusWidget()->objectName() == QLatin1String("Effect"))
+            break;
     }
-    if (!QApplication::focusWidget() || QApplication::focusWidget()->objectName() != QLatin1String("Effect")) {
+    if (!QApplication::focusWidget() ||
+        QApplication::focusWidget()->objectName() != QLatin1String("Effect")) {
         std::fprintf(stderr, "docshots: Tab never reached the effect box\n");
         ok = false;
     }

@@ -1,7 +1,10 @@
 #pragma once
-// Moving the borderless main window by its background: handed to the window
-// manager where it can move windows (Wayland allows nothing else), followed
-// by hand elsewhere. The window's model decides when a press may drag.
+// Moving a borderless window by its background. The window system moves it
+// where it can (xdg_toplevel.move on Wayland, where a client cannot place its
+// own window at all; _NET_WM_MOVERESIZE under an X11 window manager); where it
+// cannot, the window follows the mouse by hand. Every window asks this one,
+// so a drag behaves the same in all of them. The window decides when a press
+// may drag.
 
 #include <QPoint>
 
@@ -18,13 +21,17 @@ public:
     void pressed(const QMouseEvent* e);
     // A move while the window follows the mouse by hand: it moves; true when taken.
     bool follow(const QMouseEvent* e);
-    // The drag begins; true when the window manager took the move (then it
+    // The drag begins; true when the window system took the move (then it
     // keeps the button's release to itself and the press ends here).
     bool start(const QMouseEvent* e);
-    // The window manager moves the window.
+    // The window system moves the window.
     bool systemMoving() const { return m_systemMoving; }
+    // A drag of either kind is under way.
+    bool active() const { return m_dragging || m_systemMoving; }
     // A left-button release: true when it ended a drag (no click then).
     bool released();
+    // The window is opened afresh: whatever drag there was is over.
+    void cancel() { m_dragging = m_systemMoving = false; }
 
 private:
     QWidget* m_window;

@@ -1,0 +1,223 @@
+#!/bin/sh
+# The window natively on Wayland: a headless sway (no screen, pixman
+# renderer, run as an unprivileged user since it refuses root), the window on
+# Qt's Wayland platform, a virtual pointer (korvex_wl_pointer) for clicks and
+# drags and wtype for keys, on a private session bus. Checks the first paint,
+# a drag by the background (the compositor's own move), each editor window
+# opening over the main window, a key typed into the key editor reaching the
+# working state, a macro recorded from typed keys, the tray (none at start:
+# shown with a hint; one that comes later brings the icon, with its tooltip
+# and menu over StatusNotifier; hidden into it and shown from it), a second
+# start, which says "The Profile is running." and leaves the first copy as it
+# was, the window's own menu at the pointer, and the tray menu's Exit. Leaves sway.png: the main window with
+# the key editor open.
+# Usage: dbus-run-session -- under_sway.sh KORVEX KORVEXCTL POINTER TRAYHOST WORKDIR
+set -eu
+KORVEX=$1
+KORVEXCTL=$2
+POINTER=$3
+TRAYHOST=$4
+WORK=$5
+for tool in sway swaymsg wtype grim jq; do
+  command -v $tool >/dev/null || { echo "$tool is not installed (scripts/deps.sh installs it)"; exit 1; }
+done
+rm -rf "$WORK" && mkdir -p "$WORK/data" "$WORK/run" && chmod 700 "$WORK/run"
+RT=$(mktemp -d /tmp/rt-wayland.XXXXXX)
+# The compositor's own folder holds its configuration too, so it needs no way into WORKDIR.
+cat >"$RT/sway.conf" <<CONF
+output HEADLESS-1 resolution 1400x900 position 0 0
+default_border none
+default_floating_border none
+CONF
+AS=""
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$RT"
+  AS="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+fi
+SWAY=""; KORVEX_PID=""; POINTER_PID=""; TRAY_PID=""
+cleanup() {
+  exec 3>&- 4>&- 2>/dev/null || true
+  kill $KORVEX_PID $TRAY_PID $POINTER_PID 2>/dev/null || true
+  [ -z "$KORVEX_PID" ] || wait $KORVEX_PID 2>/dev/null || true
+  kill $SWAY 2>/dev/null || true
+  rm -rf "$RT"
+}
+trap cleanup EXIT
+env -i PATH=/usr/bin:/bin HOME="$RT" XDG_RUNTIME_DIR="$RT" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+  WLR_LIBINPUT_NO_DEVICES=1 $AS sway -c "$RT/sway.conf" >"$WORK/sway.log" 2>&1 &
+SWAY=$!
+for i in $(seq 100); do
+  [ -S "$RT/wayland-1" ] && ls "$RT"/sway-ipc.*.sock >/dev/null 2>&1 && break
+  sleep 0.05
+done
+[ -S "$RT/wayland-1" ] || { echo "sway did not start"; cat "$WORK/sway.log"; exit 1; }
+export WAYLAND_DISPLAY="$RT/wayland-1" SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock) XDG_RUNTIME_DIR="$WORK/run"
+export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=sway XDG_CONFIG_HOME="$WORK/config"
+unset DISPLAY
+
+mkfifo "$WORK/pointer"
+"$POINTER" 1400 900 <"$WORK/pointer" >"$WORK/pointer.log" 2>&1 &
+POINTER_PID=$!
+exec 3>"$WORK/pointer"
+"$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
+KORVEX_PID=$!
+
+fail() { echo "$*"; echo "--- korvex:"; cat "$WORK/korvex.log"; exit 1; }
+# rect TITLE: "x y width height" of the window of that title, empty when there is none.
+rect() {
+  swaymsg -t get_tree | jq -r --arg t "$1" \
+    'first(.. | objects | select(.pid? != null and .name == $t) | "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)")'
+}
+# find TITLE SIZE: waits for that window at that size ("1010 650"); prints its rect.
+find() {
+  for i in $(seq 100); do
+    r=$(rect "$1")
+    case "$r" in *" $2") echo "$r"; return 0 ;; esac
+    sleep 0.05
+  done
+  return 1
+}
+gone() {
+  for i in $(seq 100); do [ -z "$(rect "$1")" ] && return 0; sleep 0.05; done
+  return 1
+}
+# at RECT X Y: the pointer to (X, Y) inside that window.
+at() { set -- $1 "$2" "$3"; echo "move $(( $1 + $5 )) $(( $2 + $6 ))" >&3; sleep 0.1; }
+click() { at "$1" "$2" "$3"; echo down >&3; echo up >&3; sleep 0.2; }
+# over INNER OUTER: the first window lies on the second.
+over() {
+  set -- $1 $2
+  [ "$1" -ge "$5" ] && [ "$2" -ge "$6" ] && [ $(( $1 + $3 )) -le $(( $5 + $7 )) ] && [ $(( $2 + $4 )) -le $(( $6 + $8 )) ]
+}
+overlaps() {
+  set -- $1 $2
+  [ "$1" -lt $(( $5 + $7 )) ] && [ "$5" -lt $(( $1 + $3 )) ] && [ "$2" -lt $(( $6 + $8 )) ] && [ "$6" -lt $(( $2 + $4 )) ]
+}
+focused() { swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true) | .name)'; }
+T0=$(date +%s%N)
+MAIN=$(find Korvex "1010 650") || fail "the main window never appeared on sway"
+echo "main window at $MAIN after $(( ($(date +%s%N) - T0) / 1000000 )) ms"
+
+# First paint: what sway shows of the window is the window's picture, not an empty surface.
+sleep 0.3
+set -- $MAIN
+grim -g "$1,$2 ${3}x$4" "$WORK/first.png"
+[ "$(stat -c %s "$WORK/first.png")" -gt 100000 ] || fail "the main window shows no painted picture"
+
+# The key editor, from a click on A, over the main window; B typed into its key field is saved.
+click "$MAIN" 360 291
+EDITOR=$(find "Key assignment" "326 280") || fail "a click on A opened no key editor"
+over "$EDITOR" "$MAIN" || fail "the key editor ($EDITOR) is not over the main window ($MAIN)"
+[ "$(focused)" = "Key assignment" ] || fail "the key editor opened behind"
+click "$EDITOR" 100 96
+wtype -s 200 b
+sleep 0.3
+grim "$WORK/sway.png"
+click "$EDITOR" 284 257
+gone "Key assignment" || fail "Save did not close the key editor"
+"$KORVEXCTL" --simulate --data-dir "$WORK/data" show "$WORK/data/keymap.bin" >"$WORK/keymap.txt"
+grep -q "map A key:B" "$WORK/keymap.txt" || { cat "$WORK/keymap.txt"; fail "the key typed did not reach the working state"; }
+
+# The macro manager over the main window; keys typed while recording are the macro.
+click "$MAIN" 100 352
+MM=$(find "Macro Manager" "412 436") || fail "the Macro Manager button opened no manager"
+over "$MM" "$MAIN" || fail "the macro manager ($MM) is not over the main window ($MAIN)"
+click "$MM" 48 380   # New
+click "$MM" 334 112  # Start Recording
+wtype -s 200 -d 100 ab
+sleep 0.3
+click "$MM" 334 112  # Stop Recording
+click "$MM" 308 412  # OK
+gone "Macro Manager" || fail "OK did not close the macro manager"
+SHOWN=$("$KORVEXCTL" --simulate --data-dir "$WORK/data" macro show Macro_001 | grep -v '^#' | grep -v ' ms$' | tr -s ' ' | tr '\n' ',')
+echo "recorded: $SHOWN"
+[ "$SHOWN" = "A dn,A up,B dn,B up," ] || fail "the macro holds something else than the keys typed"
+
+# The profile manager over the main window.
+click "$MAIN" 54 619
+PM=$(find Profile "264 636") || fail "the Profile button opened no profile manager"
+over "$PM" "$MAIN" || fail "the profile manager ($PM) is not over the main window ($MAIN)"
+click "$PM" 255 17
+gone Profile || fail "the profile manager's close button did not close it"
+
+# Drag by the background: the compositor moves it, and it stays where the button was released.
+at "$MAIN" 600 520
+echo down >&3
+for i in 1 2 3 4 5; do set -- $MAIN; at "$MAIN" $(( 600 + 10 * i )) $(( 520 + 10 * i )); done
+echo up >&3
+sleep 0.3
+RELEASED=$(rect Korvex)
+echo "move 1200 800" >&3
+sleep 0.3
+AFTER=$(rect Korvex)
+echo "drag: from $MAIN, released at $RELEASED, after moving on $AFTER"
+[ "$RELEASED" != "$MAIN" ] || fail "the drag did not move the window"
+[ "$AFTER" = "$RELEASED" ] || fail "the window kept following the pointer after the release"
+MAIN=$RELEASED
+
+# sway centres a dialog on the output, not on its parent (GNOME and Plasma centre
+# it on the parent): after the drag the editor still opens in front, on the window.
+click "$MAIN" 360 291
+EDITOR=$(find "Key assignment" "326 280") || fail "after the drag a click on A opened no key editor"
+overlaps "$EDITOR" "$MAIN" || fail "after the drag the key editor ($EDITOR) is off the main window ($MAIN)"
+[ "$(focused)" = "Key assignment" ] || fail "the key editor opened behind"
+click "$EDITOR" 230 257  # Cancel
+gone "Key assignment" || fail "Cancel did not close the key editor"
+
+# The window's own menu (a right click) opens at the pointer; its "Start with the session" works.
+at "$MAIN" 600 520
+echo rdown >&3; echo rup >&3
+sleep 0.5
+click "$MAIN" 690 560
+for i in $(seq 40); do [ -f "$WORK/config/autostart/korvex.desktop" ] && break; sleep 0.05; done
+[ -f "$WORK/config/autostart/korvex.desktop" ] || fail "the window menu's \"Start with the session\" wrote no autostart entry"
+
+# No tray yet: the minimise button minimises (sway shows it on), hiding nothing.
+click "$MAIN" 964 12
+[ -n "$(rect Korvex)" ] || fail "without a tray the window was hidden"
+# A tray comes: the icon registers with it; then the window hides into it and comes back from it.
+mkfifo "$WORK/tray"
+"$TRAYHOST" <"$WORK/tray" >"$WORK/tray.log" 2>&1 &
+TRAY_PID=$!
+exec 4>"$WORK/tray"
+for i in $(seq 100); do grep -q '^item ' "$WORK/tray.log" && break; sleep 0.05; done
+grep -q '^item ' "$WORK/tray.log" || fail "the tray came but no icon registered with it"
+# Its tooltip and menu over StatusNotifier, as the panel reads them.
+echo tooltip >&4
+echo menu >&4
+for i in $(seq 100); do grep -q '^menu Exit$' "$WORK/tray.log" && break; sleep 0.05; done
+grep -q '^tooltip Korvex$' "$WORK/tray.log" || { cat "$WORK/tray.log"; fail "the tray icon's tooltip is not Korvex"; }
+grep -q '^menu Start with the session$' "$WORK/tray.log" && grep -q '^menu Exit$' "$WORK/tray.log" ||
+  { cat "$WORK/tray.log"; fail "the tray icon's menu lacks its entries"; }
+click "$MAIN" 964 12
+gone Korvex || fail "with a tray the minimise button did not hide the window"
+echo activate >&4
+MAIN=$(find Korvex "1010 650") || { cat "$WORK/tray.log"; fail "a click on the tray icon did not show the window"; }
+
+# A second start: the box says so, the first copy stays as it was and in the back.
+BEFORE=$(rect Korvex)
+"$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/second.log" 2>&1 &
+SECOND=$!
+BOX=""
+for i in $(seq 100); do
+  BOX=$(swaymsg -t get_tree | jq -r --arg r "$BEFORE" 'first(.. | objects | select(.pid? != null and .name == "Korvex")
+        | select("\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)" != $r) | .pid)')
+  [ -n "$BOX" ] && break
+  sleep 0.05
+done
+[ -n "$BOX" ] || fail "the second start showed no message"
+sleep 0.3
+grim "$WORK/second.png"
+[ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window moved"
+wtype -s 200 -k Return
+wait $SECOND || fail "the second copy ended with status $?"
+kill -0 $KORVEX_PID || fail "the first copy ended"
+[ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window changed"
+
+# The tray menu's Exit ends the program.
+echo "click Exit" >&4
+for i in $(seq 100); do kill -0 $KORVEX_PID 2>/dev/null || break; sleep 0.05; done
+kill -0 $KORVEX_PID 2>/dev/null && { cat "$WORK/tray.log"; fail "the tray menu's Exit did not end the program"; }
+wait $KORVEX_PID || fail "after the tray menu's Exit the program ended with status $?"
+KORVEX_PID=""
+echo "under sway: all as expected in $(( ($(date +%s%N) - T0) / 1000000 )) ms"
