@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "session/ActiveProfile.h"
+#include "session/AutoRules.h"
 #include "session/Json.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
@@ -246,6 +247,38 @@ TEST_F(ActiveProfileTest, ASettingsFileThatIsNotOursMeansNoneActiveAndOtherSetti
     ASSERT_TRUE(parsed.value) << text;
     EXPECT_EQ((*parsed.value)["profileNotifications"], json::Value(false));
     EXPECT_EQ((*parsed.value)["activeProfile"]["name"], json::Value("Alpha"));
+}
+
+TEST_F(ActiveProfileTest, AutomaticProfileRulesFollowARenameAndTurnOffForADeletedProfile) {
+    const fs::path file = session->files().settings;
+    AutoProfileSettings rules;
+    rules.rules = {{true, MatchField::WmClass, "a", "Alpha"},
+                   {true, MatchField::WmClass, "b", "Beta"},
+                   {true, MatchField::Any, "c", "Alpha"}};
+    rules.fallback = {FallbackKind::Profile, "Beta"};
+    ASSERT_TRUE(writeAutoProfileSettings(file, rules));
+
+    ASSERT_TRUE(session->renameProfile("Alpha", "Prime"));
+    AutoProfileSettings now = readAutoProfileSettings(file);
+    EXPECT_EQ(now.rules[0].profile, "Prime");
+    EXPECT_EQ(now.rules[2].profile, "Prime");
+    EXPECT_EQ(now.rules[1].profile, "Beta");
+
+    const ProfileResult deleted = session->deleteProfile("Beta");
+    ASSERT_TRUE(deleted);
+    EXPECT_NE(deleted.line().find("1 automatic profile rule named \"Beta\" and is turned off."),
+              std::string::npos)
+        << deleted.line();
+    now = readAutoProfileSettings(file);
+    EXPECT_FALSE(now.rules[1].enabled);
+    EXPECT_TRUE(now.rules[0].enabled);
+    EXPECT_EQ(now.fallback.kind, FallbackKind::Stay);
+
+    // A profile no rule names: nothing said, the rules as they were.
+    const ProfileResult other = session->deleteProfile("Gamma");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other.line().find("automatic"), std::string::npos);
+    EXPECT_EQ(readAutoProfileSettings(file), now);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "platform/focus/FocusBackends.h"
+
+#include "platform/linux/focus/X11FocusWatcher.h"
+
+namespace korvex {
+
+FocusWatcherMade makeFocusWatcher(const std::string& backend) {
+    if (backend == "x11") return {std::make_unique<X11FocusWatcher>(), {}};
+    if (backend == "gnome")
+        return {nullptr,
+                "GNOME is not supported yet: its shell tells ordinary programs nothing about the window in "
+                "front, and the extension that would is not part of this version."};
+    if (backend == "kwin")
+        return {nullptr,
+                "KDE Plasma on Wayland is not supported yet: KWin tells the window in front only to its "
+                "own scripts, and the script that would pass it on is not part of this version."};
+    if (backend == "wlr")
+        return {nullptr,
+                "This Wayland compositor is not supported yet: it needs the wlr-foreign-toplevel protocol, "
+                "which this version does not speak."};
+    return {nullptr, "The focus backend \"" + backend + "\" is not supported yet."};
+}
+
+}  // namespace korvex
