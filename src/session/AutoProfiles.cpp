@@ -1,5 +1,6 @@
 #include "session/AutoProfiles.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -41,7 +42,18 @@ AutoProfiles::~AutoProfiles() = default;
 void AutoProfiles::reload() {
     AutoProfileSettings s = readAutoProfileSettings(m_session.files().settings);
     if (s == m_switcher.settings()) return;
+    // A profile deleted under the rules turned them off: the window says so too.
+    const AutoProfileSettings& before = m_switcher.settings();
+    std::vector<std::string> gone;
+    for (std::size_t i = 0; i < s.rules.size() && i < before.rules.size(); ++i)
+        if (before.rules[i].enabled && !s.rules[i].enabled && before.rules[i].profile == s.rules[i].profile &&
+            !m_session.profiles().find(s.rules[i].profile) &&
+            std::find(gone.begin(), gone.end(), s.rules[i].profile) == gone.end())
+            gone.push_back(s.rules[i].profile);
     m_switcher.setSettings(std::move(s), m_now());
+    for (const std::string& name : gone)
+        m_switcher.tell("The profile \"" + name +
+                        "\" was deleted: its automatic profile rules are turned off.");
 }
 
 void AutoProfiles::onSay(std::function<void(const std::string&)> say) {

@@ -63,6 +63,8 @@ public:
     const AutoProfileSettings& settings() const { return m_settings; }
     // What the user says is worth a line (paused, waiting for edits, refused).
     void onSay(Say say) { m_say = std::move(say); }
+    // A line from the owner for the same listener.
+    void tell(const std::string& line) { say(line); }
 
     // ---- inputs
     void focus(const FocusEvent& e, Time now);

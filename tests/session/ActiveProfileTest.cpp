@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "session/ActiveProfile.h"
+#include "session/AutoProfiles.h"
 #include "session/AutoRules.h"
 #include "session/Json.h"
 #include "session/MessageQueue.h"
@@ -257,8 +258,14 @@ TEST_F(ActiveProfileTest, AutomaticProfileRulesFollowARenameAndTurnOffForADelete
                    {true, MatchField::Any, "c", "Alpha"}};
     rules.fallback = {FallbackKind::Profile, "Beta"};
     ASSERT_TRUE(writeAutoProfileSettings(file, rules));
+    // The window's automatic profiles hear of it too.
+    AutoProfiles window(
+        *session, 0, [] { return AutoProfiles::Time{0}; }, [](std::function<void()> task) { task(); });
+    std::vector<std::string> said;
+    window.onSay([&](const std::string& line) { said.push_back(line); });
 
     ASSERT_TRUE(session->renameProfile("Alpha", "Prime"));
+    EXPECT_EQ(window.settings().rules[0].profile, "Prime");
     AutoProfileSettings now = readAutoProfileSettings(file);
     EXPECT_EQ(now.rules[0].profile, "Prime");
     EXPECT_EQ(now.rules[2].profile, "Prime");
@@ -273,6 +280,8 @@ TEST_F(ActiveProfileTest, AutomaticProfileRulesFollowARenameAndTurnOffForADelete
     EXPECT_FALSE(now.rules[1].enabled);
     EXPECT_TRUE(now.rules[0].enabled);
     EXPECT_EQ(now.fallback.kind, FallbackKind::Stay);
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "The profile \"Beta\" was deleted: its automatic profile rules are turned off."});
 
     // A profile no rule names: nothing said, the rules as they were.
     const ProfileResult other = session->deleteProfile("Gamma");

@@ -1,11 +1,15 @@
 #include "platform/focus/FocusBackends.h"
 
+#include "platform/linux/focus/HyprlandFocusWatcher.h"
+#include "platform/linux/focus/SwayFocusWatcher.h"
 #include "platform/linux/focus/X11FocusWatcher.h"
 
 namespace korvex {
 
 FocusWatcherMade makeFocusWatcher(const std::string& backend) {
     if (backend == "x11") return {std::make_unique<X11FocusWatcher>(), {}};
+    if (backend == "sway") return {std::make_unique<SwayFocusWatcher>(), {}};
+    if (backend == "hyprland") return {std::make_unique<HyprlandFocusWatcher>(), {}};
     if (backend == "gnome")
         return {nullptr,
                 "GNOME is not supported yet: its shell tells ordinary programs nothing about the window in "

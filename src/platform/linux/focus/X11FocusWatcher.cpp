@@ -1,5 +1,7 @@
 #include "platform/linux/focus/X11FocusWatcher.h"
 
+#include "platform/linux/focus/FocusSupport.h"
+
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -21,20 +23,6 @@ struct FreeDeleter {
 };
 template <class T>
 using XcbReply = std::unique_ptr<T, FreeDeleter>;
-
-std::string readExecutable(int pid) {
-    if (pid <= 0) return {};
-    std::array<char, 4096> buf{};
-    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
-    const ssize_t n = ::readlink(link.c_str(), buf.data(), buf.size() - 1);
-    if (n <= 0) return {};
-    std::string exe(buf.data(), std::size_t(n));
-    // A program replaced on disk while it runs (an update) still names its file.
-    constexpr std::string_view deleted = " (deleted)";
-    if (exe.size() > deleted.size() && exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0)
-        exe.resize(exe.size() - deleted.size());
-    return exe;
-}
 
 }  // namespace
 
@@ -152,7 +140,7 @@ void X11FocusWatcher::readWindow() {
             std::memcpy(&v, xcb_get_property_value(pid.get()), 4);
             if (v > 0 && v < 0x7fffffff) e.pid = int(v);
         }
-        e.executable = readExecutable(e.pid);
+        e.executable = executableOf(e.pid);
     }
     report(std::move(e));
 }
