@@ -83,7 +83,7 @@ void AutoProfileWatch::start() {
         m_problem = qs(choice.problem);
         return;
     }
-    FocusWatcherMade made = makeFocusWatcher(choice.backend);
+    FocusWatcherMade made = m_make(choice.backend);
     if (!made.watcher) {
         m_problem = qs(made.problem);
         return;

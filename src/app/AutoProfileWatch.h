@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/focus/FocusBackends.h"
 #include "platform/focus/FocusWatcher.h"
 #include "session/AutoProfiles.h"
 
@@ -29,6 +31,10 @@ public:
     ~AutoProfileWatch() override;
 
     AutoProfiles& profiles() { return *m_profiles; }
+    // Where watchers come from (tests bring a stand-in desktop).
+    void setWatcherFactory(std::function<FocusWatcherMade(const std::string& backend)> make) {
+        m_make = std::move(make);
+    }
     // The rules window is open: watch even while the feature is off, for its live line.
     void setShown(bool shown);
     // After the settings changed from here (on, off, backend): start or stop watching.
@@ -55,6 +61,7 @@ private:
 
     Session& m_session;
     std::unique_ptr<AutoProfiles> m_profiles;
+    std::function<FocusWatcherMade(const std::string&)> m_make = makeFocusWatcher;
     std::unique_ptr<FocusWatcher> m_watcher;
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_timer;

@@ -39,11 +39,15 @@ QString autoStyleSheet() {
                "QTableWidget { background: %2; color: %1; gridline-color: %3; border: 1px solid %3;"
                " selection-background-color: %4; }"
                "QHeaderView::section { background: %5; color: %6; border: 0; padding: 4px; }"
+               "QHeaderView { background: %5; } QTableCornerButton::section { background: %5; border: 0; }"
+               "QCheckBox::indicator, QTableWidget::indicator { width: 12px; height: 12px; border: 1px solid %3;"
+               " border-radius: 2px; background: %2; }"
+               "QCheckBox::indicator:checked, QTableWidget::indicator:checked { background: %8; border-color: %7; }"
                "QLabel#autoTitle { font-size: 15px; font-weight: bold; }"
                "QLabel#autoMessage { color: %7; }")
                .arg(css(palette::Text), css(palette::Control), css(palette::ControlBorder),
                     css(palette::AccentDark), css(palette::Panel), css(palette::TextDim),
-                    css(palette::AccentBright));
+                    css(palette::AccentBright), css(palette::Accent));
 }
 
 }  // namespace
