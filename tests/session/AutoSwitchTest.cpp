@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "session/AutoProfilesModel.h"
 #include "session/AutoRules.h"
 #include "session/AutoSwitcher.h"
 
@@ -384,6 +385,42 @@ TEST(AutoRules, SettingsSurviveTheFileAndBadEntriesAreDropped) {
     EXPECT_EQ(r.rules[1].match(), "exe:d");
     EXPECT_FALSE(r.rules[1].enabled);
     EXPECT_FALSE(autoProfileSettingsFrom(json::Value("nonsense")).on);
+}
+
+TEST(AutoProfilesModel, NamesTheApplicationAsExactlyAsItCanAndKeepsAMissingFallback) {
+    FocusEvent e = app("Steam", "Library");
+    e.appId = "com.valvesoftware.Steam";
+    EXPECT_EQ(AutoProfilesModel::ruleFor(e, "Game")->match(), "app:com.valvesoftware.Steam");
+    e.appId.clear();
+    EXPECT_EQ(AutoProfilesModel::ruleFor(e, "Game")->match(), "class:Steam");
+    e.wmClass.clear();
+    e.wmInstance.clear();
+    EXPECT_EQ(AutoProfilesModel::ruleFor(e, "Game")->match(), "exe:Steam");
+    EXPECT_EQ(AutoProfilesModel::ruleFor(e, "Game")->profile, "Game");
+    EXPECT_FALSE(AutoProfilesModel::ruleFor(FocusEvent{}, "Game"));
+
+    EXPECT_EQ(AutoProfilesModel::inFrontLine(app("Steam", "Library"), ""),
+              "In front now: Steam \u2014 Library");
+    EXPECT_EQ(AutoProfilesModel::inFrontLine(FocusEvent{}, "no window in front"), "In front now: nothing");
+    EXPECT_EQ(AutoProfilesModel::inFrontLine(app("swaylock"), "the lock screen"),
+              "In front now: swaylock (ignored: the lock screen)");
+
+    const std::vector<std::string> profiles{"Game", "Work"};
+    for (int i = 0; i < 4; ++i) {
+        const AutoFallback f = AutoProfilesModel::fallbackAt(i, profiles, {});
+        EXPECT_EQ(AutoProfilesModel::fallbackIndex(f, profiles), i);
+    }
+    // A fallback naming a profile that is gone is shown past the list and kept when nothing is chosen.
+    const AutoFallback gone{FallbackKind::Profile, "Old"};
+    EXPECT_EQ(AutoProfilesModel::fallbackIndex(gone, profiles), 4);
+    EXPECT_EQ(AutoProfilesModel::fallbackAt(4, profiles, gone), gone);
+
+    AutoProfileSettings s = standardRules();
+    const auto rows = AutoProfilesModel::rows(s, profiles);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].match, "class:steam*");
+    EXPECT_FALSE(rows[0].profileMissing);
+    EXPECT_TRUE(rows[2].profileMissing);  // Notes is not listed
 }
 
 }  // namespace
