@@ -24,7 +24,8 @@ AutoProfiles::AutoProfiles(Session& session, int ownPid, std::function<Time()> n
         if (const auto* p = std::get_if<notice::ProfileChanged>(&n)) {
             if (p->reason != ProfileChangeReason::Auto && !p->name.empty())
                 me.m_switcher.chosenByHand(p->name);
-        } else if (std::holds_alternative<notice::ActionFinished>(n)) {
+        } else if (std::holds_alternative<notice::ActionFinished>(n) ||
+                   std::holds_alternative<notice::KeyboardRead>(n)) {
             me.m_defer([self] {
                 if (auto again = self.lock()) (*again)->m_switcher.actionEnded((*again)->m_now());
             });
@@ -130,7 +131,12 @@ std::string AutoProfiles::setBackend(const std::string& backend) {
 }
 
 bool AutoProfiles::busy() const {
-    return m_session.busy();
+    // The start-up read holds the command channel: an Apply now would be refused.
+    return m_session.busy() || m_session.linkStatus().reading;
+}
+
+bool AutoProfiles::keyboardHoldsWorking() const {
+    return !m_session.pending();
 }
 
 std::string AutoProfiles::activeProfile() const {

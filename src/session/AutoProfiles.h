@@ -62,6 +62,7 @@ public:
 private:
     bool busy() const override;
     std::string activeProfile() const override;
+    bool keyboardHoldsWorking() const override;
     bool holdsUnkeptEdits() const override;
     std::string startSwitch(const std::string& profile) override;
     std::string store(AutoProfileSettings s);

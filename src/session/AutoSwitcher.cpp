@@ -119,7 +119,7 @@ void AutoSwitcher::decide(Time now) {
         return;
     }
     m_pending.reset();
-    if (target == m_port.activeProfile()) return;
+    if (target == m_port.activeProfile() && m_port.keyboardHoldsWorking()) return;
     if (m_port.holdsUnkeptEdits()) {
         say("Automatic profiles wait: the keyboard's settings have changes that are in no profile. Save them "
             "into a profile or discard them.");

@@ -37,10 +37,13 @@ namespace korvex {
 class AutoSwitchPort {
 public:
     virtual ~AutoSwitchPort() = default;
-    // An Apply or a factory reset is out.
+    // An Apply or a factory reset is out, or the keyboard is being read.
     virtual bool busy() const = 0;
     // The profile the keyboard was last given; empty when none.
     virtual std::string activeProfile() const = 0;
+    // Whether the keyboard holds the working state (an Apply refused or
+    // failed after a profile was loaded leaves it without).
+    virtual bool keyboardHoldsWorking() const = 0;
     // Replacing the working state now would lose edits kept in no profile.
     virtual bool holdsUnkeptEdits() const = 0;
     // Loads `profile` (reason `auto`) and starts its Apply; empty when it
@@ -70,7 +73,7 @@ public:
     void focus(const FocusEvent& e, Time now);
     // The owner's timer ran out (any time at or after wakeAt()).
     void timeReached(Time now);
-    // An Apply or reset ended, ours or anyone's.
+    // An Apply or reset ended, ours or anyone's, or the keyboard's read did.
     void actionEnded(Time now);
     // A profile was chosen by hand (not by this switcher).
     void chosenByHand(const std::string& profile);

@@ -38,10 +38,18 @@ class FakeApply : public AutoSwitchPort {
 public:
     bool busy() const override { return applyEnd.has_value(); }
     std::string activeProfile() const override { return active; }
+    bool keyboardHoldsWorking() const override { return holds; }
     bool holdsUnkeptEdits() const override { return edits; }
     std::string startSwitch(const std::string& profile) override {
         if (busy()) return "an Apply is still out";  // the switcher must never get here
         active = profile;
+        if (refuseApply) {
+            // As the session: the profile is loaded, its Apply refused.
+            refuseApply = false;
+            holds = false;
+            return "no keyboard";
+        }
+        holds = true;
         applyEnd = now + 140ms;
         switches.push_back(
             profile + "@" +
@@ -53,6 +61,8 @@ public:
     std::optional<Time> applyEnd;
     std::string active;
     bool edits = false;
+    bool holds = true;
+    bool refuseApply = false;
     std::vector<std::string> switches;
 };
 
@@ -66,7 +76,7 @@ AutoProfileSettings standardRules() {
 }
 
 struct Step {
-    enum Kind { Focus, Hand, Pause, Resume, OthersApply } kind;
+    enum Kind { Focus, Hand, Pause, Resume, OthersApply, RefuseNextApply, KeyboardBack } kind;
     int ms;
     FocusEvent event{};
     std::string arg{};
@@ -122,6 +132,13 @@ public:
                     break;
                 case Step::OthersApply:
                     port.applyEnd = port.now + 140ms;
+                    break;
+                case Step::RefuseNextApply:
+                    port.refuseApply = true;
+                    break;
+                case Step::KeyboardBack:
+                    // The keyboard's read ended: heard as the end of an action.
+                    switcher.actionEnded(port.now);
                     break;
             }
         }
@@ -195,6 +212,15 @@ TEST(AutoSwitcher, FollowsFocusWithoutStorming) {
          "Game",
          5000,
          50},
+        {"a profile loaded but refused by the keyboard is sent again for the same application",
+         {{Step::RefuseNextApply, 0}, focusAt(0, app("steam")), focusAt(1000, app("steam", "Store"))},
+         {"Game@1300"},
+         "Game",
+         5000,
+         300,
+         "",
+         FallbackKind::Stay,
+         1},
         {"an Apply someone else started is waited for",
          {focusAt(0, app("steam")), {Step::OthersApply, 250}},
          {"Game@390"},

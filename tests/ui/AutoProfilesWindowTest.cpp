@@ -3,9 +3,7 @@
 // application", a rule's profile chosen in the list, the feature turned on,
 // and the keyboard following the application in front.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,45 +27,12 @@
 #include "session/AutoRules.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/StandInDesktop.h"
 
 using namespace korvex;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A desktop the test drives: each push() becomes readable on a pipe and is
-// reported when the window's event loop reads it.
-class StandInDesktop final : public FocusWatcher {
-public:
-    explicit StandInDesktop(std::deque<FocusEvent>* queue) : m_queue(queue) {
-        if (::pipe2(m_pipe, O_NONBLOCK | O_CLOEXEC) != 0) m_pipe[0] = m_pipe[1] = -1;
-    }
-    ~StandInDesktop() override {
-        ::close(m_pipe[0]);
-        ::close(m_pipe[1]);
-    }
-    std::string_view backend() const override { return "x11"; }
-    bool start() override {
-        readable();
-        return true;
-    }
-    int fd() const override { return m_pipe[0]; }
-    bool readable() override {
-        char buf[64];
-        while (::read(m_pipe[0], buf, sizeof buf) > 0) {
-        }
-        while (!m_queue->empty()) {
-            report(m_queue->front());
-            m_queue->pop_front();
-        }
-        return true;
-    }
-    void poke() { (void)::write(m_pipe[1], "x", 1); }
-
-private:
-    std::deque<FocusEvent>* m_queue;
-    int m_pipe[2];
-};
 
 FocusEvent window(const std::string& cls, const std::string& title) {
     FocusEvent e;
@@ -109,7 +74,7 @@ protected:
         watch = dlg->autoProfiles();
         ASSERT_NE(watch, nullptr);
         watch->setWatcherFactory([this](const std::string&) {
-            auto d = std::make_unique<StandInDesktop>(&queue);
+            auto d = std::make_unique<test::StandInDesktop>(&queue);
             desktop = d.get();
             return FocusWatcherMade{std::move(d), {}};
         });
@@ -120,10 +85,7 @@ protected:
         session.reset();
     }
 
-    void focus(const FocusEvent& e) {
-        queue.push_back(e);
-        desktop->poke();
-    }
+    void focus(const FocusEvent& e) { desktop->push(e); }
     template <class T>
     T* find(const char* name) const {
         return dlg->autoProfilesDialog()->findChild<T*>(QString::fromLatin1(name));
@@ -143,7 +105,7 @@ protected:
     std::unique_ptr<CZerkalDlg> dlg;
     AutoProfileWatch* watch = nullptr;
     std::deque<FocusEvent> queue;
-    StandInDesktop* desktop = nullptr;
+    test::StandInDesktop* desktop = nullptr;
 };
 
 TEST_F(AutoProfilesWindowTest, RulesMadeFromTheWindowInFrontSwitchTheKeyboard) {
