@@ -22,6 +22,8 @@ cleanup() { kill $KORVEX_PID $A $B $WM $XVFB 2>/dev/null || true; }
 trap cleanup EXIT
 export DISPLAY=$DISPLAY_NUM
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY KORVEX_FOCUS_BACKEND
+# No session bus to find: without this, D-Bus would try to start one on the X server and wait.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
 for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >"$WORK/openbox.log" 2>&1 &
 WM=$!
