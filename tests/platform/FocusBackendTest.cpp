@@ -22,10 +22,13 @@
 #include "platform/linux/focus/HyprlandFocusWatcher.h"
 #include "platform/linux/focus/SwayFocusWatcher.h"
 #include "session/Json.h"
+#include "support/FocusPump.h"
 #include "support/TempDir.h"
 
 namespace korvex {
 namespace {
+
+using test::pumpUntil;
 
 using namespace std::chrono_literals;
 using Env = std::map<std::string, std::string>;
@@ -99,16 +102,6 @@ public:
 private:
     int m_fd;
 };
-
-bool pumpUntil(FocusWatcher& w, const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        pollfd p{w.fd(), POLLIN, 0};
-        if (::poll(&p, 1, 20) > 0 && !w.readable()) return false;
-    }
-    return true;
-}
 
 void send(int fd, const std::string& s) {
     ASSERT_EQ(::send(fd, s.data(), s.size(), MSG_NOSIGNAL), ssize_t(s.size()));

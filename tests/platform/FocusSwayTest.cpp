@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "platform/linux/focus/SwayFocusWatcher.h"
+#include "support/FocusPump.h"
 
 namespace korvex {
 namespace {
+
+using test::pumpUntil;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -96,16 +99,6 @@ private:
     pid_t m_pid = -1;
     std::string m_socket;
 };
-
-bool pumpUntil(FocusWatcher& w, const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        pollfd p{w.fd(), POLLIN, 0};
-        if (::poll(&p, 1, 20) > 0 && !w.readable()) return false;
-    }
-    return true;
-}
 
 TEST(SwayFocus, FollowsFocusBetweenClientsOfAHeadlessSway) {
     if (!onPath("sway") || !onPath("swaymsg") || !onPath("foot"))

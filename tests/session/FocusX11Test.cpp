@@ -20,24 +20,16 @@
 #include "session/MessageQueue.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/FocusPump.h"
 #include "support/TempDir.h"
 #include "support/Xvfb.h"
 
 namespace korvex {
 namespace {
 
-using namespace std::chrono_literals;
+using test::pumpUntil;
 
-// Feeds the watcher what the X server sends until `done` holds (a liveness bound, not a timing check).
-bool pumpUntil(FocusWatcher& w, const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        pollfd p{w.fd(), POLLIN, 0};
-        if (::poll(&p, 1, 20) > 0 && !w.readable()) return false;
-    }
-    return true;
-}
+using namespace std::chrono_literals;
 
 class X11Focus : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -44,6 +45,21 @@ int connectLocal(const std::string& path, std::string& error) {
         return -1;
     }
     return fd;
+}
+
+std::optional<std::string> readAvailable(int fd, std::string& buffer, std::size_t limit) {
+    std::array<char, 16384> buf;
+    while (buffer.size() < limit) {
+        const ssize_t n = ::recv(fd, buf.data(), std::min(buf.size(), limit - buffer.size()), MSG_DONTWAIT);
+        if (n > 0) {
+            buffer.append(buf.data(), std::size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        return n == 0 ? std::string("closed") : std::string(std::strerror(errno));
+    }
+    return std::nullopt;
 }
 
 bool writeAll(int fd, std::string_view data) {

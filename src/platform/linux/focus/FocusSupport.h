@@ -5,6 +5,7 @@
 // Plain functions; any thread.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string executableOf(int pid);
 
 // A connected, close-on-exec local socket, or -1 with `error` saying why.
 int connectLocal(const std::string& path, std::string& error);
+
+// Appends what the non-blocking `fd` holds now to `buffer`, stopping once
+// `buffer` holds `limit` bytes (the rest waits for the next call). Nothing
+// while the peer is still there; else why it is not ("closed", an error).
+std::optional<std::string> readAvailable(int fd, std::string& buffer, std::size_t limit);
 
 // Writes all of `data`, or false.
 bool writeAll(int fd, std::string_view data);

@@ -113,19 +113,7 @@ void HyprlandFocusWatcher::take(FocusEvent e) {
 
 bool HyprlandFocusWatcher::readable() {
     if (m_fd < 0) return false;
-    std::array<char, 8192> buf;
-    bool closed = false;
-    for (;;) {
-        const ssize_t n = ::recv(m_fd, buf.data(), buf.size(), 0);
-        if (n > 0) {
-            m_buffer.append(buf.data(), std::size_t(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        closed = true;
-        break;
-    }
+    const bool closed = readAvailable(m_fd, m_buffer, 2 * kMaxLine).has_value();
     // Only the last focus of a burst counts; earlier ones are gone already.
     std::optional<FocusEvent> last;
     std::size_t start = 0;

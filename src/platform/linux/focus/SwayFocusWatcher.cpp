@@ -120,17 +120,8 @@ bool SwayFocusWatcher::lost(const std::string& why) {
 
 bool SwayFocusWatcher::readable() {
     if (m_fd < 0) return false;
-    std::array<char, 16384> buf;
-    for (;;) {
-        const ssize_t n = ::recv(m_fd, buf.data(), buf.size(), 0);
-        if (n > 0) {
-            m_buffer.append(buf.data(), std::size_t(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        return lost(n == 0 ? "sway closed it" : std::strerror(errno));
-    }
+    if (auto gone = readAvailable(m_fd, m_buffer, kHeader + kMaxMessage))
+        return lost(*gone == "closed" ? "sway closed it" : *gone);
     while (m_buffer.size() >= kHeader) {
         if (m_buffer.compare(0, kMagic.size(), kMagic) != 0)
             return lost("sway sent something that is not IPC");
