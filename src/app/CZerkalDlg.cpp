@@ -155,7 +155,6 @@ void CZerkalDlg::initDialog() {
             {[this] { trayDoubleClick(); }, [this](const std::string& name) { switchToProfile(name); },
              [this] { trayExit(); }});
         m_trayMenu = m_tray->menu();
-        addAutoProfilesItem(m_trayMenu);
         showActiveProfile();
     }
 
@@ -577,7 +576,7 @@ void CZerkalDlg::closeEvent(QCloseEvent* e) {
 }
 
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
-    showWindowMenu(this, m_prompter, e->globalPos());
+    showWindowMenu(this, m_prompter, e->globalPos(), [this] { openAutoProfiles(); });
 }
 
 void CZerkalDlg::focusOutEvent(QFocusEvent* e) {

@@ -94,7 +94,7 @@ public:
     // The profile key's switching (its quiet time, what it waits for).
     ProfileKeySwitch* profileKey() const { return m_profileKey; }
     AutoProfileWatch* autoProfiles() const { return m_auto; }
-    // Opens the "Automatic profiles" window (the tray menu, the profile manager's menu).
+    // Opens the "Automatic profiles" window (the window's menu, the profile manager's menu).
     void openAutoProfiles();
     AutoProfilesDlg* autoProfilesDialog() const { return m_autoDialog; }
     // Whether an Apply or a factory reset is out on its own thread, and
@@ -155,7 +155,6 @@ private:
     // The tray's tooltip and check mark follow the active profile.
     void showActiveProfile();
     void setUpAutoProfiles();
-    void addAutoProfilesItem(QMenu* menu);
     // The state or the view changed: draw the frame again at the next paint.
     void invalidate();
     bool readAgainOffered() const;

@@ -1,8 +1,6 @@
 // The main window's part in automatic profiles: the watcher lives as long as
 // the window, and what the switcher has to say goes to the tray.
 
-#include <QMenu>
-
 #include "app/AutoProfileWatch.h"
 #include "app/AutoProfilesDlg.h"
 #include "app/CZerkalDlg.h"
@@ -22,15 +20,6 @@ void CZerkalDlg::setUpAutoProfiles() {
 void CZerkalDlg::openAutoProfiles() {
     if (!m_autoDialog) m_autoDialog = new AutoProfilesDlg(m_core, *m_auto, this);
     m_autoDialog->open();
-}
-
-void CZerkalDlg::addAutoProfilesItem(QMenu* menu) {
-    // Above "Exit", the menu's last entry.
-    const QList<QAction*> actions = menu->actions();
-    auto* item = new QAction(QStringLiteral("Automatic profiles..."), menu);
-    item->setObjectName(QStringLiteral("autoProfilesItem"));
-    menu->insertAction(actions.isEmpty() ? nullptr : actions.last(), item);
-    connect(item, &QAction::triggered, this, &CZerkalDlg::openAutoProfiles);
 }
 
 }  // namespace korvex
