@@ -8,6 +8,7 @@
 
 #include "app/Logging.h"
 #include "app/QtText.h"
+#include "app/focus/KWinFocusWatcher.h"
 #include "platform/focus/FocusBackendChoice.h"
 #include "platform/focus/FocusBackends.h"
 #include "session/Session.h"
@@ -16,13 +17,20 @@ namespace korvex {
 
 namespace {
 
+// The backends that need Qt (D-Bus) are made here; the rest by the platform layer.
+FocusWatcherMade makeWindowFocusWatcher(const std::string& backend) {
+    if (backend == "kwin") return {std::make_unique<KWinFocusWatcher>(), {}};
+    return makeFocusWatcher(backend);
+}
+
 AutoProfiles::Time monotonicNow() {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 }  // namespace
 
-AutoProfileWatch::AutoProfileWatch(Session& session, QObject* parent) : QObject(parent), m_session(session) {
+AutoProfileWatch::AutoProfileWatch(Session& session, QObject* parent)
+    : QObject(parent), m_session(session), m_make(makeWindowFocusWatcher) {
     m_profiles = std::make_unique<AutoProfiles>(session, int(::getpid()), monotonicNow,
                                                 [this](std::function<void()> task) {
                                                     QMetaObject::invokeMethod(

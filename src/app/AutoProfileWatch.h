@@ -61,7 +61,7 @@ private:
 
     Session& m_session;
     std::unique_ptr<AutoProfiles> m_profiles;
-    std::function<FocusWatcherMade(const std::string&)> m_make = makeFocusWatcher;
+    std::function<FocusWatcherMade(const std::string&)> m_make;
     std::unique_ptr<FocusWatcher> m_watcher;
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_timer;

@@ -16,8 +16,8 @@ FocusWatcherMade makeFocusWatcher(const std::string& backend) {
                 "front, and the extension that would is not part of this version."};
     if (backend == "kwin")
         return {nullptr,
-                "KDE Plasma on Wayland is not supported yet: KWin tells the window in front only to its "
-                "own scripts, and the script that would pass it on is not part of this version."};
+                "On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its "
+                "own scripts, and the window loads one); korvexctl cannot."};
     if (backend == "wlr")
         return {nullptr,
                 "This Wayland compositor is not supported yet: it needs the wlr-foreign-toplevel protocol, "

@@ -1,0 +1,213 @@
+// The KWin focus backend against a stand-in KWin on a private session bus
+// (dbus-run-session): the script is written for this user only, loaded and
+// run through KWin's scripting interface, its calls are taken from KWin and
+// refused from anyone else, it is loaded again when KWin restarts and
+// unloaded at the end.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/focus/KWinFocusWatcher.h"
+
+using namespace korvex;
+
+namespace {
+
+// KWin's side: /Scripting loads a script, /Scripting/Script0 runs it by
+// calling back the service the script names, as KWin's callDBus would.
+class FakeScripting : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Scripting")
+public:
+    explicit FakeScripting(QDBusConnection bus) : m_bus(std::move(bus)) {}
+    std::atomic<int> loads{0}, unloads{0};
+    std::atomic<bool> privateFile{false};
+    QString path;
+
+public Q_SLOTS:
+    int loadScript(const QString& file, const QString& name) {
+        if (name != QLatin1String(kKWinScriptName)) return -1;
+        struct stat st {};
+        privateFile = ::stat(QFile::encodeName(file).constData(), &st) == 0 && (st.st_mode & 0777) == 0600;
+        path = file;
+        ++loads;
+        return 0;
+    }
+    bool unloadScript(const QString&) {
+        ++unloads;
+        return true;
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+class FakeScript : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Script")
+public:
+    FakeScript(QDBusConnection bus, FakeScripting& scripting)
+        : m_bus(std::move(bus)), m_scripting(scripting) {}
+
+public Q_SLOTS:
+    void run() {
+        QFile f(m_scripting.path);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        const QString text = QString::fromUtf8(f.readAll());
+        const auto m =
+            QRegularExpression(QStringLiteral("callDBus\\(\"([^\"]+)\", \"([^\"]+)\", \"([^\"]+)\""))
+                .match(text);
+        if (!m.hasMatch()) return;
+        QDBusMessage call = QDBusMessage::createMethodCall(m.captured(1), m.captured(2), m.captured(3),
+                                                           QStringLiteral("WindowActivated"));
+        call << QStringLiteral("org.kde.dolphin") << QStringLiteral("Home, Documents") << 4242;
+        m_bus.send(call);
+    }
+
+private:
+    QDBusConnection m_bus;
+    FakeScripting& m_scripting;
+};
+
+// KWin on a thread of its own, so the watcher's blocking calls are answered.
+class FakeKWin {
+public:
+    FakeKWin() {
+        m_anchor.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_anchor, [this] { up(); }, Qt::BlockingQueuedConnection);
+    }
+    ~FakeKWin() {
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                m_script.reset();
+                m_scripting.reset();
+                QDBusConnection::disconnectFromBus(QStringLiteral("fake-kwin"));
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    // KWin ends and a new one takes its place.
+    void restart() {
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [] {
+                QDBusConnection bus(QStringLiteral("fake-kwin"));
+                bus.unregisterService(QStringLiteral("org.kde.KWin"));
+                bus.registerService(QStringLiteral("org.kde.KWin"));
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    FakeScripting& scripting() { return *m_scripting; }
+
+private:
+    void up() {
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-kwin"));
+        m_scripting = std::make_unique<FakeScripting>(bus);
+        m_script = std::make_unique<FakeScript>(bus, *m_scripting);
+        bus.registerObject(QStringLiteral("/Scripting"), m_scripting.get(), QDBusConnection::ExportAllSlots);
+        bus.registerObject(QStringLiteral("/Scripting/Script0"), m_script.get(),
+                           QDBusConnection::ExportAllSlots);
+        bus.registerService(QStringLiteral("org.kde.KWin"));
+    }
+
+    QThread m_thread;
+    struct Anchor : QObject {
+    } m_anchor;
+    std::unique_ptr<FakeScripting> m_scripting;
+    std::unique_ptr<FakeScript> m_script;
+};
+
+bool pumpUntil(FocusWatcher& w, const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd p{w.fd(), POLLIN, 0};
+        if (::poll(&p, 1, 5) > 0) w.readable();
+    }
+    return true;
+}
+
+TEST(KWinFocus, TakesKWinsCallsOnlyAndFollowsItsRestarts) {
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    auto kwin = std::make_unique<FakeKWin>();
+    std::vector<FocusEvent> seen;
+    int unloadsBefore = 0;
+    {
+        KWinFocusWatcher w;
+        w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+        ASSERT_TRUE(w.start()) << w.problem();
+        EXPECT_EQ(kwin->scripting().loads, 1);
+        EXPECT_TRUE(kwin->scripting().privateFile);
+        ASSERT_TRUE(pumpUntil(w, [&] { return !seen.empty(); }));
+        EXPECT_EQ(seen[0].backend, "kwin");
+        EXPECT_EQ(seen[0].appId, "org.kde.dolphin");
+        EXPECT_EQ(seen[0].title, "Home, Documents");
+        EXPECT_EQ(seen[0].pid, 4242);
+
+        // Someone who is not KWin says another window is in front: refused.
+        QDBusConnection intruder =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("intruder"));
+        QDBusMessage lie = QDBusMessage::createMethodCall(
+            QDBusConnection::sessionBus().baseService(), QString::fromLatin1(kKWinFocusPath),
+            QString::fromLatin1(kKWinFocusInterface), QStringLiteral("WindowActivated"));
+        lie << QStringLiteral("evil") << QStringLiteral("x") << 1;
+        intruder.send(lie);
+        ASSERT_TRUE(pumpUntil(w, [&] { return w.refusedCalls() == 1; }));
+        EXPECT_EQ(seen.size(), 1u);
+        QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
+
+        // KWin restarts: the script is loaded again.
+        kwin->restart();
+        ASSERT_TRUE(pumpUntil(w, [&] { return kwin->scripting().loads == 2; }));
+        unloadsBefore = kwin->scripting().unloads;
+        EXPECT_TRUE(QFile::exists(w.scriptFile()));
+    }
+    // The watcher's end unloads the script.
+    EXPECT_GT(kwin->scripting().unloads.load(), unloadsBefore);
+    kwin.reset();
+}
+
+TEST(KWinFocus, SaysWhyWithoutKWin) {
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    KWinFocusWatcher w;
+    EXPECT_FALSE(w.start());
+    EXPECT_NE(w.problem().find("KWin did not load"), std::string::npos) << w.problem();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The script goes to a runtime folder of the test's own.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "KWinFocusTest.moc"
