@@ -47,7 +47,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -316,10 +315,9 @@ void dbusProfileSwitch(const fs::path& assets) {
 void autoSwitch(const fs::path& assets) {
     SwitchRig rig(assets);
     AutoProfileWatch* watch = rig.run->dlg->autoProfiles();
-    std::deque<FocusEvent> queue;
     test::StandInDesktop* desktop = nullptr;
     watch->setWatcherFactory([&](const std::string&) {
-        auto d = std::make_unique<test::StandInDesktop>(&queue);
+        auto d = std::make_unique<test::StandInDesktop>();
         desktop = d.get();
         return FocusWatcherMade{std::move(d), {}};
     });

@@ -8,6 +8,7 @@
 
 #include "app/Logging.h"
 #include "app/QtText.h"
+#include "app/focus/GnomeFocusWatcher.h"
 #include "app/focus/KWinFocusWatcher.h"
 #include "platform/focus/FocusBackendChoice.h"
 #include "platform/focus/FocusBackends.h"
@@ -20,6 +21,7 @@ namespace {
 // The backends that need Qt (D-Bus) are made here; the rest by the platform layer.
 FocusWatcherMade makeWindowFocusWatcher(const std::string& backend) {
     if (backend == "kwin") return {std::make_unique<KWinFocusWatcher>(), {}};
+    if (backend == "gnome") return {std::make_unique<GnomeFocusWatcher>(), {}};
     return makeFocusWatcher(backend);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/AutoProfileWatch.h"
 #include "app/QtText.h"
+#include "app/focus/GnomeFocusWatcher.h"
 #include "session/ActiveProfile.h"
 #include "session/AutoProfilesModel.h"
 #include "session/Session.h"
@@ -40,9 +41,11 @@ QString autoStyleSheet() {
                " selection-background-color: %4; }"
                "QHeaderView::section { background: %5; color: %6; border: 0; padding: 4px; }"
                "QHeaderView { background: %5; } QTableCornerButton::section { background: %5; border: 0; }"
-               "QCheckBox::indicator, QTableWidget::indicator { width: 12px; height: 12px; border: 1px solid %3;"
+               "QCheckBox::indicator, QTableWidget::indicator { width: 12px; height: 12px; border: 1px solid "
+               "%3;"
                " border-radius: 2px; background: %2; }"
-               "QCheckBox::indicator:checked, QTableWidget::indicator:checked { background: %8; border-color: %7; }"
+               "QCheckBox::indicator:checked, QTableWidget::indicator:checked { background: %8; "
+               "border-color: %7; }"
                "QLabel#autoTitle { font-size: 15px; font-weight: bold; }"
                "QLabel#autoMessage { color: %7; }")
                .arg(css(palette::Text), css(palette::Control), css(palette::ControlBorder),
@@ -76,10 +79,16 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     switches->addWidget(m_state);
     layout->addLayout(switches);
 
+    auto* desktop = new QHBoxLayout;
     m_desktop = new QLabel(this);
     m_desktop->setObjectName(QStringLiteral("autoDesktop"));
     m_desktop->setWordWrap(true);
-    layout->addWidget(m_desktop);
+    // GNOME's fix: the shell enables the extension (a new login loads it).
+    m_enable = new QPushButton(QStringLiteral("Enable"), this);
+    m_enable->setObjectName(QStringLiteral("autoEnableExtension"));
+    desktop->addWidget(m_desktop, 1);
+    desktop->addWidget(m_enable);
+    layout->addLayout(desktop);
 
     auto* front = new QHBoxLayout;
     m_front = new QLabel(this);
@@ -147,6 +156,13 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
         paused ? a.pause(std::nullopt) : a.resume();
         refresh();
     });
+    connect(m_enable, &QPushButton::clicked, this, [this] {
+        const std::string why = GnomeFocusWatcher::enableExtension();
+        m_message->setText(
+            why.empty() ? QStringLiteral("The extension is enabled: log out and in once for GNOME Shell "
+                                         "to load it.")
+                        : qs(why));
+    });
     connect(m_add, &QPushButton::clicked, this, &AutoProfilesDlg::addForFront);
     connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveSelected(1); });
@@ -207,6 +223,7 @@ void AutoProfilesDlg::refresh() {
     m_state->setText(qs(a.state()));
     m_desktop->setText(qs(AutoProfilesModel::desktopLine(
         m_watch.backend().toStdString(), m_watch.problem().toStdString(), m_watch.watching())));
+    m_enable->setVisible(m_watch.backend() == QLatin1String("gnome") && !m_watch.problem().isEmpty());
     const FocusEvent& front = m_watch.inFront();
     m_front->setText(qs(
         AutoProfilesModel::inFrontLine(front, ignoredFocus(front, int(QCoreApplication::applicationPid())))));

@@ -48,6 +48,7 @@ private:
     QCheckBox* m_pause;
     QLabel* m_state;
     QLabel* m_desktop;
+    QPushButton* m_enable;
     QLabel* m_front;
     QPushButton* m_add;
     QTableWidget* m_rules;

@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <deque>
 #include <filesystem>
 #include <memory>
 
@@ -74,7 +73,7 @@ protected:
         watch = dlg->autoProfiles();
         ASSERT_NE(watch, nullptr);
         watch->setWatcherFactory([this](const std::string&) {
-            auto d = std::make_unique<test::StandInDesktop>(&queue);
+            auto d = std::make_unique<test::StandInDesktop>();
             desktop = d.get();
             return FocusWatcherMade{std::move(d), {}};
         });
@@ -104,21 +103,22 @@ protected:
     std::unique_ptr<Session> session;
     std::unique_ptr<CZerkalDlg> dlg;
     AutoProfileWatch* watch = nullptr;
-    std::deque<FocusEvent> queue;
     test::StandInDesktop* desktop = nullptr;
 };
 
 TEST_F(AutoProfilesWindowTest, RulesMadeFromTheWindowInFrontSwitchTheKeyboard) {
     // Off and closed: nothing watches.
     EXPECT_FALSE(watch->watching());
-    queue.push_back(window("Steam", "Library"));
     dlg->openAutoProfiles();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg->autoProfilesDialog()));
     // Open, it watches for its live line, even with switching off.
     EXPECT_TRUE(watch->watching());
     auto* front = find<QLabel>("autoInFront");
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front->text(), QStringLiteral("In front now: Steam \u2014 Library"));
+    focus(window("Steam", "Library"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return front->text() == QStringLiteral("In front now: Steam \u2014 Library"); }, 5000))
+        << front->text().toStdString();
     EXPECT_TRUE(find<QLabel>("autoDesktop")->text().startsWith(QStringLiteral("Desktop: X11")));
 
     find<QPushButton>("autoAddForFront")->click();

@@ -51,13 +51,11 @@ void KWinFocusCallback::WindowActivated(const QString& resourceClass, const QStr
     e.wmClass = e.appId;
     e.title = caption.toStdString();
     e.pid = pid > 0 ? pid : 0;
-    events.push_back(std::move(e));
-    if (writeFd >= 0) (void)::write(writeFd, "x", 1);
+    if (take) take(std::move(e));
 }
 
 KWinFocusWatcher::KWinFocusWatcher(QDBusConnection bus) : m_bus(std::move(bus)) {
-    if (::pipe2(m_pipe, O_NONBLOCK | O_CLOEXEC) != 0) m_pipe[0] = m_pipe[1] = -1;
-    m_callback.writeFd = m_pipe[1];
+    m_callback.take = [this](FocusEvent e) { push(std::move(e)); };
 }
 
 KWinFocusWatcher::~KWinFocusWatcher() {
@@ -65,8 +63,6 @@ KWinFocusWatcher::~KWinFocusWatcher() {
     unloadScript();
     if (m_registered) m_bus.unregisterObject(QString::fromLatin1(kKWinFocusPath));
     if (!m_script.isEmpty()) QFile::remove(m_script);
-    ::close(m_pipe[0]);
-    ::close(m_pipe[1]);
 }
 
 bool KWinFocusWatcher::start() {
@@ -141,17 +137,6 @@ void KWinFocusWatcher::unloadScript() {
                                                          QStringLiteral("unloadScript"));
     unload << QString::fromLatin1(kKWinScriptName);
     m_bus.call(unload, QDBus::Block, 1000);
-}
-
-bool KWinFocusWatcher::readable() {
-    char buf[64];
-    while (::read(m_pipe[0], buf, sizeof buf) > 0) {
-    }
-    while (!m_callback.events.empty()) {
-        report(std::move(m_callback.events.front()));
-        m_callback.events.pop_front();
-    }
-    return true;
 }
 
 }  // namespace korvex

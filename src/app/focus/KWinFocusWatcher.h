@@ -8,7 +8,7 @@
 // gets a new owner) the script is loaded again; at the end it is unloaded.
 //
 // The calls arrive on the window thread's event loop; they are handed to the
-// owner through a pipe like any other backend's events.
+// owner through a pipe like any other backend's events (PipedFocusWatcher).
 //
 // Window thread.
 
@@ -16,9 +16,9 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
-#include <deque>
+#include <functional>
 
-#include "platform/focus/FocusWatcher.h"
+#include "platform/focus/PipedFocusWatcher.h"
 
 class QDBusServiceWatcher;
 
@@ -36,15 +36,14 @@ class KWinFocusCallback : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.korvex.configurator.Focus")
 public:
     using QObject::QObject;
-    std::deque<FocusEvent> events;
-    int writeFd = -1;
+    std::function<void(FocusEvent)> take;
     int refused = 0;
 
 public Q_SLOTS:
     void WindowActivated(const QString& resourceClass, const QString& caption, int pid);
 };
 
-class KWinFocusWatcher final : public FocusWatcher {
+class KWinFocusWatcher final : public PipedFocusWatcher {
 public:
     // `bus`: the session bus (tests bring a private one).
     explicit KWinFocusWatcher(QDBusConnection bus = QDBusConnection::sessionBus());
@@ -54,8 +53,6 @@ public:
 
     std::string_view backend() const override { return "kwin"; }
     bool start() override;
-    int fd() const override { return m_pipe[0]; }
-    bool readable() override;
 
     // Calls refused because they did not come from KWin.
     int refusedCalls() const { return m_callback.refused; }
@@ -70,7 +67,6 @@ private:
     KWinFocusCallback m_callback;
     QDBusServiceWatcher* m_kwinWatcher = nullptr;
     QString m_script;
-    int m_pipe[2] = {-1, -1};
     bool m_registered = false;
 };
 

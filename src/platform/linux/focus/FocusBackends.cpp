@@ -12,8 +12,8 @@ FocusWatcherMade makeFocusWatcher(const std::string& backend) {
     if (backend == "hyprland") return {std::make_unique<HyprlandFocusWatcher>(), {}};
     if (backend == "gnome")
         return {nullptr,
-                "GNOME is not supported yet: its shell tells ordinary programs nothing about the window in "
-                "front, and the extension that would is not part of this version."};
+                "On GNOME only the Korvex window can see the window in front (through its Shell "
+                "extension); korvexctl cannot."};
     if (backend == "kwin")
         return {nullptr,
                 "On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its "

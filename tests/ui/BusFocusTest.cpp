@@ -1,8 +1,10 @@
-// The KWin focus backend against a stand-in KWin on a private session bus
-// (dbus-run-session): the script is written for this user only, loaded and
-// run through KWin's scripting interface, its calls are taken from KWin and
-// refused from anyone else, it is loaded again when KWin restarts and
-// unloaded at the end.
+// The focus backends that talk over the session bus, against stand-ins on a
+// private bus (dbus-run-session). KWin: the script is written for this user
+// only, loaded and run through KWin's scripting interface, its calls are
+// taken from KWin and refused from anyone else, it is loaded again when KWin
+// restarts and unloaded at the end. GNOME: the extension's signal is taken
+// from the shell only, its GetFocus asked at start and when the shell
+// restarts, and the extension is enabled through the shell's own interface.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -22,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/focus/GnomeFocusWatcher.h"
 #include "app/focus/KWinFocusWatcher.h"
 
 using namespace korvex;
@@ -198,16 +201,149 @@ TEST(KWinFocus, SaysWhyWithoutKWin) {
     EXPECT_NE(w.problem().find("KWin did not load"), std::string::npos) << w.problem();
 }
 
+// The shell with the extension enabled (or not), on a thread of its own.
+class FakeShellFocus : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.korvex.Focus")
+public Q_SLOTS:
+    QString GetFocus(QString& title, int& pid) {
+        title = QStringLiteral("Home");
+        pid = 77;
+        return QStringLiteral("org.gnome.Nautilus");
+    }
+};
+class FakeShellExtensions : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.Extensions")
+public:
+    QString enabled;
+public Q_SLOTS:
+    bool EnableExtension(const QString& uuid) {
+        enabled = uuid;
+        return uuid == QLatin1String(kGnomeExtensionUuid);
+    }
+};
+
+class FakeShell {
+public:
+    explicit FakeShell(bool extension) {
+        m_anchor.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this, extension] {
+                QDBusConnection bus =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-shell"));
+                m_focus = std::make_unique<FakeShellFocus>();
+                m_extensions = std::make_unique<FakeShellExtensions>();
+                if (extension)
+                    bus.registerObject(QString::fromLatin1(kGnomeFocusPath), m_focus.get(),
+                                       QDBusConnection::ExportAllSlots);
+                bus.registerObject(QStringLiteral("/org/gnome/Shell/Extensions"), m_extensions.get(),
+                                   QDBusConnection::ExportAllSlots);
+                bus.registerService(QStringLiteral("org.gnome.Shell"));
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~FakeShell() {
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                m_focus.reset();
+                m_extensions.reset();
+                QDBusConnection::disconnectFromBus(QStringLiteral("fake-shell"));
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    // The extension says another window is in front.
+    void emitFocus(const QString& app, const QString& title, int pid,
+                   const QString& connection = QStringLiteral("fake-shell")) {
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [=] {
+                QDBusMessage s = QDBusMessage::createSignal(QString::fromLatin1(kGnomeFocusPath),
+                                                            QString::fromLatin1(kGnomeFocusInterface),
+                                                            QStringLiteral("FocusChanged"));
+                s << app << title << pid;
+                QDBusConnection(connection).send(s);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    void restart() {
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [] {
+                QDBusConnection bus(QStringLiteral("fake-shell"));
+                bus.unregisterService(QStringLiteral("org.gnome.Shell"));
+                bus.registerService(QStringLiteral("org.gnome.Shell"));
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    QString enabled() const { return m_extensions->enabled; }
+
+private:
+    QThread m_thread;
+    struct Anchor : QObject {
+    } m_anchor;
+    std::unique_ptr<FakeShellFocus> m_focus;
+    std::unique_ptr<FakeShellExtensions> m_extensions;
+};
+
+TEST(GnomeFocus, FollowsTheExtensionsSignalFromTheShellOnly) {
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    {
+        // The extension not enabled: said, with what to do.
+        FakeShell shell(false);
+        GnomeFocusWatcher w;
+        EXPECT_FALSE(w.start());
+        EXPECT_NE(w.problem().find("not enabled"), std::string::npos) << w.problem();
+        EXPECT_EQ(GnomeFocusWatcher::enableExtension(), "");
+        EXPECT_EQ(shell.enabled(), QLatin1String(kGnomeExtensionUuid));
+    }
+    FakeShell shell(true);
+    std::vector<FocusEvent> seen;
+    GnomeFocusWatcher w;
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem();
+    // Asked once at start.
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen[0].appId, "org.gnome.Nautilus");
+    EXPECT_EQ(seen[0].title, "Home");
+    EXPECT_EQ(seen[0].pid, 77);
+    EXPECT_EQ(seen[0].backend, "gnome");
+
+    shell.emitFocus(QStringLiteral("firefox"), QStringLiteral("a, b"), 5);
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen[1].appId, "firefox");
+    EXPECT_EQ(seen[1].title, "a, b");
+
+    // The same signal from a connection that is not the shell: not taken.
+    QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+    shell.emitFocus(QStringLiteral("evil"), QStringLiteral("x"), 1, QStringLiteral("impostor"));
+    EXPECT_FALSE(pumpUntil(
+        w, [&] { return seen.size() > 2; }, 300));
+    QDBusConnection::disconnectFromBus(QStringLiteral("impostor"));
+
+    // The shell restarts: what is in front is asked again.
+    shell.restart();
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen[2].appId, "org.gnome.Nautilus");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // The script goes to a runtime folder of the test's own.
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
 
-#include "KWinFocusTest.moc"
+#include "BusFocusTest.moc"
