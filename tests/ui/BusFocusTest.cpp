@@ -87,55 +87,68 @@ private:
     FakeScripting& m_scripting;
 };
 
-// KWin on a thread of its own, so the watcher's blocking calls are answered.
-class FakeKWin {
+// A stand-in's own thread and bus connection: its objects answer there, so
+// the watcher's blocking calls from the test's thread are answered.
+class BusThread {
 public:
-    FakeKWin() {
+    explicit BusThread(QString connection) : m_connection(std::move(connection)) {
         m_anchor.moveToThread(&m_thread);
         m_thread.start();
-        QMetaObject::invokeMethod(
-            &m_anchor, [this] { up(); }, Qt::BlockingQueuedConnection);
     }
-    ~FakeKWin() {
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [this] {
-                m_script.reset();
-                m_scripting.reset();
-                QDBusConnection::disconnectFromBus(QStringLiteral("fake-kwin"));
-            },
-            Qt::BlockingQueuedConnection);
+    virtual ~BusThread() {
         m_thread.quit();
         m_thread.wait();
     }
-    // KWin ends and a new one takes its place.
-    void restart() {
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [] {
-                QDBusConnection bus(QStringLiteral("fake-kwin"));
-                bus.unregisterService(QStringLiteral("org.kde.KWin"));
-                bus.registerService(QStringLiteral("org.kde.KWin"));
-            },
-            Qt::BlockingQueuedConnection);
+    void run(const std::function<void()>& f) {
+        QMetaObject::invokeMethod(&m_anchor, f, Qt::BlockingQueuedConnection);
     }
-    FakeScripting& scripting() { return *m_scripting; }
+    QDBusConnection bus() const { return QDBusConnection(m_connection); }
+    QDBusConnection connect() const {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connection);
+    }
+    void disconnect() const { QDBusConnection::disconnectFromBus(m_connection); }
+    // The owner of `service` ends and a new one takes its place.
+    void restart(const QString& service) {
+        run([this, service] {
+            QDBusConnection b = bus();
+            b.unregisterService(service);
+            b.registerService(service);
+        });
+    }
 
 private:
-    void up() {
-        QDBusConnection bus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-kwin"));
-        m_scripting = std::make_unique<FakeScripting>(bus);
-        m_script = std::make_unique<FakeScript>(bus, *m_scripting);
-        bus.registerObject(QStringLiteral("/Scripting"), m_scripting.get(), QDBusConnection::ExportAllSlots);
-        bus.registerObject(QStringLiteral("/Scripting/Script0"), m_script.get(),
-                           QDBusConnection::ExportAllSlots);
-        bus.registerService(QStringLiteral("org.kde.KWin"));
-    }
-
+    QString m_connection;
     QThread m_thread;
     struct Anchor : QObject {
     } m_anchor;
+};
+
+// KWin with its scripting interface.
+class FakeKWin : public BusThread {
+public:
+    FakeKWin() : BusThread(QStringLiteral("fake-kwin")) {
+        run([this] {
+            QDBusConnection b = connect();
+            m_scripting = std::make_unique<FakeScripting>(b);
+            m_script = std::make_unique<FakeScript>(b, *m_scripting);
+            b.registerObject(QStringLiteral("/Scripting"), m_scripting.get(),
+                             QDBusConnection::ExportAllSlots);
+            b.registerObject(QStringLiteral("/Scripting/Script0"), m_script.get(),
+                             QDBusConnection::ExportAllSlots);
+            b.registerService(QStringLiteral("org.kde.KWin"));
+        });
+    }
+    ~FakeKWin() override {
+        run([this] {
+            m_script.reset();
+            m_scripting.reset();
+            disconnect();
+        });
+    }
+    void restart() { BusThread::restart(QStringLiteral("org.kde.KWin")); }
+    FakeScripting& scripting() { return *m_scripting; }
+
+private:
     std::unique_ptr<FakeScripting> m_scripting;
     std::unique_ptr<FakeScript> m_script;
 };
@@ -201,7 +214,7 @@ TEST(KWinFocus, SaysWhyWithoutKWin) {
     EXPECT_NE(w.problem().find("KWin did not load"), std::string::npos) << w.problem();
 }
 
-// The shell with the extension enabled (or not), on a thread of its own.
+// The shell with the extension enabled (or not).
 class FakeShellFocus : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.korvex.Focus")
@@ -224,69 +237,43 @@ public Q_SLOTS:
     }
 };
 
-class FakeShell {
+class FakeShell : public BusThread {
 public:
-    explicit FakeShell(bool extension) {
-        m_anchor.moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [this, extension] {
-                QDBusConnection bus =
-                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-shell"));
-                m_focus = std::make_unique<FakeShellFocus>();
-                m_extensions = std::make_unique<FakeShellExtensions>();
-                if (extension)
-                    bus.registerObject(QString::fromLatin1(kGnomeFocusPath), m_focus.get(),
-                                       QDBusConnection::ExportAllSlots);
-                bus.registerObject(QStringLiteral("/org/gnome/Shell/Extensions"), m_extensions.get(),
-                                   QDBusConnection::ExportAllSlots);
-                bus.registerService(QStringLiteral("org.gnome.Shell"));
-            },
-            Qt::BlockingQueuedConnection);
+    explicit FakeShell(bool extension) : BusThread(QStringLiteral("fake-shell")) {
+        run([this, extension] {
+            QDBusConnection b = connect();
+            m_focus = std::make_unique<FakeShellFocus>();
+            m_extensions = std::make_unique<FakeShellExtensions>();
+            if (extension)
+                b.registerObject(QString::fromLatin1(kGnomeFocusPath), m_focus.get(),
+                                 QDBusConnection::ExportAllSlots);
+            b.registerObject(QStringLiteral("/org/gnome/Shell/Extensions"), m_extensions.get(),
+                             QDBusConnection::ExportAllSlots);
+            b.registerService(QStringLiteral("org.gnome.Shell"));
+        });
     }
-    ~FakeShell() {
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [this] {
-                m_focus.reset();
-                m_extensions.reset();
-                QDBusConnection::disconnectFromBus(QStringLiteral("fake-shell"));
-            },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+    ~FakeShell() override {
+        run([this] {
+            m_focus.reset();
+            m_extensions.reset();
+            disconnect();
+        });
     }
-    // The extension says another window is in front.
+    // The extension (or whoever sends on `connection`) says another window is in front.
     void emitFocus(const QString& app, const QString& title, int pid,
                    const QString& connection = QStringLiteral("fake-shell")) {
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [=] {
-                QDBusMessage s = QDBusMessage::createSignal(QString::fromLatin1(kGnomeFocusPath),
-                                                            QString::fromLatin1(kGnomeFocusInterface),
-                                                            QStringLiteral("FocusChanged"));
-                s << app << title << pid;
-                QDBusConnection(connection).send(s);
-            },
-            Qt::BlockingQueuedConnection);
+        run([=] {
+            QDBusMessage sig = QDBusMessage::createSignal(QString::fromLatin1(kGnomeFocusPath),
+                                                          QString::fromLatin1(kGnomeFocusInterface),
+                                                          QStringLiteral("FocusChanged"));
+            sig << app << title << pid;
+            QDBusConnection(connection).send(sig);
+        });
     }
-    void restart() {
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [] {
-                QDBusConnection bus(QStringLiteral("fake-shell"));
-                bus.unregisterService(QStringLiteral("org.gnome.Shell"));
-                bus.registerService(QStringLiteral("org.gnome.Shell"));
-            },
-            Qt::BlockingQueuedConnection);
-    }
+    void restart() { BusThread::restart(QStringLiteral("org.gnome.Shell")); }
     QString enabled() const { return m_extensions->enabled; }
 
 private:
-    QThread m_thread;
-    struct Anchor : QObject {
-    } m_anchor;
     std::unique_ptr<FakeShellFocus> m_focus;
     std::unique_ptr<FakeShellExtensions> m_extensions;
 };
