@@ -30,8 +30,7 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    DataFolderLock(int fd, std::filesystem::path holderFile)
-        : m_fd(fd), m_holderFile(std::move(holderFile)) {}
+    DataFolderLock(int fd, std::filesystem::path holderFile) : m_fd(fd), m_holderFile(std::move(holderFile)) {}
     int m_fd;
     std::filesystem::path m_holderFile;
 };
