@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -226,10 +227,19 @@ bool runLaunchBench(const LaunchOptions& o) {
                 median(measured) / median(bareMs), median(measured), median(bareMs));
     std::fflush(stdout);
 
-    // The program left alone on the virtual keyboard, after its start-up read.
-    pid_t pid = -1;
-    if (!launch(x, program, &pid)) ok = false;
-    if (ok) {
+    // The program left alone on the virtual keyboard, after its start-up read;
+    // then again with automatic profiles on, watching an X server on which
+    // focus does not move.
+    for (const bool autoOn : {false, true}) {
+        if (autoOn) {
+            std::ofstream(data + "/settings.json") << R"({"autoProfiles":{"on":true,"backend":"x11"}})"
+                                                   << "\n";
+        }
+        pid_t pid = -1;
+        if (!ok || !launch(x, program, &pid)) {
+            ok = false;
+            break;
+        }
         std::this_thread::sleep_for(3s);
         const auto before = switchesByThread(pid);
         std::this_thread::sleep_for(std::chrono::seconds(o.idleSeconds));
@@ -239,7 +249,8 @@ bool runLaunchBench(const LaunchOptions& o) {
             const auto was = before.find(tid);
             woke += n - (was == before.end() ? 0 : was->second);
         }
-        std::printf("idle_wakeups per_second=%.2f seconds=%d threads=%zu\n", double(woke) / o.idleSeconds,
+        std::printf("%s per_second=%.2f seconds=%d threads=%zu\n",
+                    autoOn ? "idle_wakeups_auto_on" : "idle_wakeups", double(woke) / o.idleSeconds,
                     o.idleSeconds, after.size());
         std::fflush(stdout);
         stop(pid);

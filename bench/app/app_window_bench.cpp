@@ -21,8 +21,10 @@
 // listen_profile_switch_*: the tray's switch with no listener, and with a
 // `listen` client connected that never reads (median ms each): a reader
 // that stops reading must not slow the window.
-// launch_to_window and idle_wakeups: the program itself started on an X
-// server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
+// auto_switch: automatic profiles, from the focus change to the keyboard
+// holding the profile, as a ratio to the settle time plus the Apply's floor.
+// launch_to_window, idle_wakeups and idle_wakeups_auto_on: the program itself
+// started on an X server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
 // `--idle-seconds=N` (default 30) and `--starts=N` (default 10) shorten them.
 
 #include <sys/socket.h>
@@ -49,6 +51,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AutoProfileWatch.h"
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
@@ -64,8 +67,10 @@
 #include "macros/MacroEvent.h"
 #include "macros/MacroLibrary.h"
 #include "profiles/ProfileStore.h"
+#include "session/AutoRules.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/StandInDesktop.h"
 #include "ui/CKeyMap.h"
 #include "ui/CTransparentListBox.h"
 #include "ui/Picture.h"
@@ -302,6 +307,63 @@ void dbusProfileSwitch(const fs::path& assets) {
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
     printRatio("dbus_profile_switch", ratios, measured, floors);
+}
+
+// auto_switch: from the focus change (the watcher reporting a new
+// application in front) until the keyboard holds that application's profile,
+// as a ratio to the settle time plus the floor of the Apply it takes.
+void autoSwitch(const fs::path& assets) {
+    SwitchRig rig(assets);
+    AutoProfileWatch* watch = rig.run->dlg->autoProfiles();
+    test::StandInDesktop* desktop = nullptr;
+    watch->setWatcherFactory([&](const std::string&) {
+        auto d = std::make_unique<test::StandInDesktop>();
+        desktop = d.get();
+        return FocusWatcherMade{std::move(d), {}};
+    });
+    AutoProfiles& profiles = watch->profiles();
+    AutoRule a = *parseMatch("class:alpha"), b = *parseMatch("class:beta");
+    a.profile = "A";
+    b.profile = "B";
+    if (!profiles.setBackend("x11").empty() || !profiles.addRule(a).empty() || !profiles.addRule(b).empty() ||
+        !profiles.setOn(true).empty()) {
+        std::fprintf(stderr, "auto_switch: the rules could not be saved\n");
+        return;
+    }
+    watch->follow();
+    if (!desktop) {
+        std::fprintf(stderr, "auto_switch: no watcher\n");
+        return;
+    }
+    const double settle = double(profiles.settings().settle.count());
+    std::vector<double> ratios, measured, floors;
+    for (int i = 0; i < 10; ++i) {
+        const bool toA = i % 2 == 0;
+        const double floor = settle + rig.floorFor(toA);
+        FocusEvent e;
+        e.wmClass = e.wmInstance = toA ? "alpha" : "beta";
+        e.pid = 1;
+        const Byte want = (toA ? rig.a : rig.b).effectCode();
+        QElapsedTimer t;
+        t.start();
+        desktop->push(e);
+        while (rig.run->session->busy() || rig.run->vk->memory().effectCode() != want ||
+               profiles.switcher().switchesStarted() <= i) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (t.elapsed() > 10000) {
+                std::fprintf(stderr, "auto_switch: the keyboard did not follow\n");
+                return;
+            }
+        }
+        const double took = since(t);
+        ratios.push_back(took / floor);
+        measured.push_back(took);
+        floors.push_back(floor);
+        // Ten switches in a few seconds are what the flap guard stops; the
+        // benchmark clears it as the user's resume does.
+        profiles.resume();
+    }
+    printRatio("auto_switch", ratios, measured, floors);
 }
 
 void switchWithDeafListener(const fs::path& assets) {
@@ -553,6 +615,7 @@ int main(int argc, char** argv) {
     report("open_key_editor", openEditor);
     openMacroManager(assets);
     profileSwitch(assets);
+    autoSwitch(assets);
     dbusProfileSwitch(assets);
     switchWithDeafListener(assets);
     return bench::runLaunchBench(launch) ? 0 : 1;

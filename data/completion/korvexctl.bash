@@ -45,7 +45,7 @@ _korvexctl_files() {
 
 _korvexctl() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="devices read apply reset show set map diff macro profile listen udev-rules autostart"
+    local commands="devices read apply reset show set map diff macro profile auto focus listen udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
     # set's settings, as korvexctl --help lists them; key:NAME is offered as key:
@@ -174,6 +174,20 @@ _korvexctl() {
             ;;
         autostart)
             ((n == 1)) && COMPREPLY=($(compgen -W "on off status" -- "$cur"))
+            ;;
+        auto)
+            if ((n == 1)); then
+                COMPREPLY=($(compgen -W "status on off pause resume list add remove" -- "$cur"))
+            elif [[ ${COMP_WORDS[at + 1]-} == add && $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--position" -- "$cur"))
+            fi
+            ;;
+        focus)
+            if [[ $prev == --backend ]]; then
+                COMPREPLY=($(compgen -W "x11 sway hyprland" -- "$cur"))
+            elif [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--watch --backend" -- "$cur"))
+            fi
             ;;
         listen)
             if [[ $prev == --format ]]; then

@@ -143,6 +143,12 @@ CConfigureDlg::~CConfigureDlg() {
     m_list->endEdit(false);
 }
 
+void CConfigureDlg::addMenuItem(const QString& text, std::function<void()> run) {
+    m_menu->addSeparator();
+    QAction* a = m_menu->addAction(text);
+    connect(a, &QAction::triggered, this, std::move(run));
+}
+
 int CConfigureDlg::runModal(const QRect& mainWindow) {
     initDialog(mainWindow);
     return exec();

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ public:
     // The set-up every opening does: size from the background picture,
     // placement, list appearance and a fresh list from the folder.
     void initDialog(const QRect& mainWindow);
+
+    // One more entry at the end of the context menu (the main window's own windows).
+    void addMenuItem(const QString& text, std::function<void()> run);
 
     CTransparentListBox* list() const { return m_list; }
     QMenu* contextMenu() const { return m_menu; }

@@ -277,10 +277,13 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // The profile manager, opened from the Profile button.
     std::unique_ptr<CConfigureDlg> configure;
     dlg.profileManager = [&](QRect placement) {
-        if (!configure)
+        if (!configure) {
             configure = std::make_unique<CConfigureDlg>(
                 core, QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
                 prompter, &dlg);
+            configure->addMenuItem(QStringLiteral("Automatic profiles..."),
+                                   [&dlg] { dlg.openAutoProfiles(); });
+        }
         configure->runModal(placement);
     };
 
@@ -316,6 +319,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     endOnTerminationSignals(dlg);
     ControlServer control(core, *backend, clock);
+    control.setAutoProfiles(dlg.autoProfiles());
     {
         std::string error;
         const std::filesystem::path folder = controlFolder(error);

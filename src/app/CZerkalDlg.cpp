@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/AutoProfileWatch.h"
 #include "app/DeviceWatch.h"
 #include "app/Logging.h"
 #include "app/MainWindowAccess.h"
@@ -59,6 +60,7 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     setFocusPolicy(Qt::ClickFocus);
     m_profileKey =
         new ProfileKeySwitch(m_core, m_core.files().settings, std::make_unique<BusNotifier>(), this);
+    setUpAutoProfiles();
     connect(m_profileKey, &ProfileKeySwitch::refused, this, [this](const QString& why) {
         // The key was pressed with the window perhaps hidden: the tray says it.
         qCWarning(lcUi).noquote() << "profile key:" << why;
@@ -206,7 +208,10 @@ void CZerkalDlg::onStateChanged(ChangeSet what) {
 }
 
 void CZerkalDlg::showActiveProfile() {
-    if (m_tray) m_tray->setActiveProfile(m_core.activeProfile().name(), qs(m_core.activeProfileLabel()));
+    if (!m_tray) return;
+    QString label = qs(m_core.activeProfileLabel());
+    if (!label.isEmpty() && m_profileChosenAutomatically) label += QStringLiteral(" (automatic)");
+    m_tray->setActiveProfile(m_core.activeProfile().name(), label);
 }
 
 void CZerkalDlg::invalidate() {
@@ -227,7 +232,8 @@ void CZerkalDlg::onNotice(const Notice& n) {
     } else if (const auto* key = std::get_if<notice::HostKey>(&n)) {
         // The profile key switches in-process; any other key goes to the shell.
         if (!m_profileKey->press(key->value)) runHostKey(key->value);
-    } else if (std::holds_alternative<notice::ProfileChanged>(n)) {
+    } else if (const auto* changed = std::get_if<notice::ProfileChanged>(&n)) {
+        m_profileChosenAutomatically = changed->reason == ProfileChangeReason::Auto;
         showActiveProfile();
         invalidate();
     }
@@ -601,7 +607,7 @@ void CZerkalDlg::closeEvent(QCloseEvent* e) {
 }
 
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
-    showWindowMenu(this, m_prompter, e->globalPos());
+    showWindowMenu(this, m_prompter, e->globalPos(), [this] { openAutoProfiles(); });
 }
 
 void CZerkalDlg::focusOutEvent(QFocusEvent* e) {

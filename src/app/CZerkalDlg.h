@@ -30,6 +30,8 @@ class DeviceWatch;
 class MainWindowAccess;
 class MainWindowTray;
 class ProfileKeySwitch;
+class AutoProfileWatch;
+class AutoProfilesDlg;
 class Prompter;
 class QtShell;
 
@@ -98,6 +100,10 @@ public:
     QMenu* trayMenu() const { return m_trayMenu; }
     // The profile key's switching (its quiet time, what it waits for).
     ProfileKeySwitch* profileKey() const { return m_profileKey; }
+    AutoProfileWatch* autoProfiles() const { return m_auto; }
+    // Opens the "Automatic profiles" window (the window's menu, the profile manager's menu).
+    void openAutoProfiles();
+    AutoProfilesDlg* autoProfilesDialog() const { return m_autoDialog; }
     // Whether an Apply or a factory reset is out on its own thread, and
     // where it is (step, steps, region; steps 0 before the first step).
     bool actionRunning() const { return m_core.busy(); }
@@ -155,6 +161,7 @@ private:
     void onStateChanged(ChangeSet what);
     // The tray's tooltip and check mark follow the active profile.
     void showActiveProfile();
+    void setUpAutoProfiles();
     // The state or the view changed: draw the frame again at the next paint.
     void invalidate();
     bool readAgainOffered() const;
@@ -196,6 +203,10 @@ private:
     DeviceWatch* m_watch = nullptr;
     MainWindowTray* m_tray = nullptr;
     ProfileKeySwitch* m_profileKey = nullptr;
+    // Automatic profiles (CZerkalDlgAuto.cpp); the tray says when one chose the active profile.
+    AutoProfileWatch* m_auto = nullptr;
+    AutoProfilesDlg* m_autoDialog = nullptr;
+    bool m_profileChosenAutomatically = false;
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;
     bool m_ended = false;

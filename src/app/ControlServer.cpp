@@ -1,5 +1,7 @@
 #include "app/ControlServer.h"
 
+#include "app/AutoProfileWatch.h"
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -310,6 +312,19 @@ void ControlServer::sendEvent(Connection* c, const json::Value& event) {
     }
     s->write(QByteArray::fromStdString(json::write(event) + '\n'));
     s->flush();
+}
+
+AutoProfiles* ControlServer::autoProfiles() {
+    return m_auto ? &m_auto->profiles() : nullptr;
+}
+
+void ControlServer::focusBackend(std::string& backend, std::string& problem) {
+    if (!m_auto) return RequestHost::focusBackend(backend, problem);
+    // Worked out when the watcher last started; before that, as it would be.
+    if (m_auto->backend().isEmpty() && m_auto->problem().isEmpty())
+        return RequestHost::focusBackend(backend, problem);
+    backend = m_auto->backend().toStdString();
+    problem = m_auto->problem().toStdString();
 }
 
 }  // namespace korvex

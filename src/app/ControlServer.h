@@ -36,6 +36,7 @@ class QSocketNotifier;
 namespace korvex {
 
 class Session;
+class AutoProfileWatch;
 class HidBackend;
 class Clock;
 
@@ -63,6 +64,8 @@ public:
 
     // The status and events the listeners are sent.
     StatusFeed& feed() { return m_feed; }
+    // The window's automatic profiles, for the auto.* requests.
+    void setAutoProfiles(AutoProfileWatch* watch) { m_auto = watch; }
 
     // Connections open now, and how often accepting had to pause.
     int connectionCount() const;
@@ -93,12 +96,15 @@ private:
     void makeDataFolder() override {}
     void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override;
     bool listen(json::Value& snapshot, std::string& why) override;
+    AutoProfiles* autoProfiles() override;
+    void focusBackend(std::string& backend, std::string& problem) override;
     // Calls `what` for `c` from the event loop, if the connection is still there then.
     void later(Connection* c, void (ControlServer::*what)(Connection*));
     // Sends one event to a listener, or drops it when too much waits for it already.
     void sendEvent(Connection* c, const json::Value& event);
 
     Session& m_session;
+    AutoProfileWatch* m_auto = nullptr;
     HidBackend& m_backend;
     Clock& m_clock;
     std::function<bool(int)> m_peerAllowed;

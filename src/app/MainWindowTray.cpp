@@ -38,12 +38,15 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
     });
 }
 
-void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at) {
+void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, std::function<void()> autoProfiles) {
     QMenu menu(window);
     applyDarkMenu(&menu);
     QAction* about = menu.addAction(QStringLiteral("About Zerkal(&A)..."));
     addAutostartItem(&menu, window, prompter);
-    if (menu.exec(at) == about) prompter.about(window);
+    QAction* automatic = autoProfiles ? menu.addAction(QStringLiteral("Automatic profiles...")) : nullptr;
+    QAction* chosen = menu.exec(at);
+    if (chosen == about) prompter.about(window);
+    if (chosen && chosen == automatic) autoProfiles();
 }
 
 MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesystem::path profileFolder,

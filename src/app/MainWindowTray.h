@@ -23,8 +23,9 @@ class Prompter;
 // autostart entry is on; choosing it writes or removes that entry.
 void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter);
 
-// The window's own menu (right click): "About", "Start with the session".
-void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at);
+// The window's own menu (right click): "About", "Start with the session",
+// and "Automatic profiles..." when `autoProfiles` opens them.
+void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, std::function<void()> autoProfiles = {});
 
 class MainWindowTray : public QObject {
 public:

@@ -1,5 +1,7 @@
 #include "cli/Korvexctl.h"
 
+#include "cli/AutoCommands.h"
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -610,6 +612,16 @@ int cmdMacro(Context& c) {
     return runMacroCommand(c.args, c.caller(), c.out, c.err);
 }
 
+// auto ...: the rules of automatic profiles, and the window's switching.
+int cmdAuto(Context& c) {
+    return runAutoCommand(c.args, c.out, c.err, c.caller());
+}
+
+// focus: the window in front as the focus watcher sees it.
+int cmdFocus(Context& c) {
+    return runFocusCommand(c.args, c.out, c.err);
+}
+
 struct CommandInfo {
     std::string_view name;
     std::string_view synopsis;
@@ -678,6 +690,14 @@ const std::vector<CommandInfo>& commandTable() {
          "keyboard came or went. json: the events as JSON; waybar: what a waybar custom module reads; "
          "text: the profile's name (polybar). Needs the window; ends when it does",
          cmdListen, false},
+        {"auto", "auto COMMAND ...",
+         "automatic profiles: the profile follows the application in front, by rules kept in the data "
+         "folder's settings.json (commands below)",
+         cmdAuto},
+        {"focus", "focus [--watch] [--backend NAME]",
+         "print the window in front as automatic profiles see it (app id, WM_CLASS, executable, pid, title); "
+         "--watch prints one line per change until ended. Needs no window and no keyboard",
+         cmdFocus, false},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
         {"autostart", "autostart on|off|status",
          "start the window in the tray at login (an XDG autostart entry), stop that, or print whether it is "
@@ -768,6 +788,7 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
             printUsage(out);
             out << "\nmacro commands (the data folder's MacroDefine.bin):\n" << kMacroUsage;
             out << "\nprofile commands (the data folder's Configure folder):\n" << kProfileUsage;
+            out << "\nautomatic profile commands (the data folder's settings.json):\n" << kAutoUsage;
             return kExitOk;
         } else if (a == "-v" || a == "--verbose") {
             // What the link and the files do, line by line, on stderr.

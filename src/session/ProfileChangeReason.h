@@ -13,7 +13,7 @@ enum class ProfileChangeReason {
     Cli,   // korvexctl or another client of the control socket
     Dbus,  // a D-Bus call
     Key,   // the profile key on the keyboard
-    Auto,  // the program itself (the keyboard was reset or changed elsewhere)
+    Auto,  // the program itself: the application in front, or the keyboard was reset or changed elsewhere
 };
 
 // "user", "tray", "cli", "dbus", "key", "auto".

@@ -1,5 +1,9 @@
 #include "session/RequestHandler.h"
 
+#include "platform/focus/FocusBackendChoice.h"
+#include "session/AutoProfiles.h"
+#include "session/AutoRules.h"
+
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -143,6 +147,7 @@ void RequestHandler::dispatch(Call& c) {
     if (op.rfind("profile.", 0) == 0) return profile(c, std::string_view(op).substr(8));
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
     if (op == "listen") return listen(c);
+    if (op.rfind("auto.", 0) == 0) return autoProfiles(c, std::string_view(op).substr(5));
     c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
 }
 
@@ -475,12 +480,17 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto to = c.text("to", true);
         if (c.answered) return;
         ProfileResult r = session.renameProfile(*name, *to, ProfileChangeReason::Cli);
+        // What followed the rename (the automatic profile rules).
+        if (r && !r.detail.empty()) c.notes.push_back(r.detail);
         return r ? named(r) : fail(r);
     }
     if (verb == "delete") {
         const auto name = c.text("name", true);
         if (c.answered) return;
-        if (ProfileResult r = session.deleteProfile(*name, ProfileChangeReason::Cli); !r) return fail(r);
+        ProfileResult r = session.deleteProfile(*name, ProfileChangeReason::Cli);
+        if (!r) return fail(r);
+        // Rules that named it, now turned off.
+        if (!r.detail.empty()) c.notes.push_back(r.detail);
         return c.reply();
     }
     if (verb == "next" || verb == "prev") {
@@ -649,6 +659,104 @@ void RequestHandler::macro(Call& c, std::string_view verb) {
         return save({{"events", parsed.events}, {"bytes", parsed.bytes}, {"capacity", kMacroSequenceSize}});
     }
     c.fail(err::UnknownOp, "unknown op \"macro." + std::string(verb) + "\"");
+}
+
+}  // namespace korvex
+
+namespace korvex {
+
+void RequestHost::focusBackend(std::string& backend, std::string& problem) {
+    const FocusBackendChoice c =
+        chooseFocusBackend(readAutoProfileSettings(session().files().settings).backend);
+    backend = c.backend;
+    problem = c.problem;
+}
+
+namespace {
+
+json::Value autoStatusOf(const AutoProfiles& a) {
+    const AutoProfileSettings& s = a.settings();
+    json::Array rules;
+    for (std::size_t i = 0; i < s.rules.size(); ++i)
+        rules.push_back(json::Object{{"position", i + 1},
+                                     {"enabled", s.rules[i].enabled},
+                                     {"match", s.rules[i].match()},
+                                     {"profile", s.rules[i].profile}});
+    std::string fallback = s.fallback.kind == FallbackKind::Stay     ? "stay"
+                           : s.fallback.kind == FallbackKind::Manual ? "manual"
+                                                                     : "profile:" + s.fallback.profile;
+    return json::Object{{"on", s.on},
+                        {"state", a.state()},
+                        {"settleMs", static_cast<long long>(s.settle.count())},
+                        {"fallback", fallback},
+                        {"rules", std::move(rules)}};
+}
+
+}  // namespace
+
+void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
+    // Without the window the rules are still there to edit; nothing follows focus.
+    AutoProfiles* running = m_host.autoProfiles();
+    std::unique_ptr<AutoProfiles> local;
+    if (!running) {
+        local = std::make_unique<AutoProfiles>(
+            m_host.session(), 0, [] { return AutoProfiles::Time{0}; },
+            [](std::function<void()> task) { task(); });
+        running = local.get();
+    }
+    AutoProfiles& a = *running;
+    auto done = [&](const std::string& refused) {
+        if (!refused.empty()) return c.fail(err::Refused, refused);
+        json::Value st = autoStatusOf(a);
+        c.reply(std::move(st.asObject()));
+    };
+    if (verb == "status" || verb == "list") {
+        json::Value st = autoStatusOf(a);
+        std::string backend, problem;
+        m_host.focusBackend(backend, problem);
+        st.set("backend", backend);
+        st.set("problem", problem);
+        st.set("window", !local);
+        if (!local) st.set("inFront", a.switcher().inFront().describe());
+        return c.reply(std::move(st.asObject()));
+    }
+    if (verb == "on" || verb == "off") return done(a.setOn(verb == "on"));
+    if (verb == "pause" || verb == "resume") {
+        if (local) return c.fail(err::Refused, "pause and resume need the Korvex window running");
+        const json::Value& seconds = c.request["seconds"];
+        std::optional<std::int64_t> n;
+        if (!seconds.isNull() && !(n = seconds.asInteger(1, 24 * 3600)))
+            return c.fail(err::BadRequest, "\"seconds\" must be a whole number from 1 to 86400");
+        if (verb == "pause")
+            a.pause(n ? std::optional(std::chrono::seconds(*n)) : std::nullopt);
+        else
+            a.resume();
+        return done({});
+    }
+    if (verb == "add") {
+        const auto match = c.text("match", true);
+        const auto profile = c.text("profile", true);
+        if (c.answered) return;
+        std::optional<std::size_t> at;
+        if (!c.request["position"].isNull()) {
+            auto p = c.request["position"].asInteger(1, std::int64_t(kMaxAutoRules));
+            if (!p) return c.fail(err::BadRequest, "\"position\" must be a rule's number, counted from 1");
+            at = std::size_t(*p - 1);
+        }
+        std::string error;
+        auto rule = parseMatch(*match, &error);
+        if (!rule) return c.fail(err::Refused, error);
+        if (!m_host.session().profiles().find(*profile))
+            return c.fail(err::Refused, "There is no profile \"" + *profile + "\".");
+        rule->profile = *profile;
+        return done(a.addRule(std::move(*rule), at));
+    }
+    if (verb == "remove") {
+        auto p = c.request["position"].asInteger(1, std::int64_t(kMaxAutoRules));
+        if (!p) return c.fail(err::BadRequest, "\"position\" must be a rule's number, counted from 1");
+        return done(a.removeRule(std::size_t(*p - 1)));
+    }
+    c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
 }
 
 }  // namespace korvex

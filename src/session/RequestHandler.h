@@ -22,6 +22,7 @@ namespace korvex {
 class Clock;
 class HidBackend;
 class Session;
+class AutoProfiles;
 struct ActionResult;
 enum class ActionKind;
 class SettingsImage;
@@ -72,6 +73,11 @@ public:
     // (StatusFeed) after the answer; the status to answer with goes into
     // `snapshot`. False, with `why`, where there is nothing to listen to
     // (korvexctl's own session ends with its command).
+    // The window's automatic profiles, and the focus backend it watches with
+    // (why it is not working, when it is not); nothing from korvexctl's own
+    // session, which edits the rules in settings.json without following focus.
+    virtual AutoProfiles* autoProfiles() { return nullptr; }
+    virtual void focusBackend(std::string& backend, std::string& problem);
     virtual bool listen(json::Value& snapshot, std::string& why) {
         (void)snapshot;
         why = "listen needs the Korvex window running; start it (korvex --background) and try again";
@@ -109,6 +115,7 @@ private:
     void profile(Call& c, std::string_view verb);
     void macro(Call& c, std::string_view verb);
     void listen(Call& c);
+    void autoProfiles(Call& c, std::string_view verb);
     // Starts an Apply (or the reset) of the working state and answers when it has ended.
     void startAction(Call& c, bool reset, json::Object extra = {});
 

@@ -16,6 +16,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "session/ActiveProfile.h"
+#include "session/AutoRules.h"
 
 namespace korvex {
 
@@ -985,6 +986,7 @@ ProfileResult Session::renameProfile(const std::string& name, const std::string&
     auto i = findProfile(name, missing);
     if (!i) return missing;
     ProfileResult r = m_profileStore.RenameProfile(*i, newName);
+    if (r && !r.name.empty() && r.name != name) followRenameInRules(r, name);
     if (r && name == m_active->name() && !r.name.empty() && r.name != name) {
         m_active->renamed(name, r.name);
         activeProfileChanged(reason);
@@ -999,6 +1001,7 @@ ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReaso
     auto i = findProfile(name, missing);
     if (!i) return missing;
     ProfileResult r = m_profileStore.DeleteProfile(*i);
+    if (r) followDeleteInRules(r, name);
     if (r && name == m_active->name()) {
         m_active->drop();
         activeProfileChanged(reason);
@@ -1047,6 +1050,17 @@ bool Session::activeProfileEdited() const {
 
 std::string Session::activeProfileLabel() const {
     return m_active->label(*m_state);
+}
+
+void Session::followRenameInRules(ProfileResult& r, const std::string& from) {
+    if (FileResult w = autoRulesFollowRename(m_files.settings, from, r.name); !w)
+        r.detail += (r.detail.empty() ? "" : " ") + std::string("The automatic profile rules still name \"") +
+                    from + "\": " + w.error;
+}
+
+void Session::followDeleteInRules(ProfileResult& r, const std::string& name) {
+    if (std::string line = autoRulesProfileDeleted(m_files.settings, name); !line.empty())
+        r.detail += (r.detail.empty() ? "" : " ") + line;
 }
 
 void Session::activeProfileChanged(ProfileChangeReason reason) {

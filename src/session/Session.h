@@ -399,6 +399,10 @@ private:
     // The active profile follows a notice or an action's end; says so when it changed.
     void followActiveProfile(const Notice& n);
     void activeProfileChanged(ProfileChangeReason reason);
+    // The automatic profile rules follow a rename and turn off for a deleted
+    // profile; what the user needs to know goes into the result's detail.
+    void followRenameInRules(ProfileResult& r, const std::string& from);
+    void followDeleteInRules(ProfileResult& r, const std::string& name);
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).

@@ -31,17 +31,19 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|listen|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|udev-rules|autostart|' korvexctl ''
 expect 'json|waybar|text|' korvexctl listen --format ''
 expect '--format|' korvexctl listen --
 expect 'new|next|' korvexctl profile n
 expect '--apply|--list|' korvexctl map --
 expect 'function:|file:|folder:|' korvexctl map Q f
-expect 'apply|autostart|' korvexctl a
+expect 'apply|auto|autostart|' korvexctl a
 expect '--simulate|--simulate=|--sim-faults|' korvexctl --si
-expect 'apply|autostart|' korvexctl --simulate = state.bin --data-dir "$data" a
+expect 'apply|auto|autostart|' korvexctl --simulate = state.bin --data-dir "$data" a
 expect 'on|off|status|' korvexctl autostart ''
 expect '' korvexctl autostart on ''
+expect 'status|on|off|pause|resume|list|add|remove|' korvexctl auto ''
+expect 'x11|sway|hyprland|' korvexctl focus --backend ''
 expect '--json|' korvexctl show --
 expect '--dry-run|' korvexctl --simulate apply --
 expect '--report|' korvexctl devices --

@@ -12,6 +12,8 @@
 
 #include "platform/Clock.h"
 #include "session/ActiveProfile.h"
+#include "session/AutoProfiles.h"
+#include "session/AutoRules.h"
 #include "session/Json.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
@@ -246,6 +248,46 @@ TEST_F(ActiveProfileTest, ASettingsFileThatIsNotOursMeansNoneActiveAndOtherSetti
     ASSERT_TRUE(parsed.value) << text;
     EXPECT_EQ((*parsed.value)["profileNotifications"], json::Value(false));
     EXPECT_EQ((*parsed.value)["activeProfile"]["name"], json::Value("Alpha"));
+}
+
+TEST_F(ActiveProfileTest, AutomaticProfileRulesFollowARenameAndTurnOffForADeletedProfile) {
+    const fs::path file = session->files().settings;
+    AutoProfileSettings rules;
+    rules.rules = {{true, MatchField::WmClass, "a", "Alpha"},
+                   {true, MatchField::WmClass, "b", "Beta"},
+                   {true, MatchField::Any, "c", "Alpha"}};
+    rules.fallback = {FallbackKind::Profile, "Beta"};
+    ASSERT_TRUE(writeAutoProfileSettings(file, rules));
+    // The window's automatic profiles hear of it too.
+    AutoProfiles window(
+        *session, 0, [] { return AutoProfiles::Time{0}; }, [](std::function<void()> task) { task(); });
+    std::vector<std::string> said;
+    window.onSay([&](const std::string& line) { said.push_back(line); });
+
+    ASSERT_TRUE(session->renameProfile("Alpha", "Prime"));
+    EXPECT_EQ(window.settings().rules[0].profile, "Prime");
+    AutoProfileSettings now = readAutoProfileSettings(file);
+    EXPECT_EQ(now.rules[0].profile, "Prime");
+    EXPECT_EQ(now.rules[2].profile, "Prime");
+    EXPECT_EQ(now.rules[1].profile, "Beta");
+
+    const ProfileResult deleted = session->deleteProfile("Beta");
+    ASSERT_TRUE(deleted);
+    EXPECT_NE(deleted.line().find("1 automatic profile rule named \"Beta\" and is turned off."),
+              std::string::npos)
+        << deleted.line();
+    now = readAutoProfileSettings(file);
+    EXPECT_FALSE(now.rules[1].enabled);
+    EXPECT_TRUE(now.rules[0].enabled);
+    EXPECT_EQ(now.fallback.kind, FallbackKind::Stay);
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "The profile \"Beta\" was deleted: its automatic profile rules are turned off."});
+
+    // A profile no rule names: nothing said, the rules as they were.
+    const ProfileResult other = session->deleteProfile("Gamma");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other.line().find("automatic"), std::string::npos);
+    EXPECT_EQ(readAutoProfileSettings(file), now);
 }
 
 }  // namespace

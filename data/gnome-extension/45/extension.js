@@ -1,0 +1,34 @@
+// Exports the focused window on the session bus: org.korvex.Focus at
+// /org/korvex/Focus on the shell's own connection, with GetFocus and a
+// FocusChanged signal. It never calls the Korvex program. GNOME 45 and later.
+import Gio from 'gi://Gio';
+import GLib from 'gi://GLib';
+import Shell from 'gi://Shell';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+
+const IFACE = `<node><interface name="org.korvex.Focus">
+  <method name="GetFocus"><arg type="s" direction="out"/><arg type="s" direction="out"/><arg type="i" direction="out"/></method>
+  <signal name="FocusChanged"><arg type="s"/><arg type="s"/><arg type="i"/></signal>
+</interface></node>`;
+
+function describe() {
+    const w = global.display.focus_window;
+    if (!w) return ['', '', 0];
+    const app = Shell.WindowTracker.get_default().get_window_app(w);
+    const id = app && app.get_id() ? app.get_id().replace(/\.desktop$/, '') : (w.get_wm_class() || '');
+    return [id, w.get_title() || '', w.get_pid() > 0 ? w.get_pid() : 0];
+}
+
+export default class KorvexFocus extends Extension {
+    enable() {
+        this._dbus = Gio.DBusExportedObject.wrapJSObject(IFACE, {GetFocus: () => describe()});
+        this._dbus.export(Gio.DBus.session, '/org/korvex/Focus');
+        const emit = () => this._dbus.emit_signal('FocusChanged', new GLib.Variant('(ssi)', describe()));
+        this._focus = global.display.connect('notify::focus-window', emit);
+    }
+    disable() {
+        global.display.disconnect(this._focus);
+        this._dbus.unexport();
+        this._dbus = null;
+    }
+}

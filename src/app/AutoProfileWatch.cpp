@@ -1,0 +1,146 @@
+#include "app/AutoProfileWatch.h"
+
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <QSocketNotifier>
+
+#include <chrono>
+
+#include "app/Logging.h"
+#include "app/QtText.h"
+#include "app/focus/GnomeFocusWatcher.h"
+#include "app/focus/KWinFocusWatcher.h"
+#include "platform/focus/FocusBackendChoice.h"
+#include "platform/focus/FocusBackends.h"
+#include "session/Session.h"
+
+namespace korvex {
+
+namespace {
+
+// The backends that need Qt (D-Bus) are made here; the rest by the platform layer.
+FocusWatcherMade makeWindowFocusWatcher(const std::string& backend) {
+    if (backend == "kwin") return {std::make_unique<KWinFocusWatcher>(), {}};
+    if (backend == "gnome") return {std::make_unique<GnomeFocusWatcher>(), {}};
+    return makeFocusWatcher(backend);
+}
+
+AutoProfiles::Time monotonicNow() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+}  // namespace
+
+AutoProfileWatch::AutoProfileWatch(Session& session, QObject* parent)
+    : QObject(parent), m_session(session), m_make(makeWindowFocusWatcher) {
+    m_profiles = std::make_unique<AutoProfiles>(session, int(::getpid()), monotonicNow,
+                                                [this](std::function<void()> task) {
+                                                    QMetaObject::invokeMethod(
+                                                        this,
+                                                        [this, task = std::move(task)] {
+                                                            task();
+                                                            armTimer();
+                                                        },
+                                                        Qt::QueuedConnection);
+                                                });
+    m_profiles->onSay([this](const std::string& line) {
+        qCInfo(lcUi).noquote() << "automatic profiles:" << qs(line);
+        Q_EMIT said(qs(line));
+    });
+    m_timer.setSingleShot(true);
+    // Coarse timers may fire up to 5 % late; the settle time is short enough for that to show.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_profiles->timeReached();
+        armTimer();
+        Q_EMIT changed();
+    });
+    // settings.json may change under the window (korvexctl auto on): the
+    // session's change notice reloads the rules; the watcher follows here.
+    std::weak_ptr<AutoProfileWatch*> self = m_self;
+    m_session.subscribe([self](ChangeSet what) {
+        if (auto s = self.lock(); s && (what & change::Profiles)) (*s)->follow();
+    });
+    follow();
+}
+
+AutoProfileWatch::~AutoProfileWatch() {
+    m_timer.stop();
+    delete m_notifier;
+    m_notifier = nullptr;
+}
+
+void AutoProfileWatch::setShown(bool shown) {
+    m_shown = shown;
+    follow();
+}
+
+void AutoProfileWatch::follow() {
+    const AutoProfileSettings& s = m_profiles->settings();
+    const bool wanted = s.on || m_shown;
+    if (m_watcher && (!wanted || m_startedFor != s.backend)) stop({});
+    if (wanted && !m_watcher) start();
+    armTimer();
+    Q_EMIT changed();
+}
+
+void AutoProfileWatch::start() {
+    const std::string setting = m_profiles->settings().backend;
+    m_startedFor = setting;
+    const FocusBackendChoice choice = chooseFocusBackend(setting);
+    m_backend = qs(choice.backend);
+    if (choice.backend.empty()) {
+        m_problem = qs(choice.problem);
+        return;
+    }
+    FocusWatcherMade made = m_make(choice.backend);
+    if (!made.watcher) {
+        m_problem = qs(made.problem);
+        return;
+    }
+    made.watcher->setListener([this](const FocusEvent& e) {
+        m_inFront = e;
+        // Titles stay out of the log.
+        qCDebug(lcUi).noquote() << "in front:" << qs(e.describe(false));
+        m_profiles->focus(e);
+        armTimer();
+        Q_EMIT changed();
+    });
+    if (!made.watcher->start()) {
+        m_problem = qs(made.watcher->problem());
+        qCWarning(lcUi).noquote() << "automatic profiles:" << m_problem;
+        return;
+    }
+    m_problem.clear();
+    m_watcher = std::move(made.watcher);
+    m_notifier = new QSocketNotifier(qintptr(m_watcher->fd()), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &AutoProfileWatch::readable);
+}
+
+void AutoProfileWatch::stop(const QString& problem) {
+    delete m_notifier;
+    m_notifier = nullptr;
+    m_watcher.reset();
+    m_problem = problem;
+}
+
+void AutoProfileWatch::readable() {
+    if (!m_watcher || m_watcher->readable()) return;
+    // The desktop went away (the X server ended, the compositor restarted).
+    const QString why = qs(m_watcher->problem());
+    qCWarning(lcUi).noquote() << "automatic profiles:" << why;
+    stop(why);
+    Q_EMIT changed();
+}
+
+void AutoProfileWatch::armTimer() {
+    const auto at = m_profiles->wakeAt();
+    if (!at) {
+        m_timer.stop();
+        return;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*at - m_profiles->now());
+    m_timer.start(int(std::max<long long>(0, left.count())));
+}
+
+}  // namespace korvex

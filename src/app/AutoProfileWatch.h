@@ -1,0 +1,76 @@
+#pragma once
+// Automatic profiles in the window: the focus watcher the desktop calls for,
+// read on the window thread's event loop through a socket notifier, the
+// switcher's one timer, and the session's automatic profiles over them. The
+// watcher runs only while it is needed (the feature on, or the rules window
+// open), so with the feature off nothing wakes the program.
+//
+// Lives on the window thread.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/focus/FocusBackends.h"
+#include "platform/focus/FocusWatcher.h"
+#include "session/AutoProfiles.h"
+
+class QSocketNotifier;
+
+namespace korvex {
+
+class Session;
+
+class AutoProfileWatch : public QObject {
+    Q_OBJECT
+public:
+    AutoProfileWatch(Session& session, QObject* parent = nullptr);
+    ~AutoProfileWatch() override;
+
+    AutoProfiles& profiles() { return *m_profiles; }
+    // Where watchers come from (tests bring a stand-in desktop).
+    void setWatcherFactory(std::function<FocusWatcherMade(const std::string& backend)> make) {
+        m_make = std::move(make);
+    }
+    // The rules window is open: watch even while the feature is off, for its live line.
+    void setShown(bool shown);
+    // After the settings changed from here (on, off, backend): start or stop watching.
+    void follow();
+
+    // "x11", "sway", ... (empty when none fits) and why it is not working (empty when it is).
+    QString backend() const { return m_backend; }
+    QString problem() const { return m_problem; }
+    bool watching() const { return m_watcher != nullptr; }
+    // The last focus the watcher reported (not necessarily acted on).
+    const FocusEvent& inFront() const { return m_inFront; }
+
+Q_SIGNALS:
+    // A line for the user (the flap guard, edits in the way, a refused switch).
+    void said(const QString& line);
+    // The window in front, the backend or its state changed.
+    void changed();
+
+private:
+    void start();
+    void stop(const QString& problem);
+    void readable();
+    void armTimer();
+
+    Session& m_session;
+    std::unique_ptr<AutoProfiles> m_profiles;
+    std::function<FocusWatcherMade(const std::string&)> m_make;
+    std::unique_ptr<FocusWatcher> m_watcher;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_timer;
+    QString m_backend;
+    QString m_problem;
+    FocusEvent m_inFront;
+    bool m_shown = false;
+    std::string m_startedFor;  // the backend setting the watcher was made for
+    std::shared_ptr<AutoProfileWatch*> m_self = std::make_shared<AutoProfileWatch*>(this);
+};
+
+}  // namespace korvex

@@ -1,0 +1,142 @@
+#include "app/focus/KWinFocusWatcher.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "app/QtText.h"
+
+namespace korvex {
+
+namespace {
+
+const QString kKWinService = QStringLiteral("org.kde.KWin");
+
+}  // namespace
+
+QString kwinFocusScript(const QString& service) {
+    // Plasma 6 names the signal windowActivated, Plasma 5 clientActivated;
+    // a window of neither kind (the desktop) is sent as nothing in front.
+    return QStringLiteral(
+               "function korvexSend(w) {\n"
+               "    callDBus(\"%1\", \"%2\", \"%3\", \"WindowActivated\",\n"
+               "             w ? String(w.resourceClass) : \"\", w ? String(w.caption) : \"\", w ? w.pid : "
+               "0);\n"
+               "}\n"
+               "if (workspace.windowActivated) workspace.windowActivated.connect(korvexSend);\n"
+               "else workspace.clientActivated.connect(korvexSend);\n"
+               "korvexSend(workspace.activeWindow !== undefined ? workspace.activeWindow : "
+               "workspace.activeClient);\n")
+        .arg(service, QString::fromLatin1(kKWinFocusPath), QString::fromLatin1(kKWinFocusInterface));
+}
+
+void KWinFocusCallback::WindowActivated(const QString& resourceClass, const QString& caption, int pid) {
+    // Only KWin may say what is in front: the caller must own its name now.
+    const QString owner = connection().interface()->serviceOwner(kKWinService).value();
+    if (owner.isEmpty() || message().service() != owner) {
+        ++refused;
+        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("only KWin reports the window in front"));
+        return;
+    }
+    FocusEvent e;
+    e.appId = resourceClass.toStdString();
+    e.wmClass = e.appId;
+    e.title = caption.toStdString();
+    e.pid = pid > 0 ? pid : 0;
+    if (take) take(std::move(e));
+}
+
+KWinFocusWatcher::KWinFocusWatcher(QDBusConnection bus) : m_bus(std::move(bus)) {
+    m_callback.take = [this](FocusEvent e) { push(std::move(e)); };
+}
+
+KWinFocusWatcher::~KWinFocusWatcher() {
+    delete m_kwinWatcher;
+    unloadScript();
+    if (m_registered) m_bus.unregisterObject(QString::fromLatin1(kKWinFocusPath));
+    if (!m_script.isEmpty()) QFile::remove(m_script);
+}
+
+bool KWinFocusWatcher::start() {
+    if (!m_bus.isConnected()) {
+        setProblem("The session bus cannot be reached, and KWin reports the window in front only over it.");
+        return false;
+    }
+    if (!m_bus.registerObject(QString::fromLatin1(kKWinFocusPath), &m_callback,
+                              QDBusConnection::ExportAllSlots)) {
+        setProblem("Cannot put the focus object on the session bus.");
+        return false;
+    }
+    m_registered = true;
+    if (!loadScript()) return false;
+    // KWin restarted (a crash, a Plasma update): the new one gets the script again.
+    m_kwinWatcher = new QDBusServiceWatcher(kKWinService, m_bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(m_kwinWatcher, &QDBusServiceWatcher::serviceOwnerChanged,
+                     [this](const QString&, const QString&, const QString& now) {
+                         if (!now.isEmpty()) loadScript();
+                     });
+    return true;
+}
+
+bool KWinFocusWatcher::loadScript() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) {
+        setProblem("There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.");
+        return false;
+    }
+    m_script = runtime + QStringLiteral("/korvex-kwin-focus.js");
+    const QByteArray text = kwinFocusScript(m_bus.baseService()).toUtf8();
+    // Only this user may read or change what KWin will run.
+    QFile::remove(m_script);
+    const int fd =
+        ::open(QFile::encodeName(m_script).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, text.constData(), size_t(text.size())) != text.size()) {
+        if (fd >= 0) ::close(fd);
+        setProblem("Cannot write the KWin script " + m_script.toStdString() + ".");
+        return false;
+    }
+    ::close(fd);
+
+    unloadScript();  // one left by an earlier run that did not end cleanly
+    QDBusMessage load = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
+                                                       QStringLiteral("org.kde.kwin.Scripting"),
+                                                       QStringLiteral("loadScript"));
+    load << m_script << QString::fromLatin1(kKWinScriptName);
+    const QDBusReply<int> id = m_bus.call(load, QDBus::Block, 3000);
+    if (!id.isValid() || id.value() < 0) {
+        setProblem("KWin did not load the focus script" +
+                   (id.isValid() ? std::string() : ": " + id.error().message().toStdString()) + ".");
+        return false;
+    }
+    // Plasma 6 puts the script at /Scripting/ScriptN, Plasma 5 at /N.
+    for (const QString& path :
+         {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
+        QDBusMessage run = QDBusMessage::createMethodCall(
+            kKWinService, path, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
+        if (m_bus.call(run, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) {
+            setProblem({});
+            return true;
+        }
+    }
+    setProblem("KWin loaded the focus script but did not run it.");
+    return false;
+}
+
+void KWinFocusWatcher::unloadScript() {
+    if (!m_bus.isConnected()) return;
+    QDBusMessage unload = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
+                                                         QStringLiteral("org.kde.kwin.Scripting"),
+                                                         QStringLiteral("unloadScript"));
+    unload << QString::fromLatin1(kKWinScriptName);
+    m_bus.call(unload, QDBus::Block, 1000);
+}
+
+}  // namespace korvex

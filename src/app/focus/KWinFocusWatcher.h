@@ -1,0 +1,73 @@
+#pragma once
+// The window in front on KDE Plasma (5 and 6, Wayland or X11): KWin tells it
+// only to its own scripts, so a small KWin script is written to
+// $XDG_RUNTIME_DIR (mode 0600), loaded through KWin's scripting interface on
+// the session bus, and calls back WindowActivated(class, caption, pid) on an
+// object of ours at each activation. A call is taken only from the current
+// owner of org.kde.KWin; anyone else is refused. When KWin restarts (its name
+// gets a new owner) the script is loaded again; at the end it is unloaded.
+//
+// The calls arrive on the window thread's event loop; they are handed to the
+// owner through a pipe like any other backend's events (PipedFocusWatcher).
+//
+// Window thread.
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "platform/focus/PipedFocusWatcher.h"
+
+class QDBusServiceWatcher;
+
+namespace korvex {
+
+inline constexpr const char* kKWinFocusPath = "/org/korvex/configurator/focus";
+inline constexpr const char* kKWinFocusInterface = "org.korvex.configurator.Focus";
+inline constexpr const char* kKWinScriptName = "korvex-focus";
+
+// The script KWin runs; `service` is the bus name it calls back.
+QString kwinFocusScript(const QString& service);
+
+class KWinFocusCallback : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.korvex.configurator.Focus")
+public:
+    using QObject::QObject;
+    std::function<void(FocusEvent)> take;
+    int refused = 0;
+
+public Q_SLOTS:
+    void WindowActivated(const QString& resourceClass, const QString& caption, int pid);
+};
+
+class KWinFocusWatcher final : public PipedFocusWatcher {
+public:
+    // `bus`: the session bus (tests bring a private one).
+    explicit KWinFocusWatcher(QDBusConnection bus = QDBusConnection::sessionBus());
+    ~KWinFocusWatcher() override;
+    KWinFocusWatcher(const KWinFocusWatcher&) = delete;
+    KWinFocusWatcher& operator=(const KWinFocusWatcher&) = delete;
+
+    std::string_view backend() const override { return "kwin"; }
+    bool start() override;
+
+    // Calls refused because they did not come from KWin.
+    int refusedCalls() const { return m_callback.refused; }
+    const QString& scriptFile() const { return m_script; }
+
+private:
+    // Writes the script and has KWin load and run it; false with problem() set.
+    bool loadScript();
+    void unloadScript();
+
+    QDBusConnection m_bus;
+    KWinFocusCallback m_callback;
+    QDBusServiceWatcher* m_kwinWatcher = nullptr;
+    QString m_script;
+    bool m_registered = false;
+};
+
+}  // namespace korvex

@@ -1,0 +1,147 @@
+#include "cli/AutoCommands.h"
+
+#include <poll.h>
+
+#include <charconv>
+#include <optional>
+
+#include "platform/focus/FocusBackendChoice.h"
+#include "platform/focus/FocusBackends.h"
+
+namespace korvex {
+
+const char* const kAutoUsage =
+    R"(  auto status                   whether automatic profiles are on, paused or held by hand, the desktop's
+                                focus backend (and why it does not work), the window in front, the rules
+  auto on | off                 turn automatic profiles on or off (off until turned on)
+  auto pause [SECONDS]          stop switching for SECONDS, or until resume (needs the window)
+  auto resume                   switch again, at once for the window in front (needs the window)
+  auto list                     the rules in order, numbered; the first enabled rule that matches wins
+  auto add MATCH PROFILE [--position N]
+                                a rule: MATCH is app:ID, class:NAME (either half of WM_CLASS),
+                                exe:NAME (the executable's file name) or a bare pattern for any of them;
+                                exact or a glob with * and ?, case ignored. At the end, or at number N
+  auto remove N                 delete rule N
+  focus [--watch] [--backend NAME]
+                                the window in front as the focus watcher sees it (app id, WM_CLASS,
+                                executable, pid, title); --watch prints one line per change until ended
+)";
+
+namespace {
+
+int fail(std::ostream& err, const std::string& m) {
+    err << "korvexctl: " << m << "\n";
+    return kExitUsage;
+}
+
+std::optional<long long> number(const std::string& s) {
+    long long n = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+void printStatus(const json::Value& r, std::ostream& out, bool rulesOnly) {
+    if (!rulesOnly) {
+        out << "automatic profiles: " << (r["state"].isString() ? r["state"].asString() : "off") << "\n";
+        const std::string backend = r["backend"].isString() ? r["backend"].asString() : "";
+        const std::string problem = r["problem"].isString() ? r["problem"].asString() : "";
+        out << "desktop: " << (backend.empty() ? "none" : backend);
+        if (!problem.empty()) out << " (" << problem << ")";
+        out << "\n";
+        if (r["window"] == json::Value(true))
+            out << "in front now: " << (r["inFront"].isString() ? r["inFront"].asString() : "") << "\n";
+        else
+            out << "the window is not running: nothing follows focus until it does\n";
+        out << "when no rule matches: " << (r["fallback"].isString() ? r["fallback"].asString() : "stay")
+            << "\n";
+    }
+    const json::Value& rules = r["rules"];
+    if (!rules.isArray() || rules.asArray().empty()) {
+        out << "no rules\n";
+        return;
+    }
+    for (const auto& rule : rules.asArray()) {
+        out << rule["position"].asInteger().value_or(0) << ". " << rule["match"].asString() << " -> "
+            << rule["profile"].asString() << (rule["enabled"] == json::Value(false) ? " (off)" : "") << "\n";
+    }
+}
+
+void printEvent(const FocusEvent& e, std::ostream& out) {
+    // One line, fields a rule can match first; the title last (it may hold anything).
+    out << "backend=" << e.backend << " app=" << e.appId << " class=" << e.wmClass
+        << " instance=" << e.wmInstance << " exe=" << e.executableName() << " pid=" << e.pid
+        << " title=" << e.title << std::endl;
+}
+
+}  // namespace
+
+int runAutoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const RequestCall& call) {
+    const std::string verb = args.empty() ? "status" : args[0];
+    json::Object request{{"op", "auto." + verb}};
+    const std::size_t rest = args.size() > 0 ? args.size() - 1 : 0;
+    if (verb == "status" || verb == "list" || verb == "on" || verb == "off" || verb == "resume") {
+        if (rest != 0) return fail(err, "auto " + verb + " takes no arguments");
+    } else if (verb == "pause") {
+        if (rest > 1) return fail(err, "auto pause takes at most SECONDS");
+        if (rest == 1) {
+            auto n = number(args[1]);
+            if (!n || *n < 1) return fail(err, "auto pause takes a number of seconds, not " + args[1]);
+            request.emplace_back("seconds", *n);
+        }
+    } else if (verb == "add") {
+        if (rest != 2 && rest != 4) return fail(err, "auto add takes MATCH PROFILE [--position N]");
+        request.emplace_back("match", args[1]);
+        request.emplace_back("profile", args[2]);
+        if (rest == 4) {
+            auto n = args[3] == "--position" ? number(args[4]) : std::nullopt;
+            if (!n || *n < 1) return fail(err, "auto add takes --position N with N counted from 1");
+            request.emplace_back("position", *n);
+        }
+    } else if (verb == "remove") {
+        auto n = rest == 1 ? number(args[1]) : std::nullopt;
+        if (!n || *n < 1) return fail(err, "auto remove takes the number of a rule (auto list shows them)");
+        request.emplace_back("position", *n);
+    } else {
+        return fail(err, "auto takes status, on, off, pause, resume, list, add or remove");
+    }
+    const json::Value r = call(std::move(request));
+    if (int s = responseStatus(r, err); s != kExitOk) return s;
+    if (verb == "status")
+        printStatus(r, out, false);
+    else if (verb == "list" || verb == "add" || verb == "remove")
+        printStatus(r, out, true);
+    else
+        out << "automatic profiles: " << (r["state"].isString() ? r["state"].asString() : "") << "\n";
+    return kExitOk;
+}
+
+int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool watch = false;
+    std::string backend;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--watch")
+            watch = true;
+        else if (args[i] == "--backend" && i + 1 < args.size())
+            backend = args[++i];
+        else
+            return fail(err, "focus takes [--watch] [--backend NAME]");
+    }
+    const FocusBackendChoice choice = chooseFocusBackend(backend);
+    if (choice.backend.empty()) return fail(err, choice.problem);
+    FocusWatcherMade made = makeFocusWatcher(choice.backend);
+    if (!made.watcher) return fail(err, made.problem);
+    FocusWatcher& w = *made.watcher;
+    w.setListener([&out](const FocusEvent& e) { printEvent(e, out); });
+    if (!w.start()) return fail(err, w.problem());
+    if (!watch) return kExitOk;
+    for (;;) {
+        pollfd p{w.fd(), POLLIN, 0};
+        if (::poll(&p, 1, -1) < 0) continue;
+        if (!w.readable()) return fail(err, w.problem());
+        if (!out) return kExitUsage;  // the reader has gone
+    }
+}
+
+}  // namespace korvex

@@ -1,0 +1,56 @@
+#pragma once
+// A source of focus changes on one desktop. Every backend is event-driven:
+// it hands its owner one file descriptor to watch for reading (the window
+// thread's event loop does, through a socket notifier; a test or korvexctl
+// may poll it), and reads what has arrived when told it is readable. None
+// has a thread of its own and none polls the desktop.
+//
+// Plain interface; the owner's thread.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/focus/FocusEvent.h"
+
+namespace korvex {
+
+class FocusWatcher {
+public:
+    using Listener = std::function<void(const FocusEvent&)>;
+    virtual ~FocusWatcher() = default;
+
+    // "x11", "sway", "hyprland", ...
+    virtual std::string_view backend() const = 0;
+    // Connects to the desktop and reports the window in front once. False
+    // when it cannot, with problem() saying why and what to do.
+    virtual bool start() = 0;
+    // The descriptor to watch for reading once started; -1 before.
+    virtual int fd() const = 0;
+    // The descriptor is readable: take in what arrived and report changes.
+    // False when the connection is gone (problem() says so).
+    virtual bool readable() = 0;
+
+    void setListener(Listener l) { m_listener = std::move(l); }
+    const std::string& problem() const { return m_problem; }
+    const FocusEvent& current() const { return m_current; }
+
+protected:
+    // Reports `e` when it differs from the last one reported.
+    void report(FocusEvent e) {
+        e.backend = std::string(backend());
+        if (e == m_current && m_reported) return;
+        m_current = std::move(e);
+        m_reported = true;
+        if (m_listener) m_listener(m_current);
+    }
+    void setProblem(std::string p) { m_problem = std::move(p); }
+
+private:
+    Listener m_listener;
+    FocusEvent m_current;
+    bool m_reported = false;
+    std::string m_problem;
+};
+
+}  // namespace korvex

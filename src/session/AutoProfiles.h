@@ -1,0 +1,78 @@
+#pragma once
+// Automatic profiles over the session: the switcher's port is the session's
+// profile switch (reason `auto`), a profile chosen by anyone else is a hand
+// choice, the end of every Apply is heard, and the rules are read from and
+// written to settings.json. Front-ends (the window's watcher and rules
+// window, the control socket) talk to this; it never touches a file other
+// than through the rules' own functions, nor the keyboard other than
+// through the session.
+//
+// Plain logic; the session's thread. Time and deferral come from the owner:
+// `now` is its clock, `defer` runs a task on the same thread once the
+// current notice has been handled (an Apply is never started from inside the
+// notice that ends the last one).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "session/AutoRules.h"
+#include "session/AutoSwitcher.h"
+
+namespace korvex {
+
+class Session;
+
+class AutoProfiles final : private AutoSwitchPort {
+public:
+    using Time = AutoSwitcher::Time;
+    AutoProfiles(Session& session, int ownPid, std::function<Time()> now,
+                 std::function<void(std::function<void()>)> defer);
+    ~AutoProfiles() override;
+    AutoProfiles(const AutoProfiles&) = delete;
+    AutoProfiles& operator=(const AutoProfiles&) = delete;
+
+    // settings.json changed (or at start): the switcher takes the rules again.
+    void reload();
+    const AutoProfileSettings& settings() const { return m_switcher.settings(); }
+    // Each writes settings.json and takes effect at once; refused with a line
+    // when the file cannot be written or the input is wrong.
+    std::string setOn(bool on);
+    std::string addRule(AutoRule rule, std::optional<std::size_t> position = std::nullopt);
+    std::string removeRule(std::size_t index);
+    std::string moveRule(std::size_t from, std::size_t to);
+    std::string setRuleEnabled(std::size_t index, bool enabled);
+    std::string setRuleProfile(std::size_t index, const std::string& profile);
+    std::string setFallback(AutoFallback fallback);
+    std::string setBackend(const std::string& backend);
+
+    void focus(const FocusEvent& e) { m_switcher.focus(e, m_now()); }
+    void timeReached() { m_switcher.timeReached(m_now()); }
+    void pause(std::optional<std::chrono::seconds> length) { m_switcher.pause(length, m_now()); }
+    void resume() { m_switcher.resume(m_now()); }
+    std::optional<Time> wakeAt() const { return m_switcher.wakeAt(); }
+    std::string state() const { return m_switcher.state(m_now()); }
+    const AutoSwitcher& switcher() const { return m_switcher; }
+    Time now() const { return m_now(); }
+
+    // Lines the user is told (paused by the flap guard, waiting for edits, a refused switch).
+    void onSay(std::function<void(const std::string&)> say);
+
+private:
+    bool busy() const override;
+    std::string activeProfile() const override;
+    bool keyboardHoldsWorking() const override;
+    bool holdsUnkeptEdits() const override;
+    std::string startSwitch(const std::string& profile) override;
+    std::string store(AutoProfileSettings s);
+
+    Session& m_session;
+    std::function<Time()> m_now;
+    std::function<void(std::function<void()>)> m_defer;
+    AutoSwitcher m_switcher;
+    // Outlives this object for notices and deferred tasks that run after it is gone.
+    std::shared_ptr<AutoProfiles*> m_self;
+};
+
+}  // namespace korvex

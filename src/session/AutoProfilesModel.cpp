@@ -1,0 +1,95 @@
+#include "session/AutoProfilesModel.h"
+
+#include <algorithm>
+
+namespace korvex {
+
+namespace {
+
+constexpr const char* kDash = " \u2014 ";
+
+std::string backendTitle(const std::string& backend) {
+    if (backend == "x11") return "X11";
+    if (backend == "sway") return "sway";
+    if (backend == "hyprland") return "Hyprland";
+    if (backend == "gnome") return "GNOME";
+    if (backend == "kwin") return "KDE Plasma";
+    if (backend == "wlr") return "Wayland (wlroots)";
+    return backend.empty() ? std::string("none found") : backend;
+}
+
+bool listed(const std::vector<std::string>& profiles, const std::string& name) {
+    return std::find(profiles.begin(), profiles.end(), name) != profiles.end();
+}
+
+}  // namespace
+
+std::string AutoProfilesModel::desktopLine(const std::string& backend, const std::string& problem,
+                                           bool watching) {
+    std::string line = "Desktop: " + backendTitle(backend) + kDash;
+    if (!problem.empty()) return line + problem;
+    return line + (watching ? "watching the window in front" : "not watching (automatic profiles are off)");
+}
+
+std::string AutoProfilesModel::inFrontLine(const FocusEvent& e, const std::string& ignoredBecause) {
+    std::string line =
+        "In front now: " + (e.empty() && e.title.empty() ? std::string("nothing") : e.describe());
+    if (!ignoredBecause.empty() && !e.empty()) line += " (ignored: " + ignoredBecause + ")";
+    return line;
+}
+
+std::optional<AutoRule> AutoProfilesModel::ruleFor(const FocusEvent& e, const std::string& profile) {
+    AutoRule r;
+    r.profile = profile;
+    if (!e.appId.empty()) {
+        r.field = MatchField::AppId;
+        r.pattern = e.appId;
+    } else if (!e.wmClass.empty() || !e.wmInstance.empty()) {
+        r.field = MatchField::WmClass;
+        r.pattern = !e.wmClass.empty() ? e.wmClass : e.wmInstance;
+    } else if (!e.executableName().empty()) {
+        r.field = MatchField::Executable;
+        r.pattern = e.executableName();
+    } else {
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::vector<AutoRuleRow> AutoProfilesModel::rows(const AutoProfileSettings& s,
+                                                 const std::vector<std::string>& profiles) {
+    std::vector<AutoRuleRow> out;
+    for (const AutoRule& r : s.rules)
+        out.push_back({r.enabled, r.match(), r.profile, !listed(profiles, r.profile)});
+    return out;
+}
+
+std::vector<std::string> AutoProfilesModel::fallbackChoices(const std::vector<std::string>& profiles) {
+    std::vector<std::string> out{"Stay on the profile it has", "Go back to the profile chosen by hand"};
+    for (const std::string& p : profiles) out.push_back("Take the profile " + p);
+    return out;
+}
+
+int AutoProfilesModel::fallbackIndex(const AutoFallback& f, const std::vector<std::string>& profiles) {
+    switch (f.kind) {
+        case FallbackKind::Stay:
+            return 0;
+        case FallbackKind::Manual:
+            return 1;
+        case FallbackKind::Profile:
+            break;
+    }
+    const auto it = std::find(profiles.begin(), profiles.end(), f.profile);
+    return 2 + int(it - profiles.begin());  // past the end when not listed
+}
+
+AutoFallback AutoProfilesModel::fallbackAt(int index, const std::vector<std::string>& profiles,
+                                           const AutoFallback& current) {
+    if (index == 0) return {FallbackKind::Stay, {}};
+    if (index == 1) return {FallbackKind::Manual, {}};
+    const std::size_t p = std::size_t(index - 2);
+    if (index >= 2 && p < profiles.size()) return {FallbackKind::Profile, profiles[p]};
+    return current;
+}
+
+}  // namespace korvex

@@ -1,0 +1,176 @@
+// The X11 focus watcher on a bare Xvfb where the test plays the window
+// manager, and automatic profiles end to end: focus moves between two X11
+// windows and the virtual keyboard's memory follows each time.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/linux/focus/X11FocusWatcher.h"
+#include "session/ActiveProfile.h"
+#include "session/AutoProfiles.h"
+#include "session/MessageQueue.h"
+#include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
+#include "support/FocusPump.h"
+#include "support/TempDir.h"
+#include "support/Xvfb.h"
+
+namespace korvex {
+namespace {
+
+using test::pumpUntil;
+
+using namespace std::chrono_literals;
+
+class X11Focus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (server.display().empty()) GTEST_SKIP() << "Xvfb did not start";
+        wm = std::make_unique<test::XWm>(server.display());
+        ASSERT_TRUE(wm->ok());
+        watcher = std::make_unique<X11FocusWatcher>(server.display());
+        watcher->setListener([this](const FocusEvent& e) { events.push_back(e); });
+    }
+    bool waitFor(const std::function<bool(const FocusEvent&)>& match) {
+        return pumpUntil(*watcher, [&] { return !events.empty() && match(events.back()); });
+    }
+
+    test::XvfbServer server;
+    std::unique_ptr<test::XWm> wm;
+    std::unique_ptr<X11FocusWatcher> watcher;
+    std::vector<FocusEvent> events;
+};
+
+TEST_F(X11Focus, ReportsTheActiveWindowItsLateClassAndAFocusOfNone) {
+    const std::uint32_t steam = wm->window();
+    wm->setClass(steam, "steamwebhelper", "Steam");
+    wm->setTitle(steam, "Library");
+    wm->setPid(steam, std::uint32_t(::getpid()));
+    wm->activate(steam);
+    ASSERT_TRUE(watcher->start());
+    // The window in front at start is reported at once.
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].backend, "x11");
+    EXPECT_EQ(events[0].wmInstance, "steamwebhelper");
+    EXPECT_EQ(events[0].wmClass, "Steam");
+    EXPECT_EQ(events[0].title, "Library");
+    EXPECT_EQ(events[0].pid, ::getpid());
+    EXPECT_EQ(events[0].executable, std::filesystem::read_symlink("/proc/self/exe").string());
+
+    // A new window is activated before it has a class; the class comes later.
+    const std::uint32_t late = wm->window();
+    wm->activate(late);
+    ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.empty(); }));
+    wm->setClass(late, "code", "Code");
+    ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.wmClass == "Code"; }));
+    EXPECT_EQ(events.back().wmInstance, "code");
+    wm->setTitle(late, "main.cpp");
+    ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.title == "main.cpp"; }));
+    EXPECT_EQ(events.back().wmClass, "Code");
+
+    // A window that is not in front changes nothing.
+    const std::size_t before = events.size();
+    wm->setTitle(steam, "Store");
+    wm->setClass(steam, "other", "Other");
+    EXPECT_FALSE(pumpUntil(
+        *watcher, [&] { return events.size() > before; }, 300ms));
+
+    // Focus of None, then a window that is gone by the time it is asked about.
+    wm->activate(0);
+    ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.empty() && e.title.empty(); }));
+    wm->activate(steam);
+    ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.wmClass == "Other"; }));
+    const std::uint32_t gone = wm->window();
+    wm->destroy(gone);
+    wm->activate(gone);
+    ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.empty(); }));
+    EXPECT_EQ(watcher->problem(), "");
+}
+
+TEST(X11FocusWatcher, SaysWhyWhenThereIsNoServer) {
+    X11FocusWatcher nowhere(":999");
+    EXPECT_FALSE(nowhere.start());
+    EXPECT_NE(nowhere.problem().find(":999"), std::string::npos);
+    EXPECT_EQ(nowhere.fd(), -1);
+}
+
+// Two profiles that differ in their effect; focus moves between two X11
+// windows and each time the keyboard's memory ends up holding the profile of
+// the window in front.
+TEST_F(X11Focus, TheVirtualKeyboardFollowsTheWindowInFront) {
+    namespace fs = std::filesystem;
+    test::TempDir tmp;
+    const fs::path data = tmp.path() / "data";
+    fs::create_directories(data / "Configure");
+    ManualClock clock;
+    VirtualKeyboard keyboard{clock};
+    auto backend = keyboard.backend();
+    MessageQueue queue;
+    ConnectionOptions o;
+    o.ackTimeout = 100ms;
+    o.arrivalSettle = 0ms;
+    Session session(*backend, clock, queue, SessionFiles{data / "keymap.bin", data / "MacroDefine.bin"}, o);
+    session.start();
+    ASSERT_TRUE(queue.drainUntil([&] { return session.readDone(); }));
+    ASSERT_TRUE(session.setEffect(kEffects[1].code));
+    ASSERT_TRUE(session.saveProfile("Game"));
+    ASSERT_TRUE(session.setEffect(kEffects[4].code));
+    ASSERT_TRUE(session.saveProfile("Work"));
+    ASSERT_TRUE(session.applyAction().ok());
+    ASSERT_EQ(keyboard.memory().effectCode(), kEffects[4].code);
+
+    const auto start = std::chrono::steady_clock::now();
+    AutoProfiles autoProfiles(
+        session, ::getpid(), [start] { return std::chrono::steady_clock::now() - start; },
+        [&queue](std::function<void()> task) { queue.post(std::move(task)); });
+    std::vector<std::string> said;
+    autoProfiles.onSay([&](const std::string& l) { said.push_back(l); });
+    ASSERT_EQ(autoProfiles.addRule(*parseMatch("class:steam")), "A rule needs a profile.");
+    AutoRule game = *parseMatch("class:steam");
+    game.profile = "Game";
+    AutoRule work = *parseMatch("class:code");
+    work.profile = "Work";
+    ASSERT_EQ(autoProfiles.addRule(game), "");
+    ASSERT_EQ(autoProfiles.addRule(work), "");
+    ASSERT_EQ(autoProfiles.setOn(true), "");
+
+    watcher->setListener([&](const FocusEvent& e) { autoProfiles.focus(e); });
+    ASSERT_TRUE(watcher->start());
+    const std::uint32_t steam = wm->window();
+    wm->setClass(steam, "steam", "Steam");
+    const std::uint32_t code = wm->window();
+    wm->setClass(code, "code", "Code");
+
+    // One loop as the window thread runs it: X events, the switcher's timer, the session's tasks.
+    auto runUntil = [&](std::function<bool()> done) {
+        return pumpUntil(*watcher, [&] {
+            queue.drain();
+            if (auto at = autoProfiles.wakeAt(); at && autoProfiles.now() >= *at) autoProfiles.timeReached();
+            return done();
+        });
+    };
+    auto holds = [&](Byte effect, const char* profile) {
+        return !session.busy() && keyboard.memory().effectCode() == effect &&
+               session.activeProfile().name() == profile;
+    };
+    for (int round = 0; round < 2; ++round) {
+        wm->activate(steam);
+        ASSERT_TRUE(runUntil([&] { return holds(kEffects[1].code, "Game"); })) << round;
+        wm->activate(code);
+        ASSERT_TRUE(runUntil([&] { return holds(kEffects[4].code, "Work"); })) << round;
+    }
+    EXPECT_EQ(autoProfiles.switcher().switchesStarted(), 4);
+    EXPECT_TRUE(said.empty());
+}
+
+}  // namespace
+}  // namespace korvex
