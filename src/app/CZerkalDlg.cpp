@@ -323,7 +323,7 @@ void CZerkalDlg::makeTray() {
     m_tray = new MainWindowTray(
         this, m_prompter, m_paths.profileFolder(),
         {[this] { trayDoubleClick(); }, [this](const std::string& name) { switchToProfile(name); },
-         [this] { trayExit(); }});
+         [this] { trayExit(); }, [this] { openAutoProfiles(); }});
     m_trayMenu = m_tray->menu();
     showActiveProfile();
 }

@@ -59,6 +59,10 @@ MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesys
     addAutostartItem(m_menu, window, prompter);
     fillProfileMenu();
     connect(m_menu, &QMenu::aboutToShow, this, &MainWindowTray::fillProfileMenu);
+    if (m_choices.autoProfiles) {
+        QAction* automatic = m_menu->addAction(QStringLiteral("Automatic profiles..."));
+        connect(automatic, &QAction::triggered, this, [this] { m_choices.autoProfiles(); });
+    }
     QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
     exit->setData(kExitCommand);
     connect(exit, &QAction::triggered, this, [this] { m_choices.exit(); });

@@ -33,6 +33,7 @@ public:
         std::function<void()> show;  // the icon double-clicked (or clicked, where trays only say that)
         std::function<void(const std::string& name)> profile;
         std::function<void()> exit;
+        std::function<void()> autoProfiles;  // "Automatic profiles..."; none: no such entry
     };
 
     // Shows the icon at once.

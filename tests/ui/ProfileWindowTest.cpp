@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "QtTestSupport.h"
+#include "app/AutoProfilesDlg.h"
 #include "app/CConfigureDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ConfigureGeometry.h"
@@ -661,12 +662,20 @@ TEST_F(ProfileWindowTest, TrayMenuSwitchesTheKeyboardBetweenProfiles) {
                                      : "(" + a->text() + ")");
         return out;
     };
-    EXPECT_EQ(entries(), (QStringList{"(No profiles yet)", "--", "Start with the session", "Exit"}));
+    EXPECT_EQ(entries(), (QStringList{"(No profiles yet)", "--", "Start with the session",
+                                      "Automatic profiles...", "Exit"}));
     const SettingsImage race = profileImage(2, 6, 40, 0x15);
     const SettingsImage calm = profileImage(5, 1, 10, 0x16);
     writeProfile("Race", race);
     writeProfile("Calm", calm);
-    EXPECT_EQ(entries(), (QStringList{"Calm", "Race", "--", "Start with the session", "Exit"}));
+    EXPECT_EQ(entries(),
+              (QStringList{"Calm", "Race", "--", "Start with the session", "Automatic profiles...", "Exit"}));
+    // The rules' window opens from the tray as from the window's own menu.
+    for (QAction* a : dlg->trayMenu()->actions())
+        if (a->text() == QStringLiteral("Automatic profiles...")) a->trigger();
+    ASSERT_NE(dlg->autoProfilesDialog(), nullptr);
+    EXPECT_TRUE(dlg->autoProfilesDialog()->isVisible());
+    dlg->autoProfilesDialog()->close();
 
     for (int round = 0; round < 2; ++round) {
         for (const auto& [name, img] : {std::pair{"Race", &race}, std::pair{"Calm", &calm}}) {
