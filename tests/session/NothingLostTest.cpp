@@ -117,6 +117,14 @@ struct Rig {
         queue.drainUntil([&] { return keyboard.pendingEvents() == 0; });
         return r;
     }
+    // The keyboard as another machine left it: colour 2 and the brightness its own.
+    std::unique_ptr<SettingsImage> keyboardSetElsewhere() {
+        auto memory = std::make_unique<SettingsImage>(VirtualKeyboard::factoryMemory());
+        memory->setColour(2, Rgb{1, 2, 3});
+        memory->effectBrightness() = 1;
+        keyboard.setMemory(*memory);
+        return memory;
+    }
     SettingsImage fileImage() {
         auto image = std::make_unique<SettingsImage>();
         auto table = std::make_unique<KeyAssignmentTable>();
@@ -210,10 +218,7 @@ TEST(NothingLost, DiscardingAKeyEditFoundAtStartLeavesTheKeyAsTheKeyboardPlaysIt
 
 TEST(NothingLost, AFirstStartTakesTheKeyboardsSettingsInsteadOfTheFactoryState) {
     Rig rig;
-    auto memory = std::make_unique<SettingsImage>(VirtualKeyboard::factoryMemory());
-    memory->setColour(2, Rgb{1, 2, 3});
-    memory->effectBrightness() = 1;
-    rig.keyboard.setMemory(*memory);
+    rig.keyboardSetElsewhere();
     // No keymap.bin: korvexctl's edit without --apply and the window's start alike.
     for (SessionRole role : {SessionRole::Command, SessionRole::Resident}) {
         fs::remove(rig.data / "keymap.bin");
@@ -235,10 +240,7 @@ TEST(NothingLost, AFirstStartTakesTheKeyboardsSettingsInsteadOfTheFactoryState) 
 // so the next start with the keyboard takes its settings for all but the edit.
 TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd) {
     Rig rig;
-    auto memory = std::make_unique<SettingsImage>(VirtualKeyboard::factoryMemory());
-    memory->setColour(2, Rgb{1, 2, 3});
-    memory->effectBrightness() = 1;
-    rig.keyboard.setMemory(*memory);
+    auto memory = rig.keyboardSetElsewhere();
     rig.keyboard.unplug();
     {
         Session s(*rig.backend, rig.clock, rig.queue,
