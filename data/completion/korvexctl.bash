@@ -184,7 +184,7 @@ _korvexctl() {
             ;;
         focus)
             if [[ $prev == --backend ]]; then
-                COMPREPLY=($(compgen -W "x11 sway hyprland" -- "$cur"))
+                COMPREPLY=($(compgen -W "x11 sway hyprland wlr" -- "$cur"))
             elif [[ $cur == -* ]]; then
                 COMPREPLY=($(compgen -W "--watch --backend" -- "$cur"))
             fi

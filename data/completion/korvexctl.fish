@@ -72,7 +72,7 @@ complete -c korvexctl -n "__fish_seen_subcommand_from auto" -a 'status on off pa
 complete -c korvexctl -n "__fish_seen_subcommand_from auto" -l position -x -d 'Where the rule goes'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a focus -d 'The window in front as automatic profiles see it'
 complete -c korvexctl -n "__fish_seen_subcommand_from focus" -l watch -d 'One line per change'
-complete -c korvexctl -n "__fish_seen_subcommand_from focus" -l backend -x -a 'x11 sway hyprland' -d 'Which desktop'
+complete -c korvexctl -n "__fish_seen_subcommand_from focus" -l backend -x -a 'x11 sway hyprland wlr' -d 'Which desktop'
 complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -l apply -d 'Send the result to the keyboard'
 # set's settings, as korvexctl --help lists them; key:NAME=#rrggbb is typed out.
 complete -c korvexctl -n "__fish_seen_subcommand_from set; and not __fish_seen_subcommand_from macro" -a 'effect= speed= brightness= colour= colour1= colour2= colour3= colour4= colour5= colour6= colour7= direction= game-mode= win-lock= response-time= report-rate= key:'

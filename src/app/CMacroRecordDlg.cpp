@@ -97,6 +97,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type type = e->type();
+        if (type == QEvent::MouseButtonPress && m_pending) {
+            // A click after a release (on the record button, say) tells it was
+            // no repeat: it reaches the recorder before the click does.
+            const auto* w = qobject_cast<const QWidget*>(watched);
+            if (w && w->window() == &m_window) flush();
+            return false;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         // Keys go to the focused widget; only this window's are recorded.

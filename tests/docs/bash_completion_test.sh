@@ -43,7 +43,7 @@ expect 'apply|auto|autostart|' korvexctl --simulate = state.bin --data-dir "$dat
 expect 'on|off|status|' korvexctl autostart ''
 expect '' korvexctl autostart on ''
 expect 'status|on|off|pause|resume|list|add|remove|' korvexctl auto ''
-expect 'x11|sway|hyprland|' korvexctl focus --backend ''
+expect 'x11|sway|hyprland|wlr|' korvexctl focus --backend ''
 expect '--json|' korvexctl show --
 expect '--dry-run|' korvexctl --simulate apply --
 expect '--report|' korvexctl devices --

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/linux/focus/SwayFocusWatcher.h"
+#include "platform/linux/focus/WlrFocusWatcher.h"
 #include "support/FocusPump.h"
 
 namespace korvex {
@@ -89,6 +90,15 @@ public:
         if (!m_runtime.empty()) fs::remove_all(m_runtime, ec);
     }
     const std::string& socket() const { return m_socket; }
+    // The Wayland socket sway listens on, as a path.
+    std::string wayland() const {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(m_runtime, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("wayland-", 0) == 0 && e.path().extension() != ".lock") return e.path().string();
+        }
+        return {};
+    }
     // swaymsg as it would be typed; true when sway said yes.
     bool msg(const std::string& command) const {
         return std::system(("swaymsg -q -s '" + m_socket + "' '" + command + "'").c_str()) == 0;
@@ -135,6 +145,55 @@ TEST(SwayFocus, FollowsFocusBetweenClientsOfAHeadlessSway) {
     (void)sway.msg("exit");
     EXPECT_FALSE(pumpUntil(w, [] { return false; }));
     EXPECT_NE(w.problem().find("sway"), std::string::npos);
+}
+
+// The same desktop through wlroots' foreign-toplevel protocol, as any wlroots
+// compositor offers it: app ids and focus moves, no pid, and a closed window's
+// successor reported without an empty desktop in between.
+TEST(WlrFocus, FollowsFocusThroughTheForeignToplevelProtocolOfAHeadlessSway) {
+    if (!onPath("sway") || !onPath("swaymsg") || !onPath("foot"))
+        GTEST_SKIP() << "sway, swaymsg or foot missing";
+    HeadlessSway sway;
+    ASSERT_FALSE(sway.socket().empty()) << "sway did not start";
+    const std::string display = sway.wayland();
+    ASSERT_FALSE(display.empty());
+
+    WlrFocusWatcher w(display);
+    std::vector<FocusEvent> seen;
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].empty());
+    EXPECT_EQ(seen[0].backend, "wlr");
+
+    ASSERT_TRUE(sway.msg("exec foot --app-id=alpha sleep 60"));
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "alpha"; }));
+    EXPECT_EQ(seen.back().pid, 0);
+    ASSERT_TRUE(sway.msg("exec foot --app-id=beta sleep 60"));
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "beta"; }));
+    for (const char* id : {"alpha", "beta", "alpha"}) {
+        ASSERT_TRUE(sway.msg(std::string("[app_id=") + id + "] focus"));
+        ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == id; })) << id;
+    }
+    const std::size_t before = seen.size();
+    ASSERT_TRUE(sway.msg("[app_id=alpha] kill"));
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "beta"; }));
+    for (std::size_t i = before; i < seen.size(); ++i) EXPECT_FALSE(seen[i].empty()) << i;
+
+    (void)sway.msg("exit");
+    EXPECT_FALSE(pumpUntil(w, [] { return false; }));
+    EXPECT_NE(w.problem().find("Wayland compositor"), std::string::npos) << w.problem();
+}
+
+// A display nobody listens on: a clear refusal, nothing reported.
+TEST(WlrFocus, ADisplayThatIsNotThereIsSaidSo) {
+    WlrFocusWatcher w("/nonexistent/wayland-9");
+    bool reported = false;
+    w.setListener([&](const FocusEvent&) { reported = true; });
+    EXPECT_FALSE(w.start());
+    EXPECT_EQ(w.fd(), -1);
+    EXPECT_FALSE(reported);
+    EXPECT_NE(w.problem().find("/nonexistent/wayland-9"), std::string::npos) << w.problem();
 }
 
 }  // namespace

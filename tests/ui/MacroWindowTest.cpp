@@ -818,6 +818,25 @@ TEST_F(MacroWindowTest, OkReportsKeysWhoseMacroWasDeleted) {
     EXPECT_NE(session->state().workingTable[63].kind, AssignmentKind::Macro);
 }
 
+// A click on the record button right after a key's release, before the window
+// would let the held-back release through on its own, still records it first.
+TEST_F(MacroWindowTest, AReleaseRightBeforeTheStopClickIsRecorded) {
+    start();
+    runManager([this] {
+        clickRegion(mw::region::New);
+        clickRegion(mw::region::RecordDelay);
+        clickRegion(mw::region::Record);
+        key(kEvdevC, false);
+        wait(10);
+        sendKey(kEvdevC, true, false, nullptr, ++stamp);  // no pause before the click
+        clickRegion(mw::region::Record);
+        editRow(macroList(), 0, QStringLiteral("Quick"));
+        clickRegion(mw::region::Ok);
+    });
+    ASSERT_EQ(manager->result(), QDialog::Accepted);
+    EXPECT_EQ(usedBytes(session->macros().record(0).displayEvents(), 4), (Bytes{0x01, VK_C, 0x8A, VK_C}));
+}
+
 // Recorded in the window, bound in the key editor, applied: the keyboard
 // holds it. A macro that sorts before it moves it to the next slot, and the
 // key follows it there.

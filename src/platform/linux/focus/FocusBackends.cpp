@@ -2,6 +2,7 @@
 
 #include "platform/linux/focus/HyprlandFocusWatcher.h"
 #include "platform/linux/focus/SwayFocusWatcher.h"
+#include "platform/linux/focus/WlrFocusWatcher.h"
 #include "platform/linux/focus/X11FocusWatcher.h"
 
 namespace korvex {
@@ -18,10 +19,7 @@ FocusWatcherMade makeFocusWatcher(const std::string& backend) {
         return {nullptr,
                 "On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its "
                 "own scripts, and the window loads one); korvexctl cannot."};
-    if (backend == "wlr")
-        return {nullptr,
-                "This Wayland compositor is not supported yet: it needs the wlr-foreign-toplevel protocol, "
-                "which this version does not speak."};
+    if (backend == "wlr") return {std::make_unique<WlrFocusWatcher>(), {}};
     return {nullptr, "The focus backend \"" + backend + "\" is not supported yet."};
 }
 
