@@ -110,6 +110,27 @@ private:
     std::string m_socket;
 };
 
+// Starts `w` on `sway`, opens two clients with chosen app ids and moves the
+// focus between them; `seen` collects what `w` reports, alpha in front at the end.
+void followTwoClients(HeadlessSway& sway, FocusWatcher& w, std::vector<FocusEvent>& seen) {
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem();
+    // An empty workspace is in front at first.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].empty());
+    EXPECT_EQ(seen[0].backend, w.backend());
+
+    // The clients' shell is the user's; `sleep` keeps them open whatever that is.
+    ASSERT_TRUE(sway.msg("exec foot --app-id=alpha sleep 60"));
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "alpha"; }));
+    ASSERT_TRUE(sway.msg("exec foot --app-id=beta sleep 60"));
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "beta"; }));
+    for (const char* id : {"alpha", "beta", "alpha"}) {
+        ASSERT_TRUE(sway.msg(std::string("[app_id=") + id + "] focus"));
+        ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == id; })) << id;
+    }
+}
+
 TEST(SwayFocus, FollowsFocusBetweenClientsOfAHeadlessSway) {
     if (!onPath("sway") || !onPath("swaymsg") || !onPath("foot"))
         GTEST_SKIP() << "sway, swaymsg or foot missing";
@@ -118,23 +139,10 @@ TEST(SwayFocus, FollowsFocusBetweenClientsOfAHeadlessSway) {
 
     SwayFocusWatcher w(sway.socket());
     std::vector<FocusEvent> seen;
-    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
-    ASSERT_TRUE(w.start()) << w.problem();
-    // An empty workspace is in front at first.
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].empty());
-    EXPECT_EQ(seen[0].backend, "sway");
-
-    // The clients' shell is the user's; `sleep` keeps them open whatever that is.
-    ASSERT_TRUE(sway.msg("exec foot --app-id=alpha sleep 60"));
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "alpha"; }));
+    followTwoClients(sway, w, seen);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(seen.back().backend, "sway");
     EXPECT_GT(seen.back().pid, 0);
-    ASSERT_TRUE(sway.msg("exec foot --app-id=beta sleep 60"));
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "beta"; }));
-    for (const char* id : {"alpha", "beta", "alpha"}) {
-        ASSERT_TRUE(sway.msg(std::string("[app_id=") + id + "] focus"));
-        ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == id; })) << id;
-    }
     // Asking for the window already in front changes nothing.
     const std::size_t before = seen.size();
     ASSERT_TRUE(sway.msg("[app_id=alpha] focus"));
@@ -160,21 +168,10 @@ TEST(WlrFocus, FollowsFocusThroughTheForeignToplevelProtocolOfAHeadlessSway) {
 
     WlrFocusWatcher w(display);
     std::vector<FocusEvent> seen;
-    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
-    ASSERT_TRUE(w.start()) << w.problem();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].empty());
-    EXPECT_EQ(seen[0].backend, "wlr");
-
-    ASSERT_TRUE(sway.msg("exec foot --app-id=alpha sleep 60"));
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "alpha"; }));
+    followTwoClients(sway, w, seen);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(seen.back().backend, "wlr");
     EXPECT_EQ(seen.back().pid, 0);
-    ASSERT_TRUE(sway.msg("exec foot --app-id=beta sleep 60"));
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "beta"; }));
-    for (const char* id : {"alpha", "beta", "alpha"}) {
-        ASSERT_TRUE(sway.msg(std::string("[app_id=") + id + "] focus"));
-        ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == id; })) << id;
-    }
     const std::size_t before = seen.size();
     ASSERT_TRUE(sway.msg("[app_id=alpha] kill"));
     ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().appId == "beta"; }));
