@@ -95,6 +95,10 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     m_front->setObjectName(QStringLiteral("autoInFront"));
     m_add = new QPushButton(QStringLiteral("Add a rule for this application"), this);
     m_add->setObjectName(QStringLiteral("autoAddForFront"));
+    // A long title wraps; the button keeps its whole text.
+    m_front->setWordWrap(true);
+    m_front->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_add->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     front->addWidget(m_front, 1);
     front->addWidget(m_add);
     layout->addLayout(front);
