@@ -253,8 +253,7 @@ FileResult Session::saveKeymap(bool synced) {
         // profile switch saves before and after its Apply, and each write
         // costs a flush to the disk that the keyboard's answer waits for.
         const std::vector<Byte> bytes = encodeStateFile(m_state->workingImage, m_state->workingTable);
-        if (fileHolds(m_files.keymap, bytes)) return r;
-        r = writeFileAtomically(m_files.keymap, bytes);
+        if (!fileHolds(m_files.keymap, bytes)) r = writeFileAtomically(m_files.keymap, bytes);
     }
     if (r.ok) m_keymapWhole.clear(), dropBaselineAfterSave(image);
     logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
