@@ -59,8 +59,9 @@ struct WlrListeners {
         zwlr_foreign_toplevel_handle_v1_add_listener(handle, &kHandle, &t);
     }
     static void finished(void* data, zwlr_foreign_toplevel_manager_v1*) {
+        // The compositor will send nothing more on it: the proxy goes.
         auto* w = static_cast<WlrFocusWatcher*>(data);
-        w->m_manager = nullptr;  // the compositor destroyed it
+        zwlr_foreign_toplevel_manager_v1_destroy(std::exchange(w->m_manager, nullptr));
     }
     static constexpr zwlr_foreign_toplevel_manager_v1_listener kManager{toplevel, finished};
 
@@ -84,7 +85,10 @@ WlrFocusWatcher::WlrFocusWatcher(std::string display)
 WlrFocusWatcher::~WlrFocusWatcher() {
     if (!m_connection) return;
     for (Toplevel& t : m_toplevels->all) zwlr_foreign_toplevel_handle_v1_destroy(t.handle);
-    if (m_manager) zwlr_foreign_toplevel_manager_v1_stop(m_manager);
+    if (m_manager) {
+        zwlr_foreign_toplevel_manager_v1_stop(m_manager);
+        zwlr_foreign_toplevel_manager_v1_destroy(m_manager);
+    }
     if (m_registry) wl_registry_destroy(m_registry);
     wl_display_flush(m_connection);
     wl_display_disconnect(m_connection);
