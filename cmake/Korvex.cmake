@@ -2,18 +2,28 @@
 
 set(KORVEX_SANITIZE "" CACHE STRING "Sanitizers to build with: address;undefined, thread, or empty")
 
+# The fuzz targets run under AddressSanitizer + UndefinedBehaviorSanitizer, so a
+# fuzzing build is one: the libraries and the fuzz targets carry libFuzzer's
+# coverage as well, the tests of the same build do not (they would only run slower).
+if(KORVEX_FUZZ AND NOT KORVEX_SANITIZE)
+  set(KORVEX_SANITIZE address undefined)
+endif()
 if(KORVEX_SANITIZE)
   list(JOIN KORVEX_SANITIZE "," _korvex_san)
   add_compile_options(-fsanitize=${_korvex_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${_korvex_san})
 endif()
-if(KORVEX_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
-endif()
 
 function(korvex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+endfunction()
+
+# korvex_test_code(target): flags for a test binary's own code. It spends its time
+# waiting on the virtual keyboard, not computing: unoptimised, it builds in half the
+# time. The code under test, in the libraries, keeps the build's flags.
+function(korvex_test_code target)
+  korvex_warnings(${target})
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # korvex_add_library(name SOURCES ... LIBS ...): a static library rooted at src/.
@@ -23,6 +33,9 @@ function(korvex_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   korvex_warnings(${name})
+  if(KORVEX_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # korvex_add_test(name SOURCES ... LIBS ... LABELS ...): one GoogleTest binary, one ctest entry.
@@ -33,7 +46,7 @@ function(korvex_add_test name)
   add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/NoRealHardware.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  korvex_warnings(${name})
+  korvex_test_code(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT 300)
 endfunction()
@@ -44,6 +57,7 @@ function(korvex_add_fuzzer name)
   if(EXISTS ${A_SOURCE})
     add_executable(${name} ${A_SOURCE})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     korvex_warnings(${name})
   endif()

@@ -2,7 +2,7 @@
 # Remakes the checked-in seeds in fuzz/seeds/ from real files: keymap.bin,
 # profiles and the virtual keyboard's memory as korvexctl writes them, the wire
 # logs of its runs, and the macro seeds of make_seeds. Needs the core build
-# (build/core or build/default) and the fuzz build (build/fuzz).
+# (build/core or build/default) and the sanitizer build, which holds the fuzz targets (build/sanitize).
 #   fuzz/make-seeds.sh
 set -e
 cd "$(dirname "$0")/.."
@@ -47,7 +47,7 @@ for f in "$work"/answers-*; do
   i=$((i + 1))
   tr -d '\n' <"$f" | xxd -r -p | head -c 65536 >$seeds/fuzz_reports/run-$i
 done
-build/fuzz/fuzz/make_seeds $seeds/fuzz_macro_library
+build/sanitize/fuzz/make_seeds $seeds/fuzz_macro_library
 # Runs that read the same answers give the same seed; keep one.
 for d in $seeds/*; do
   md5sum "$d"/* | sort | awk 'seen[$1]++ { print $2 }' | xargs -r rm --

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs every fuzz target built by the fuzz preset for SECONDS each (default 5).
-# Corpora grow in build/fuzz/corpus/<target>; seeds come from fuzz/seeds/<target>
+# Runs every fuzz target built by the sanitize preset for SECONDS each (default 5).
+# Corpora grow in build/sanitize/corpus/<target>; seeds come from fuzz/seeds/<target>
 # (real files: keymap.bin and virtual keyboard memory read from the virtual
 # keyboard, a MacroDefine.bin with 32 full macros, profiles, recorded wire logs).
 # Each input may be as long as the file it stands for, plus the bytes a harness
@@ -9,7 +9,7 @@ set -e
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 found=0
-for f in build/fuzz/fuzz/fuzz_*; do
+for f in build/sanitize/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   found=1
   name=$(basename "$f")
@@ -28,17 +28,17 @@ for f in build/fuzz/fuzz/fuzz_*; do
     fuzz_control_request) max_len=65536 ;;
     *) max_len=4096 ;;
   esac
-  corpus=build/fuzz/corpus/$name
+  corpus=build/sanitize/corpus/$name
   mkdir -p "$corpus"
   seeds=""
   [ -d "fuzz/seeds/$name" ] && seeds="fuzz/seeds/$name"
   echo "== $name for ${SECONDS_EACH}s (inputs up to $max_len bytes)"
-  mkdir -p build/fuzz/artifacts
-  log=build/fuzz/$name.log
+  mkdir -p build/sanitize/artifacts
+  log=build/sanitize/$name.log
   if ! "$f" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ "$corpus" $seeds >"$log" 2>&1; then
+      -print_final_stats=1 -artifact_prefix=build/sanitize/artifacts/ "$corpus" $seeds >"$log" 2>&1; then
     tail -40 "$log"
-    echo "$name FAILED (input kept in build/fuzz/artifacts/)"
+    echo "$name FAILED (input kept in build/sanitize/artifacts/)"
     exit 1
   fi
   grep -E '^stat::number_of_executed_units' "$log" || true

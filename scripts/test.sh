@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds and runs every test: the whole tree, the core again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, and a short run of every fuzz target; the Debian package is
-# built, installed, run and purged after the first build (scripts/package-check.sh).
+# AddressSanitizer + UndefinedBehaviorSanitizer (clang; the same build holds the
+# fuzz targets, each run for a few seconds), and the threaded tests under
+# ThreadSanitizer; the Debian package is built, installed, run and purged after
+# the first build (scripts/package-check.sh).
 # Installs what it needs on Debian 12 first. FUZZ_SECONDS=N runs the fuzzers longer.
 # Tests run two at a time (the test presets); the ThreadSanitizer stage builds only
 # the suites labelled "threads" (the tsan build preset lists them).
@@ -17,18 +18,14 @@ cmake --build --preset default
 ctest --preset default
 scripts/package-check.sh
 
-echo "== core under ASan + UBSan"
+echo "== core under ASan + UBSan, and the fuzz targets (${FUZZ_SECONDS:-5}s each)"
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
+scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 
 echo "== threads under TSan"
 cmake --preset tsan
 cmake --build --preset tsan
 ctest --preset tsan
-
-echo "== fuzz targets (${FUZZ_SECONDS:-5}s each)"
-cmake --preset fuzz
-cmake --build --preset fuzz
-scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 echo "== all tests passed"

@@ -12,7 +12,7 @@
 namespace korvex {
 
 std::unique_ptr<LinkWiring> LinkWiring::open(const LinkOptions& options, Clock& clock, std::string& error) {
-    std::unique_ptr<LinkWiring> w(new LinkWiring(clock));
+    std::unique_ptr<LinkWiring> w(new LinkWiring());
     w->m_options = options;
     if (options.simulate) {
         auto faults = SimFaults::parse(options.simFaults, &error);

@@ -48,9 +48,8 @@ public:
     FileResult close();
 
 private:
-    explicit LinkWiring(Clock& clock) : m_clock(clock) {}
+    LinkWiring() = default;
 
-    Clock& m_clock;
     LinkOptions m_options;
     std::unique_ptr<VirtualKeyboard> m_sim;
     std::unique_ptr<HidBackend> m_base;
