@@ -15,8 +15,9 @@
 // the pauses the protocol prescribes for what the switch sends.
 //
 // dbus_profile_switch: the same switch asked for over D-Bus (LoadProfile from
-// another bus connection), from the call until its answer, which comes once
-// the keyboard holds the profile; as a ratio to the same floor. Needs a
+// another bus connection, waiting on a thread of its own as a script would),
+// from the call until its answer reaches the caller, which is once the
+// keyboard holds the profile; as a ratio to the same floor. Needs a
 // session bus (run the benchmark under dbus-run-session); skipped without one.
 // listen_profile_switch_*: the tray's switch with no listener, and with a
 // `listen` client connected that never reads (median ms each): a reader
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
@@ -45,10 +45,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/AutoProfileWatch.h"
@@ -293,14 +295,26 @@ void dbusProfileSwitch(const fs::path& assets) {
             QDBusMessage::createMethodCall(QLatin1String(kDbusServiceName), QLatin1String(kDbusObjectPath),
                                            QLatin1String(kDbusInterface), QStringLiteral("LoadProfile"));
         m << QString::fromLatin1(toA ? "A" : "B");
-        QElapsedTimer t;
-        t.start();
-        QDBusPendingCall pending = script.asyncCall(m, 30000);
-        while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double took = since(t);
-        if (pending.isError() || rig.run->vk->memory().effectCode() != (toA ? rig.a : rig.b).effectCode())
+        // The caller is another program: it waits on a thread and a bus
+        // connection of its own, so the clock stops when the answer reaches
+        // it, not when this thread has also done what follows the answer
+        // (settings.json is written after it).
+        std::atomic<bool> answered{false};
+        double took = 0;
+        QDBusMessage reply;
+        std::thread caller([&] {
+            QElapsedTimer t;
+            t.start();
+            reply = script.call(m, QDBus::Block, 30000);
+            took = since(t);
+            answered = true;
+        });
+        while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        caller.join();
+        if (reply.type() != QDBusMessage::ReplyMessage ||
+            rig.run->vk->memory().effectCode() != (toA ? rig.a : rig.b).effectCode())
             std::fprintf(stderr, "dbus_profile_switch: the keyboard did not take the profile: %s\n",
-                         qPrintable(pending.error().message()));
+                         qPrintable(reply.errorMessage()));
         ratios.push_back(took / floor);
         measured.push_back(took);
         floors.push_back(floor);

@@ -78,12 +78,27 @@ void Session::subscribeNotices(std::function<void(const Notice&)> listener) {
 
 void Session::notify(ChangeSet what) {
     m_active->stateChanged();
+    if (m_held) {
+        m_held->push_back([this, what] { notify(what); });
+        return;
+    }
     for (auto& l : m_listeners) l(what);
 }
 
 void Session::announce(const Notice& n) {
+    if (m_held) {
+        m_held->push_back([this, n] { announce(n); });
+        return;
+    }
     followActiveProfile(n);
     for (auto& l : m_noticeListeners) l(n);
+}
+
+void Session::flushHeld() {
+    if (!m_held) return;
+    std::vector<std::function<void()>> held = std::move(*m_held);
+    m_held.reset();
+    for (auto& f : held) f();
 }
 
 LinkStatus Session::linkStatus() const {
@@ -862,16 +877,21 @@ std::optional<ProfileResult> Session::profileRefusal(bool fromWorking) const {
 }
 
 ProfileResult Session::takeProfile(ProfileResult r, const SettingsImage& image,
-                                   const KeyAssignmentTable& table) {
+                                   const KeyAssignmentTable& table, bool save) {
     if (!r) return r;
     replaceWorking(image, table);
     normaliseColourMode();
+    if (!save) return r;
     if (FileResult w = saveKeymap(false); !w)
         return {false, "The working state was not saved: " + w.error, {}, r.name};
     return r;
 }
 
 ProfileResult Session::loadProfile(const std::string& name, ProfileChangeReason reason) {
+    return loadProfileInto(name, reason, true);
+}
+
+ProfileResult Session::loadProfileInto(const std::string& name, ProfileChangeReason reason, bool save) {
     if (auto refused = profileRefusal(false)) return *refused;
     ProfileResult missing;
     auto i = findProfile(name, missing);
@@ -879,7 +899,7 @@ ProfileResult Session::loadProfile(const std::string& name, ProfileChangeReason 
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
     m_active->beginLoad(name);
-    ProfileResult r = takeProfile(m_profileStore.LoadProfile(*i, *image, *table), *image, *table);
+    ProfileResult r = takeProfile(m_profileStore.LoadProfile(*i, *image, *table), *image, *table, save);
     if (!r) {
         m_active->cancelLoad();
         return r;
@@ -897,12 +917,28 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
     }
     // settings.json is written while the keyboard is, not before.
     m_active->holdWrites();
-    if (ProfileResult r = loadProfile(name, reason); !r) {
+    // The first command goes out before anything else is done: the views and
+    // listeners hear of the new profile, and keymap.bin is written, while the
+    // keyboard takes it. They hear it all in the order it happened.
+    m_held.emplace();
+    ProfileResult r = loadProfileInto(name, reason, false);
+    if (!r) {
+        flushHeld();
         m_active->release();
         refused.save = {false, r.line()};
         return refused;
     }
-    ActionResult started = startApply();
+    auto saved = std::make_shared<FileResult>(FileResult{true, {}});
+    // An Apply that succeeds saves keymap.bin at its end anyway; one that
+    // fails has the save tried again, so a write that failed while the
+    // keyboard was busy is not left unsaid.
+    ActionResult started = startOnWorker(beginApply(), ActionKind::Apply, [this, saved](ActionResult& end) {
+        if (!saved->ok && end.save.ok) end.save = saveKeymap(false);
+    });
+    flushHeld();
+    *saved = saveKeymap(false);
+    // Not started (the keyboard is gone): keymap.bin keeps the profile all the same.
+    if (!started.ok() && !saved->ok) started.save = {false, "The working state was not saved: " + saved->error};
     m_active->release();
     return started;
 }

@@ -392,7 +392,13 @@ private:
     // The profile named exactly `name`, or a result saying there is none.
     std::optional<std::size_t> findProfile(const std::string& name, ProfileResult& missing);
     // The working state replaced by a profile's (or a file's) image and table.
-    ProfileResult takeProfile(ProfileResult r, const SettingsImage& image, const KeyAssignmentTable& table);
+    // keymap.bin is saved unless `save` is false (the caller saves it).
+    ProfileResult takeProfile(ProfileResult r, const SettingsImage& image, const KeyAssignmentTable& table,
+                              bool save = true);
+    // loadProfile, saving keymap.bin only when `save`.
+    ProfileResult loadProfileInto(const std::string& name, ProfileChangeReason reason, bool save);
+    // Tells the listeners what was held back, in the order it happened.
+    void flushHeld();
     // keymap.bin writable, not busy: the refusal shared by every profile call that writes.
     // `fromWorking`: the call makes a profile of the working state, which must be whole.
     std::optional<ProfileResult> profileRefusal(bool fromWorking) const;
@@ -441,6 +447,9 @@ private:
     bool m_readTaken = false;
     std::vector<std::function<void(ChangeSet)>> m_listeners;
     std::vector<std::function<void(const Notice&)>> m_noticeListeners;
+    // While set, what notify and announce would tell the listeners waits here,
+    // in order, for flushHeld (a profile switch starts its Apply first).
+    std::optional<std::vector<std::function<void()>>> m_held;
 
     // The action on the worker thread: the sequence is owned here, the thread only runs it.
     std::unique_ptr<CommandSequence> m_action;

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -170,6 +172,52 @@ TEST_F(ActiveProfileTest, ASwitchIsInTheSettingsFileOnceItHasEnded) {
     EXPECT_TRUE(reread.label(session->state()) == "Gamma");
     start();
     EXPECT_EQ(session->activeProfile().name(), "Gamma");
+}
+
+// A switch sends its first command before the listeners hear of it and
+// before keymap.bin is written; they still hear everything in the order it
+// happened, and a keymap.bin that cannot be written is said, whether or not
+// the keyboard was there to take the profile.
+TEST_F(ActiveProfileTest, ASwitchIsHeardInOrderAndAFailedSaveIsSaid) {
+    for (const bool plugged : {true, false}) {
+        SCOPED_TRACE(plugged ? "keyboard there" : "keyboard gone");
+        start();
+        switchTo("Alpha", ProfileChangeReason::Tray);
+        std::vector<std::string> order;
+        std::optional<ActionResult> end;
+        session->subscribeNotices([&](const Notice& n) {
+            if (std::holds_alternative<notice::ProfileChanged>(n)) order.push_back("profile");
+            if (std::holds_alternative<notice::ActionStarted>(n)) order.push_back("started");
+            if (const auto* f = std::get_if<notice::ActionFinished>(&n)) order.push_back("finished"), end = f->result;
+        });
+        if (!plugged) {
+            keyboard.unplug();
+            session->deviceRemoved();
+        }
+        // A folder that is not empty where keymap.bin was: no write can replace it.
+        fs::remove(data() / "keymap.bin");
+        fs::create_directories(data() / "keymap.bin" / "in the way");
+        const ActionResult started = session->switchProfile("Gamma", ProfileChangeReason::Tray);
+        session->waitForAction();
+        if (plugged) {
+            EXPECT_TRUE(started.ok());
+            EXPECT_EQ(order, (std::vector<std::string>{"profile", "started", "finished"}));
+            ASSERT_TRUE(end.has_value());
+            EXPECT_TRUE(end->device.ok());
+            EXPECT_FALSE(end->save.ok);
+            EXPECT_EQ(keyboard.memory().effectBrightness(), 30);
+        } else {
+            EXPECT_FALSE(started.device.ok());
+            EXPECT_FALSE(started.save.ok);
+            EXPECT_NE(started.save.error.find("The working state was not saved"), std::string::npos)
+                << started.save.error;
+            EXPECT_EQ(order, (std::vector<std::string>{"profile"}));
+            keyboard.plug();
+        }
+        EXPECT_EQ(session->activeProfile().name(), "Gamma");
+        fs::remove_all(data() / "keymap.bin");
+        session.reset();  // its listener refers to this round's lists
+    }
 }
 
 TEST_F(ActiveProfileTest, IsDroppedWhenTheKeyboardWasChangedElsewhere) {
