@@ -164,10 +164,11 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // The window hides into the tray; the program ends when the dialog ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const AppPaths paths = resolveAppPaths(QApplication::applicationDirPath().toStdString(), opt.dataDir,
-                                           currentPathEnvironment());
-    // The main window's pictures are decoded while the window is made: decoding
-    // is most of its first paint.
+    const AppPaths paths = resolveAppPaths(programFolder(), opt.dataDir, currentPathEnvironment());
+    // The main window's pictures are decoded while the window is made and
+    // mapped: decoding is most of the time to its first paint. Not before Qt
+    // has started: the decoder asks Qt for its plugin folders, which Qt sets
+    // up as it starts.
     PicturePreload pictures(QString::fromStdString(paths.pngFolder().string()) + QLatin1Char('/'),
                             MainWindowPainter::firstFramePictures());
     if (!QDir().mkpath(QString::fromStdString(paths.data.string()))) {
@@ -249,16 +250,21 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     // Whether there is a tray, asked of the desktop rather than of
     // QSystemTrayIcon (see TrayWatch), and told again whenever that changes.
-    TrayWatch tray;
+    // Asked once the window is mapped, unless where it goes depends on it.
+    std::unique_ptr<TrayWatch> tray;
+    auto trayPresent = [&tray] {
+        if (!tray) tray = std::make_unique<TrayWatch>();
+        return tray->present();
+    };
     CZerkalDlg::Settings settings;
-    settings.trayAvailable = tray.present() && !screenshot;
+    settings.trayAvailable = false;
+    if (!screenshot) settings.askTray = trayPresent;
     settings.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
     settings.trayHint = !screenshot;
     settings.background = opt.background && !screenshot;
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
-    if (!screenshot) QObject::connect(&tray, &TrayWatch::changed, &dlg, &CZerkalDlg::trayPresenceChanged);
     // The key editor, the profile manager and the macro manager are one window
     // each for the run, made when first opened: none is needed for the first paint.
     // One key editor, opened again for every key clicked.
@@ -328,12 +334,18 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
                 controlSocketPath(folder, paths.data, controlLinkKey(link.simulate, link.simState)), error))
             std::cerr << "korvex: korvexctl cannot hand commands to this window: " << error << "\n";
     }
+    // The window is mapped before its pictures are decoded; its first frame waits for them.
+    dlg.beforeFirstFrame = [&pictures] { pictures.take(); };
+    dlg.initDialog();
+    if (!screenshot) {
+        const bool present = trayPresent();
+        QObject::connect(tray.get(), &TrayWatch::changed, &dlg, &CZerkalDlg::trayPresenceChanged);
+        dlg.trayPresenceChanged(present);
+    }
     // Scripts and status bars on the session bus; the window works without it.
     DbusService dbus(core, [&dlg] { dlg.trayDoubleClick(); });
     if (QString error; !dbus.registerOn(QDBusConnection::sessionBus(), error))
         std::cerr << "korvex: no D-Bus service: " << error.toStdString() << "\n";
-    pictures.take();
-    dlg.initDialog();
     if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();
     sink.target = nullptr;

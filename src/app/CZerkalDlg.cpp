@@ -80,8 +80,9 @@ CZerkalDlg::~CZerkalDlg() {
 }
 
 void CZerkalDlg::initDialog() {
-    // 1. icon (the About entry sits in the window's context menu).
-    setWindowIcon(QIcon(QPixmap::fromImage(appIcon())));
+    // 1. icon (the About entry sits in the window's context menu): painted
+    // once the window is up, as its first frame is.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QPixmap::fromImage(appIcon()))); });
 
     // 2. the sliders.
     m_brightness = makeSlider(this, kBrightnessSliderPos, "brightness");
@@ -148,6 +149,8 @@ void CZerkalDlg::initDialog() {
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
     }
     const bool connected = m_core.linkStatus().connected();
+    if (m_settings.askTray && (m_settings.background || !connected))
+        m_settings.trayAvailable = m_settings.askTray();
 
     // 14. tray icon, where there is a tray; without one a hidden window
     // could never be reached, so it is shown (minimised when asked to start
@@ -625,6 +628,7 @@ void CZerkalDlg::syncSliders() {
 }
 
 QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
+    if (beforeFirstFrame) std::exchange(beforeFirstFrame, nullptr)();
     // The window's own part of what a frame shows: its sliders, an action under way, the link.
     MainWindowScene scene(m_core, *m_model, m_png, qs(m_settings.homepage.host), m_brightness, m_speed,
                           m_reportRate, m_access ? m_access->ringed() : nullptr, actionRunning(),

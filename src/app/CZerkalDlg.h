@@ -52,6 +52,11 @@ public:
         // Where USB arrivals and removals come from; none: not watched (the
         // virtual keyboard never comes and goes with the USB bus).
         std::function<std::unique_ptr<DeviceWatcher>(std::string* error)> makeWatcher;
+        // Asks the desktop whether it has a tray now (it costs a session-bus
+        // connection). Set: trayAvailable is asked only where the window's
+        // place at start depends on it (a start into the tray, no keyboard);
+        // otherwise the window is shown first and trayPresenceChanged tells it.
+        std::function<bool()> askTray;
     };
 
     CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtShell& shell, Settings settings,
@@ -117,6 +122,9 @@ public:
     std::function<void(int keyIndex)> keyEditor;
     std::function<bool()> macroManager;  // true when the manager closed with OK
     std::function<void(QRect placement)> profileManager;
+    // Called once, before the first frame is drawn (the program waits there
+    // for the pictures it decodes while the window is made and mapped).
+    std::function<void()> beforeFirstFrame;
 
 Q_SIGNALS:
     // The dialog ended (close button or tray "Exit"): the program ends.

@@ -40,9 +40,10 @@ QImage MainWindowPainter::render(QSize logical, qreal devicePixelRatio) {
 }
 
 QSize MainWindowPainter::windowSize(const QString& png) {
-    // From the cache: the first paint draws the same picture.
-    const QImage main = CachedPicture(png, qs(pic::Main.file));
-    if (!main.isNull()) return main.size();
+    // Read from the picture's header: the window is made, and mapped, while
+    // its pictures are still being decoded for the first paint.
+    const QSize size = PictureSize(png, qs(pic::Main.file));
+    if (size.isValid()) return size;
     // Say whose fault the empty window is.
     qCWarning(lcUi).noquote() << png + qs(pic::Main.file)
                               << "is missing or unreadable; the installation is incomplete";

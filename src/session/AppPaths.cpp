@@ -18,6 +18,12 @@ std::string envOr(const char* name) {
 }
 }  // namespace
 
+std::filesystem::path programFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec || exe.empty() ? std::filesystem::current_path(ec) : exe.parent_path();
+}
+
 PathEnvironment currentPathEnvironment() {
     return {envOr("KORVEX_DATA_DIR"), envOr("XDG_DATA_HOME"), envOr("HOME")};
 }

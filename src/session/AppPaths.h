@@ -37,5 +37,7 @@ struct PathEnvironment {
 AppPaths resolveAppPaths(const std::filesystem::path& exeDir, const std::string& dataOverride,
                          const PathEnvironment& env);
 PathEnvironment currentPathEnvironment();
+// The folder of this program's file (/proc/self/exe), or the current folder.
+std::filesystem::path programFolder();
 
 }  // namespace korvex

@@ -71,7 +71,7 @@ QImage clock() {
 // The track the thumb slides along; the slider draws the filled part left of
 // the thumb and the empty part right of it, so both share one outline.
 QImage channel(bool filled) {
-    QImage img = blank(220, 17, qc(palette::Panel));
+    QImage img = blank(bitmap::ChannelWidth, bitmap::ChannelHeight, qc(palette::Panel));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF groove(3.5, 6.5, 213, 4);
@@ -141,10 +141,17 @@ QHash<int, QImage> drawAll(int scale) {
 }  // namespace
 
 const QImage& builtinBitmap(int id, qreal devicePixelRatio) {
-    static const QHash<int, QImage> normal = drawAll(1);
-    static const QHash<int, QImage> sharp = drawAll(2);
+    // Each scale's set is drawn when first asked for: a screen at 1x never needs the 2x set.
     static const QImage empty;
-    const QHash<int, QImage>& all = devicePixelRatio > 1.0 ? sharp : normal;
+    const auto set = [](int scale) -> const QHash<int, QImage>& {
+        if (scale > 1) {
+            static const QHash<int, QImage> sharp = drawAll(2);
+            return sharp;
+        }
+        static const QHash<int, QImage> normal = drawAll(1);
+        return normal;
+    };
+    const QHash<int, QImage>& all = set(devicePixelRatio > 1.0 ? 2 : 1);
     auto it = all.find(id);
     return it == all.end() ? empty : it.value();
 }

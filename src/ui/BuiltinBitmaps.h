@@ -20,6 +20,9 @@ inline constexpr int ChannelEmpty = 139;
 inline constexpr int ChannelFilled = 140;
 inline constexpr int ThumbDisc = 141;
 inline constexpr int ListPanel = 145;
+// Both slider channels' size: a slider takes it before anything is drawn.
+inline constexpr int ChannelWidth = 220;
+inline constexpr int ChannelHeight = 17;
 }  // namespace bitmap
 
 // An empty image for an id that is not built in. Above a device pixel ratio

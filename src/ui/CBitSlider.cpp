@@ -23,8 +23,8 @@ CBitSlider::CBitSlider(QWidget* parent) : QAbstractSlider(parent) {
 }
 
 void CBitSlider::setChannelBitmaps() {
-    const QImage& filled = builtinBitmap(bitmap::ChannelFilled);
-    resize(filled.width(), filled.height());
+    // The channels themselves are drawn at the first paint.
+    resize(bitmap::ChannelWidth, bitmap::ChannelHeight);
 }
 
 QRect CBitSlider::channelRect() const {

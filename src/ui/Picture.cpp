@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,8 +70,23 @@ QFont LabelFont(int height) {
     return cachedLabelFont(height);
 }
 
+namespace {
+
+// Named by its file's suffix, the format is found without loading every image
+// plugin to ask it.
+QByteArray formatOf(const QString& path) {
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
+
+}  // namespace
+
+QSize PictureSize(const QString& folder, const QString& file) {
+    const QString path = folder + file;
+    return QImageReader(path, formatOf(path)).size();
+}
+
 QImage LoadPicture(const QString& path) {
-    QImageReader reader(path);
+    QImageReader reader(path, formatOf(path));
     reader.setAutoTransform(false);
     QImage img = reader.read();
     if (img.isNull()) return {};

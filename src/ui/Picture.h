@@ -41,6 +41,10 @@ void DrawPicturePart(QPainter& target, const QImage& picture, const QRect& sourc
 // from the same cache; a double-size one carries a device pixel ratio of 2.
 QImage CachedPicture(const QString& folder, const QString& file, qreal devicePixelRatio = 1.0);
 
+// The size of folder + file read from its header, without decoding it; invalid
+// when the file is missing or not a picture.
+QSize PictureSize(const QString& folder, const QString& file);
+
 // Text in Arial, light, one run, top-left corner at (x, y); `height` is the
 // character cell height in pixels (taller than the point size), transparent
 // background, no clipping.
