@@ -20,10 +20,15 @@ endfunction()
 
 # korvex_test_code(target): flags for a test binary's own code. It spends its time
 # waiting on the virtual keyboard, not computing: unoptimised, it builds in half the
-# time. The code under test, in the libraries, keeps the build's flags.
+# time. The code under test, in the libraries, keeps the build's flags. Under
+# ThreadSanitizer, which instruments every memory access, unoptimised test code
+# (its byte-by-byte file comparisons) would run several times slower, and that
+# build has only two test binaries to build.
 function(korvex_test_code target)
   korvex_warnings(${target})
-  target_compile_options(${target} PRIVATE -O0)
+  if(NOT "thread" IN_LIST KORVEX_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 # korvex_add_library(name SOURCES ... LIBS ...): a static library rooted at src/.
