@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -163,6 +164,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("korvex"));
     // The window hides into the tray; the program ends when the dialog ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt converts and scales large pictures on its global thread pool, whose
+    // threads would otherwise wake 30 s after their last task only to end:
+    // the program idles in the tray all day, and they wait for work instead.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     const AppPaths paths = resolveAppPaths(programFolder(), opt.dataDir, currentPathEnvironment());
     // The main window's pictures are decoded while the window is made and
