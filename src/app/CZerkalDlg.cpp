@@ -82,7 +82,7 @@ CZerkalDlg::~CZerkalDlg() {
 void CZerkalDlg::initDialog() {
     // 1. icon (the About entry sits in the window's context menu): painted
     // once the window is up, as its first frame is.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QPixmap::fromImage(appIcon()))); });
+    QTimer::singleShot(0, this, [this] { setWindowIcon(appQIcon()); });
 
     // 2. the sliders.
     m_brightness = makeSlider(this, kBrightnessSliderPos, "brightness");

@@ -52,7 +52,7 @@ void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, std::functio
 MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesystem::path profileFolder,
                                Choices choices)
     : QObject(window), m_profileFolder(std::move(profileFolder)), m_choices(std::move(choices)) {
-    m_icon = new QSystemTrayIcon(QIcon(QPixmap::fromImage(appIcon())), window);
+    m_icon = new QSystemTrayIcon(appQIcon(), window);
     m_icon->setToolTip(QStringLiteral("Korvex"));
     m_menu = new QMenu(window);
     applyDarkMenu(m_menu);

@@ -1,6 +1,7 @@
 #include "ui/BuiltinBitmaps.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -217,6 +218,34 @@ QString appIconSvg() {
 const QImage& appIcon() {
     static const QImage img = icon();
     return img;
+}
+
+namespace {
+
+// appIcon at any size asked for, without QPixmapIconEngine's caching.
+class AppIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        p->drawImage(rect, appIcon());
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QImage& img = appIcon();
+        return QPixmap::fromImage(size == img.size() ? img
+                                                     : img.scaled(size, Qt::KeepAspectRatio,
+                                                                  Qt::SmoothTransformation));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return appIcon().size().scaled(size, Qt::KeepAspectRatio);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {appIcon().size()}; }
+    QIconEngine* clone() const override { return new AppIconEngine; }
+    QString key() const override { return QStringLiteral("korvex-app-icon"); }
+};
+
+}  // namespace
+
+QIcon appQIcon() {
+    return QIcon(new AppIconEngine);
 }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 // folder: slider channels and thumb, list markers, tree expanders, the list
 // panel. Drawn once on first use and kept for the run.
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -32,6 +33,10 @@ const QImage& builtinBitmap(int id, qreal devicePixelRatio = 1.0);
 
 // The program's icon (window and tray), 64 x 64.
 const QImage& appIcon();
+// The same as a QIcon for the window and the tray. Its pixmaps are made when
+// asked for and never put in Qt's pixmap cache: that cache wakes the program
+// 30 s after each insert to tidy itself, and the program sleeps in the tray.
+QIcon appQIcon();
 // The same icon painted into p's 64 x 64 unit square (scale p for other sizes),
 // and as an SVG document for the desktop's scalable icon.
 void paintAppIcon(QPainter& p);
