@@ -294,7 +294,15 @@ FileResult Session::createMissingFiles() {
 
 StartResult Session::start(bool createMissing) {
     StartResult r = load(createMissing);
-    if (m_role == SessionRole::Resident) normaliseColourMode();
+    if (m_role == SessionRole::Resident) {
+        auto before = std::make_unique<SettingsImage>(m_state->workingImage);
+        normaliseColourMode();
+        // Putting the colour mode in range is no edit of the user's: where the
+        // keyboard's read is still to fill the working state in, it fills the
+        // units this touched as well.
+        if (m_unsaved)
+            copyUnits(m_state->workingImage, *m_unsaved, unitsToSend(m_state->workingImage, *before, allUnits()));
+    }
     connect();
     return r;
 }

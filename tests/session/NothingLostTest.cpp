@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -232,6 +233,36 @@ TEST(NothingLost, AFirstStartTakesTheKeyboardsSettingsInsteadOfTheFactoryState) 
         Session& next = rig.start(role);
         EXPECT_TRUE(next.holdsSavedState());
         EXPECT_EQ(next.pendingChanges().describe(), "1 setting (effect)");
+    }
+}
+
+// A keymap.bin that cannot be read, or holds too little to be a working
+// state, leaves the window to show what the keyboard holds: putting the colour
+// mode of the empty working copy in range is no edit that keeps the
+// keyboard's lighting out (an Apply would have sent a dark keyboard).
+TEST(NothingLost, AnUnreadableOrShortKeymapBinShowsTheKeyboardsLighting) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder in its place" : "ten bytes");
+        Rig rig;
+        const auto memory = rig.keyboardSetElsewhere();
+        if (folder) {
+            fs::create_directories(rig.data / "keymap.bin" / "keep");
+        } else {
+            std::ofstream(rig.data / "keymap.bin", std::ios::binary) << "0123456789";
+        }
+        // The window's start: load, the colour mode put in range, then the link.
+        ConnectionOptions o;
+        o.arrivalSettle = 0ms;
+        rig.session = std::make_unique<Session>(*rig.backend, rig.clock, rig.queue,
+                                                SessionFiles{rig.data / "keymap.bin", rig.data / "MacroDefine.bin"},
+                                                o, SessionRole::Resident);
+        rig.session->start(true);
+        ASSERT_TRUE(rig.queue.drainUntil([&] { return rig.session->readDone(); }));
+        Session& s = *rig.session;
+        EXPECT_EQ(s.working().effectBrightness(), memory->effectBrightness());
+        EXPECT_EQ(s.working().effectCode(), memory->effectCode());
+        EXPECT_EQ(s.working().colour(2), (Rgb{1, 2, 3}));
+        EXPECT_EQ(s.pendingChanges().settings.size(), 0u) << s.pendingChanges().describe();
     }
 }
 
