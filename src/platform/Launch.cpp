@@ -106,9 +106,21 @@ std::optional<std::vector<std::string>> findTerminal(const LaunchEnvironment& en
     return std::nullopt;
 }
 
-Launch refused(std::string message) {
+// A refusal is one line: values quoted from the launcher may hold control
+// characters (a "\n" escape decodes to a line break), shown escaped instead.
+Launch refused(const std::string& message) {
     Launch l;
-    l.message = std::move(message);
+    for (const char c : message) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            l.message += c;
+        } else {
+            static constexpr char hex[] = "0123456789abcdef";
+            l.message += c == '\n'   ? std::string("\\n")
+                         : c == '\t' ? std::string("\\t")
+                                      : std::string{'\\', 'x', hex[u >> 4], hex[u & 15]};
+        }
+    }
     return l;
 }
 

@@ -105,6 +105,8 @@ TEST_F(LaunchTest, DesktopEntriesStartTheirExecLine) {
          "k.desktop cannot start: its folder (Path=/nonexistent/dir) does not exist."},
         {"a directory entry", "Type=Directory\nName=Games\n", "", "",
          "k.desktop is a launcher of type Directory, which starts nothing."},
+        {"a value with a line break stays one line", "Type=Odd\\nline\tx\n", "", "",
+         "k.desktop is a launcher of type Odd\\nline\\tx, which starts nothing."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
