@@ -301,7 +301,7 @@ StartResult Session::start(bool createMissing) {
         // keyboard's read is still to fill the working state in, it fills the
         // units this touched as well.
         if (m_unsaved)
-            copyUnits(m_state->workingImage, *m_unsaved, unitsToSend(m_state->workingImage, *before, allUnits()));
+            copyUnits(m_state->workingImage, *m_unsaved, differingUnits(m_state->workingImage, *before));
     }
     connect();
     return r;
@@ -326,7 +326,10 @@ void Session::storeRead(const ReadReport& report, bool replaceKnown) {
     // known unit.
     copyUnits(report.image, st.syncedImage, report.arrived);
     if (m_unsaved) {
-        const UnitMask untouched = ~unitsToSend(st.workingImage, *m_unsaved, allUnits()) & report.arrived;
+        // Which units the user edited is a comparison of bytes: what an Apply
+        // would send folds the Win lock in, and so differs for an image the
+        // user never touched (the empty one an unreadable keymap.bin leaves).
+        const UnitMask untouched = ~differingUnits(st.workingImage, *m_unsaved) & report.arrived;
         copyUnits(report.image, st.workingImage, untouched);
         copyUnits(report.image, *m_unsaved, untouched);
         m_baselineOnDisk = false;

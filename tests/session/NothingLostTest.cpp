@@ -237,10 +237,11 @@ TEST(NothingLost, AFirstStartTakesTheKeyboardsSettingsInsteadOfTheFactoryState) 
 }
 
 // A keymap.bin that cannot be read, or holds too little to be a working
-// state, leaves the window to show what the keyboard holds: putting the colour
-// mode of the empty working copy in range is no edit that keeps the
-// keyboard's lighting out (an Apply would have sent a dark keyboard).
-TEST(NothingLost, AnUnreadableOrShortKeymapBinShowsTheKeyboardsLighting) {
+// state, leaves the window to show what the keyboard holds, with nothing
+// pending: neither putting the colour mode of the empty working copy in range
+// nor the Win lock bit an Apply folds into it is an edit of the user's (an
+// Apply would have sent a dark keyboard, or every key disabled).
+TEST(NothingLost, AnUnreadableOrShortKeymapBinShowsWhatTheKeyboardHolds) {
     for (const bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder in its place" : "ten bytes");
         Rig rig;
@@ -262,7 +263,7 @@ TEST(NothingLost, AnUnreadableOrShortKeymapBinShowsTheKeyboardsLighting) {
         EXPECT_EQ(s.working().effectBrightness(), memory->effectBrightness());
         EXPECT_EQ(s.working().effectCode(), memory->effectCode());
         EXPECT_EQ(s.working().colour(2), (Rgb{1, 2, 3}));
-        EXPECT_EQ(s.pendingChanges().settings.size(), 0u) << s.pendingChanges().describe();
+        EXPECT_FALSE(s.pendingChanges().any()) << s.pendingChanges().describe();
     }
 }
 
