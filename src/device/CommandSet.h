@@ -17,8 +17,10 @@ inline constexpr int kNoPause = -1;
 
 // set, [pauseAfterSet], [get, [pauseAfterGet]], then `reports` data reports in
 // `transfer` direction with `pauseBetween` after each but the last and
-// `pauseAfterLast` after the last. kNoPause means no pause at all; 0 means
-// yield the processor.
+// `pauseAfterLast` after the last. kNoPause means no pause at all; 0 is a
+// pause of no length: nothing waits. (Giving the processor up there, as a
+// sleep of 0 does elsewhere, cost a whole time slice of a busy program's
+// on a loaded machine, 2-4 ms each time, and the keyboard cannot tell.)
 struct CommandSpec {
     Byte code;
     std::string_view name;

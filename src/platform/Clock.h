@@ -11,7 +11,7 @@ namespace korvex {
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Sleep for ms; a pause of 0 only yields the processor.
+    // Sleep for ms; a pause of 0 does not wait.
     virtual void pause(std::chrono::milliseconds ms) = 0;
     // Time since an arbitrary fixed start.
     virtual std::chrono::nanoseconds now() const = 0;
@@ -19,9 +19,10 @@ public:
 
 class SteadyClock final : public Clock {
 public:
-    // Sleeps to an absolute deadline on the monotonic clock, so a wake-up
-    // that comes late is never added to the next pause, and no time is spent
-    // spinning (which a busy machine punishes). linux/SteadyClock.cpp.
+    // Sleeps to an absolute deadline on the monotonic clock, waking on time
+    // to the microsecond (PreciseWake.h): never early, and spinning only the
+    // few microseconds by which the timer's lateness is not known.
+    // linux/SteadyClock.cpp.
     void pause(std::chrono::milliseconds ms) override;
     std::chrono::nanoseconds now() const override { return std::chrono::steady_clock::now() - m_start; }
 

@@ -8,6 +8,7 @@
 #include "keys/FactoryState.h"
 #include "platform/DeviceDescription.h"
 #include "platform/HidNames.h"
+#include "platform/PreciseWake.h"
 #include "platform/Readiness.h"
 #include "platform/WireLog.h"
 
@@ -606,8 +607,20 @@ ReadResult VirtualKeyboard::readEvent(unsigned generation, std::span<Byte> buf,
         auto now = std::chrono::steady_clock::now();
         if (!m_events.empty() && m_events.front().due <= now) break;
         if (now >= deadline) return ReadResult::Timeout;
-        auto until = m_events.empty() ? deadline : std::min(deadline, m_events.front().due);
-        m_wake.wait_until(lock, until);
+        if (m_events.empty() || deadline <= m_events.front().due) {
+            m_wake.wait_until(lock, deadline);
+            continue;
+        }
+        // A keyboard's report is on the wire when it is due, not when this
+        // thread's timer gets round to it: waking to the microsecond keeps the
+        // timer's lateness out of what the link is measured to cost.
+        const auto due = m_events.front().due;
+        const auto timer = precise::timerFor(due);
+        if (m_wake.wait_until(lock, timer) == std::cv_status::timeout) {
+            lock.unlock();
+            precise::finish(timer, due);
+            lock.lock();
+        }
     }
     auto e = m_events.front().bytes;
     m_events.pop_front();

@@ -3,10 +3,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/AtomicFile.h"
 #include "platform/DeviceWatcher.h"
 #include "platform/HidNames.h"
+#include "platform/PreciseWake.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -156,6 +158,22 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAll) {
     std::size_t entries = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 2u);
+}
+
+// A precise wake ends its sleep early by what it learnt of the timer's
+// lateness and waits the rest out awake: whatever it learnt, from sleeps of
+// every length, and from a sleep cut short by a late start, it never returns
+// before its point.
+TEST(PreciseWakeTest, NeverReturnsBeforeItsPoint) {
+    using namespace std::chrono;
+    int early = 0;
+    for (int i = 0; i < 300; ++i) {
+        const auto point = steady_clock::now() + microseconds(20 + (i * 37) % 1500);
+        if (i % 50 == 0) std::this_thread::sleep_for(microseconds(300));  // starts after its timer
+        precise::sleepUntil(point);
+        if (steady_clock::now() < point) ++early;
+    }
+    EXPECT_EQ(early, 0);
 }
 
 }  // namespace
