@@ -168,7 +168,8 @@ TEST(PreciseWakeTest, NeverReturnsBeforeItsPoint) {
     using namespace std::chrono;
     int early = 0;
     for (int i = 0; i < 300; ++i) {
-        const auto point = steady_clock::now() + microseconds(20 + (i * 37) % 1500);
+        // Now and then a long one, which ends with a short sleep of its own.
+        const auto point = steady_clock::now() + microseconds(20 + (i * 37) % 1500 + (i % 25 == 0 ? 3000 : 0));
         if (i % 50 == 0) std::this_thread::sleep_for(microseconds(300));  // starts after its timer
         precise::sleepUntil(point);
         if (steady_clock::now() < point) ++early;

@@ -23,6 +23,17 @@ void cpuRelax() {
 #endif
 }
 
+constexpr nanoseconds kLastStretch = std::chrono::milliseconds(2);
+
+// To an absolute point (steady_clock is CLOCK_MONOTONIC): a signal that
+// interrupts the sleep resumes it without lengthening it.
+void sleepTo(TimePoint point) {
+    const auto ns = std::chrono::duration_cast<nanoseconds>(point.time_since_epoch()).count();
+    const timespec at{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+}
+
 }  // namespace
 
 TimePoint timerFor(TimePoint point) {
@@ -41,13 +52,13 @@ void finish(TimePoint timer, TimePoint point) {
 }
 
 void sleepUntil(TimePoint point) {
+    // A long sleep ends with a short one. While other programs keep every
+    // core busy, a thread woken after sleeping 10 ms was seen to wait for the
+    // scheduler's next tick (up to 4 ms at 250 Hz) about once in a hundred
+    // wake-ups; after sleeping 2 ms or less, hardly ever.
+    if (point - std::chrono::steady_clock::now() > kLastStretch) sleepTo(point - kLastStretch);
     const TimePoint timer = timerFor(point);
-    const auto ns = std::chrono::duration_cast<nanoseconds>(timer.time_since_epoch()).count();
-    const timespec at{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
-    // An absolute point (steady_clock is CLOCK_MONOTONIC): a signal that
-    // interrupts the sleep resumes it without lengthening it.
-    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
+    sleepTo(timer);
     finish(timer, point);
 }
 
