@@ -14,6 +14,8 @@ using std::chrono::nanoseconds;
 // How late this thread's timers fire, learnt from its last wake-ups.
 constexpr nanoseconds kMaxLead = std::chrono::microseconds(200);
 thread_local nanoseconds t_lead = std::chrono::microseconds(50);
+// A sleep longer than this ends with one of this length (see sleepUntil).
+constexpr nanoseconds kLastStretch = std::chrono::milliseconds(2);
 
 void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -22,8 +24,6 @@ void cpuRelax() {
     asm volatile("yield");
 #endif
 }
-
-constexpr nanoseconds kLastStretch = std::chrono::milliseconds(2);
 
 // To an absolute point (steady_clock is CLOCK_MONOTONIC): a signal that
 // interrupts the sleep resumes it without lengthening it.
