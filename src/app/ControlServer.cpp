@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
@@ -21,13 +20,76 @@
 
 namespace korvex {
 
+// One client: its socket, read and written here without Qt's network
+// module (which costs the window's start a few milliseconds to load).
 struct ControlServer::Connection {
-    QLocalSocket* socket = nullptr;  // owned by the server (deleteLater)
-    QTimer* idle = nullptr;          // a child of the socket
+    int fd = -1;
+    std::uint64_t serial = 0;        // tells a connection from a later one at the same address
+    QSocketNotifier* readable = nullptr;
+    QSocketNotifier* writable = nullptr;
+    QTimer* idle = nullptr;
+    QByteArray in;                   // what came and was not served yet: at most kMaxRequestLine bytes
+    QByteArray out;                  // what the kernel has not taken yet
+    bool eof = false;                // the client sends no more (it may still read its answers)
+    bool broken = false;             // the socket failed, or the client is gone
     bool inFlight = false;           // a request was handed over and is not answered yet
     bool waiting = false;            // a whole request waits for an action to end
     bool closing = false;            // answered with a last error; nothing more is read
     int listening = 0;               // the feed's id once the connection listens; 0: requests
+
+    ~Connection() {
+        // Their signals may be the ones being delivered: cut off, and deleted from the event loop.
+        idle->stop();
+        readable->setEnabled(false);
+        writable->setEnabled(false);
+        for (QObject* o : {static_cast<QObject*>(readable), static_cast<QObject*>(writable),
+                           static_cast<QObject*>(idle)}) {
+            o->disconnect();
+            o->deleteLater();
+        }
+        ::close(fd);
+    }
+
+    // Takes what the socket holds, up to the line limit (a listener's is let go).
+    void pull(bool discard) {
+        char buf[4096];
+        while (!eof && !broken) {
+            const std::size_t room = discard ? sizeof buf : kMaxRequestLine - std::size_t(in.size());
+            if (room == 0) break;
+            const ssize_t n = ::recv(fd, buf, std::min(room, sizeof buf), MSG_DONTWAIT);
+            if (n > 0) {
+                if (!discard) in.append(buf, qsizetype(n));
+            } else if (n == 0) {
+                eof = true;
+            } else if (errno != EINTR) {
+                broken = errno != EAGAIN && errno != EWOULDBLOCK;
+                break;
+            }
+        }
+        // A full buffer is read on once a line has left it; until then the
+        // socket's readiness would only wake the window again and again.
+        readable->setEnabled(!eof && !broken && (discard || std::size_t(in.size()) < kMaxRequestLine));
+    }
+
+    // Hands the kernel what it takes now; the rest goes when it can.
+    void push() {
+        while (!out.isEmpty() && !broken) {
+            const ssize_t n =
+                ::send(fd, out.constData(), std::size_t(out.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0)
+                out.remove(0, qsizetype(n));
+            else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            else if (n == 0 || errno != EINTR)
+                broken = true;
+        }
+        writable->setEnabled(!broken && !out.isEmpty());
+    }
+
+    void write(const std::string& line) {
+        out.append(line.data(), qsizetype(line.size()));
+        push();
+    }
 };
 
 ControlServer::ControlServer(Session& session, HidBackend& backend, Clock& clock, QObject* parent,
@@ -75,10 +137,6 @@ ControlServer::~ControlServer() {
     if (m_listenFd >= 0) {
         ::close(m_listenFd);
         ::unlink(m_socket.c_str());
-    }
-    for (auto& c : m_connections) {
-        c->socket->disconnect(this);
-        c->socket->abort();
     }
     m_connections.clear();
     // An Apply a request started is taken in before the server goes; its answer goes nowhere.
@@ -143,63 +201,52 @@ void ControlServer::accept() {
             ::close(fd);
             continue;
         }
-        auto* s = new QLocalSocket(this);
-        if (!s->setSocketDescriptor(qintptr(fd))) {
-            ::close(fd);
-            delete s;
-            continue;
-        }
-        // Never more than one request line is held: a longer one is refused
-        // once this much of it has come.
-        s->setReadBufferSize(qint64(kMaxRequestLine));
         auto c = std::make_unique<Connection>();
-        c->socket = s;
-        c->idle = new QTimer(s);
+        c->fd = fd;
+        c->serial = ++m_serials;
+        c->readable = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+        c->writable = new QSocketNotifier(qintptr(fd), QSocketNotifier::Write, this);
+        c->writable->setEnabled(false);
+        c->idle = new QTimer(this);
         c->idle->setSingleShot(true);
         Connection* raw = c.get();
         m_connections.push_back(std::move(c));
         connect(raw->idle, &QTimer::timeout, this, [this, raw] {
             if (!raw->inFlight && !raw->waiting && !raw->listening) drop(raw);
         });
-        connect(s, &QLocalSocket::disconnected, this, [this, raw] { drop(raw); });
-        connect(s, &QLocalSocket::readyRead, this, [this, raw] { serve(raw); });
+        connect(raw->readable, &QSocketNotifier::activated, this, [this, raw] { serve(raw); });
+        connect(raw->writable, &QSocketNotifier::activated, this, [this, raw] {
+            raw->push();
+            settle(raw);
+        });
         raw->idle->start(m_idleLimit);
-        if (s->bytesAvailable() > 0) serve(raw);
+        serve(raw);
     }
 }
 
 void ControlServer::drop(Connection* c) {
     auto it = std::find_if(m_connections.begin(), m_connections.end(), [c](auto& p) { return p.get() == c; });
     if (it == m_connections.end()) return;
-    QLocalSocket* s = c->socket;
     if (c->listening) m_feed.unsubscribe(c->listening);
     m_connections.erase(it);
-    s->disconnect(this);
-    s->abort();
-    s->deleteLater();
 }
 
 void ControlServer::serve(Connection* c) {
-    if (c->inFlight || c->closing) return;
-    QLocalSocket* s = c->socket;
-    if (c->listening) {
-        // A listener only listens: whatever it sends is read and let go.
-        s->readAll();
-        return;
-    }
-    if (!s->canReadLine()) {
-        if (s->bytesAvailable() >= qint64(kMaxRequestLine)) {
-            // The line would not fit: it is refused without reading the rest.
-            c->closing = true;
-            const json::Value r = RequestHandler::errorResponse(
-                {}, request_error::TooLong,
-                "a request is one line of at most " + std::to_string(kMaxRequestLine) + " bytes");
-            s->write(QByteArray::fromStdString(json::write(r) + '\n'));
-            s->flush();
-            Q_EMIT requestServed(QString(), false);
-            drop(c);
-        }
-        return;
+    if (c->closing) return;
+    // A listener only listens: whatever it sends is read and let go.
+    c->pull(c->listening != 0);
+    if (c->listening || c->inFlight) return settle(c);
+    const qsizetype end = c->in.indexOf('\n');
+    if (end < 0) {
+        if (std::size_t(c->in.size()) < kMaxRequestLine) return settle(c);
+        // The line would not fit: it is refused without reading the rest.
+        c->closing = true;
+        const json::Value r = RequestHandler::errorResponse(
+            {}, request_error::TooLong,
+            "a request is one line of at most " + std::to_string(kMaxRequestLine) + " bytes");
+        c->write(json::write(r) + '\n');
+        Q_EMIT requestServed(QString(), false);
+        return drop(c);
     }
     if (m_session.busy()) {
         c->waiting = true;
@@ -207,30 +254,39 @@ void ControlServer::serve(Connection* c) {
         return;
     }
     c->waiting = false;
-    QByteArray line = s->readLine();
-    if (line.endsWith('\n')) line.chop(1);
+    const QByteArray line = c->in.left(end);
+    c->in.remove(0, end + 1);
     c->inFlight = true;
     c->idle->stop();
-    QPointer<QLocalSocket> socket(s);
     m_serving = c;
     struct Done {
         Connection*& serving;
         ~Done() { serving = nullptr; }
     } done{m_serving};
+    const std::uint64_t serial = c->serial;
     m_handler.handleLine(std::string_view(line.constData(), std::size_t(line.size())),
-                         [this, socket, c](const json::Value& r) {
+                         [this, c, serial](const json::Value& r) {
                              // The client may have gone while an Apply ran: its answer goes nowhere.
-                             if (!socket) return;
-                             auto it = std::find_if(m_connections.begin(), m_connections.end(),
-                                                    [c](auto& p) { return p.get() == c; });
-                             if (it == m_connections.end()) return;
-                             socket->write(QByteArray::fromStdString(json::write(r) + '\n'));
+                             if (!present(c, serial)) return;
+                             c->write(json::write(r) + '\n');
                              c->inFlight = false;
                              if (!c->listening) c->idle->start(m_idleLimit);
                              Q_EMIT requestServed(QString(), r["ok"].isBool() && r["ok"].asBool());
                              // A request sent right behind it is served next.
                              later(c, &ControlServer::serve);
                          });
+}
+
+void ControlServer::settle(Connection* c) {
+    // A client that stopped sending is let go once everything it sent is
+    // answered and its answers have left.
+    const bool done = c->eof && !c->inFlight && !c->waiting && c->in.indexOf('\n') < 0 && c->out.isEmpty();
+    if (c->broken || done) drop(c);
+}
+
+bool ControlServer::present(const Connection* c, std::uint64_t serial) const {
+    return std::any_of(m_connections.begin(), m_connections.end(),
+                       [&](auto& p) { return p.get() == c && p->serial == serial; });
 }
 
 void ControlServer::resume() {
@@ -269,14 +325,11 @@ void ControlServer::runAction(ActionKind kind, std::function<void(const ActionRe
 namespace korvex {
 
 void ControlServer::later(Connection* c, void (ControlServer::*what)(Connection*)) {
-    QPointer<QLocalSocket> socket(c->socket);
     QMetaObject::invokeMethod(
         this,
-        [this, socket, c, what] {
+        [this, c, serial = c->serial, what] {
             // The connection may have gone meanwhile.
-            if (socket && std::any_of(m_connections.begin(), m_connections.end(),
-                                      [c](auto& p) { return p.get() == c; }))
-                (this->*what)(c);
+            if (present(c, serial)) (this->*what)(c);
         },
         Qt::QueuedConnection);
 }
@@ -300,18 +353,17 @@ bool ControlServer::listen(json::Value& snapshot, std::string& why) {
 }
 
 void ControlServer::sendEvent(Connection* c, const json::Value& event) {
-    QLocalSocket* s = c->socket;
-    // The socket takes what the kernel takes and keeps the rest; a reader
+    // The socket takes what the kernel takes and the rest waits here; a reader
     // that lets it pile up is dropped, so it never holds the window up.
-    if (s->bytesToWrite() > m_listenBacklog) {
+    if (c->out.size() > m_listenBacklog) {
         ++m_droppedListeners;
         // Dropped once this event is handed out to the others.
         later(c, &ControlServer::drop);
         m_feed.unsubscribe(std::exchange(c->listening, -1));
         return;
     }
-    s->write(QByteArray::fromStdString(json::write(event) + '\n'));
-    s->flush();
+    c->write(json::write(event) + '\n');
+    if (c->broken) later(c, &ControlServer::drop);
 }
 
 AutoProfiles* ControlServer::autoProfiles() {

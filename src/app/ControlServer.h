@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,7 +31,6 @@
 #include "session/RequestHandler.h"
 #include "session/StatusFeed.h"
 
-class QLocalSocket;
 class QSocketNotifier;
 
 namespace korvex {
@@ -83,6 +83,8 @@ private:
     void accept();
     void serve(Connection* c);
     void drop(Connection* c);
+    // Drops a connection that failed, or whose client stopped sending and has all its answers.
+    void settle(Connection* c);
     // Serves the connections that waited for an action to end.
     void resume();
 
@@ -98,6 +100,8 @@ private:
     bool listen(json::Value& snapshot, std::string& why) override;
     AutoProfiles* autoProfiles() override;
     void focusBackend(std::string& backend, std::string& problem) override;
+    // Whether `c` is still open and the same connection (not a later one at its address).
+    bool present(const Connection* c, std::uint64_t serial) const;
     // Calls `what` for `c` from the event loop, if the connection is still there then.
     void later(Connection* c, void (ControlServer::*what)(Connection*));
     // Sends one event to a listener, or drops it when too much waits for it already.
@@ -121,6 +125,7 @@ private:
     std::chrono::milliseconds m_acceptRetry{200};
     int m_acceptPauses = 0;
     std::vector<std::unique_ptr<Connection>> m_connections;
+    std::uint64_t m_serials = 0;
     // The handler's end of the action a request started, until its ActionFinished notice.
     std::function<void(const ActionResult&)> m_actionDone;
 };

@@ -1374,6 +1374,18 @@ TEST_F(ControlSocketTest, ControlSocketSurvivesBadClients) {
         EXPECT_EQ((*json::parse(*second).value)["id"], json::Value("b"));
     }
 
+    {  // One that closes its sending end after its request (as `nc -N` does)
+       // still gets the answer, and then its connection is closed.
+        RawClient c(socket);
+        ASSERT_TRUE(c.send("{\"v\":1,\"id\":\"h\",\"op\":\"profile.list\"}\n"));
+        ASSERT_EQ(::shutdown(c.fd(), SHUT_WR), 0);
+        const auto l = c.line();
+        ASSERT_TRUE(l);
+        EXPECT_EQ((*json::parse(*l).value)["id"], json::Value("h"));
+        EXPECT_FALSE(c.line(5000));
+        EXPECT_TRUE(c.closedByPeer);
+    }
+
     {  // A 10 MB line: refused after its first 64 KiB, and the connection closed.
         RawClient c(socket);
         std::atomic<bool> stop{false};
