@@ -84,10 +84,8 @@ void CZerkalDlg::initDialog() {
     // once the window is up, as its first frame is.
     QTimer::singleShot(0, this, [this] { setWindowIcon(appQIcon()); });
 
-    // 2. the sliders.
-    m_brightness = makeSlider(this, kBrightnessSliderPos, "brightness");
-    m_speed = makeSlider(this, kSpeedSliderPos, "speed");
-    m_reportRate = makeSlider(this, kReportRateSliderCreatePos, "reportRate");
+    // 2 and 8. the sliders and the stand-ins for accessibility tools follow
+    // the window onto the screen (below).
 
     // 3. folders.
     m_png = QString::fromStdString(m_paths.pngFolder().string()) + QLatin1Char('/');
@@ -116,12 +114,6 @@ void CZerkalDlg::initDialog() {
                             QStringLiteral("Cannot register for Wdm2 class device notification"));
         }
     }
-
-    // 8. slider set-up.
-    setUpSliders(m_speed, m_brightness, m_reportRate, m_core);
-    setUpAccess();
-    // The window opens with no control focused: Enter and Esc do nothing until Tab picks one.
-    setFocus(Qt::OtherFocusReason);
 
     // 9 to 13. the macro library, then keymap.bin into the working copies and
     // both into the synced copies, then the keyboard.
@@ -163,12 +155,17 @@ void CZerkalDlg::initDialog() {
 
     // 15.
     m_model->closePopups();
-    syncSliders();
 
+    // The window goes on the screen with no child yet. A child shown with it
+    // would start Qt's link to accessibility tools (a session-bus connection
+    // and a call on it) before the window is mapped; a plain window starts it
+    // just after. Its first frame is drawn once the event loop runs, after
+    // the children below are made.
     if (view.window == WindowShow::Shown)
         show();
     else if (view.window == WindowShow::Minimised)
         showMinimized();
+    makeControls();
     if (!notices.isEmpty())
         QTimer::singleShot(0, this, [this, notices] {
             if (isVisible()) repaint();
@@ -644,6 +641,21 @@ void CZerkalDlg::paintEvent(QPaintEvent*) {
     QPainter w(this);
     w.setCompositionMode(QPainter::CompositionMode_Source);
     w.drawImage(0, 0, m_frame.frame(size(), devicePixelRatioF(), [this] { return renderFrame(); }));
+}
+
+void CZerkalDlg::makeControls() {
+    // Made on a window that may be showing already: each is shown (or not)
+    // explicitly, by syncSliders and by the stand-ins' sync.
+    m_brightness = makeSlider(this, kBrightnessSliderPos, "brightness");
+    m_speed = makeSlider(this, kSpeedSliderPos, "speed");
+    m_reportRate = makeSlider(this, kReportRateSliderCreatePos, "reportRate");
+    setUpSliders(m_speed, m_brightness, m_reportRate, m_core);
+    setSlidersFromImage(m_speed, m_brightness, m_reportRate, m_core.working());
+    setUpAccess();
+    syncSliders();
+    m_access->sync();
+    // The window opens with no control focused: Enter and Esc do nothing until Tab picks one.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void CZerkalDlg::setUpAccess() {

@@ -194,6 +194,8 @@ private:
     void switchToProfile(const std::string& name);
 
     // Focus, keys and accessibility for the drawn regions.
+    // The sliders and the stand-ins for accessibility tools, set from the state.
+    void makeControls();
     void setUpAccess();
 
     Session& m_core;
