@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -36,6 +35,7 @@
 #include "session/AppPaths.h"
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
+#include "session/InstanceLock.h"
 #include "session/Session.h"
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
@@ -193,12 +193,12 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // and beside copies on other virtual keyboards (the tests' among them).
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
-    const QString lockName = opt.simulate
-                                 ? QString::fromStdString(link.simState.string()) + QStringLiteral(".lock")
-                                 : runtime + QStringLiteral("/korvex-") + QString::fromLatin1(kInstanceGuid) +
-                                       QStringLiteral(".lock");
-    QLockFile instance(lockName);
-    if (!instance.tryLock(0)) {
+    const std::filesystem::path lockName =
+        opt.simulate ? std::filesystem::path(link.simState.string() + ".lock")
+                     : std::filesystem::path(runtime.toStdString()) / ("korvex-" + std::string(kInstanceGuid) + ".lock");
+    std::string instanceError;
+    const auto instance = InstanceLock::tryAcquire(lockName, instanceError);
+    if (!instance && instanceError.empty()) {
         if (!screenshot)
             QMessageBox::information(nullptr, QStringLiteral("Korvex"),
                                      QStringLiteral("The Profile is running."), QMessageBox::Ok);
@@ -206,6 +206,12 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
             std::cerr << "korvex: The Profile is running.\n";
         // A screenshot that was not taken is a failure for whoever asked for it.
         return screenshot ? 1 : 0;
+    }
+    if (!instance) {
+        std::cerr << "korvex: " << instanceError << "\n";
+        if (!screenshot)
+            QMessageBox::warning(nullptr, QStringLiteral("Korvex"), QString::fromStdString(instanceError));
+        return 1;
     }
 
     // The data folder is the window's for as long as it runs; korvexctl hands

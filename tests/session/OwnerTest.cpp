@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
+#include "session/InstanceLock.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -36,6 +40,38 @@ TEST(DataFolderLock, ASecondHolderWaitsNamesTheFirstAndGivesUp) {
     first.reset();
     auto third = DataFolderLock::acquire(tmp.path(), "korvexctl (pid 3)", 0ms, nullptr, error);
     EXPECT_TRUE(third) << error;
+}
+
+TEST(InstanceLock, OneHolderAtATimeAndTheFileGoesWithIt) {
+    test::TempDir tmp;
+    const auto file = tmp.path() / "virtual-keyboard.bin.lock";
+    std::string error;
+    auto first = InstanceLock::tryAcquire(file, error);
+    ASSERT_TRUE(first) << error;
+    // Named as QLockFile names its holder: the pid first.
+    std::string pid;
+    std::getline(std::ifstream(file), pid);
+    EXPECT_EQ(pid, std::to_string(::getpid()));
+    auto second = InstanceLock::tryAcquire(file, error);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(error, "") << "a held lock is no error";
+    first.reset();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // A file left by a holder that is gone holds nothing.
+    std::ofstream(file) << "999999\nkorvex\nelsewhere\n";
+    auto third = InstanceLock::tryAcquire(file, error);
+    EXPECT_TRUE(third) << error;
+}
+
+TEST(InstanceLock, ALockFileThatCannotBeHadIsAnErrorNotAnotherCopy) {
+    test::TempDir tmp;
+    std::filesystem::create_symlink(tmp.path() / "elsewhere", tmp.path() / "link.lock");
+    for (const auto& file : {tmp.path() / "missing" / "a.lock", tmp.path() / "link.lock"}) {
+        std::string error;
+        EXPECT_FALSE(InstanceLock::tryAcquire(file, error));
+        EXPECT_NE(error.find("cannot open the lock file " + file.string()), std::string::npos) << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "elsewhere")) << "a link was followed";
 }
 
 }  // namespace
