@@ -803,7 +803,8 @@ FileResult Session::takeKeyboardState(bool dropPending) {
     if (const PendingChanges p = pendingChanges(); p.any() && !dropPending)
         return {false, "not taking the keyboard's state: " + p.describe() + " saved in " +
                            m_files.keymap.string() + (p.keys + p.settings.size() == 1 ? " is" : " are") +
-                           " not applied yet and would be lost; Apply, or read with --discard-pending"};
+                           " not applied yet and would be lost; Apply, or read with --discard-pending"
+                           " (discardPending in a request)"};
     return discardEdits();
 }
 
