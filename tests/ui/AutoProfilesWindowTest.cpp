@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "QtTestSupport.h"
+#include "WindowRig.h"
 #include "app/AutoProfileWatch.h"
 #include "app/AutoProfilesDlg.h"
 #include "app/CZerkalDlg.h"
@@ -42,27 +43,13 @@ FocusEvent window(const std::string& cls, const std::string& title) {
     return e;
 }
 
-class AutoProfilesWindowTest : public ::testing::Test {
+class AutoProfilesWindowTest : public ::testing::Test, protected uitest::WindowRig {
 protected:
     static void SetUpTestSuite() { uitest::ensureQApplication(); }
 
     void SetUp() override {
-        const fs::path root(tmp.path().toStdString());
-        fs::create_directories(root / "assets");
-        fs::create_directories(root / "data");
-        vk = std::make_unique<VirtualKeyboard>(clock);
-        backend = vk->backend();
-        ConnectionOptions co;
-        co.ackTimeout = std::chrono::milliseconds(200);
-        co.arrivalSettle = std::chrono::milliseconds(0);
-        const AppPaths paths{root / "assets", root / "data"};
-        session = std::make_unique<Session>(*backend, clock, sink,
-                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
-        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
-        sink.target = dlg.get();
-        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-        dlg->initDialog();
-        ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        makeFolders();
+        openWindow();
         // Two profiles told apart by their effect.
         ASSERT_TRUE(session->setEffect(2));
         ASSERT_TRUE(session->saveProfile("Game"));
@@ -79,10 +66,7 @@ protected:
         });
         ASSERT_EQ(watch->profiles().setBackend("x11"), "");
     }
-    void TearDown() override {
-        dlg.reset();
-        session.reset();
-    }
+    void TearDown() override { closeWindow(); }
 
     void focus(const FocusEvent& e) { desktop->push(e); }
     template <class T>
@@ -93,15 +77,6 @@ protected:
         return QTest::qWaitFor([&] { return !session->busy() && vk->memory().effectCode() == effect; }, 5000);
     }
 
-    QTemporaryDir tmp;
-    ManualClock clock;
-    std::unique_ptr<VirtualKeyboard> vk;
-    std::unique_ptr<HidBackend> backend;
-    ForwardingSink sink;
-    uitest::ScriptedPrompter prompter;
-    QtShell shell;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<CZerkalDlg> dlg;
     AutoProfileWatch* watch = nullptr;
     test::StandInDesktop* desktop = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "QtTestSupport.h"
+#include "WindowRig.h"
 #include "app/CZerkalDlg.h"
 #include "app/ForwardingSink.h"
 #include "app/Geometry.h"
@@ -49,29 +50,13 @@ QPoint browseOf(int row) {
 constexpr int kKeyQ = 42;  // key indices of the layout
 constexpr int kKeyA = 63;
 
-class KeyEditorWindowTest : public ::testing::Test {
+class KeyEditorWindowTest : public ::testing::Test, protected uitest::WindowRig {
 protected:
     static void SetUpTestSuite() { uitest::ensureQApplication(); }
 
     void SetUp() override {
-        const fs::path root = tmp.path().toStdString();
-        fs::create_directories(root / "assets");
-        fs::create_directories(root / "data");
-        std::error_code ec;
-        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", root / "assets" / "png", ec);
-        vk = std::make_unique<VirtualKeyboard>(clock);
-        backend = vk->backend();
-        ConnectionOptions co;
-        co.ackTimeout = std::chrono::milliseconds(200);
-        co.arrivalSettle = std::chrono::milliseconds(0);
-        const AppPaths paths{root / "assets", root / "data"};
-        session = std::make_unique<Session>(*backend, clock, sink,
-                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
-        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
-        sink.target = dlg.get();
-        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-        dlg->initDialog();
-        ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        makeFolders();
+        openWindow();
         editor = std::make_unique<CKeyMap>(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"),
                                            dlg.get());
         dlg->keyEditor = [this](int k) { editor->open(static_cast<std::size_t>(k)); };
@@ -79,8 +64,7 @@ protected:
 
     void TearDown() override {
         editor.reset();
-        dlg.reset();
-        session.reset();
+        closeWindow();
     }
 
     static QPoint keyCentre(int k) {
@@ -153,15 +137,6 @@ protected:
         EXPECT_EQ(fileTable()[kKeyA], record(kKeyA));
     }
 
-    QTemporaryDir tmp;
-    ManualClock clock;
-    std::unique_ptr<VirtualKeyboard> vk;
-    std::unique_ptr<HidBackend> backend;
-    ForwardingSink sink;
-    uitest::ScriptedPrompter prompter;
-    QtShell shell;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<CZerkalDlg> dlg;
     std::unique_ptr<CKeyMap> editor;
 };
 

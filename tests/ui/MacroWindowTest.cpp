@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "QtTestSupport.h"
+#include "WindowRig.h"
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ForwardingSink.h"
@@ -78,26 +79,17 @@ QString qline(std::u16string s) {
 // A base macro for the editing commands: "A dn", "A up", "200 ms", "B dn", "B up".
 const std::vector<Ev> kBase = {dn(VK_A), up(VK_A), dn(VK_B, 200), up(VK_B)};
 
-class MacroWindowTest : public ::testing::Test {
+class MacroWindowTest : public ::testing::Test, protected uitest::WindowRig {
 protected:
     static void SetUpTestSuite() { uitest::ensureQApplication(); }
 
-    void SetUp() override {
-        fs::create_directories(root() / "assets");
-        fs::create_directories(data());
-        std::error_code ec;
-        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", root() / "assets" / "png", ec);
-    }
+    void SetUp() override { makeFolders(); }
 
     void TearDown() override {
         keyMap.reset();
         manager.reset();
-        dlg.reset();
-        session.reset();
+        closeWindow();
     }
-
-    fs::path root() const { return fs::path(tmp.path().toStdString()); }
-    fs::path data() const { return root() / "data"; }
 
     // The program's start over the virtual keyboard, with `macros` in MacroDefine.bin.
     void start(const std::vector<NamedMacro>& macros = {}) {
@@ -109,19 +101,9 @@ protected:
             std::ofstream(data() / "MacroDefine.bin", std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         }
-        vk = std::make_unique<VirtualKeyboard>(clock);
-        backend = vk->backend();
-        ConnectionOptions co;
-        co.ackTimeout = std::chrono::milliseconds(200);
-        co.arrivalSettle = std::chrono::milliseconds(0);
-        const AppPaths paths{root() / "assets", data()};
-        session = std::make_unique<Session>(*backend, clock, sink,
-                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
-        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
-        sink.target = dlg.get();
-        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-        dlg->initDialog();
-        ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        makeKeyboard();
+        openWindow();
+        const AppPaths paths = appPaths();
         // As the application wires them.
         manager = std::make_unique<CMacroRecordDlg>(
             *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
@@ -255,15 +237,6 @@ protected:
         EXPECT_EQ(lines(), linesOf(events));
     }
 
-    QTemporaryDir tmp;
-    ManualClock clock;
-    std::unique_ptr<VirtualKeyboard> vk;
-    std::unique_ptr<HidBackend> backend;
-    ForwardingSink sink;
-    uitest::ScriptedPrompter prompter;
-    QtShell shell;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<CZerkalDlg> dlg;
     std::unique_ptr<CMacroRecordDlg> manager;
     std::unique_ptr<CKeyMap> keyMap;
     quint64 stamp = 1000;

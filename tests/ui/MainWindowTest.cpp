@@ -31,6 +31,7 @@
 #include <tuple>
 
 #include "QtTestSupport.h"
+#include "WindowRig.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/DiyLabels.h"
@@ -95,55 +96,27 @@ private:
     std::vector<DeviceChange> m_queue;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected uitest::WindowRig {
 protected:
     static void SetUpTestSuite() { uitest::ensureQApplication(); }
 
-    void TearDown() override {
-        dlg.reset();
-        session.reset();
-    }
-
-    fs::path data() const {
-        return opts.dataOverride.empty() ? fs::path(tmp.path().toStdString()) / "data" : opts.dataOverride;
-    }
-    fs::path assets() const { return fs::path(tmp.path().toStdString()) / "assets"; }
+    void TearDown() override { closeWindow(); }
 
     // Starts the window and waits for the first keyboard read when plugged.
     void start(StartOptions o = {}) {
-        opts = o;
-        fs::create_directories(assets());
-        fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
-        std::error_code ec;
-        if (o.copyPictures)
-            fs::copy(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", fs::copy_options::recursive, ec);
-        else
-            fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", ec);
+        dataDir = o.dataOverride;
+        makeFolders(o.copyPictures);
         if (!o.verBin.empty()) std::ofstream(assets() / "VER.bin", std::ios::binary) << o.verBin;
-        vk = std::make_unique<VirtualKeyboard>(clock);
-        vk->setVersion(o.fwMajor, o.fwMinor);
+        makeKeyboard().setVersion(o.fwMajor, o.fwMinor);
         if (o.memory) vk->setMemory(*o.memory);
         vk->setFaults(o.faults);
         if (!o.plugged) vk->unplug();
-        backend = vk->backend();
-        ConnectionOptions co;
-        co.ackTimeout = std::chrono::milliseconds(200);
-        co.arrivalSettle = std::chrono::milliseconds(0);
-        const AppPaths paths{assets(), data()};
-        session = std::make_unique<Session>(*backend, clock, sink,
-                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
         CZerkalDlg::Settings s;
         s.trayAvailable = o.tray;
         s.background = o.background;
         s.desktop = o.desktop;
         s.makeWatcher = o.makeWatcher;
-        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, s);
-        sink.target = dlg.get();
-        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-        dlg->initDialog();
-        if (o.plugged) {
-            ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
-        }
+        openWindow(std::move(s), o.plugged);
     }
 
     // A click, and the Apply or factory reset it started run to its end.
@@ -195,16 +168,6 @@ protected:
         return true;
     }
 
-    QTemporaryDir tmp;
-    StartOptions opts;
-    ManualClock clock;
-    std::unique_ptr<VirtualKeyboard> vk;
-    std::unique_ptr<HidBackend> backend;
-    ForwardingSink sink;
-    uitest::ScriptedPrompter prompter;
-    QtShell shell;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<CZerkalDlg> dlg;
 };
 
 }  // namespace
@@ -224,8 +187,8 @@ TEST_F(MainWindowTest, StartReadsTheKeyboardAndShowsTheWindow) {
         SettingsImage fileImg = mem;
         fileImg.effectSpeed() = 1;
         if (saved) {
-            fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
-            ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", fileImg,
+            fs::create_directories(root() / "data");
+            ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", fileImg,
                                        KeyAssignmentTable{})
                             .ok);
         }
@@ -682,7 +645,7 @@ TEST_F(MainWindowTest, EnterAndEscapeDoNotCloseTheWindow) {
 
 TEST_F(MainWindowTest, UnsavableKeymapIsReportedOncePerRun) {
     StartOptions o;
-    o.dataOverride = fs::path(tmp.path().toStdString()) / "no" / "such" / "folder";
+    o.dataOverride = root() / "no" / "such" / "folder";
     start(o);
     auto reports = [&] {
         int n = 0;
@@ -805,8 +768,8 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheFileValuesSurviveTheFirstPaint) {
     fileImg.effectBrightness() = 42;
     fileImg.reportRate() = 3;
     fileImg.colourMode() = 1;  // already normal: painting changes nothing else
-    fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
-    ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", fileImg,
+    fs::create_directories(root() / "data");
+    ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", fileImg,
                                KeyAssignmentTable{})
                     .ok);
     StartOptions o;
@@ -836,7 +799,7 @@ TEST_F(MainWindowTest, AReadThatBringsANonDiyEffectEndsDiyColouring) {
 }
 
 TEST_F(MainWindowTest, StartWithTheSessionInTheTrayMenuWritesAndRemovesTheAutostartEntry) {
-    const fs::path config = fs::path(tmp.path().toStdString()) / "config";
+    const fs::path config = root() / "config";
     struct ConfigHome {  // points XDG_CONFIG_HOME at the test's folder, for this test only
         QByteArray old = qgetenv("XDG_CONFIG_HOME");
         explicit ConfigHome(const fs::path& p) {
@@ -1003,8 +966,8 @@ TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
     SettingsImage inFile = VirtualKeyboard::factoryMemory();
     inFile.effectCode() = 6;
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) inFile.macroSlot(n)[1] = Byte(100 + n);
-    fs::create_directories(fs::path(tmp.path().toStdString()) / "data");
-    ASSERT_TRUE(writeStateFile(fs::path(tmp.path().toStdString()) / "data" / "keymap.bin", inFile,
+    fs::create_directories(root() / "data");
+    ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", inFile,
                                KeyAssignmentTable{})
                     .ok);
     StartOptions o;
@@ -1051,7 +1014,7 @@ namespace {
 // A keymap.bin that cannot be read is reported once the window is on screen,
 // in words that name the file and say what the program did instead.
 TEST_F(MainWindowTest, StartUpNoticesComeOverThePaintedWindowAndNameTheFile) {
-    fs::create_directories(fs::path(tmp.path().toStdString()) / "data" /
+    fs::create_directories(root() / "data" /
                            "keymap.bin");  // a folder in its place
     start();
     QTRY_VERIFY(!prompter.informed.isEmpty());
@@ -1090,7 +1053,7 @@ TEST_F(MainWindowTest, KorvexctlHandsItsCommandToTheWindowAndTheCloseButtonKeeps
     ASSERT_TRUE(readStateFile(data() / "keymap.bin", &a->workingImage, a->workingTable).ok);
     a->workingImage.effectCode() = 6;
     a->workingImage.effectBrightness() = 11;
-    const fs::path aFile = fs::path(tmp.path().toStdString()) / "A.bin";
+    const fs::path aFile = root() / "A.bin";
     ASSERT_TRUE(writeStateFile(aFile, a->workingImage, a->workingTable).ok);
 
     std::atomic<int> status{-1};
@@ -1520,7 +1483,7 @@ TEST_F(ControlSocketTest, AnApplyOverTheSocketRunsBesideTheWindow) {
 TEST_F(ControlSocketTest, ARelativeDataFolderChangesNothingOfWhereFilesGo) {
     start();
     listen();
-    const fs::path elsewhere = fs::path(tmp.path().toStdString()) / "elsewhere";
+    const fs::path elsewhere = root() / "elsewhere";
     fs::create_directories(elsewhere);
     const fs::path own = fs::current_path();
     fs::current_path(elsewhere);

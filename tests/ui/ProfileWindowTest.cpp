@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "QtTestSupport.h"
+#include "WindowRig.h"
 #include "app/AutoProfilesDlg.h"
 #include "app/CConfigureDlg.h"
 #include "app/CZerkalDlg.h"
@@ -57,42 +58,23 @@ SettingsImage profileImage(Byte effect, Byte speed, Byte brightness, Byte keyCod
     return img;
 }
 
-class ProfileWindowTest : public ::testing::Test {
+class ProfileWindowTest : public ::testing::Test, protected uitest::WindowRig {
 protected:
     static void SetUpTestSuite() { uitest::ensureQApplication(); }
 
     void TearDown() override {
         configure.reset();
-        dlg.reset();
-        session.reset();
+        closeWindow();
     }
 
-    fs::path root() const { return fs::path(tmp.path().toStdString()); }
-    fs::path data() const { return root() / "data"; }
     fs::path folder() const { return data() / "Configure"; }
     fs::path profile(const std::string& name) const { return folder() / (name + ".bin"); }
 
     void start(bool plugged = true) {
-        fs::create_directories(root() / "assets");
-        fs::create_directories(data());
-        std::error_code ec;
-        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", root() / "assets" / "png", ec);
-        vk = std::make_unique<VirtualKeyboard>(clock);
-        if (!plugged) vk->unplug();
-        backend = vk->backend();
-        ConnectionOptions co;
-        co.ackTimeout = std::chrono::milliseconds(200);
-        co.arrivalSettle = std::chrono::milliseconds(0);
-        const AppPaths paths{root() / "assets", data()};
-        session = std::make_unique<Session>(*backend, clock, sink,
-                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
-        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
-        sink.target = dlg.get();
-        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-        dlg->initDialog();
-        if (plugged) {
-            ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
-        }
+        makeFolders();
+        if (!plugged) makeKeyboard().unplug();
+        openWindow({}, plugged);
+        const AppPaths paths = appPaths();
         // As the application wires it.
         configure = std::make_unique<CConfigureDlg>(
             *session, QString::fromStdString((paths.pngFolder() / "Config").string()),
@@ -149,15 +131,6 @@ protected:
         return nullptr;
     }
 
-    QTemporaryDir tmp;
-    ManualClock clock;
-    std::unique_ptr<VirtualKeyboard> vk;
-    std::unique_ptr<HidBackend> backend;
-    ForwardingSink sink;
-    uitest::ScriptedPrompter prompter;
-    QtShell shell;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<CZerkalDlg> dlg;
     std::unique_ptr<CConfigureDlg> configure;
 };
 

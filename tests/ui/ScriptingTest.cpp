@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include "QtTestSupport.h"
+#include "WindowRig.h"
 #include "app/CConfigureDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
@@ -68,7 +69,7 @@ public Q_SLOTS:
     }
 };
 
-class ScriptingTest : public ::testing::Test {
+class ScriptingTest : public ::testing::Test, protected uitest::WindowRig {
 protected:
     static void SetUpTestSuite() { uitest::ensureQApplication(); }
 
@@ -77,23 +78,10 @@ protected:
             GTEST_SKIP() << "needs a private session bus: run under dbus-run-session";
         oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        fs::create_directories(assets());
+        makeFolders();
         fs::create_directories(data() / "Configure");
-        std::error_code ec;
-        fs::create_directory_symlink(fs::path(KORVEX_ASSET_DIR) / "png", assets() / "png", ec);
-        vk = std::make_unique<VirtualKeyboard>(clock);
-        backend = vk->backend();
-        ConnectionOptions co;
-        co.ackTimeout = std::chrono::milliseconds(500);
-        co.arrivalSettle = std::chrono::milliseconds(0);
-        const AppPaths paths{assets(), data()};
-        session = std::make_unique<Session>(*backend, clock, sink,
-                                            SessionFiles{paths.keymapFile(), paths.macroFile()}, co);
-        dlg = std::make_unique<CZerkalDlg>(*session, paths, prompter, shell, CZerkalDlg::Settings{});
-        sink.target = dlg.get();
-        QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
-        dlg->initDialog();
-        ASSERT_TRUE(reads.count() > 0 || reads.wait(5000));
+        ackTimeout = std::chrono::milliseconds(500);
+        openWindow();
         // Three profiles told apart by their brightness.
         for (const auto& [name, brightness] :
              std::vector<std::pair<std::string, int>>{{"Alpha", 10}, {"Beta", 20}, {"Gamma", 30}}) {
@@ -121,13 +109,9 @@ protected:
         service.reset();
         server.reset();
         if (dlg) dlg->waitForAction();
-        dlg.reset();
-        session.reset();
+        closeWindow();
         qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
-
-    fs::path data() const { return fs::path(tmp.path().toStdString()) / "data"; }
-    fs::path assets() const { return fs::path(tmp.path().toStdString()) / "assets"; }
 
     struct Reply {
         bool ok = false;
@@ -171,17 +155,8 @@ protected:
         QTest::qWait(20);
     }
 
-    QTemporaryDir tmp;
     QTemporaryDir runtime;
     QByteArray oldRuntime;
-    ManualClock clock;
-    std::unique_ptr<VirtualKeyboard> vk;
-    std::unique_ptr<HidBackend> backend;
-    ForwardingSink sink;
-    uitest::ScriptedPrompter prompter;
-    QtShell shell;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<CZerkalDlg> dlg;
     fs::path socket;
     std::unique_ptr<ControlServer> server;
     std::unique_ptr<DbusService> service;
