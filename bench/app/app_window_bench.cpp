@@ -84,35 +84,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SilentPrompter final : public Prompter {
-public:
-    bool askOkCancel(QWidget*, const QString&, const QString&) override { return false; }
-    PendingChoice askApplyDiscard(QWidget*, const QString&, const QString&) override {
-        return PendingChoice::Discard;
-    }
-    void inform(QWidget*, const QString&, const QString&) override {}
-    std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
-    void about(QWidget*) override {}
-    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
-                                          const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseSaveFile(QWidget*, const QString&, const QString&, const QString&,
-                                          const QString&) override {
-        return std::nullopt;
-    }
-};
-
 struct Run {
     SteadyClock clock;
     std::unique_ptr<VirtualKeyboard> vk;
     std::unique_ptr<HidBackend> backend;
     ForwardingSink sink;
-    SilentPrompter prompter;
+    UnattendedPrompter prompter;
     QtShell shell;
     std::unique_ptr<Session> session;
     std::unique_ptr<CZerkalDlg> dlg;

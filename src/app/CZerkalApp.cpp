@@ -45,38 +45,6 @@ namespace korvex {
 
 namespace {
 
-// For --screenshot: nobody is there to answer, so every question is declined
-// and every notice goes to the error output.
-class UnattendedPrompter final : public Prompter {
-public:
-    bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
-        std::fprintf(stderr, "korvex: %s: %s (declined)\n", qPrintable(title), qPrintable(text));
-        return false;
-    }
-    // Nobody can answer: the close button's described outcome, edits not applied dropped.
-    PendingChoice askApplyDiscard(QWidget*, const QString& title, const QString& text) override {
-        std::fprintf(stderr, "korvex: %s: %s (discarded)\n", qPrintable(title), qPrintable(text));
-        return PendingChoice::Discard;
-    }
-    void inform(QWidget*, const QString& title, const QString& text) override {
-        std::fprintf(stderr, "korvex: %s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
-    void about(QWidget*) override {}
-    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
-                                          const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseSaveFile(QWidget*, const QString&, const QString&, const QString&,
-                                          const QString&) override {
-        return std::nullopt;
-    }
-};
-
 // SIGTERM (logout, shutdown) and SIGINT end the program as the tray's Exit
 // does. The handler only writes a byte; the event loop reads it and ends the
 // dialog on the window thread.
@@ -193,9 +161,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // and beside copies on other virtual keyboards (the tests' among them).
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
-    const std::filesystem::path lockName =
-        opt.simulate ? std::filesystem::path(link.simState.string() + ".lock")
-                     : std::filesystem::path(runtime.toStdString()) / ("korvex-" + std::string(kInstanceGuid) + ".lock");
+    const std::filesystem::path lockName = opt.simulate
+                                               ? std::filesystem::path(link.simState.string() + ".lock")
+                                               : std::filesystem::path(runtime.toStdString()) /
+                                                     ("korvex-" + std::string(kInstanceGuid) + ".lock");
     std::string instanceError;
     const auto instance = InstanceLock::tryAcquire(lockName, instanceError);
     if (!instance && instanceError.empty()) {
@@ -256,7 +225,9 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
                  SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()});
     QtShell shell;
     QtPrompter qtPrompter;
-    UnattendedPrompter unattended;
+    // For --screenshot: nobody is there to answer; what would have been asked goes to the error output.
+    UnattendedPrompter unattended(
+        [](const QString& line) { std::fprintf(stderr, "korvex: %s\n", qPrintable(line)); });
     Prompter& prompter = screenshot ? static_cast<Prompter&>(unattended) : qtPrompter;
 
     // Whether there is a tray, asked of the desktop rather than of

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "ui/EditorPrompts.h"
@@ -59,6 +60,44 @@ public:
     enum class FileChoice { Open, Save };
     static void prepareFileDialog(QFileDialog& dialog, FileChoice choice, const QString& folder,
                                   const QString& fileName, const QString& filter);
+};
+
+// Nobody is there to answer (a screenshot, a benchmark): every question is
+// declined, the close button's outcome is taken (edits not applied are
+// dropped), and each question and notice is told to `tell`, if any, as
+// "title: text", with "(declined)" or "(discarded)" after a question.
+class UnattendedPrompter final : public Prompter {
+public:
+    explicit UnattendedPrompter(std::function<void(const QString&)> tell = {}) : m_tell(std::move(tell)) {}
+    bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
+        say(title, text, QStringLiteral(" (declined)"));
+        return false;
+    }
+    PendingChoice askApplyDiscard(QWidget*, const QString& title, const QString& text) override {
+        say(title, text, QStringLiteral(" (discarded)"));
+        return PendingChoice::Discard;
+    }
+    void inform(QWidget*, const QString& title, const QString& text) override { say(title, text, {}); }
+    std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }
+    void about(QWidget*) override {}
+    std::optional<QString> pickFile(QWidget*, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> pickFolder(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+
+private:
+    void say(const QString& title, const QString& text, const QString& outcome) {
+        if (m_tell) m_tell(title + QStringLiteral(": ") + text + outcome);
+    }
+    std::function<void(const QString&)> m_tell;
 };
 
 }  // namespace korvex

@@ -25,10 +25,12 @@ std::string holderLines() {
 
 }  // namespace
 
-std::unique_ptr<InstanceLock> InstanceLock::tryAcquire(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<InstanceLock> InstanceLock::tryAcquire(const std::filesystem::path& file,
+                                                       std::string& error) {
     error.clear();
     auto failed = [&](const char* what) {
-        error = std::string("cannot ") + what + " the lock file " + file.string() + ": " + std::strerror(errno);
+        error =
+            std::string("cannot ") + what + " the lock file " + file.string() + ": " + std::strerror(errno);
         return nullptr;
     };
     // A holder removes the file as it lets go: a lock taken on the file it
@@ -44,9 +46,10 @@ std::unique_ptr<InstanceLock> InstanceLock::tryAcquire(const std::filesystem::pa
             errno = e;
             return failed("lock");
         }
-        struct stat locked {}, atPath {};
-        if (::fstat(fd, &locked) != 0 || ::stat(file.c_str(), &atPath) != 0 || locked.st_ino != atPath.st_ino ||
-            locked.st_dev != atPath.st_dev) {
+        struct stat locked {};
+        struct stat atPath {};
+        if (::fstat(fd, &locked) != 0 || ::stat(file.c_str(), &atPath) != 0 ||
+            locked.st_ino != atPath.st_ino || locked.st_dev != atPath.st_dev) {
             ::close(fd);
             continue;
         }

@@ -167,7 +167,6 @@ protected:
             if (!a.regionEquals(b, r)) return false;
         return true;
     }
-
 };
 
 }  // namespace
@@ -188,9 +187,7 @@ TEST_F(MainWindowTest, StartReadsTheKeyboardAndShowsTheWindow) {
         fileImg.effectSpeed() = 1;
         if (saved) {
             fs::create_directories(root() / "data");
-            ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", fileImg,
-                                       KeyAssignmentTable{})
-                            .ok);
+            ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", fileImg, KeyAssignmentTable{}).ok);
         }
         StartOptions o;
         o.memory = mem;
@@ -769,9 +766,7 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheFileValuesSurviveTheFirstPaint) {
     fileImg.reportRate() = 3;
     fileImg.colourMode() = 1;  // already normal: painting changes nothing else
     fs::create_directories(root() / "data");
-    ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", fileImg,
-                               KeyAssignmentTable{})
-                    .ok);
+    ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", fileImg, KeyAssignmentTable{}).ok);
     StartOptions o;
     o.plugged = false;
     o.tray = false;
@@ -967,9 +962,7 @@ TEST_F(MainWindowTest, AReadCutShortInventsNoByteAndSaysTheKeyboardIsGone) {
     inFile.effectCode() = 6;
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) inFile.macroSlot(n)[1] = Byte(100 + n);
     fs::create_directories(root() / "data");
-    ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", inFile,
-                               KeyAssignmentTable{})
-                    .ok);
+    ASSERT_TRUE(writeStateFile(root() / "data" / "keymap.bin", inFile, KeyAssignmentTable{}).ok);
     StartOptions o;
     o.memory = onKeyboard;
     o.faults.unplugAfter = 60;  // inside the macro slots
@@ -1014,8 +1007,7 @@ namespace {
 // A keymap.bin that cannot be read is reported once the window is on screen,
 // in words that name the file and say what the program did instead.
 TEST_F(MainWindowTest, StartUpNoticesComeOverThePaintedWindowAndNameTheFile) {
-    fs::create_directories(root() / "data" /
-                           "keymap.bin");  // a folder in its place
+    fs::create_directories(root() / "data" / "keymap.bin");  // a folder in its place
     start();
     QTRY_VERIFY(!prompter.informed.isEmpty());
     const QString notice = prompter.informed.front();

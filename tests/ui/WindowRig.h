@@ -60,8 +60,8 @@ protected:
         co.ackTimeout = ackTimeout;
         co.arrivalSettle = std::chrono::milliseconds(0);
         const AppPaths p = appPaths();
-        session = std::make_unique<Session>(*backend, clock, sink, SessionFiles{p.keymapFile(), p.macroFile()},
-                                            co);
+        session =
+            std::make_unique<Session>(*backend, clock, sink, SessionFiles{p.keymapFile(), p.macroFile()}, co);
         dlg = std::make_unique<CZerkalDlg>(*session, p, prompter, shell, std::move(settings));
         sink.target = dlg.get();
         QSignalSpy reads(dlg.get(), &CZerkalDlg::readDone);
