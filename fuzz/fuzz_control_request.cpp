@@ -16,7 +16,7 @@
 
 #include "ScratchFolder.h"
 #include "platform/Clock.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/MessageQueue.h"
 #include "session/RequestHandler.h"
 #include "session/Session.h"

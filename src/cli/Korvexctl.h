@@ -15,7 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/HidBackend.h"
 #include "session/AppPaths.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

@@ -7,7 +7,7 @@
 
 #include "keys/WorkingState.h"
 #include "platform/Log.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/SettingsFile.h"
 
 namespace korvex {

@@ -23,7 +23,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/focus/FocusEvent.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

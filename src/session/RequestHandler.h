@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

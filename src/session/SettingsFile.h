@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/AtomicFile.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/Session.h"
 
 namespace korvex {

@@ -21,7 +21,7 @@
 #include "platform/focus/FocusBackendChoice.h"
 #include "platform/linux/focus/HyprlandFocusWatcher.h"
 #include "platform/linux/focus/SwayFocusWatcher.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "support/FocusPump.h"
 #include "support/TempDir.h"
 

@@ -16,7 +16,7 @@
 #include "session/ActiveProfile.h"
 #include "session/AutoProfiles.h"
 #include "session/AutoRules.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"

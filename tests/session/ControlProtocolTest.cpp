@@ -10,7 +10,7 @@
 #include "keys/StateFile.h"
 #include "platform/Clock.h"
 #include "session/ControlChannel.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/MessageQueue.h"
 #include "session/RequestHandler.h"
 #include "session/Session.h"

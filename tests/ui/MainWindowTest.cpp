@@ -44,7 +44,7 @@
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "session/ControlChannel.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CBitSlider.h"

@@ -45,7 +45,7 @@
 #include "keys/KeyEditorLayout.h"
 #include "session/ActiveProfile.h"
 #include "session/ControlChannel.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 #include "session/ProfileKey.h"
 #include "session/Session.h"
 #include "session/SettingsFile.h"

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/linux/focus/FocusSupport.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "platform/linux/focus/FocusSupport.h"
-#include "session/Json.h"
+#include "platform/Json.h"
 
 namespace korvex {
 

@@ -1,4 +1,4 @@
-#include "session/Json.h"
+#include "platform/Json.h"
 
 #include <cmath>
 #include <cstdio>
