@@ -595,6 +595,12 @@ void CZerkalDlg::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CZerkalDlg::keyPressEvent(QKeyEvent* e) {
+    // Esc closes a list or the help menu the mouse opened; otherwise Enter,
+    // Esc and F1 do nothing in the window itself.
+    if (e->key() == Qt::Key_Escape && m_model->dismissPopup()) {
+        e->accept();
+        return invalidate();
+    }
     MainWindowAccess::swallowedByWindow(e->key()) ? e->accept() : QWidget::keyPressEvent(e);
 }
 

@@ -88,6 +88,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value && proxy()->result() != hit::None)
             return QString::fromStdString(proxy()->owner()->model().regionValue(proxy()->region()));
+        if (t == QAccessible::Value && proxy()->key() >= 0)
+            return QString::fromStdString(proxy()->owner()->model().keyAssignmentText(proxy()->key()));
         if (t == QAccessible::Description && proxy()->role() == RegionRole::Key) return QStringLiteral("key");
         return QAccessibleWidget::text(t);
     }
@@ -150,18 +152,27 @@ MainWindowAccess::MainWindowAccess(QWidget* window, MainWindowModel& model, CBit
             m_chain.push_back(brightness);
             m_chain.push_back(speed);
         }
-        if (p->result() == hit::ResponseBox) m_chain.push_back(reportRate);
-    }
-    for (int k = 0; k < int(kKeyCount); ++k) {
-        auto* p = new RegionProxy(window, this, hit::None, k, keyAccessibleName(k), RegionRole::Key, false,
-                                  qrect(keyWindowRect(static_cast<std::size_t>(k))));
-        m_keys.push_back(p);
+        if (p->result() == hit::ResponseBox) {
+            m_chain.push_back(reportRate);
+            // The keyboard picture is one stop after the panel: Tab reaches one
+            // key (the one the arrows last moved to), the arrows the others.
+            for (int k = 0; k < int(kKeyCount); ++k) {
+                auto* key = new RegionProxy(window, this, hit::None, k, keyAccessibleName(k), RegionRole::Key,
+                                            true, qrect(keyWindowRect(static_cast<std::size_t>(k))));
+                key->installEventFilter(this);
+                m_keys.push_back(key);
+                m_chain.push_back(key);
+            }
+        }
     }
     for (CBitSlider* s : {brightness, speed, reportRate}) {
         s->setFocusPolicy(Qt::StrongFocus);
         s->installEventFilter(this);
     }
     for (std::size_t i = 1; i < m_chain.size(); ++i) QWidget::setTabOrder(m_chain[i - 1], m_chain[i]);
+    // Chained while each could take focus (Qt links no widget that cannot);
+    // now only the first key is the picture's stop.
+    for (RegionProxy* p : m_keys) p->setFocusPolicy(p == m_keys.front() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 MainWindowAccess::~MainWindowAccess() {
@@ -177,6 +188,14 @@ void MainWindowAccess::sync() {
     for (RegionProxy* p : m_regions) {
         const bool shown = m_model.regionShown(p->region());
         if (p->isVisibleTo(m_window) != shown) p->setVisible(shown);
+    }
+    // The keys are always drawn; a list or the help menu over them takes the keys it covers.
+    for (RegionProxy* p : m_keys) {
+        const Rect r = keyWindowRect(static_cast<std::size_t>(p->key()));
+        const bool covered = (m_model.effectListOpen() && r.overlaps(kEffectListRect)) ||
+                             (m_model.responseListOpen() && r.overlaps(kResponseListRect)) ||
+                             (m_model.helpMenuOpen() && r.overlaps(kHelpMenuRect));
+        if (p->isVisibleTo(m_window) == covered) p->setVisible(!covered);
     }
 }
 
@@ -226,7 +245,48 @@ void MainWindowAccess::changed() {
     if (m_changed) m_changed();
 }
 
+QWidget* MainWindowAccess::focusKey(int k) {
+    QWidget* to = keyProxy(k);
+    if (!to) return nullptr;
+    // One key at a time is the picture's Tab stop: the one last moved to.
+    for (RegionProxy* p : m_keys) p->setFocusPolicy(p == to ? Qt::TabFocus : Qt::NoFocus);
+    to->setFocus(Qt::TabFocusReason);
+    m_model.setCurrentKeyIndex(static_cast<std::uint8_t>(k));
+    changed();
+    return to;
+}
+
 bool MainWindowAccess::keyOnProxy(RegionProxy* proxy, int key) {
+    if (key == Qt::Key_Escape && m_model.dismissPopup()) {
+        changed();
+        return true;
+    }
+    if (proxy->key() >= 0) {
+        int dx = 0, dy = 0;
+        switch (key) {
+            case Qt::Key_Left:
+                dx = -1;
+                break;
+            case Qt::Key_Right:
+                dx = 1;
+                break;
+            case Qt::Key_Up:
+                dy = -1;
+                break;
+            case Qt::Key_Down:
+                dy = 1;
+                break;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                proxy->press();
+                return true;
+            default:
+                return false;
+        }
+        focusKey(static_cast<int>(keyNeighbour(static_cast<std::size_t>(proxy->key()), dx, dy)));
+        return true;
+    }
     const bool listBox = proxy->result() == hit::EffectBox || proxy->result() == hit::ResponseBox;
     bool done = false;
     switch (key) {

@@ -5,7 +5,9 @@
 // lets every mouse event through to the window. The stand-ins of the panel's
 // controls and of Profile, Close and Apply take focus in reading order (with
 // the three sliders among them); Space or Enter on one acts as a click on its
-// region, arrow keys move through an open list. Every stand-in tells
+// region, arrow keys move through an open list, Esc closes an open list or
+// the help menu. The keyboard picture is one stop among them: the arrow keys
+// move from key to key by where the keys lie, Space or Enter presses one. Every stand-in tells
 // accessibility tools its name, role, value and checked state, and offers a
 // press action, so a screen reader can operate the window.
 //
@@ -59,6 +61,8 @@ public:
     // The stand-in of a hit result or of a key, or null.
     QWidget* proxyFor(int result) const;
     QWidget* keyProxy(int key) const;
+    // Gives key k the focus, as the arrow keys do; it becomes the picture's Tab stop.
+    QWidget* focusKey(int k);
 
 Q_SIGNALS:
     // Focus entered or left a control: the ring moves.

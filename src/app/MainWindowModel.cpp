@@ -4,6 +4,9 @@
 
 #include "app/KeyboardView.h"
 #include "keys/KeyLayout.h"
+#include "keys/Utf16.h"
+#include "macros/MacroLibrary.h"
+#include "session/MapCommand.h"
 
 namespace korvex {
 
@@ -210,6 +213,15 @@ bool MainWindowModel::closeList() {
     return true;
 }
 
+bool MainWindowModel::dismissPopup() {
+    if (m_helpMenuOpen) {
+        m_helpMenuOpen = false;
+        m_helpHoverRow = -1;
+        return true;
+    }
+    return closeList();
+}
+
 void MainWindowModel::helpRowAction(int row) {
     if (row == 0) {
         if (m_actions.confirm("Confirm to return Factory Setting?", "Factory Setting"))
@@ -383,6 +395,27 @@ std::string MainWindowModel::regionValue(hit::Region region) const {
     if (region == hit::ResponseBox)
         return std::to_string(responseTimeMs(m_session.working().responseTime())) + " ms";
     return {};
+}
+
+std::string MainWindowModel::keyAssignmentText(int k) const {
+    if (k < 0 || k >= static_cast<int>(kKeyCount)) return {};
+    const auto index = static_cast<std::size_t>(k);
+    const KeyAssignment& record = m_session.state().workingTable[index];
+    if (record.kind == AssignmentKind::Macro && record.data[0] == 4) {
+        const std::vector<std::u16string> names = m_session.macros().leadingUsedNames();
+        const std::size_t slot = record.data[2];
+        return slot < names.size() ? "plays macro " + toUtf8(names[slot]) : "plays a macro";
+    }
+    const std::string action = mapActionFor(m_session.working(), record, index);
+    if (action.empty()) return "as it comes";
+    if (action == "off") return "switched off";
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"key:", "sends "},      {"combo:", "sends "}, {"function:", ""},     {"sound:", "plays "},
+        {"program:", "starts "}, {"file:", "opens "},  {"folder:", "opens "},
+    };
+    for (const auto& [prefix, words] : kWords)
+        if (action.starts_with(prefix)) return std::string(words) + action.substr(prefix.size());
+    return action;
 }
 
 }  // namespace korvex

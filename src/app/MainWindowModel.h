@@ -39,7 +39,7 @@ public:
 
 struct MoveOutcome {
     bool repaint = false;
-    bool startDrag = false;  // the press began on the background: move the window
+    bool startDrag = false;       // the press began on the background: move the window
     bool helpRowChanged = false;  // the help menu row under the mouse changed (the cursor follows)
 };
 
@@ -83,6 +83,8 @@ public:
     bool moveInList(int delta);
     bool chooseInList();
     bool closeList();
+    // Esc: closes the open list or the help menu; false when none is open.
+    bool dismissPopup();
     // Closes the lists and the help menu (end of set-up, end of a reset).
     void closePopups();
 
@@ -113,6 +115,9 @@ public:
     bool regionChecked(hit::Region region) const;
     // What a box shows: the effect's name, the response time; empty for others.
     std::string regionValue(hit::Region region) const;
+    // What key k does now, in words for accessibility tools ("sends B",
+    // "plays macro Macro_001"); "as it comes" for a key in its factory state.
+    std::string keyAssignmentText(int k) const;
 
 private:
     void regionAction(hit::Region region);

@@ -181,6 +181,45 @@ constexpr std::optional<std::uint8_t> keyIndexAtPosition(unsigned position) {
     return std::nullopt;
 }
 
+// The key an arrow key moves to from key k, by where the keys lie in the
+// picture; (dx, dy) is (1, 0) for Right, (0, -1) for Up and so on. Left and
+// Right stay in k's row (keys level with it); Up and Down take the nearest
+// row with a key near k's middle, else the nearest row. k itself when no key
+// lies that way.
+constexpr std::size_t keyNeighbour(std::size_t k, int dx, int dy) {
+    if (k >= kKeyCount) return k;
+    const Rect from = KeyLayout[k].rect;
+    const Point c = from.centre();
+    std::size_t best = k;
+    long bestScore = 0;
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (i == k) continue;
+        const Rect r = KeyLayout[i].rect;
+        const Point o = r.centre();
+        long score = 0;
+        if (dx != 0) {
+            const long ahead = dx > 0 ? o.x - c.x : c.x - o.x;
+            if (ahead <= 0 || r.bottom < from.top || r.top > from.bottom) continue;
+            // The nearest that way; of two beside a tall key, the upper one.
+            score = ahead * 1000 + (o.y < c.y ? c.y - o.y : o.y - c.y);
+        } else {
+            const long ahead = dy > 0 ? o.y - c.y : c.y - o.y;
+            if (ahead <= 0 || (dy > 0 ? r.top <= from.bottom : r.bottom >= from.top)) continue;
+            const long across = o.x < c.x ? c.x - o.x : o.x - c.x;
+            const bool near = (r.left <= c.x && c.x <= r.right) || across <= from.width();
+            // The nearest row with a key near k's middle (under it, or less than
+            // a key's width aside), in it the nearest key; where there is none
+            // (the gaps around the arrow block), the nearest key of the nearest row.
+            score = (near ? 0 : 1000000) + ahead * 1000 + across;
+        }
+        if (best == k || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 namespace detail {
 constexpr bool positionsAreDistinct() {
     std::array<bool, kKeyPositions> used{};

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "keys/KeyTables.h"
 
@@ -80,6 +82,53 @@ TEST(KeyLayout, KeysHundredAndHundredOneShareVkAndNameButNotPosition) {
     EXPECT_EQ(KeyLayout[101].position, 66);
     EXPECT_EQ(keyMapOffset(100), 240u);
     EXPECT_EQ(keyMapOffset(101), 264u);
+}
+
+// The arrow keys walk the keyboard picture as the keys lie: rows stay rows,
+// Up and Down find the key under the middle (across the gaps of the arrow
+// block), the edges hold.
+TEST(KeyLayout, ArrowKeysMoveToTheNeighbourThatLiesThatWay) {
+    auto byVk = [](unsigned vk) {
+        for (std::size_t k = 0; k < kKeyCount; ++k)
+            if (KeyLayout[k].vkCode == vk) return k;
+        return kKeyCount;
+    };
+    struct Case {
+        unsigned from;
+        int dx, dy;
+        unsigned to;
+    };
+    const Case cases[] = {
+        {27, 1, 0, 112},  // Esc -> F1
+        {27, -1, 0, 27},  // Esc: the left edge holds
+        {27, 0, -1, 27},  // and the top
+        {27, 0, 1, 192},  // Esc -> ~
+        {'A', 1, 0, 'S'},  {'A', -1, 0, 20}, {'A', 0, -1, 'Q'},
+        {'A', 0, 1, 'Z'},  {32, 0, -1, 'B'},  // the space bar up to the key over its middle
+        {38, 0, -1, 35},                      // Up -> End, across the empty row
+        {46, 0, 1, 37},                       // Delete -> Left, across the empty rows
+        {38, 0, 1, 40},                       // Up -> Down
+        {39, 1, 0, 96},                       // Right -> pad 0
+        {105, 1, 0, 107},                     // pad 9 -> pad +, the tall key beside it
+        {107, -1, 0, 105},                    // pad + -> pad 9, the upper of its two neighbours
+        {107, 0, 1, 108},                     // pad + -> pad Enter under it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.dx << "," << c.dy);
+        const std::size_t from = byVk(c.from);
+        ASSERT_LT(from, kKeyCount);
+        EXPECT_EQ(KeyLayout[keyNeighbour(from, c.dx, c.dy)].vkCode, c.to);
+    }
+    // Every key is reached from Esc by the arrows alone.
+    std::set<std::size_t> seen{0};
+    std::vector<std::size_t> todo{0};
+    while (!todo.empty()) {
+        const std::size_t k = todo.back();
+        todo.pop_back();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (seen.insert(keyNeighbour(k, dx, dy)).second) todo.push_back(keyNeighbour(k, dx, dy));
+    }
+    EXPECT_EQ(seen.size(), kKeyCount);
 }
 
 TEST(KeyLayout, PositionsThatBelongToNoKey) {

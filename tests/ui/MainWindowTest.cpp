@@ -1759,8 +1759,8 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     const QStringList order{"Help",        "Effect",       "Colour 1",      "Colour 2",     "Colour 3",
                             "Colour 4",    "Colour 5",     "Colour 6",      "Colour 7",     "Multi-colour",
                             "Brightness",  "Speed",        "Macro Manager", "Game Mode on", "Game Mode off",
-                            "Win Lock on", "Win Lock off", "Response Time", "Report Rate",  "Profile",
-                            "Close",       "Apply"};
+                            "Win Lock on", "Win Lock off", "Response Time", "Report Rate",  "Esc",
+                            "Profile",     "Close",        "Apply"};
     QStringList forward;
     for (int i = 0; i < order.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1826,4 +1826,73 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(prompter.asked, QStringList{"Factory Setting: Confirm to return Factory Setting?"});
     EXPECT_FALSE(dlg->model().helpMenuOpen());
+}
+
+// The keyboard picture from the keyboard alone: one Tab stop, the arrows move
+// from key to key (the ring and the accessible name go with them), Enter opens
+// the key editor on the key reached, Space in DIY colouring asks for its
+// colour; Esc closes the help menu however it was opened.
+TEST_F(MainWindowTest, TheKeyboardPictureIsOneTabStopWhoseArrowsWalkTheKeys) {
+    constexpr int kKeyA = 63;
+    start();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    int edited = -1;
+    dlg->keyEditor = [&](int k) { edited = k; };
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->accessibleName() : QString();
+    };
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    dlg->access()->proxyFor(hit::ResponseBox)->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Report Rate");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Esc");
+    const QImage atEsc = dlg->renderFrame();
+    // Esc, down to ~, down to Tab, right to Q, down to A.
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) key(k);
+    EXPECT_EQ(focused(), "A");
+    const Rect a = keyWindowRect(kKeyA);
+    const QImage atA = dlg->renderFrame();
+    EXPECT_NE(atA.pixel(a.left - 3, (a.top + a.bottom) / 2), atEsc.pixel(a.left - 3, (a.top + a.bottom) / 2))
+        << "no ring around the key reached";
+    // What the key does, for screen readers.
+    AssignmentRequest toB;
+    toB.keys[0] = 'B';
+    toB.keyCount = 1;
+    ASSERT_TRUE(session->applyEditorResult(kKeyA, toB).applied());
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(acc, nullptr);
+    EXPECT_EQ(acc->text(QAccessible::Value), QStringLiteral("sends B"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(edited, kKeyA);
+    // Tab leaves the picture, and Shift+Tab comes back to the key last reached.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Profile");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "A");
+
+    // DIY colouring: Space colours the key reached.
+    clickRegion(hit::EffectBox);
+    clickEffectRow(11);  // DIY1
+    session->setDiyEditMode(true);
+    dlg->access()->focusKey(kKeyA);
+    prompter.colours.push_back(QColor(10, 20, 30));
+    key(Qt::Key_Space);
+    EXPECT_EQ(working().diyColour(0, KeyLayout[kKeyA].position), (Rgb{10, 20, 30}));
+
+    // The help menu closes with Esc: from its button, and opened by the mouse.
+    QWidget* help = dlg->access()->proxyFor(hit::Help);
+    help->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    ASSERT_TRUE(dlg->model().helpMenuOpen());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(dlg->model().helpMenuOpen());
+    dlg->setFocus(Qt::MouseFocusReason);
+    clickRegion(hit::Help);
+    ASSERT_TRUE(dlg->model().helpMenuOpen());
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->model().helpMenuOpen());
+    EXPECT_TRUE(dlg->isVisible());
 }
