@@ -14,11 +14,12 @@ device:platform
 keys:platform device
 macros:platform device keys
 profiles:platform device keys macros
+openrgb:platform device keys
 sim:platform device keys
 session:platform device keys macros profiles sim
 cli:platform device keys macros profiles sim session
 ui:platform device keys macros profiles sim session
-app:platform device keys macros profiles sim session ui
+app:platform device keys macros profiles sim session ui openrgb
 '
 all=$(printf '%s\n' "$rooms" | sed -n 's/:.*//p' | tr '\n' ' ')
 
