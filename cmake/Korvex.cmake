@@ -16,6 +16,9 @@ endif()
 
 function(korvex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+  if(KORVEX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # korvex_test_code(target): flags for a test binary's own code. It spends its time

@@ -29,7 +29,7 @@ fail() {
 echo "== package"
 if [ ! -x "$build/bin/korvex" ]; then
   cmake --preset default
-  cmake --build --preset default
+  cmake --build --preset default -j "$(nproc)"
 fi
 rm -f "$build"/korvex_*.deb
 (cd "$build" && cpack -G DEB)

@@ -7,7 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset default
-cmake --build --preset default
+cmake --build --preset default -j "$(nproc)"
 BIN=build/default/bin
 DATA=${KORVEX_DATA_DIR:-$BIN}
 [ -w "$BIN" ] || DATA=${XDG_DATA_HOME:-$HOME/.local/share}/korvex

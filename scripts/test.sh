@@ -13,19 +13,19 @@ scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test (RelWithDebInfo)"
-cmake --preset default
-cmake --build --preset default
+cmake --preset default -DKORVEX_WERROR=ON
+cmake --build --preset default -j "$(nproc)"
 ctest --preset default
 scripts/package-check.sh
 
 echo "== core under ASan + UBSan, and the fuzz targets (${FUZZ_SECONDS:-5}s each)"
-cmake --preset sanitize
-cmake --build --preset sanitize
+cmake --preset sanitize -DKORVEX_WERROR=ON
+cmake --build --preset sanitize -j "$(nproc)"
 ctest --preset sanitize
 scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 
 echo "== threads under TSan"
-cmake --preset tsan
-cmake --build --preset tsan
+cmake --preset tsan -DKORVEX_WERROR=ON
+cmake --build --preset tsan -j "$(nproc)"
 ctest --preset tsan
 echo "== all tests passed"

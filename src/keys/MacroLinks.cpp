@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyMapBuilder.h"
@@ -13,12 +12,13 @@ namespace korvex {
 
 namespace {
 
-// Where a link to `slot` goes: nothing when it stays, kMacroDeleted, or the new slot.
-std::optional<int> newSlot(const MacroSlotMap& map, Byte slot) {
-    if (slot >= kMacroSlotCount) return std::nullopt;  // not a slot the keyboard has
+// Where a link to `slot` goes: kStays, kMacroDeleted, or the new slot.
+constexpr int kStays = -2;
+static_assert(kStays != MacroSlotMap::kMacroDeleted);
+int newSlot(const MacroSlotMap& map, Byte slot) {
+    if (slot >= kMacroSlotCount) return kStays;  // not a slot the keyboard has
     const int to = map.target(slot);
-    if (to == slot) return std::nullopt;
-    return to;
+    return to == slot ? kStays : to;
 }
 
 bool isMacroEntry(const KeyMapEntry& e) {
@@ -44,12 +44,11 @@ RepointedKeys repointMacroKeys(WorkingState& state, const MacroSlotMap& map) {
         KeyAssignment& record = state.workingTable[k];
         const KeyMapEntry entry = state.workingImage.keyMapEntry(position);
         const bool recordIsMacro = record.kind == AssignmentKind::Macro && isMacroEntry(record.dataEntry());
-        const auto recordTo = recordIsMacro ? newSlot(map, record.dataEntry().code) : std::nullopt;
-        const auto entryTo = isMacroEntry(entry) ? newSlot(map, entry.code) : std::nullopt;
-        if (!recordTo && !entryTo) continue;
+        const int recordTo = recordIsMacro ? newSlot(map, record.dataEntry().code) : kStays;
+        const int entryTo = isMacroEntry(entry) ? newSlot(map, entry.code) : kStays;
+        if (recordTo == kStays && entryTo == kStays) continue;
 
-        const bool deleted = (recordTo && *recordTo == MacroSlotMap::kMacroDeleted) ||
-                             (entryTo && *entryTo == MacroSlotMap::kMacroDeleted);
+        const bool deleted = recordTo == MacroSlotMap::kMacroDeleted || entryTo == MacroSlotMap::kMacroDeleted;
         if (deleted) {
             AssignmentRequest toDefault;
             toDefault.keyCount = AssignmentRequest::kDefaultButton;
@@ -57,14 +56,14 @@ RepointedKeys repointMacroKeys(WorkingState& state, const MacroSlotMap& map) {
             result.reset.push_back(k);
             continue;
         }
-        if (recordTo) {
+        if (recordTo != kStays) {
             KeyMapEntry e = record.dataEntry();
-            e.code = static_cast<Byte>(*recordTo);
+            e.code = static_cast<Byte>(recordTo);
             record.setDataEntry(e);
         }
-        if (entryTo) {
+        if (entryTo != kStays) {
             KeyMapEntry e = entry;
-            e.code = static_cast<Byte>(*entryTo);
+            e.code = static_cast<Byte>(entryTo);
             state.workingImage.setKeyMapEntry(position, e);
         }
         result.moved.push_back(k);
@@ -74,12 +73,12 @@ RepointedKeys repointMacroKeys(WorkingState& state, const MacroSlotMap& map) {
     for (unsigned position = 0; position < kKeyPositions; ++position) {
         if (keyAt[position]) continue;
         KeyMapEntry e = state.workingImage.keyMapEntry(position);
-        const auto to = isMacroEntry(e) ? newSlot(map, e.code) : std::nullopt;
-        if (!to) continue;
-        if (*to == MacroSlotMap::kMacroDeleted)
+        const int to = isMacroEntry(e) ? newSlot(map, e.code) : kStays;
+        if (to == kStays) continue;
+        if (to == MacroSlotMap::kMacroDeleted)
             e = KeyMapEntry{};
         else
-            e.code = static_cast<Byte>(*to);
+            e.code = static_cast<Byte>(to);
         state.workingImage.setKeyMapEntry(position, e);
     }
     recomputeChanged(state);
