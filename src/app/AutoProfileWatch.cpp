@@ -43,6 +43,7 @@ AutoProfileWatch::AutoProfileWatch(Session& session, QObject* parent)
                                                         },
                                                         Qt::QueuedConnection);
                                                 });
+    m_profiles->onChanged([this] { follow(); });
     m_profiles->onSay([this](const std::string& line) {
         qCInfo(lcUi).noquote() << "automatic profiles:" << qs(line);
         Q_EMIT said(qs(line));
@@ -80,6 +81,8 @@ void AutoProfileWatch::follow() {
     const bool wanted = s.on || m_shown;
     if (m_watcher && (!wanted || m_startedFor != s.backend)) stop({});
     if (wanted && !m_watcher) start();
+    if (!wanted) m_problem.clear();
+    m_profiles->setNotWatching(wanted && !watching() ? std::optional(m_problem.toStdString()) : std::nullopt);
     armTimer();
     Q_EMIT changed();
 }
@@ -98,20 +101,15 @@ void AutoProfileWatch::start() {
         m_problem = qs(made.problem);
         return;
     }
-    made.watcher->setListener([this](const FocusEvent& e) {
-        m_inFront = e;
-        // Titles stay out of the log.
-        qCDebug(lcUi).noquote() << "in front:" << qs(e.describe(false));
-        m_profiles->focus(e);
-        armTimer();
-        Q_EMIT changed();
-    });
+    made.watcher->setListener([this](const FocusEvent& e) { take(e); });
     if (!made.watcher->start()) {
         m_problem = qs(made.watcher->problem());
         qCWarning(lcUi).noquote() << "automatic profiles:" << m_problem;
         return;
     }
-    m_problem.clear();
+    // A desktop may run and still not say what is in front (GNOME's
+    // extension disabled): its problem stands until it does.
+    m_problem = qs(made.watcher->problem());
     m_watcher = std::move(made.watcher);
     m_notifier = new QSocketNotifier(qintptr(m_watcher->fd()), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &AutoProfileWatch::readable);
@@ -122,14 +120,38 @@ void AutoProfileWatch::stop(const QString& problem) {
     m_notifier = nullptr;
     m_watcher.reset();
     m_problem = problem;
+    // What was in front then is not known to be in front any more.
+    m_inFront = {};
+}
+
+void AutoProfileWatch::take(const FocusEvent& e) {
+    // Titles stay out of the log.
+    qCDebug(lcUi).noquote() << "in front:" << qs(e.describe(false));
+    // The switcher ignores this program's windows itself; it hears every event.
+    m_profiles->focus(e);
+    if (!ownWindow(e, int(::getpid()))) m_inFront = e;
+    armTimer();
+    Q_EMIT changed();
+}
+
+void AutoProfileWatch::takeProblem() {
+    const QString now = qs(m_watcher->problem());
+    if (now == m_problem) return;
+    m_problem = now;
+    qCInfo(lcUi).noquote() << "automatic profiles:" << (now.isEmpty() ? QStringLiteral("watching") : now);
+    if (!now.isEmpty()) m_inFront = {};
+    m_profiles->setNotWatching(now.isEmpty() ? std::nullopt : std::optional(now.toStdString()));
+    Q_EMIT changed();
 }
 
 void AutoProfileWatch::readable() {
-    if (!m_watcher || m_watcher->readable()) return;
+    if (!m_watcher) return;
+    if (m_watcher->readable()) return takeProblem();
     // The desktop went away (the X server ended, the compositor restarted).
     const QString why = qs(m_watcher->problem());
     qCWarning(lcUi).noquote() << "automatic profiles:" << why;
     stop(why);
+    m_profiles->setNotWatching(why.toStdString());
     Q_EMIT changed();
 }
 

@@ -37,14 +37,19 @@ public:
     }
     // The rules window is open: watch even while the feature is off, for its live line.
     void setShown(bool shown);
-    // After the settings changed from here (on, off, backend): start or stop watching.
+    // The settings changed (on, off, backend), from anywhere: start, stop or
+    // replace the watcher. AutoProfiles calls it on every change.
     void follow();
 
     // "x11", "sway", ... (empty when none fits) and why it is not working (empty when it is).
     QString backend() const { return m_backend; }
     QString problem() const { return m_problem; }
-    bool watching() const { return m_watcher != nullptr; }
-    // The last focus the watcher reported (not necessarily acted on).
+    // A watcher runs and reports the window in front.
+    bool watching() const { return m_watcher != nullptr && m_problem.isEmpty(); }
+    // The window in front as far as automatic profiles go: this program's own
+    // windows (the rules window a click has just brought forward) leave the
+    // application before them in place, so what is shown, followed and made a
+    // rule of is the last application that is not this program.
     const FocusEvent& inFront() const { return m_inFront; }
 
 Q_SIGNALS:
@@ -58,6 +63,9 @@ private:
     void stop(const QString& problem);
     void readable();
     void armTimer();
+    void take(const FocusEvent& e);
+    // The watcher's problem as it is now (a desktop that says it while running).
+    void takeProblem();
 
     Session& m_session;
     std::unique_ptr<AutoProfiles> m_profiles;

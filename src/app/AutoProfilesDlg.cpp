@@ -93,6 +93,10 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     auto* front = new QHBoxLayout;
     m_front = new QLabel(this);
     m_front->setObjectName(QStringLiteral("autoInFront"));
+    // The names a rule could match it by, the most specific first.
+    m_candidates = new QComboBox(this);
+    m_candidates->setObjectName(QStringLiteral("autoRuleCandidates"));
+    m_candidates->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_add = new QPushButton(QStringLiteral("Add a rule for this application"), this);
     m_add->setObjectName(QStringLiteral("autoAddForFront"));
     // A long title wraps; the button keeps its whole text.
@@ -100,6 +104,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     m_front->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_add->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     front->addWidget(m_front, 1);
+    front->addWidget(m_candidates);
     front->addWidget(m_add);
     layout->addLayout(front);
 
@@ -152,8 +157,8 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     AutoProfiles& a = m_watch.profiles();
     connect(m_on, &QCheckBox::toggled, this, [this, &a](bool on) {
         if (m_filling) return;
+        // The watcher follows through AutoProfiles' change notice.
         report(a.setOn(on));
-        m_watch.follow();
     });
     connect(m_pause, &QCheckBox::toggled, this, [this, &a](bool paused) {
         if (m_filling) return;
@@ -161,11 +166,9 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
         refresh();
     });
     connect(m_enable, &QPushButton::clicked, this, [this] {
+        // The shell tells the watcher of the extension's new state; the desktop line follows it.
         const std::string why = GnomeFocusWatcher::enableExtension();
-        m_message->setText(
-            why.empty() ? QStringLiteral("The extension is enabled: log out and in once for GNOME Shell "
-                                         "to load it.")
-                        : qs(why));
+        m_message->setText(why.empty() ? QStringLiteral("GNOME Shell enabled the extension.") : qs(why));
     });
     connect(m_add, &QPushButton::clicked, this, &AutoProfilesDlg::addForFront);
     connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
@@ -228,11 +231,20 @@ void AutoProfilesDlg::refresh() {
     m_desktop->setText(qs(AutoProfilesModel::desktopLine(
         m_watch.backend().toStdString(), m_watch.problem().toStdString(), m_watch.watching())));
     m_enable->setVisible(m_watch.backend() == QLatin1String("gnome") && !m_watch.problem().isEmpty());
+    // Never this window itself: the application before it stays in front here.
     const FocusEvent& front = m_watch.inFront();
-    m_front->setText(qs(
-        AutoProfilesModel::inFrontLine(front, ignoredFocus(front, int(QCoreApplication::applicationPid())))));
-    m_add->setEnabled(!profiles.empty() && AutoProfilesModel::ruleFor(front, "x").has_value() &&
-                      ignoredFocus(front, int(QCoreApplication::applicationPid())).empty());
+    const std::string ignored = ignoredFocus(front, int(QCoreApplication::applicationPid()));
+    m_front->setText(qs(AutoProfilesModel::inFrontLine(front, ignored)));
+    QStringList names;
+    if (ignored.empty())
+        for (const AutoRule& r : AutoProfilesModel::candidates(front, {})) names << qs(r.match());
+    if (names != m_candidateNames) {
+        m_candidateNames = names;
+        m_candidates->clear();
+        m_candidates->addItems(names);
+    }
+    m_candidates->setVisible(names.size() > 1);
+    m_add->setEnabled(!profiles.empty() && !names.isEmpty());
 
     const int selected = m_rules->currentRow();
     const std::vector<AutoRuleRow> rows = AutoProfilesModel::rows(s, profiles);
@@ -272,10 +284,12 @@ void AutoProfilesDlg::addForFront() {
     const std::string profile = !active.empty()    ? active
                                 : profiles.empty() ? std::string()
                                                    : profiles.front();
-    auto rule = AutoProfilesModel::ruleFor(m_watch.inFront(), profile);
-    if (!rule) return;
-    report(m_watch.profiles().addRule(std::move(*rule)));
-    m_rules->selectRow(m_rules->rowCount() - 1);
+    const std::vector<AutoRule> candidates = AutoProfilesModel::candidates(m_watch.inFront(), profile);
+    const int chosen = std::max(0, m_candidates->currentIndex());
+    if (std::size_t(chosen) >= candidates.size()) return;
+    const std::string refused = m_watch.profiles().addRule(candidates[std::size_t(chosen)]);
+    report(refused);
+    if (refused.empty()) m_rules->selectRow(m_rules->rowCount() - 1);
 }
 
 void AutoProfilesDlg::moveSelected(int by) {

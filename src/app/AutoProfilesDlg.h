@@ -8,6 +8,7 @@
 // Window thread; one instance for the run, opened again each time.
 
 #include <QDialog>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +51,7 @@ private:
     QLabel* m_desktop;
     QPushButton* m_enable;
     QLabel* m_front;
+    QComboBox* m_candidates;
     QPushButton* m_add;
     QTableWidget* m_rules;
     QPushButton* m_up;
@@ -57,6 +59,7 @@ private:
     QPushButton* m_delete;
     QComboBox* m_fallback;
     QLabel* m_message;
+    QStringList m_candidateNames;
     bool m_filling = false;
 };
 

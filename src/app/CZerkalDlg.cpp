@@ -211,7 +211,7 @@ void CZerkalDlg::showActiveProfile() {
     if (!m_tray) return;
     QString label = qs(m_core.activeProfileLabel());
     if (!label.isEmpty() && m_profileChosenAutomatically) label += QStringLiteral(" (automatic)");
-    m_tray->setActiveProfile(m_core.activeProfile().name(), label);
+    m_tray->setActiveProfile(m_core.activeProfile().name(), label, autoProfilesNote());
 }
 
 void CZerkalDlg::invalidate() {
@@ -638,6 +638,7 @@ QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
                           m_core.actionProgress(), m_actionTitle, m_busyNote, m_core.linkStatus().commandOpen,
                           noKeyboardText(), readAgainOffered());
     scene.trayHint = m_trayHint;
+    scene.autoState = autoProfilesNote();
     const QSize logical(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight);
     return MainWindowPainter(scene).render(logical, devicePixelRatio);
 }

@@ -96,6 +96,9 @@ public:
     bool ended() const { return m_ended; }
     QString lastBalloon() const { return m_lastBalloon; }
     QString trayToolTip() const;
+    // Why automatic profiles are not switching ("waiting: edits not saved in
+    // a profile", "paused", "not watching: ..."); empty when on and switching, or off.
+    QString autoProfilesNote() const;
     // "No Gaming Keyboard Detected!", or which channel cannot be had and why.
     QString noKeyboardText() const;
     QString pngFolder() const { return m_png; }
@@ -215,6 +218,7 @@ private:
     ProfileKeySwitch* m_profileKey = nullptr;
     // Automatic profiles (CZerkalDlgAuto.cpp); the tray says when one chose the active profile.
     AutoProfileWatch* m_auto = nullptr;
+    QString m_autoNote;  // what the status line and the tray last said of automatic profiles
     AutoProfilesDlg* m_autoDialog = nullptr;
     bool m_profileChosenAutomatically = false;
     QMenu* m_trayMenu = nullptr;

@@ -15,6 +15,20 @@ void CZerkalDlg::setUpAutoProfiles() {
             m_tray->showMessage(QStringLiteral("Automatic profiles"), line, QSystemTrayIcon::Information,
                                 5000);
     });
+    // Why it is not switching shows in the status line and the tray as it changes.
+    connect(m_auto, &AutoProfileWatch::changed, this, [this] {
+        const QString note = autoProfilesNote();
+        if (note == m_autoNote) return;
+        m_autoNote = note;
+        showActiveProfile();
+        invalidate();
+    });
+}
+
+QString CZerkalDlg::autoProfilesNote() const {
+    if (!m_auto) return {};
+    const std::string state = m_auto->profiles().state();
+    return state == "on" || state == "off" ? QString() : QString::fromStdString(state);
 }
 
 void CZerkalDlg::openAutoProfiles() {

@@ -148,6 +148,7 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
             QStringLiteral("Keyboard connected  \u00B7  firmware %1.%2").arg(v.major()).arg(v.minor());
         if (!profile.empty()) line += QStringLiteral("  \u00B7  profile ") + qs(profile);
         if (pending) line += QStringLiteral("  \u00B7  changes not applied yet");
+        if (!m_scene.autoState.isEmpty()) line += QStringLiteral("  \u00B7  automatic profiles ") + m_scene.autoState;
         DrawLabel(p, line, kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 145, 156));
         if (m_scene.readAgainOffered)
             DrawLabel(p, kReadIncomplete, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));

@@ -41,6 +41,7 @@ struct MainWindowScene {
     QString noKeyboardText;
     bool readAgainOffered;
     QString trayHint = {};  // how to get a tray on this desktop, where there is none
+    QString autoState = {};  // why automatic profiles are not switching ("waiting: ..."); empty when they are or are off
 };
 
 class MainWindowPainter {

@@ -111,9 +111,11 @@ void MainWindowTray::fillProfileMenu() {
 
 namespace korvex {
 
-void MainWindowTray::setActiveProfile(const std::string& name, const QString& label) {
-    const QString tip =
-        label.isEmpty() ? QStringLiteral("Korvex") : QStringLiteral("Korvex\nProfile: %1").arg(label);
+void MainWindowTray::setActiveProfile(const std::string& name, const QString& label, const QString& autoNote) {
+    QString tip = QStringLiteral("Korvex");
+    // Appended, not .arg()ed: a profile name may hold "%1".
+    if (!label.isEmpty()) tip += QStringLiteral("\nProfile: ") + label;
+    if (!autoNote.isEmpty()) tip += QStringLiteral("\nAutomatic profiles: ") + autoNote;
     if (m_icon->toolTip() != tip) m_icon->setToolTip(tip);
     if (name == m_active) return;
     m_active = name;

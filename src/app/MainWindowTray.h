@@ -50,7 +50,8 @@ public:
     void fillProfileMenu();
     // The profile the keyboard was last given (empty: none): its entry is
     // checked, and the tooltip names it with `label` ("Gaming (edited)").
-    void setActiveProfile(const std::string& name, const QString& label);
+    // `autoNote`: why automatic profiles are not switching, a line of its own when not empty.
+    void setActiveProfile(const std::string& name, const QString& label, const QString& autoNote = {});
 
 private:
     QSystemTrayIcon* m_icon;

@@ -32,8 +32,18 @@ AutoProfiles::AutoProfiles(Session& session, int ownPid, std::function<Time()> n
         }
     });
     m_session.subscribe([self](ChangeSet what) {
+        auto s = self.lock();
+        if (!s) return;
         // A rename or delete may have rewritten the rules.
-        if (auto s = self.lock(); s && (what & change::Profiles)) (*s)->reload();
+        if (what & change::Profiles) (*s)->reload();
+        // Edits saved into a profile or undone may let a held-back switch go.
+        if ((*s)->m_switcher.waitingForEdits())
+            (*s)->m_defer([self] {
+                if (auto again = self.lock()) {
+                    (*again)->m_switcher.retry((*again)->m_now());
+                    (*again)->changed();
+                }
+            });
     });
     reload();
 }
@@ -55,6 +65,22 @@ void AutoProfiles::reload() {
     for (const std::string& name : gone)
         m_switcher.tell("The profile \"" + name +
                         "\" was deleted: its automatic profile rules are turned off.");
+    changed();
+}
+
+void AutoProfiles::pause(std::optional<std::chrono::seconds> length) {
+    m_switcher.pause(length, m_now());
+    changed();
+}
+
+void AutoProfiles::resume() {
+    m_switcher.resume(m_now());
+    changed();
+}
+
+std::string AutoProfiles::state() const {
+    if (settings().on && m_notWatching) return "not watching: " + *m_notWatching;
+    return m_switcher.state(m_now());
 }
 
 void AutoProfiles::onSay(std::function<void(const std::string&)> say) {
@@ -65,6 +91,7 @@ std::string AutoProfiles::store(AutoProfileSettings s) {
     if (FileResult w = writeAutoProfileSettings(m_session.files().settings, s); !w)
         return "The automatic profile settings were not saved: " + w.error;
     m_switcher.setSettings(std::move(s), m_now());
+    changed();
     return {};
 }
 
@@ -80,6 +107,9 @@ std::string AutoProfiles::addRule(AutoRule rule, std::optional<std::size_t> posi
         return "There are " + std::to_string(kMaxAutoRules) + " rules already.";
     if (rule.pattern.empty()) return "A rule needs something to match.";
     if (rule.profile.empty()) return "A rule needs a profile.";
+    for (std::size_t i = 0; i < s.rules.size(); ++i)
+        if (s.rules[i].field == rule.field && s.rules[i].pattern == rule.pattern)
+            return "Rule " + std::to_string(i + 1) + " matches " + rule.match() + " already.";
     const std::size_t at = position ? std::min(*position, s.rules.size()) : s.rules.size();
     s.rules.insert(s.rules.begin() + std::ptrdiff_t(at), std::move(rule));
     return store(std::move(s));
@@ -146,8 +176,10 @@ std::string AutoProfiles::activeProfile() const {
 bool AutoProfiles::holdsUnkeptEdits() const {
     // Edits of the active profile, or a working state no profile holds that
     // the keyboard has not even taken yet.
-    if (!m_session.activeProfile().name().empty()) return m_session.activeProfileEdited();
-    return m_session.pending();
+    const bool edits = !m_session.activeProfile().name().empty() ? m_session.activeProfileEdited()
+                                                                   : m_session.pending();
+    // A state some profile holds byte for byte is kept, whatever made it.
+    return edits && m_session.profileHoldingWorkingState().empty();
 }
 
 std::string AutoProfiles::startSwitch(const std::string& profile) {

@@ -49,15 +49,24 @@ public:
 
     void focus(const FocusEvent& e) { m_switcher.focus(e, m_now()); }
     void timeReached() { m_switcher.timeReached(m_now()); }
-    void pause(std::optional<std::chrono::seconds> length) { m_switcher.pause(length, m_now()); }
-    void resume() { m_switcher.resume(m_now()); }
+    void pause(std::optional<std::chrono::seconds> length);
+    void resume();
     std::optional<Time> wakeAt() const { return m_switcher.wakeAt(); }
-    std::string state() const { return m_switcher.state(m_now()); }
+    // The switcher's state, or "not watching: why" while it is on without a
+    // watcher the window could start.
+    std::string state() const;
     const AutoSwitcher& switcher() const { return m_switcher; }
     Time now() const { return m_now(); }
 
     // Lines the user is told (paused by the flap guard, waiting for edits, a refused switch).
     void onSay(std::function<void(const std::string&)> say);
+    // The settings or the pause changed, whoever changed them (the window,
+    // korvexctl over the socket, settings.json rewritten): the owner starts,
+    // stops or updates its watcher and every view shows it.
+    void onChanged(std::function<void()> changed) { m_changed = std::move(changed); }
+    // The owner's watcher: none and why (empty optional: watching, or not
+    // asked to watch).
+    void setNotWatching(std::optional<std::string> why) { m_notWatching = std::move(why); }
 
 private:
     bool busy() const override;
@@ -66,11 +75,16 @@ private:
     bool holdsUnkeptEdits() const override;
     std::string startSwitch(const std::string& profile) override;
     std::string store(AutoProfileSettings s);
+    void changed() const {
+        if (m_changed) m_changed();
+    }
 
     Session& m_session;
     std::function<Time()> m_now;
     std::function<void(std::function<void()>)> m_defer;
     AutoSwitcher m_switcher;
+    std::function<void()> m_changed;
+    std::optional<std::string> m_notWatching;
     // Outlives this object for notices and deferred tasks that run after it is gone.
     std::shared_ptr<AutoProfiles*> m_self;
 };

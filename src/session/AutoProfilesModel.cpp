@@ -38,22 +38,25 @@ std::string AutoProfilesModel::inFrontLine(const FocusEvent& e, const std::strin
     return line;
 }
 
+std::vector<AutoRule> AutoProfilesModel::candidates(const FocusEvent& e, const std::string& profile) {
+    std::vector<AutoRule> out;
+    auto add = [&](MatchField field, const std::string& name) {
+        if (name.empty()) return;
+        for (const AutoRule& r : out)
+            if (r.field == field && globMatch(r.pattern, name)) return;
+        out.push_back({true, field, name, profile});
+    };
+    if (!madeUpAppId(e.appId)) add(MatchField::AppId, e.appId);
+    add(MatchField::WmClass, e.wmInstance);
+    add(MatchField::WmClass, e.wmClass);
+    add(MatchField::Executable, e.executableName());
+    return out;
+}
+
 std::optional<AutoRule> AutoProfilesModel::ruleFor(const FocusEvent& e, const std::string& profile) {
-    AutoRule r;
-    r.profile = profile;
-    if (!e.appId.empty()) {
-        r.field = MatchField::AppId;
-        r.pattern = e.appId;
-    } else if (!e.wmClass.empty() || !e.wmInstance.empty()) {
-        r.field = MatchField::WmClass;
-        r.pattern = !e.wmClass.empty() ? e.wmClass : e.wmInstance;
-    } else if (!e.executableName().empty()) {
-        r.field = MatchField::Executable;
-        r.pattern = e.executableName();
-    } else {
-        return std::nullopt;
-    }
-    return r;
+    std::vector<AutoRule> all = candidates(e, profile);
+    if (all.empty()) return std::nullopt;
+    return std::move(all.front());
 }
 
 std::vector<AutoRuleRow> AutoProfilesModel::rows(const AutoProfileSettings& s,

@@ -30,9 +30,12 @@ public:
     static std::string desktopLine(const std::string& backend, const std::string& problem, bool watching);
     // "In front now: firefox — Mozilla Firefox", "... (ignored: the lock screen)".
     static std::string inFrontLine(const FocusEvent& e, const std::string& ignoredBecause);
-    // The rule that names the application in front as exactly as it can be
-    // named: its app id, else its WM_CLASS, else its executable; nothing
-    // when it has none of them. `profile` goes into it.
+    // The rules that could name the application in front, the most specific
+    // stable name first: its app id, its WM_CLASS instance (what `xterm -name
+    // alpha` sets), its WM_CLASS class (shared by every window of a program),
+    // its executable. Each name once; none when it has no name at all.
+    static std::vector<AutoRule> candidates(const FocusEvent& e, const std::string& profile);
+    // The first of them: the rule "Add a rule for this application" makes.
     static std::optional<AutoRule> ruleFor(const FocusEvent& e, const std::string& profile);
 
     static std::vector<AutoRuleRow> rows(const AutoProfileSettings& s,

@@ -130,11 +130,21 @@ bool ruleMatches(const AutoRule& rule, const FocusEvent& e) {
     return false;
 }
 
+bool madeUpAppId(std::string_view appId) {
+    constexpr std::string_view prefix = "window:";
+    if (appId.size() <= prefix.size() || appId.substr(0, prefix.size()) != prefix) return false;
+    appId.remove_prefix(prefix.size());
+    return std::all_of(appId.begin(), appId.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool ownWindow(const FocusEvent& e, int ownPid) {
+    return !e.empty() && ((ownPid != 0 && e.pid == ownPid) || oneOf(kOwnIds, e.appId) ||
+                          oneOf(kOwnIds, e.wmInstance) || oneOf(kOwnIds, e.wmClass));
+}
+
 std::string ignoredFocus(const FocusEvent& e, int ownPid) {
     if (e.empty()) return "no window in front";
-    if ((ownPid != 0 && e.pid == ownPid) || oneOf(kOwnIds, e.appId) || oneOf(kOwnIds, e.wmInstance) ||
-        oneOf(kOwnIds, e.wmClass))
-        return "this program's own window";
+    if (ownWindow(e, ownPid)) return "this program's own window";
     if (oneOf(kLockScreens, e.appId) || oneOf(kLockScreens, e.wmInstance) || oneOf(kLockScreens, e.wmClass) ||
         oneOf(kLockScreens, e.executableName()))
         return "the lock screen";

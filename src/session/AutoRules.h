@@ -71,6 +71,12 @@ bool ruleMatches(const AutoRule& rule, const FocusEvent& e);
 // Why an event is not acted on at all (this program's own window, no window
 // in front, the lock screen); empty when it is. `ownPid`: this process.
 std::string ignoredFocus(const FocusEvent& e, int ownPid);
+// An app id a desktop made up for a window it could not tie to an
+// application (GNOME Shell's "window:24", a new one for every window): it
+// names no application, so no rule is made of it.
+bool madeUpAppId(std::string_view appId);
+// Whether `e` is one of this program's own windows.
+bool ownWindow(const FocusEvent& e, int ownPid);
 
 // What the rules say for `e`: the index of the rule that matched, and the
 // profile to go to (empty: stay as it is). `manual`: the profile last chosen by hand.

@@ -82,6 +82,10 @@ void AutoSwitcher::resume(Time now) {
     if (!m_settleDue) decide(now);
 }
 
+void AutoSwitcher::retry(Time now) {
+    if (m_waitingForEdits && !m_settleDue) decide(now);
+}
+
 std::optional<AutoSwitcher::Time> AutoSwitcher::wakeAt() const {
     std::optional<Time> at;
     for (const auto& t : {m_settleDue, m_flapUntil, m_userPaused ? m_userPauseUntil : std::nullopt})
@@ -103,10 +107,12 @@ std::string AutoSwitcher::state(Time now) const {
         return "paused for " + std::to_string(secondsLeft(*m_flapUntil, now)) +
                " s (more than five switches in 30 s)";
     if (m_hold) return "held by hand";
+    if (m_waitingForEdits) return "waiting: edits not saved in a profile";
     return "on";
 }
 
 void AutoSwitcher::decide(Time now) {
+    m_waitingForEdits = false;
     if (!m_settings.on || paused(now) || m_hold || m_latest.empty()) return;
     const std::string target = evaluateRules(m_settings, m_latest, m_manual).profile;
     if (target.empty()) return;
@@ -121,6 +127,7 @@ void AutoSwitcher::decide(Time now) {
     m_pending.reset();
     if (target == m_port.activeProfile() && m_port.keyboardHoldsWorking()) return;
     if (m_port.holdsUnkeptEdits()) {
+        m_waitingForEdits = true;
         say("Automatic profiles wait: the keyboard's settings have changes that are in no profile. Save them "
             "into a profile or discard them.");
         return;

@@ -80,6 +80,9 @@ public:
     // The user's pause switch: for `length`, or until resume() without one.
     void pause(std::optional<std::chrono::seconds> length, Time now);
     void resume(Time now);
+    // Something of the working state changed: when switching waits for edits
+    // kept in no profile, it looks again (a profile saved, edits undone).
+    void retry(Time now);
 
     // ---- what the owner and the window show
     // When the owner should call timeReached(); nothing when no timer is needed.
@@ -89,7 +92,8 @@ public:
     const std::string& ignoredBecause() const { return m_ignored; }
     bool paused(Time now) const;
     // "paused for 42 s (more than five switches in 30 s)", "paused", "held by
-    // hand", "on", "off": one word or line for status displays.
+    // hand", "waiting: edits not saved in a profile", "on", "off": one word or
+    // line for status displays.
     std::string state(Time now) const;
     // The switch whose Apply is out, and the target waiting for it to end.
     const std::string& inFlight() const { return m_inFlight; }
@@ -97,6 +101,8 @@ public:
     // The profile last chosen by hand (the fallback "back to the profile chosen by hand").
     const std::string& manualProfile() const { return m_manual; }
     bool heldByHand() const { return m_hold.has_value(); }
+    // The last decision was held back by edits kept in no profile.
+    bool waitingForEdits() const { return m_waitingForEdits; }
     int switchesStarted() const { return m_started; }
 
 private:
@@ -121,6 +127,7 @@ private:
     bool m_userPaused = false;
     std::optional<Time> m_userPauseUntil;
     std::string m_lastSaid;
+    bool m_waitingForEdits = false;
     int m_started = 0;
 };
 

@@ -1095,6 +1095,17 @@ bool Session::activeProfileEdited() const {
     return m_active->edited(*m_state);
 }
 
+std::string Session::profileHoldingWorkingState() {
+    m_profileStore.Refresh();
+    const std::uint64_t mine = ActiveProfile::fingerprint(*m_state);
+    auto probe = std::make_unique<WorkingState>(*m_state);
+    for (std::size_t i = 0; i < m_profileStore.profiles().size(); ++i)
+        if (m_profileStore.LoadProfile(i, probe->workingImage, probe->workingTable) &&
+            ActiveProfile::fingerprint(*probe) == mine)
+            return m_profileStore.profiles()[i].name;
+    return {};
+}
+
 std::string Session::activeProfileLabel() const {
     return m_active->label(*m_state);
 }

@@ -289,6 +289,10 @@ public:
     // The profile the keyboard was last given and whether it has been edited since.
     const ActiveProfile& activeProfile() const { return *m_active; }
     bool activeProfileEdited() const;
+    // A profile whose file holds the working state byte for byte (the Win
+    // lock folded in as Apply folds it); empty when none does. Edits such a
+    // profile holds are kept, however the profile was made.
+    std::string profileHoldingWorkingState();
     // "Gaming", "Gaming (edited)", or empty when no profile is active.
     std::string activeProfileLabel() const;
     // The working state <- `file`, and profile `name` <- it (made when new).

@@ -425,6 +425,35 @@ TEST(AutoProfilesModel, NamesTheApplicationAsExactlyAsItCanAndKeepsAMissingFallb
     EXPECT_EQ(AutoProfilesModel::ruleFor(e, "Game")->profile, "Game");
     EXPECT_FALSE(AutoProfilesModel::ruleFor(FocusEvent{}, "Game"));
 
+    // The most specific stable name first, each name once; an id GNOME made
+    // up for a window without a .desktop file is no name at all.
+    struct Named {
+        const char* appId;
+        const char* instance;
+        const char* cls;
+        const char* exe;
+        std::vector<std::string> rules;
+    };
+    const std::vector<Named> named{
+        {"", "alpha", "XTerm", "/usr/bin/xterm", {"class:alpha", "class:XTerm", "exe:xterm"}},
+        {"org.gnome.Nautilus", "org.gnome.Nautilus", "org.gnome.Nautilus", "/usr/bin/nautilus",
+         {"app:org.gnome.Nautilus", "class:org.gnome.Nautilus", "exe:nautilus"}},
+        {"window:24", "gamma", "gamma", "/usr/bin/gjs-console", {"class:gamma", "exe:gjs-console"}},
+        {"window:", "", "", "", {"app:window:"}},
+        {"", "steam", "Steam", "", {"class:steam"}},
+        {"", "", "", "", {}},
+    };
+    for (const Named& n : named) {
+        FocusEvent f;
+        f.appId = n.appId;
+        f.wmInstance = n.instance;
+        f.wmClass = n.cls;
+        f.executable = n.exe;
+        std::vector<std::string> got;
+        for (const AutoRule& r : AutoProfilesModel::candidates(f, "P")) got.push_back(r.match());
+        EXPECT_EQ(got, n.rules) << n.appId << " " << n.instance;
+    }
+
     EXPECT_EQ(AutoProfilesModel::inFrontLine(app("Steam", "Library"), ""),
               "In front now: Steam \u2014 Library");
     EXPECT_EQ(AutoProfilesModel::inFrontLine(FocusEvent{}, "no window in front"), "In front now: nothing");

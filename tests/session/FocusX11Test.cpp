@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -94,6 +95,35 @@ TEST_F(X11Focus, ReportsTheActiveWindowItsLateClassAndAFocusOfNone) {
     wm->activate(gone);
     ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.empty(); }));
     EXPECT_EQ(watcher->problem(), "");
+}
+
+// Another window is activated while the watcher is still asking about the
+// one in front (its title had changed): the activation's notice comes in with
+// the answers and sits in xcb's queue, where the descriptor no longer shows
+// it. It must be reported now, not at the next focus change (or never).
+TEST_F(X11Focus, AChangeThatComesWhileAskingIsNotLeftBehind) {
+    const std::uint32_t alpha = wm->window();
+    wm->setClass(alpha, "alpha", "XTerm");
+    const std::uint32_t beta = wm->window();
+    wm->setClass(beta, "beta", "XTerm");
+    ASSERT_TRUE(watcher->start());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        wm->activate(alpha);
+        ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.wmInstance == "alpha"; }));
+        wm->setTitle(alpha, "title " + std::to_string(round));
+        pollfd p{watcher->fd(), POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        wm->grab();
+        // The watcher takes the title's notice and asks about alpha: it waits for the server.
+        std::thread asking([&] { watcher->readable(); });
+        std::this_thread::sleep_for(100ms);
+        wm->activate(beta);
+        wm->ungrab();
+        asking.join();
+        ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.wmInstance == "beta"; }))
+            << "in front: " << events.back().wmInstance;
+    }
 }
 
 TEST(X11FocusWatcher, SaysWhyWhenThereIsNoServer) {

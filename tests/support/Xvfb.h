@@ -113,6 +113,18 @@ public:
         xcb_flush(m_conn);
     }
 
+    // While grabbed, the server answers no other client: a watcher's
+    // questions wait, and what this connection does meanwhile reaches it
+    // first (the order in which a busy desktop's changes arrive).
+    void grab() {
+        xcb_grab_server(m_conn);
+        std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    }
+    void ungrab() {
+        xcb_ungrab_server(m_conn);
+        xcb_flush(m_conn);
+    }
+
 private:
     std::uint32_t atom(const char* name) {
         auto* r = xcb_intern_atom_reply(

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,8 +135,78 @@ TEST_F(AutoProfilesWindowTest, RulesMadeFromTheWindowInFrontSwitchTheKeyboard) {
     dlg->autoProfilesDialog()->close();
     EXPECT_TRUE(watch->watching());
     ASSERT_EQ(watch->profiles().setOn(false), "");
-    watch->follow();
     EXPECT_FALSE(watch->watching());
+}
+
+// What korvexctl and the socket change (they call the same AutoProfiles)
+// reaches the watcher and the open window at once; the window's own focus
+// never counts; switching that waits for unsaved edits says so everywhere,
+// and goes on once a profile holds them.
+TEST_F(AutoProfilesWindowTest, ChangesFromAnywhereShowAtOnceAndTheWindowsOwnFocusNeverCounts) {
+    AutoProfiles& a = watch->profiles();
+    // "auto on" with the window closed starts the watcher, with nothing else asked.
+    ASSERT_EQ(a.setOn(true), "");
+    EXPECT_TRUE(watch->watching());
+    ASSERT_EQ(a.setOn(false), "");
+    EXPECT_FALSE(watch->watching());
+
+    dlg->openAutoProfiles();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg->autoProfilesDialog()));
+    auto* rules = find<QTableWidget>("autoRules");
+    AutoRule byExe = *parseMatch("exe:foot");
+    byExe.profile = "Work";
+    ASSERT_EQ(a.addRule(byExe), "");
+    ASSERT_EQ(rules->rowCount(), 1);
+    EXPECT_EQ(rules->item(0, 1)->text(), QStringLiteral("exe:foot"));
+    ASSERT_EQ(a.setOn(true), "");
+    EXPECT_TRUE(find<QCheckBox>("autoOn")->isChecked());
+
+    // An xterm started with -name alpha: its instance tells it from every other xterm.
+    FocusEvent alpha = window("alpha", "shell");
+    alpha.wmClass = "XTerm";
+    focus(alpha);
+    auto* front = find<QLabel>("autoInFront");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front->text().contains(QStringLiteral("shell")); }, 5000));
+    auto* names = find<QComboBox>("autoRuleCandidates");
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->itemText(0), QStringLiteral("class:alpha"));
+    EXPECT_EQ(names->itemText(1), QStringLiteral("class:XTerm"));
+    // The click brings this window forward before the button takes it: the
+    // application before it is still the one in front here.
+    FocusEvent own = window("korvex", "Automatic profiles");
+    own.pid = int(QCoreApplication::applicationPid());
+    focus(own);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.switcher().ignoredBecause().empty(); }, 5000));
+    EXPECT_EQ(front->text(), QStringLiteral("In front now: XTerm \u2014 shell"));
+    auto* add = find<QPushButton>("autoAddForFront");
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    ASSERT_EQ(rules->rowCount(), 2);
+    EXPECT_EQ(rules->item(1, 1)->text(), QStringLiteral("class:alpha"));
+    // The same rule again is refused, with a line.
+    add->click();
+    EXPECT_EQ(rules->rowCount(), 2);
+    EXPECT_FALSE(find<QLabel>("autoMessage")->text().isEmpty());
+    ASSERT_EQ(a.setRuleProfile(1, "Game"), "");
+
+    // Edits in no profile: switching waits, and says so beyond this window.
+    ASSERT_TRUE(keyboardHolds(2));
+    ASSERT_EQ(a.removeRule(1), "");
+    ASSERT_TRUE(session->setEffect(6));
+    AutoRule back = *parseMatch("class:alpha");
+    back.profile = "Work";
+    ASSERT_EQ(a.addRule(back), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.state() == "waiting: edits not saved in a profile"; }, 5000))
+        << a.state();
+    EXPECT_EQ(dlg->autoProfilesNote(), QStringLiteral("waiting: edits not saved in a profile"));
+    EXPECT_EQ(find<QLabel>("autoState")->text(), QStringLiteral("waiting: edits not saved in a profile"));
+    EXPECT_EQ(vk->memory().effectCode(), 2);
+    // A new profile of the working state holds the edits byte for byte: they are kept, switching goes on.
+    ASSERT_TRUE(session->newProfile("Kept"));
+    ASSERT_TRUE(keyboardHolds(5));
+    EXPECT_EQ(session->activeProfile().name(), "Work");
+    EXPECT_EQ(a.state(), "on");
+    EXPECT_TRUE(dlg->autoProfilesNote().isEmpty());
 }
 
 }  // namespace

@@ -69,27 +69,35 @@ int X11FocusWatcher::fd() const {
 
 bool X11FocusWatcher::readable() {
     if (!m_conn) return false;
-    bool activeChanged = false;
-    bool windowChanged = false;
-    while (xcb_generic_event_t* ev = xcb_poll_for_event(m_conn)) {
-        XcbReply<xcb_generic_event_t> owned(ev);
-        // Errors (response type 0) come from windows that went away between
-        // being named active and being asked about: nothing to do.
-        if ((ev->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
-        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(ev);
-        if (p->window == m_root && p->atom == m_atoms[ActiveWindow])
-            activeChanged = true;
-        else if (p->window == m_active && p->window != 0 &&
-                 (p->atom == XCB_ATOM_WM_CLASS || p->atom == XCB_ATOM_WM_NAME ||
-                  p->atom == m_atoms[NetWmName] || p->atom == m_atoms[WmPid]))
-            windowChanged = true;
+    // Asking about the new window waits for replies, and xcb reads whatever
+    // the server sent meanwhile into its queue, where the descriptor no
+    // longer shows it: what arrived during the questions is taken now, not
+    // one focus change late. The first pass reads the socket, the later ones
+    // only the queue.
+    for (bool fromSocket = true;; fromSocket = false) {
+        bool activeChanged = false;
+        bool windowChanged = false;
+        while (xcb_generic_event_t* ev = fromSocket ? xcb_poll_for_event(m_conn) : xcb_poll_for_queued_event(m_conn)) {
+            XcbReply<xcb_generic_event_t> owned(ev);
+            // Errors (response type 0) come from windows that went away between
+            // being named active and being asked about: nothing to do.
+            if ((ev->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(ev);
+            if (p->window == m_root && p->atom == m_atoms[ActiveWindow])
+                activeChanged = true;
+            else if (p->window == m_active && p->window != 0 &&
+                     (p->atom == XCB_ATOM_WM_CLASS || p->atom == XCB_ATOM_WM_NAME ||
+                      p->atom == m_atoms[NetWmName] || p->atom == m_atoms[WmPid]))
+                windowChanged = true;
+        }
+        if (xcb_connection_has_error(m_conn)) {
+            setProblem("The connection to the X server was lost.");
+            return false;
+        }
+        if (!activeChanged && !windowChanged) break;
+        if (activeChanged) followActive();
+        readWindow();
     }
-    if (xcb_connection_has_error(m_conn)) {
-        setProblem("The connection to the X server was lost.");
-        return false;
-    }
-    if (activeChanged) followActive();
-    if (activeChanged || windowChanged) readWindow();
     xcb_flush(m_conn);
     return true;
 }
