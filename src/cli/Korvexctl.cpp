@@ -485,8 +485,12 @@ int cmdMap(Context& c) {
 }
 
 int cmdReset(Context& c) {
-    if (!c.args.empty()) return c.error(kExitUsage, "reset takes no arguments");
-    const json::Value r = c.call(json::Object{{"op", "reset"}});
+    const bool dropPending = c.args.size() == 1 && c.args[0] == "--discard-pending";
+    if (c.args.size() > (dropPending ? 1u : 0u))
+        return c.error(kExitUsage, "reset takes only --discard-pending");
+    json::Object request{{"op", "reset"}};
+    if (dropPending) request.emplace_back("discardPending", true);
+    const json::Value r = c.call(std::move(request));
     if (int s = responseStatus(r, c.err); s != kExitOk) return s;
     c.out << "The keyboard is back at its factory settings.\n";
     return kExitOk;
@@ -670,7 +674,10 @@ const std::vector<CommandInfo>& commandTable() {
          "every "
          "key name and every function name. A refused KEY or ACTION changes nothing",
          cmdMap},
-        {"reset", "reset", "factory reset, then save the state as the window does", cmdReset},
+        {"reset", "reset [--discard-pending]",
+         "factory reset, then save the state as the window does; refuses while edits saved in keymap.bin "
+         "are not applied yet, naming them, unless --discard-pending drops them",
+         cmdReset},
         {"show", "show [--json] FILE",
          "print a state file, profile or virtual keyboard memory readably (lighting, performance, every key "
          "whose assignment differs from factory with what it does, macro slots in use), then each "

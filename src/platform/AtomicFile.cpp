@@ -289,12 +289,34 @@ ReadFileResult readFileBounded(const fs::path& path, std::size_t maxBytes) {
 
 namespace {
 
-constexpr std::string_view kJournalMagic = "korvex files together 1\n";
+// Version 2 records, for every file, what it held before the change: a start
+// finishes a journal only while every file still holds its old or its new
+// content. A journal from a save that failed and was left behind is older
+// than what was saved after it, and replaying it would undo that.
+constexpr std::string_view kJournalMagic = "korvex files together 2\n";
 // Far above keymap.bin and MacroDefine.bin together; a journal past it is damaged.
 constexpr std::size_t kMaxJournalBytes = 4u << 20;
+// What a file beside the journal may hold at most (a larger one is not ours).
+constexpr std::size_t kMaxJournaledFile = 1u << 20;
+
+constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
+
+std::uint64_t fingerprintOf(std::span<const std::uint8_t> bytes) {
+    std::uint64_t h = kFnvOffset;
+    for (std::uint8_t b : bytes) {
+        h ^= b;
+        h *= kFnvPrime;
+    }
+    return h;
+}
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+void putU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 bool getU32(const std::vector<std::uint8_t>& in, std::size_t& at, std::uint32_t& v) {
@@ -302,6 +324,14 @@ bool getU32(const std::vector<std::uint8_t>& in, std::size_t& at, std::uint32_t&
     v = 0;
     for (int i = 0; i < 4; ++i) v |= std::uint32_t(in[at + std::size_t(i)]) << (8 * i);
     at += 4;
+    return true;
+}
+
+bool getU64(const std::vector<std::uint8_t>& in, std::size_t& at, std::uint64_t& v) {
+    if (in.size() - at < 8) return false;
+    v = 0;
+    for (int i = 0; i < 8; ++i) v |= std::uint64_t(in[at + std::size_t(i)]) << (8 * i);
+    at += 8;
     return true;
 }
 
@@ -313,68 +343,189 @@ bool getBytes(const std::vector<std::uint8_t>& in, std::size_t& at, std::uint32_
     return true;
 }
 
-// The journal's files, or none when it is not a whole journal.
-std::optional<std::vector<FileContent>> parseJournal(const std::vector<std::uint8_t>& in) {
+// What a file held before the change: nothing (it was missing), or content
+// of this size and fingerprint.
+struct Before {
+    bool existed = false;
+    std::uint64_t size = 0;
+    std::uint64_t fingerprint = 0;
+};
+
+struct JournalEntry {
+    FileContent file;
+    Before before;
+};
+
+// A file beside the journal is recorded by its name alone, so a start that
+// spells the folder differently (relative, absolute, with "." or through a
+// link) still finds it; any other file by its absolute path.
+std::string journalName(const fs::path& journal, const fs::path& file) {
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(journal, ec).parent_path(), ec);
+    const fs::path full = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (!ec && full.parent_path() == folder) return full.filename().string();
+    return full.string();
+}
+
+fs::path resolveJournalName(const fs::path& journal, const std::string& name) {
+    const fs::path p(name);
+    return p.is_absolute() ? p : journal.parent_path() / p;
+}
+
+bool samePath(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) return true;
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ea), ea);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+    return !ea && !eb && ca == cb;
+}
+
+// The journal's files, or none when it is not a whole journal of this version.
+std::optional<std::vector<JournalEntry>> parseJournal(const fs::path& journal,
+                                                      const std::vector<std::uint8_t>& in) {
     if (in.size() < kJournalMagic.size() ||
         !std::equal(kJournalMagic.begin(), kJournalMagic.end(), in.begin()))
         return std::nullopt;
     std::size_t at = kJournalMagic.size();
     std::uint32_t count = 0;
     if (!getU32(in, at, count) || count > 8) return std::nullopt;
-    std::vector<FileContent> files(count);
-    for (FileContent& f : files) {
-        std::uint32_t n = 0;
+    std::vector<JournalEntry> entries(count);
+    for (JournalEntry& e : entries) {
+        std::uint32_t n = 0, existed = 0;
         std::vector<std::uint8_t> name;
         if (!getU32(in, at, n) || !getBytes(in, at, n, name)) return std::nullopt;
-        f.path = std::string(name.begin(), name.end());
-        if (!getU32(in, at, n) || !getBytes(in, at, n, f.bytes)) return std::nullopt;
+        e.file.path = resolveJournalName(journal, std::string(name.begin(), name.end()));
+        if (!getU32(in, at, existed) || existed > 1 || !getU64(in, at, e.before.size) ||
+            !getU64(in, at, e.before.fingerprint))
+            return std::nullopt;
+        e.before.existed = existed == 1;
+        if (!getU32(in, at, n) || !getBytes(in, at, n, e.file.bytes)) return std::nullopt;
     }
     if (at != in.size()) return std::nullopt;
-    return files;
+    return entries;
 }
 
-FileResult replaceAll(const fs::path& journal, const std::vector<FileContent>& files) {
-    for (const FileContent& f : files)
-        if (FileResult r = writeFileAtomically(f.path, f.bytes); !r) return r;
+// Whether `path` now holds what it held before (`before`), what the journal
+// brings (`after`), or something else.
+enum class Holds { Before, After, Other };
+Holds whatItHolds(const fs::path& path, const Before& before, std::span<const std::uint8_t> after) {
+    ReadFileResult now = readFileBounded(path, kMaxJournaledFile + 1);
+    if (now.missing) return before.existed ? Holds::Other : Holds::Before;
+    if (!now.ok) return Holds::Other;
+    if (now.bytes.size() == after.size() && std::equal(now.bytes.begin(), now.bytes.end(), after.begin()))
+        return Holds::After;
+    if (before.existed && now.bytes.size() == before.size && fingerprintOf(now.bytes) == before.fingerprint)
+        return Holds::Before;
+    return Holds::Other;
+}
+
+FileResult removeJournal(const fs::path& journal) {
     std::error_code ec;
     fs::remove(journal, ec);
     if (ec) return {false, "cannot remove " + journal.string() + ": " + ec.message()};
+    const fs::path folder = journal.parent_path().empty() ? fs::path(".") : journal.parent_path();
+    if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return {true, {}};
 }
 
 }  // namespace
 
+// Why a save of `path` would be refused before anything is written (not
+// ours, read-only, not a regular file); empty when it may go ahead.
+std::string replaceRefusal(const fs::path& given) {
+    Target target = resolveTarget(given);
+    if (!target.error.empty()) return target.error;
+    if (!target.exists) return {};
+    if (!S_ISREG(target.st.st_mode))
+        return "not replacing " + given.string() + ": it is " + kindOf(target.st.st_mode) +
+               ", not a regular file";
+    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
+        return describe(given, "cannot write", errno);
+    if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return "cannot write " + given.string() + ": the file is read-only";
+    return {};
+}
+
 FileResult writeFilesTogether(const fs::path& journal, const std::vector<FileContent>& files) {
+    // Every file must be replaceable before anything is written: a read-only
+    // one found half-way would leave the others changed.
+    for (const FileContent& f : files)
+        if (std::string why = replaceRefusal(f.path); !why.empty())
+            return {false, why + "; nothing was changed"};
+    // What each file holds now, to put back if a later one cannot be replaced.
+    std::vector<ReadFileResult> old;
+    for (const FileContent& f : files) {
+        old.push_back(readFileBounded(f.path, kMaxJournaledFile + 1));
+        if (!old.back().ok && !old.back().missing) return {false, old.back().error + "; nothing was changed"};
+        if (old.back().bytes.size() > kMaxJournaledFile)
+            return {false, "not replacing " + f.path.string() + ": it is larger than this program's files"};
+    }
     std::vector<std::uint8_t> out(kJournalMagic.begin(), kJournalMagic.end());
     putU32(out, std::uint32_t(files.size()));
-    for (const FileContent& f : files) {
-        const std::string name = f.path.string();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileContent& f = files[i];
+        const std::string name = journalName(journal, f.path);
         putU32(out, std::uint32_t(name.size()));
         out.insert(out.end(), name.begin(), name.end());
+        putU32(out, old[i].ok ? 1 : 0);
+        putU64(out, old[i].bytes.size());
+        putU64(out, fingerprintOf(old[i].bytes));
         putU32(out, std::uint32_t(f.bytes.size()));
         out.insert(out.end(), f.bytes.begin(), f.bytes.end());
     }
     // Until the journal is whole on disk, nothing has changed.
-    if (FileResult r = writeFileAtomically(journal, out); !r) return r;
-    return replaceAll(journal, files);
+    if (FileResult r = writeFileAtomically(journal, out); !r)
+        return {false, r.error + "; nothing was changed"};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        FileResult r = writeFileAtomically(files[i].path, files[i].bytes);
+        if (r) continue;
+        // Put back what was replaced already, so the files agree as they did.
+        bool restored = true;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (old[j].ok) {
+                restored = writeFileAtomically(files[j].path, old[j].bytes).ok && restored;
+            } else {
+                std::error_code ec;
+                fs::remove(files[j].path, ec);
+                restored = !ec && restored;
+            }
+        }
+        if (restored && removeJournal(journal)) return {false, r.error + "; nothing was changed"};
+        // The journal stays: the next start finishes the change, as after a crash.
+        return {false, r.error + "; the change is finished at the next start"};
+    }
+    return removeJournal(journal);
 }
 
 FileResult recoverFilesTogether(const fs::path& journal, const std::vector<fs::path>& expected) {
     ReadFileResult read = readFileBounded(journal, kMaxJournalBytes);
     if (read.missing) return {true, {}};
     if (!read.ok) return {false, read.error};
-    std::optional<std::vector<FileContent>> files = parseJournal(read.bytes);
-    bool named = files && files->size() == expected.size();
+    std::optional<std::vector<JournalEntry>> entries = parseJournal(journal, read.bytes);
+    bool named = entries && entries->size() == expected.size();
     for (std::size_t i = 0; named && i < expected.size(); ++i)
-        named = std::any_of(files->begin(), files->end(),
-                            [&](const FileContent& f) { return f.path == expected[i]; });
+        named = std::any_of(entries->begin(), entries->end(),
+                            [&](const JournalEntry& e) { return samePath(e.file.path, expected[i]); });
     if (!named) {
         // A whole journal is written atomically: this one is not ours to finish.
-        std::error_code ec;
-        fs::remove(journal, ec);
+        removeJournal(journal);
         return {true, {}};
     }
-    return replaceAll(journal, *files);
+    for (const JournalEntry& e : *entries) {
+        if (whatItHolds(e.file.path, e.before, e.file.bytes) == Holds::Other) {
+            // Saved again after the journal was written: the journal is older
+            // than what the files hold, and finishing it would undo that.
+            removeJournal(journal);
+            return {true, {}};
+        }
+    }
+    for (const JournalEntry& e : *entries)
+        if (FileResult r = writeFileAtomically(e.file.path, e.file.bytes); !r) return r;
+    return removeJournal(journal);
 }
 
 bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

@@ -28,23 +28,33 @@ struct FileResult {
 // this save has succeeded.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Why writeFileAtomically(path) would be refused before writing anything (a
+// link not ours, not a regular file, read-only); empty when it may go ahead.
+std::string replaceRefusal(const std::filesystem::path& path);
+
 // Whether the file at `path` holds exactly `bytes` (a missing or unreadable file does not).
 bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Files that must change together (keymap.bin and MacroDefine.bin after a
-// macro change: keys name their macros by slot). First a journal holding every
-// new content is written atomically beside them; then each file is replaced;
-// then the journal is removed. A crash at any moment leaves either no journal
-// (the old files, which agree) or a whole one, which recoverFilesTogether
-// finishes at the next start.
+// macro change: keys name their macros by slot). Every file is checked to be
+// replaceable first; then a journal holding every new content (and a
+// fingerprint of every old one) is written atomically beside them; then each
+// file is replaced; then the journal is removed. A file that cannot be
+// replaced half-way has the ones before it put back, and the journal goes:
+// a failed change leaves the files as they were. A crash at any moment leaves
+// either no journal (the old files, which agree) or a whole one, which
+// recoverFilesTogether finishes at the next start.
 struct FileContent {
     std::filesystem::path path;
     std::vector<std::uint8_t> bytes;
 };
 FileResult writeFilesTogether(const std::filesystem::path& journal, const std::vector<FileContent>& files);
 // Finishes what a journal left by an interrupted writeFilesTogether holds,
-// when it names exactly `expected` (in any order); a journal that is damaged or
-// names other files is removed unused. No journal: nothing to do (ok).
+// when it names exactly `expected` (in any order, however the folder is
+// spelled) and every one of them still holds its old or its new content. A
+// journal that is damaged, names other files, or is older than what a file
+// holds (it was saved again since) is removed unused. No journal: nothing to
+// do (ok).
 FileResult recoverFilesTogether(const std::filesystem::path& journal,
                                 const std::vector<std::filesystem::path>& expected);
 

@@ -300,13 +300,18 @@ ProfileResult ProfileStore::CopyProfile(std::size_t index) {
     return wrote({true, {}, {}, newName});
 }
 
+std::string ProfileStore::typedName(const std::string& typed) {
+    // "Race.bin" names the profile Race, as the file it becomes.
+    std::string name = typed;
+    if (hasProfileExtension(name)) name.resize(name.size() - std::strlen(kProfileExtension));
+    return name;
+}
+
 ProfileResult ProfileStore::RenameProfile(std::size_t index, const std::string& typed) {
     if (std::string why = folderRefusal(); !why.empty()) return refused(why);
     if (index >= m_profiles.size()) return refused("No profile is selected.");
     const ProfileEntry old = m_profiles[index];
-    // "Race.bin" names the profile Race, as the file it becomes.
-    std::string newName = typed;
-    if (hasProfileExtension(newName)) newName.resize(newName.size() - std::strlen(kProfileExtension));
+    const std::string newName = typedName(typed);
     if (newName == old.name) return {true, {}, {}, old.name};
     if (std::string why = checkProfileName(newName); !why.empty()) return refused(why, old.name);
     if (nameTaken(newName, old.fileName)) {

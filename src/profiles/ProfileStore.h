@@ -115,6 +115,9 @@ public:
     // Names differing only in case name the same profile: either could be
     // meant on a case-insensitive file system, and both look alike in the list.
 
+    // The name a rename to `typed` gives ("Race.bin" names the profile Race).
+    static std::string typedName(const std::string& typed);
+
     // A new profile holding the given state, named `name` or NewProfileName.
     ProfileResult CreateProfile(const SettingsImage& image, const KeyAssignmentTable& table,
                                 const std::string& name = {});

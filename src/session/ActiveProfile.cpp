@@ -88,6 +88,30 @@ void ActiveProfile::load() {
     m_name = a["name"].asString();
     m_content = *content;
     m_keyboard = parseHex64(a["keyboard"]);
+    m_previous.reset();
+    const json::Value& p = a["previous"];
+    if (auto working = parseHex64(p["working"]); working && p["name"].isString()) {
+        Previous before;
+        before.name = p["name"].asString();
+        before.content = parseHex64(p["state"]).value_or(0);
+        before.keyboard = parseHex64(p["keyboard"]);
+        before.working = *working;
+        if (before.name.empty() || parseHex64(p["state"])) m_previous = std::move(before);
+    }
+}
+
+bool ActiveProfile::mend(const WorkingState& state) {
+    if (m_name.empty() || !m_previous) return false;
+    const std::uint64_t now = fingerprint(state);
+    if (now == m_content || now != m_previous->working) return false;
+    Previous before = std::move(*m_previous);
+    m_previous.reset();
+    m_name = before.name;
+    m_content = before.content;
+    m_keyboard = before.keyboard;
+    m_editedKnown = false;
+    save();
+    return true;
 }
 
 bool ActiveProfile::edited(const WorkingState& state) const {
@@ -104,12 +128,14 @@ std::string ActiveProfile::label(const WorkingState& state) const {
     return edited(state) ? m_name + " (edited)" : m_name;
 }
 
-void ActiveProfile::beginLoad(const std::string& name) {
+void ActiveProfile::beginLoad(const std::string& name, const WorkingState& before) {
     m_beforeLoad.emplace(m_name, m_content);
+    m_loading = Previous{m_name, m_content, m_keyboard, fingerprint(before)};
     m_name = name;
 }
 
 void ActiveProfile::cancelLoad() {
+    m_loading.reset();
     if (!m_beforeLoad) return;
     std::tie(m_name, m_content) = *std::exchange(m_beforeLoad, std::nullopt);
     m_editedKnown = false;
@@ -117,6 +143,7 @@ void ActiveProfile::cancelLoad() {
 
 FileResult ActiveProfile::loaded(const std::string& name, const WorkingState& state) {
     m_beforeLoad.reset();
+    m_previous = std::exchange(m_loading, std::nullopt);
     m_name = name;
     m_content = fingerprint(state);
     m_editedKnown = false;
@@ -143,6 +170,7 @@ bool ActiveProfile::keyboardRead(const WorkingState& state) {
 }
 
 FileResult ActiveProfile::renamed(const std::string& from, const std::string& to) {
+    if (m_previous && m_previous->name == from) m_previous->name = to;
     if (m_name.empty() || from != m_name) return {true, {}};
     m_name = to;
     return save();
@@ -151,6 +179,7 @@ FileResult ActiveProfile::renamed(const std::string& from, const std::string& to
 FileResult ActiveProfile::drop() {
     if (m_name.empty()) return {true, {}};
     m_name.clear();
+    m_previous.reset();
     m_editedKnown = false;
     return save();
 }
@@ -169,6 +198,12 @@ FileResult ActiveProfile::save() {
     if (m_name.empty()) return writeSettingsMember(m_file, "activeProfile", nullptr);
     json::Value a = json::Object{{"name", m_name}, {"state", hex64(m_content)}};
     if (m_keyboard) a.set("keyboard", hex64(*m_keyboard));
+    if (m_previous) {
+        json::Value p = json::Object{{"name", m_previous->name}, {"working", hex64(m_previous->working)}};
+        if (!m_previous->name.empty()) p.set("state", hex64(m_previous->content));
+        if (m_previous->keyboard) p.set("keyboard", hex64(*m_previous->keyboard));
+        a.set("previous", std::move(p));
+    }
     return writeSettingsMember(m_file, "activeProfile", std::move(a));
 }
 

@@ -51,13 +51,20 @@ public:
     // The working state changed: edited() is worked out again when next asked.
     void stateChanged() { m_editedKnown = false; }
 
-    // Profile `name` is about to become the working state: until loaded() or
-    // cancelLoad(), it is the active one and not edited, so whoever looks
-    // while the working state is replaced never sees the old profile "edited".
-    void beginLoad(const std::string& name);
+    // Profile `name` is about to take the place of the working state
+    // `before`: until loaded() or cancelLoad(), it is the active one and not
+    // edited, so whoever looks while the working state is replaced never sees
+    // the old profile "edited".
+    void beginLoad(const std::string& name, const WorkingState& before);
     void cancelLoad();
-    // Profile `name` became the working state.
+    // Profile `name` became the working state; settings.json says so before
+    // keymap.bin does, and remembers what was active before, so a start
+    // after a crash between the two puts that back (mend()).
     FileResult loaded(const std::string& name, const WorkingState& state);
+    // After a start read keymap.bin: when it still holds the working state
+    // from before the last load (the load never reached it), the profile
+    // active before comes back. True when it did.
+    bool mend(const WorkingState& state);
     // The working state was stored into profile `name`: when it is the active
     // one, the working state is no longer an edit of it.
     FileResult saved(const std::string& name, const WorkingState& state);
@@ -91,6 +98,15 @@ private:
     // What the keyboard held when it last took a state from this program.
     std::optional<std::uint64_t> m_keyboard;
     std::optional<std::pair<std::string, std::uint64_t>> m_beforeLoad;  // between beginLoad and its end
+    // The last load's "before": what was active then, and the working state it replaced.
+    struct Previous {
+        std::string name;
+        std::uint64_t content = 0;
+        std::optional<std::uint64_t> keyboard;
+        std::uint64_t working = 0;
+    };
+    std::optional<Previous> m_previous;
+    std::optional<Previous> m_loading;                                  // between beginLoad and its end
     int m_held = 0;                                                     // holds not released yet
     bool m_dirty = false;                                               // a write waits for release()
     mutable bool m_editedKnown = false;

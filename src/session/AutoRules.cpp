@@ -222,9 +222,7 @@ FileResult writeAutoProfileSettings(const std::filesystem::path& settingsFile, c
     return writeSettingsMember(settingsFile, kAutoProfilesKey, toJson(s));
 }
 
-FileResult autoRulesFollowRename(const std::filesystem::path& settingsFile, const std::string& from,
-                                 const std::string& to) {
-    AutoProfileSettings s = readAutoProfileSettings(settingsFile);
+bool followRename(AutoProfileSettings& s, const std::string& from, const std::string& to) {
     bool named = false;
     for (auto& r : s.rules)
         if (r.profile == from) {
@@ -235,12 +233,10 @@ FileResult autoRulesFollowRename(const std::filesystem::path& settingsFile, cons
         s.fallback.profile = to;
         named = true;
     }
-    if (!named) return {true, {}};
-    return writeAutoProfileSettings(settingsFile, s);
+    return named;
 }
 
-std::string autoRulesProfileDeleted(const std::filesystem::path& settingsFile, const std::string& name) {
-    AutoProfileSettings s = readAutoProfileSettings(settingsFile);
+std::string followDelete(AutoProfileSettings& s, const std::string& name) {
     int disabled = 0;
     bool fallback = false;
     for (auto& r : s.rules)
@@ -262,8 +258,6 @@ std::string autoRulesProfileDeleted(const std::filesystem::path& settingsFile, c
         line += std::string(line.empty() ? "" : " ") +
                 "Automatic profiles now stay on the profile they have when no "
                 "rule matches.";
-    if (FileResult w = writeAutoProfileSettings(settingsFile, s); !w)
-        line = "The automatic profile rules naming \"" + name + "\" could not be turned off: " + w.error;
     return line;
 }
 

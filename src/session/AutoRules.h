@@ -94,11 +94,10 @@ AutoProfileSettings autoProfileSettingsFrom(const json::Value& v);
 AutoProfileSettings readAutoProfileSettings(const std::filesystem::path& settingsFile);
 FileResult writeAutoProfileSettings(const std::filesystem::path& settingsFile, const AutoProfileSettings& s);
 
-// A profile was renamed: rules and the fallback follow. Writes only when one named it.
-FileResult autoRulesFollowRename(const std::filesystem::path& settingsFile, const std::string& from,
-                                 const std::string& to);
+// A profile was renamed: rules and the fallback follow. Whether one named it.
+bool followRename(AutoProfileSettings& s, const std::string& from, const std::string& to);
 // A profile was deleted: rules naming it are turned off, a fallback naming it
 // becomes "stay". The line to tell the user; empty when nothing named it.
-std::string autoRulesProfileDeleted(const std::filesystem::path& settingsFile, const std::string& name);
+std::string followDelete(AutoProfileSettings& s, const std::string& name);
 
 }  // namespace korvex

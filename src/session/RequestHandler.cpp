@@ -23,6 +23,7 @@
 #include "session/MapCommand.h"
 #include "session/Session.h"
 #include "session/Settings.h"
+#include "session/SettingsFile.h"
 
 namespace korvex {
 
@@ -371,7 +372,11 @@ void RequestHandler::map(Call& c) {
 }
 
 void RequestHandler::reset(Call& c) {
+    const auto dropPending = c.flag("discardPending");
+    if (c.answered) return;
     if (!prepare(c, true)) return;
+    if (std::string why = m_host.session().resetRefusal(*dropPending); !why.empty())
+        return c.fail(err::Refused, why);
     startAction(c, true);
 }
 
@@ -705,6 +710,11 @@ void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
         running = local.get();
     }
     AutoProfiles& a = *running;
+    // Rules that could not be read are not shown as none, and never written over.
+    if (const SettingsRead read = readSettings(m_host.session().files().settings); !read.ok())
+        return c.fail(err::Refused, "The automatic profile rules cannot be shown or changed: " +
+                                        m_host.session().files().settings.string() + " could not be read (" +
+                                        read.error + "); it is left as it is");
     auto done = [&](const std::string& refused) {
         if (!refused.empty()) return c.fail(err::Refused, refused);
         json::Value st = autoStatusOf(a);

@@ -17,6 +17,8 @@
 #include "platform/Log.h"
 #include "session/ActiveProfile.h"
 #include "session/AutoRules.h"
+#include "session/ProfileChangeNote.h"
+#include "session/SettingsFile.h"
 
 namespace korvex {
 
@@ -193,9 +195,18 @@ void Session::dropBaselineAfterSave(const SettingsImage& saved) {
 
 StartResult Session::load(bool createMissing) {
     StartResult r;
+    // What saves killed before their rename left beside the files (keymap.bin,
+    // the journal, settings.json, profiles) goes: no later save may be of
+    // that same file to clean it up.
+    removeStaleTemporaryFiles(m_files.keymap.parent_path().empty() ? "." : m_files.keymap.parent_path());
+    removeStaleTemporaryFiles(m_files.settings.parent_path().empty() ? "." : m_files.settings.parent_path());
+    removeStaleTemporaryFiles(m_files.profiles);
     // A macro change cut short between its two files is finished first.
     if (FileResult j = recoverFilesTogether(journalPath(), {m_files.macros, m_files.keymap}); !j)
         logLine(LogCategory::Files, "an interrupted save could not be finished: " + j.error);
+    // So is a rename or delete of a profile cut short beside settings.json.
+    if (std::string settled = settleFolderChange(m_files.settings, m_files.profiles); !settled.empty())
+        logLine(LogCategory::Files, settled);
     r.macros = m_macros->load(m_files.macros, createMissing);
     m_active->load();
     r.keymap = loadWorkingState(*m_state, m_files.keymap, true, createMissing);
@@ -240,6 +251,14 @@ StartResult Session::load(bool createMissing) {
     // A freshly created file keeps its zero table; the table in memory always
     // knows its keys.
     resetVkCodes(m_state->workingTable);
+    // A profile load cut short after settings.json named the profile but
+    // before keymap.bin held it: the profile active before is active again.
+    if (m_keymapUnreadable.empty() && m_active->mend(*m_state)) {
+        logLine(LogCategory::Files,
+                "a profile load was cut short: the profile active before it is active again");
+        m_profileStore.Refresh();
+        if (!m_active->name().empty() && !m_profileStore.find(m_active->name())) m_active->drop();
+    }
     m_state->syncedImage = m_state->workingImage;
     m_state->known = allUnits();
     commitTable(*m_state);
@@ -808,6 +827,32 @@ FileResult Session::takeKeyboardState(bool dropPending) {
     return discardEdits();
 }
 
+namespace {
+
+// Edits of the user's that a reset would drop: a key map that differs only
+// where the keyboard was never seen or by the Win lock an Apply folds in is none.
+bool userEdits(const PendingChanges& p) {
+    return p.keys > 0 || !(p.settings.empty() || p.settings == std::vector<std::string>{"key map"});
+}
+
+}  // namespace
+
+std::string Session::resetLoses() const {
+    const PendingChanges p = pendingChanges();
+    if (!userEdits(p)) return {};
+    return "Not applied yet and lost by the reset: " + p.describe() + ".";
+}
+
+std::string Session::resetRefusal(bool dropPending) const {
+    if (dropPending) return {};
+    const PendingChanges p = pendingChanges();
+    if (!userEdits(p)) return {};
+    return "not resetting: " + p.describe() + " saved in " + m_files.keymap.string() +
+           (p.keys + p.settings.size() == 1 ? " is" : " are") +
+           " not applied yet and would be lost; Apply, or reset with --discard-pending"
+           " (discardPending in a request)";
+}
+
 FileResult Session::exportKeyboardState(const std::filesystem::path& file) const {
     return writeStateFile(file, m_state->syncedImage, m_state->syncedTable);
 }
@@ -829,6 +874,22 @@ ActionResult Session::finishFactoryReset(SequenceOutcome outcome) {
     ActionResult r;
     r.device = outcome.result;
     WorkingState& s = *m_state;
+    if (!r.device.ok()) {
+        // The reset did not complete: keymap.bin and the working copies keep
+        // the user's state. The keyboard may have reset all the same, so only
+        // what the reload read back is known; the next Apply sends the rest.
+        if (outcome.ran) {
+            copyUnits(outcome.working, s.syncedImage, outcome.arrived);
+            s.known = outcome.arrived;
+            if (!m_active->name().empty()) {
+                m_active->drop();
+                activeProfileChanged(ProfileChangeReason::Auto);
+            }
+        }
+        recomputeChanged(s);
+        notify(change::Everything);
+        return r;
+    }
     m_unsaved.reset();
     // What the reload read over the units it reached; the others keep their bytes.
     if (outcome.ran) copyUnits(outcome.working, s.workingImage, outcome.arrived);
@@ -840,8 +901,7 @@ ActionResult Session::finishFactoryReset(SequenceOutcome outcome) {
     s.workingTable = KeyAssignmentTable{};
     resetVkCodes(s.workingTable);
     r.save = saveKeymap(false);
-    // Only what was read back whole is known to be on the keyboard.
-    if (r.save.ok && r.device.ok()) {
+    if (r.save.ok) {
         s.syncedImage = s.workingImage;
         s.known = allUnits();
         commitTable(s);
@@ -888,6 +948,18 @@ std::optional<ProfileResult> Session::profileRefusal(bool fromWorking) const {
     return std::nullopt;
 }
 
+std::optional<ProfileResult> Session::followRefusal(bool writesKeymap) const {
+    // settings.json names profiles: a change it cannot follow is not made.
+    if (std::string why = settingsRefusal(m_files.settings); !why.empty())
+        return ProfileResult{false, "The profiles were not changed: " + why, {}, {}};
+    if (writesKeymap) {
+        if (std::string why = replaceRefusal(m_files.keymap); !why.empty())
+            return ProfileResult{
+                false, "The working state could not be saved, so nothing was changed: " + why, {}, {}};
+    }
+    return std::nullopt;
+}
+
 ProfileResult Session::takeProfile(ProfileResult r, const SettingsImage& image,
                                    const KeyAssignmentTable& table, bool save) {
     if (!r) return r;
@@ -905,19 +977,32 @@ ProfileResult Session::loadProfile(const std::string& name, ProfileChangeReason 
 
 ProfileResult Session::loadProfileInto(const std::string& name, ProfileChangeReason reason, bool save) {
     if (auto refused = profileRefusal(false)) return *refused;
+    if (auto refused = followRefusal(false)) return *refused;
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    m_active->beginLoad(name);
-    ProfileResult r = takeProfile(m_profileStore.LoadProfile(*i, *image, *table), *image, *table, save);
+    m_active->beginLoad(name, *m_state);
+    ProfileResult r = takeProfile(m_profileStore.LoadProfile(*i, *image, *table), *image, *table, false);
     if (!r) {
         m_active->cancelLoad();
         return r;
     }
-    m_active->loaded(name, *m_state);
+    r = activeThenKeymap(std::move(r), name, save);
     activeProfileChanged(reason);
+    return r;
+}
+
+ProfileResult Session::activeThenKeymap(ProfileResult r, const std::string& name, bool save) {
+    // settings.json first: a start after a crash before keymap.bin holds the
+    // profile finds the record of what was active before and puts it back.
+    if (FileResult a = m_active->loaded(name, *m_state); !a)
+        r.detail +=
+            (r.detail.empty() ? "" : " ") + std::string("The active profile was not recorded: ") + a.error;
+    if (!save) return r;
+    if (FileResult w = saveKeymap(false); !w)
+        return {false, "The working state was not saved: " + w.error, r.detail, r.name};
     return r;
 }
 
@@ -927,7 +1012,8 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
         refused.device = {OperationStatus::Busy};
         return refused;
     }
-    // settings.json is written while the keyboard is, not before.
+    // settings.json is written while the keyboard is, not before (and
+    // before keymap.bin: see activeThenKeymap).
     m_active->holdWrites();
     // The first command goes out before anything else is done: the views and
     // listeners hear of the new profile, and keymap.bin is written, while the
@@ -948,26 +1034,30 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
         if (!saved->ok && end.save.ok) end.save = saveKeymap(false);
     });
     flushHeld();
+    m_active->release();
     *saved = saveKeymap(false);
     // Not started (the keyboard is gone): keymap.bin keeps the profile all the same.
-    if (!started.ok() && !saved->ok) started.save = {false, "The working state was not saved: " + saved->error};
-    m_active->release();
+    if (!started.ok() && !saved->ok)
+        started.save = {false, "The working state was not saved: " + saved->error};
     return started;
 }
 
 ProfileResult Session::importProfile(const std::filesystem::path& file, const std::string& name,
                                      ProfileChangeReason reason) {
     if (auto refused = profileRefusal(false)) return *refused;
+    // Refused before the profile is written: an import is all or nothing.
+    if (auto refused = followRefusal(true)) return *refused;
     m_profileStore.Refresh();
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    m_active->beginLoad(name);
-    ProfileResult r = takeProfile(m_profileStore.ImportProfile(file, name, *image, *table), *image, *table);
+    m_active->beginLoad(name, *m_state);
+    ProfileResult r =
+        takeProfile(m_profileStore.ImportProfile(file, name, *image, *table), *image, *table, false);
     if (!r) {
         m_active->cancelLoad();
         return r;
     }
-    m_active->loaded(r.name.empty() ? name : r.name, *m_state);
+    r = activeThenKeymap(std::move(r), r.name.empty() ? name : r.name, true);
     activeProfileChanged(reason);
     notify(change::Profiles);
     return r;
@@ -1032,14 +1122,40 @@ ProfileResult Session::renameProfile(const std::string& name, const std::string&
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
-    ProfileResult r = m_profileStore.RenameProfile(*i, newName);
-    if (r && !r.name.empty() && r.name != name) followRenameInRules(r, name);
-    if (r && name == m_active->name() && !r.name.empty() && r.name != name) {
-        m_active->renamed(name, r.name);
-        activeProfileChanged(reason);
-    } else if (r) {
-        notify(change::Profiles);
+    if (auto refused = followRefusal(false)) return *refused;
+    // The rules and the active profile take the new name before the file
+    // does, with a note that a start after a crash settles.
+    const std::string to = ProfileStore::typedName(newName);
+    AutoProfileSettings rules = readAutoProfileSettings(m_files.settings);
+    const bool follow = to != name && followRename(rules, name, to);
+    const bool active = to != name && name == m_active->name();
+    const bool noted = follow || active;
+    if (noted) {
+        const FolderChange change{m_profileStore.profiles()[*i].fileName, to + kProfileExtension};
+        FileResult w =
+            noteFolderChange(m_files.settings, change, follow ? std::optional(rules) : std::nullopt);
+        if (w && active) w = m_active->renamed(name, to);
+        if (!w) {
+            folderUnchanged(m_files.settings);
+            m_active->load();
+            return {false, "The profile was not renamed: the settings that name it could not be saved",
+                    w.error, name};
+        }
     }
+    ProfileResult r = m_profileStore.RenameProfile(*i, newName);
+    const bool renamed = r && r.name == to && to != name;
+    if (noted) {
+        if (renamed) {
+            folderChanged(m_files.settings);
+        } else {
+            folderUnchanged(m_files.settings);
+            m_active->load();
+        }
+    }
+    if (renamed && active)
+        activeProfileChanged(reason);
+    else if (r)
+        notify(change::Profiles);
     return r;
 }
 
@@ -1047,14 +1163,37 @@ ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReaso
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
-    ProfileResult r = m_profileStore.DeleteProfile(*i);
-    if (r) followDeleteInRules(r, name);
-    if (r && name == m_active->name()) {
-        m_active->drop();
-        activeProfileChanged(reason);
-    } else if (r) {
-        notify(change::Profiles);
+    if (auto refused = followRefusal(false)) return *refused;
+    AutoProfileSettings rules = readAutoProfileSettings(m_files.settings);
+    const std::string line = followDelete(rules, name);
+    const bool active = name == m_active->name();
+    // The last profile stays (the store refuses): nothing to note.
+    const bool noted = (!line.empty() || active) && m_profileStore.profiles().size() > 1;
+    if (noted) {
+        FileResult w = noteFolderChange(m_files.settings, {m_profileStore.profiles()[*i].fileName, {}},
+                                        line.empty() ? std::nullopt : std::optional(rules));
+        if (w && active) w = m_active->drop();
+        if (!w) {
+            folderUnchanged(m_files.settings);
+            m_active->load();
+            return {false, "The profile was not deleted: the settings that name it could not be saved",
+                    w.error, name};
+        }
     }
+    ProfileResult r = m_profileStore.DeleteProfile(*i);
+    if (noted) {
+        if (r) {
+            folderChanged(m_files.settings);
+        } else {
+            folderUnchanged(m_files.settings);
+            m_active->load();
+        }
+    }
+    if (r && !line.empty()) r.detail += (r.detail.empty() ? "" : " ") + line;
+    if (r && active)
+        activeProfileChanged(reason);
+    else if (r)
+        notify(change::Profiles);
     return r;
 }
 
@@ -1108,17 +1247,6 @@ std::string Session::profileHoldingWorkingState() {
 
 std::string Session::activeProfileLabel() const {
     return m_active->label(*m_state);
-}
-
-void Session::followRenameInRules(ProfileResult& r, const std::string& from) {
-    if (FileResult w = autoRulesFollowRename(m_files.settings, from, r.name); !w)
-        r.detail += (r.detail.empty() ? "" : " ") + std::string("The automatic profile rules still name \"") +
-                    from + "\": " + w.error;
-}
-
-void Session::followDeleteInRules(ProfileResult& r, const std::string& name) {
-    if (std::string line = autoRulesProfileDeleted(m_files.settings, name); !line.empty())
-        r.detail += (r.detail.empty() ? "" : " ") + line;
 }
 
 void Session::activeProfileChanged(ProfileChangeReason reason) {

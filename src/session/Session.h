@@ -352,6 +352,11 @@ public:
     // keymap.bin <- what the keyboard holds (korvexctl read into the data
     // folder): refused while edits are pending unless `dropPending`, naming them.
     FileResult takeKeyboardState(bool dropPending);
+    // What a factory reset would drop without being sent (edits saved but not
+    // applied), one line for the user; empty when nothing.
+    std::string resetLoses() const;
+    // Why a reset asked for without leave to drop them is refused; empty when it may go.
+    std::string resetRefusal(bool dropPending) const;
     // `file` <- what the keyboard holds, in keymap.bin's layout (korvexctl read FILE).
     FileResult exportKeyboardState(const std::filesystem::path& file) const;
     // The close button: keymap.bin keeps only what the keyboard holds.
@@ -409,10 +414,12 @@ private:
     // The active profile follows a notice or an action's end; says so when it changed.
     void followActiveProfile(const Notice& n);
     void activeProfileChanged(ProfileChangeReason reason);
-    // The automatic profile rules follow a rename and turn off for a deleted
-    // profile; what the user needs to know goes into the result's detail.
-    void followRenameInRules(ProfileResult& r, const std::string& from);
-    void followDeleteInRules(ProfileResult& r, const std::string& name);
+    // Why a profile change that settings.json (and keymap.bin, when
+    // `writesKeymap`) must follow cannot be made now; nothing when it can.
+    std::optional<ProfileResult> followRefusal(bool writesKeymap) const;
+    // The loaded profile becomes the active one in settings.json, then (when
+    // `save`) keymap.bin takes the working state.
+    ProfileResult activeThenKeymap(ProfileResult r, const std::string& name, bool save);
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).

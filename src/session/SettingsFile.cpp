@@ -15,29 +15,69 @@ constexpr const char* kNotificationsKey = "profileNotifications";
 
 }  // namespace
 
-json::Value readSettingsFile(const std::filesystem::path& file) {
-    ReadFileResult r = readFileBounded(file, kMaxSettingsFile);
+SettingsRead readSettings(const std::filesystem::path& file) {
+    SettingsRead out;
+    ReadFileResult r = readFileBounded(file, kMaxSettingsFile + 1);
     if (!r.ok) {
-        if (!r.missing) logLine(LogCategory::Files, "settings not read: " + r.error);
-        return json::Object{};
+        if (!r.missing) out.error = r.error;
+        return out;
+    }
+    if (r.bytes.size() > kMaxSettingsFile) {
+        out.error = file.string() + " is larger than " + std::to_string(kMaxSettingsFile / 1024) +
+                    " KiB: it is not this program's settings file";
+        return out;
     }
     json::ParseResult p =
         json::parse(std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()));
     if (!p.value || !p.value->isObject()) {
-        logLine(LogCategory::Files, "settings not read: " + file.string() + " is not a JSON object");
-        return json::Object{};
+        out.error = file.string() + " is not a JSON object" + (p.error.empty() ? "" : " (" + p.error + ")");
+        return out;
     }
-    return std::move(*p.value);
+    out.value = std::move(*p.value);
+    return out;
 }
 
-FileResult writeSettingsMember(const std::filesystem::path& file, const std::string& key, json::Value value) {
-    json::Value settings = readSettingsFile(file);
-    settings.set(key, std::move(value));
+json::Value readSettingsFile(const std::filesystem::path& file) {
+    SettingsRead r = readSettings(file);
+    if (!r.ok()) logLine(LogCategory::Files, "settings not read: " + r.error);
+    return std::move(r.value);
+}
+
+namespace {
+
+std::string keptAsItIs(const std::filesystem::path& file, const std::string& why) {
+    return "not changing " + file.string() + ", which could not be read: " + why +
+           "; it is left as it is until it is mended or removed";
+}
+
+}  // namespace
+
+FileResult writeSettingsMembers(const std::filesystem::path& file,
+                                std::vector<std::pair<std::string, json::Value>> members) {
+    SettingsRead read = readSettings(file);
+    if (!read.ok()) {
+        FileResult r{false, keptAsItIs(file, read.error)};
+        logLine(LogCategory::Files, "settings not saved: " + r.error);
+        return r;
+    }
+    json::Value settings = std::move(read.value);
+    for (auto& [key, value] : members) settings.set(key, std::move(value));
     const std::string text = json::write(settings) + "\n";
     FileResult r = writeFileAtomically(
         file, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!r.ok) logLine(LogCategory::Files, "settings not saved: " + r.error);
     return r;
+}
+
+FileResult writeSettingsMember(const std::filesystem::path& file, const std::string& key, json::Value value) {
+    std::vector<std::pair<std::string, json::Value>> members;
+    members.emplace_back(key, std::move(value));
+    return writeSettingsMembers(file, std::move(members));
+}
+
+std::string settingsRefusal(const std::filesystem::path& file) {
+    if (SettingsRead read = readSettings(file); !read.ok()) return keptAsItIs(file, read.error);
+    return replaceRefusal(file);
 }
 
 bool profileNotificationsOn(const std::filesystem::path& file) {

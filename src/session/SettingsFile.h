@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
@@ -16,11 +18,27 @@ namespace korvex {
 
 inline constexpr const char* kSettingsFileName = "settings.json";
 
+// What the file holds, or why it could not be taken: a file that exists but
+// cannot be read, or is not a JSON object, is never written over (it may
+// hold the user's rules): `error` says why, and every write refuses.
+struct SettingsRead {
+    json::Value value = json::Object{};  // the object; empty when missing or not taken
+    std::string error;                   // one line; empty when the file was read or is missing
+    bool ok() const { return error.empty(); }
+};
+SettingsRead readSettings(const std::filesystem::path& file);
 // The file's object; an empty one when the file is missing, unreadable or not
 // a JSON object (said in the log).
 json::Value readSettingsFile(const std::filesystem::path& file);
-// Sets one member (null removes its value) and writes the file atomically.
+// Sets one member (null removes its value) and writes the file atomically;
+// refused, with the file left as it is, when it could not be read.
 FileResult writeSettingsMember(const std::filesystem::path& file, const std::string& key, json::Value value);
+// Several members in one write: they change together or not at all.
+FileResult writeSettingsMembers(const std::filesystem::path& file,
+                                std::vector<std::pair<std::string, json::Value>> members);
+// Why a write of the file would be refused now (it cannot be read or parsed,
+// or cannot be written); empty when one would go through.
+std::string settingsRefusal(const std::filesystem::path& file);
 
 // Whether a switch by the profile key is announced with a desktop
 // notification (on unless turned off).

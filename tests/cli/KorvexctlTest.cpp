@@ -356,6 +356,42 @@ TEST_F(Korvexctl, ResetRestoresTheFactoryStateAndSavesIt) {
     EXPECT_EQ(saved->workingImage.effectCode(), VirtualKeyboard::factoryMemory().effectCode());
 }
 
+// keymap.bin keeps the user's state, byte for byte, through a reset that
+// did not complete or would drop edits not applied yet; the command says why.
+TEST_F(Korvexctl, AResetThatFailsOrWouldDropPendingEditsLeavesKeymapBin) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    const fs::path keymap = dir / "data" / "keymap.bin";
+    struct Row {
+        const char* what;
+        std::vector<std::string> before;  // what the user did first
+        std::vector<std::string> reset;
+        int status;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"pending edit", {"set", "brightness=3"}, {"reset"}, kExitUsage, "1 setting (effect)"},
+        {"keyboard gone part-way",
+         {"set", "--apply", "brightness=4"},
+         {"--sim-faults", "unplug-after=310", "reset"},
+         kExitNoKeyboard,
+         "did not complete"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(run(row.before).status, kExitOk);
+        const auto before = test::readAll(keymap);
+        Run r = run(row.reset);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_EQ(test::readAll(keymap), before);
+    }
+    // Told to drop them, it resets.
+    Run r = run({"reset", "--discard-pending"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(load(keymap)->workingImage.effectCode(), VirtualKeyboard::factoryMemory().effectCode());
+    EXPECT_EQ(run({"diff"}).status, kExitOk);
+}
+
 TEST_F(Korvexctl, ShowTellsWhatAFileDoes) {
     ASSERT_EQ(run({"read", path("mine.bin").string()}).status, kExitOk);
     auto mine = load(path("mine.bin"));

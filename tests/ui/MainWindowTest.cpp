@@ -1824,7 +1824,11 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     EXPECT_EQ(focused(), "Update Firmware");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(prompter.asked, QStringList{"Factory Setting: Confirm to return Factory Setting?"});
+    // The brightness and game mode above are not applied: the question names what the reset drops.
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].toStdString(),
+              "Factory Setting: Confirm to return Factory Setting?\n\n"
+              "Not applied yet and lost by the reset: 2 settings (effect, game mode).");
     EXPECT_FALSE(dlg->model().helpMenuOpen());
 }
 
