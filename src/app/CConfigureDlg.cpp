@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include "ui/DarkStyle.h"
 #include "ui/Palette.h"
 #include "ui/Picture.h"
+#include "ui/StandIns.h"
 
 namespace korvex {
 
@@ -128,12 +130,41 @@ CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString expo
         a->setData(static_cast<int>(item.command));
         connect(a, &QAction::triggered, this, [this, command = item.command] { runCommand(command); });
     }
+    makeStandIns();
     // The mark follows a profile given to the keyboard from elsewhere while the
     // window is open (the tray, korvexctl, D-Bus, the profile key) and an edit.
     QPointer<CConfigureDlg> self(this);
     m_session.subscribe([self](ChangeSet) {
         if (self && self->isVisible()) self->showActiveMark();
     });
+}
+
+void CConfigureDlg::makeStandIns() {
+    // Tab: the list, New, Delete, the close button; each drawn button acts on Space or Enter.
+    m_standIns = new StandIns(this, [this](int id) { press(static_cast<ProfileRegion>(id)); });
+    connect(m_standIns, &StandIns::ringChanged, this, qOverload<>(&QWidget::update));
+    auto add = [this](ProfileRegion region, const QString& name) {
+        const Rect r = configure::areaOf(region);
+        return m_standIns->add(static_cast<int>(region), name, QAccessible::Button,
+                               QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+    };
+    m_list->setAccessibleName(QStringLiteral("Profiles"));
+    m_list->setFocusPolicy(Qt::StrongFocus);
+    m_list->installEventFilter(this);
+    m_standIns->watch(m_list);
+    QWidget* chain[] = {m_list, add(ProfileRegion::New, QStringLiteral("New")),
+                        add(ProfileRegion::Delete, QStringLiteral("Delete")),
+                        add(ProfileRegion::Close, QStringLiteral("Close"))};
+    for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void CConfigureDlg::openMenu(QPoint at) {
+    m_list->endEdit(true);
+    // Without a profile only New means anything.
+    const bool any = m_list->count() > 0;
+    for (QAction* a : m_menu->actions())
+        if (a->data().isValid() && a->data().toInt() != kNewCommand) a->setEnabled(any);
+    m_menu->popup(at);
 }
 
 CConfigureDlg::~CConfigureDlg() {
@@ -268,6 +299,7 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
         for (const configure::Placement& pl : configure::kPlacements)
             DrawPicture(p, m_images, qs(pl.picture.file), pl.at.x, pl.at.y);
         for (const Label& l : configure::kLabels) DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+        m_standIns->paintRing(p);
 
         const QString note = qs(m_model.note());
         if (!note.isEmpty()) {
@@ -300,9 +332,25 @@ bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
     // the last name; the selection stays as it was, and the commands act on it.
     if (watched == m_list->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::RightButton) {
-            m_list->endEdit(true);
-            m_menu->popup(me->globalPosition().toPoint());
+        if (me->button() == Qt::RightButton) openMenu(me->globalPosition().toPoint());
+    }
+    // From the keyboard: the Menu key (or Shift+F10) opens the menu at the
+    // selected name, F2 renames it, Delete deletes it.
+    if (watched == m_list && e->type() == QEvent::KeyPress && !m_list->editing()) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const int row = m_list->selectedIndex();
+        const QRect at = row >= 0 ? m_list->rowRect(row) : QRect(0, 0, m_list->width(), 0);
+        if (ke->key() == Qt::Key_Menu || (ke->key() == Qt::Key_F10 && ke->modifiers() & Qt::ShiftModifier)) {
+            openMenu(m_list->viewport()->mapToGlobal(at.center()));
+            return true;
+        }
+        if (ke->key() == Qt::Key_F2 && row >= 0) {
+            m_list->startEdit(at.center());
+            return true;
+        }
+        if (ke->key() == Qt::Key_Delete) {
+            press(ProfileRegion::Delete);
+            return true;
         }
     }
     return QDialog::eventFilter(watched, e);

@@ -4,8 +4,9 @@
 // five profile commands in a context menu over the list, and renaming by a
 // double-click on a name. Its decisions are ProfileManagerModel's: this window
 // draws the model's list and note, forwards the list's selection and in-place
-// edits, a press of a region (its hit test is the one place with pixels) and
-// the menu's commands, and carries out what the model asks for (a message, a
+// edits, a press of a region (its hit test is the one place with pixels, its
+// stand-ins the keyboard's and screen readers' way to it) and the menu's
+// commands (the right button, the Menu key), and carries out what the model asks for (a message, a
 // question, a file chooser). The model reaches the profiles and the working
 // state through one ProfileOperations object made here.
 //
@@ -29,6 +30,7 @@ namespace korvex {
 class CTransparentListBox;
 class Prompter;
 class Session;
+class StandIns;
 
 class CConfigureDlg : public QDialog {
     Q_OBJECT
@@ -81,6 +83,9 @@ private:
     void showModel();
     void showActiveMark();
     void onItemEdited(int oldIndex, int newIndex);
+    void makeStandIns();
+    // The context menu at a screen point; with no profile listed only New is offered.
+    void openMenu(QPoint at);
 
     Session& m_session;
     std::unique_ptr<ProfileOperations> m_operations;
@@ -90,6 +95,7 @@ private:
     CTransparentListBox* m_list = nullptr;
     QMenu* m_menu = nullptr;
     QSize m_pictureSize;
+    StandIns* m_standIns = nullptr;
 };
 
 }  // namespace korvex

@@ -24,6 +24,7 @@
 #include "ui/KeyEventVk.h"
 #include "ui/Palette.h"
 #include "ui/Picture.h"
+#include "ui/StandIns.h"
 
 namespace korvex {
 
@@ -42,6 +43,9 @@ QColor qc(palette::Colour c) {
 }
 
 const QString kCaption = qs(kMacroManagerCaption);
+
+// The key that stops a recording from the keyboard (VK_PAUSE).
+constexpr std::uint8_t kStopRecordingVk = 19;
 
 // WM_HOOK_KEY's lParam carries the keystroke flags; bit 31 set = released.
 constexpr qintptr kReleasedFlag = static_cast<qintptr>(0x80000000u);
@@ -86,6 +90,12 @@ public:
         connect(&m_hold, &QTimer::timeout, this, [this] { flush(); });
     }
 
+    // Whether the platform repeats a held key as an unmarked release and press
+    // at one instant (X11 without detectable auto-repeat). Elsewhere (Wayland)
+    // repeats come marked, and a release and a press at one instant are two
+    // keystrokes: a virtual keyboard types "ll" that way.
+    void setUnmarkedRepeats(bool on) { m_unmarkedRepeats = on; }
+
     // The capture starts or ends: no key is down as far as it knows, and a
     // release still held back is dropped (the recorder is done with keys).
     void reset() {
@@ -112,6 +122,14 @@ protected:
         e->accept();
         if (type == QEvent::ShortcutOverride) return true;  // no shortcut runs while recording
         const auto* key = static_cast<const QKeyEvent*>(e);
+        // Pause stops the recording from the keyboard: it is no keystroke of the macro.
+        if (vkForKeyEvent(*key) == kStopRecordingVk && m_window.m_manager->recording()) {
+            if (type == QEvent::KeyPress && !key->isAutoRepeat())
+                QTimer::singleShot(0, &m_window, [w = &m_window] {
+                    if (w->m_manager->recording()) w->regionClicked(region::Record);
+                });
+            return true;
+        }
         // A held key repeats as press, release, press ... here; the recorder
         // wants the presses only, as a keyboard hook reports them. Qt marks
         // some of those releases as repeats; X11 without detectable
@@ -147,6 +165,11 @@ protected:
         // release. It is no keystroke of the user's macro, and in insert
         // mode it would end the insertion before any key was pressed.
         if (!m_down.test(vk)) return true;
+        if (!m_unmarkedRepeats) {
+            m_down.reset(vk);
+            forward(vk, true);
+            return true;
+        }
         m_pending = Pending{vk, key->timestamp(), m_clock.baseNow()};
         m_hold.start();
         return true;
@@ -183,6 +206,7 @@ private:
     QTimer m_hold;
     std::bitset<256> m_down;
     std::optional<Pending> m_pending;
+    bool m_unmarkedRepeats = QGuiApplication::platformName() == QLatin1String("xcb");
 };
 
 CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString imageFolder,
@@ -274,9 +298,47 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
     m_menu->addSeparator();
     add(m_menu, "Delete", MacroMenuCommand::Delete);
 
+    makeStandIns();
+
     // Timer 1: the records take the names their lines show.
     m_nameTimer.setInterval(100);
     connect(&m_nameTimer, &QTimer::timeout, this, [this] { m_manager->synchroniseNames(); });
+}
+
+void CMacroRecordDlg::makeStandIns() {
+    m_standIns = new StandIns(this, [this](int id) { regionClicked(id); });
+    connect(m_standIns, &StandIns::ringChanged, this, qOverload<>(&QWidget::update));
+    auto add = [this](int r, const QString& name, QAccessible::Role role,
+                      std::function<bool()> checked = {}) {
+        const Rect a = kRegions[static_cast<std::size_t>(r)].rect;
+        return m_standIns->add(r, name, role, QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)),
+                               std::move(checked));
+    };
+    m_macros->setAccessibleName(QStringLiteral("Select Macro"));
+    m_events->setAccessibleName(QStringLiteral("Keystrobe Sequence"));
+    m_loopField->setAccessibleName(QStringLiteral("Number of Loops"));
+    // Reading order: the macros with New and Delete under them, the events,
+    // then the options and OK, Cancel.
+    QWidget* chain[] = {
+        m_macros,
+        add(region::New, QStringLiteral("New"), QAccessible::Button),
+        add(region::Delete, QStringLiteral("Delete"), QAccessible::Button),
+        m_events,
+        add(region::Record, QStringLiteral("Start Recording"), QAccessible::Button),
+        add(region::RecordDelay, QStringLiteral("Record Delay between keystrokes"), QAccessible::CheckBox,
+            [this] { return m_manager->recordDelay(); }),
+        add(region::Loops, QStringLiteral("Number of Loops"), QAccessible::CheckBox,
+            [this] { return m_manager->numberOfLoops(); }),
+        m_loopField,
+        add(region::Ok, QStringLiteral("OK"), QAccessible::Button),
+        add(region::Cancel, QStringLiteral("Cancel"), QAccessible::Button),
+    };
+    for (QWidget* w : {static_cast<QWidget*>(m_macros), static_cast<QWidget*>(m_events),
+                       static_cast<QWidget*>(m_loopField)}) {
+        w->setFocusPolicy(Qt::StrongFocus);
+        m_standIns->watch(w);
+    }
+    for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 CMacroRecordDlg::~CMacroRecordDlg() {
@@ -346,6 +408,10 @@ QImage CMacroRecordDlg::renderFrame() {
 
 // ---------------------------------------------------------------- the key capture
 
+void CMacroRecordDlg::setUnmarkedRepeats(bool on) {
+    m_capture->setUnmarkedRepeats(on);
+}
+
 bool CMacroRecordDlg::install() {
     if (!m_capturing) {
         m_capture->reset();
@@ -390,6 +456,8 @@ void CMacroRecordDlg::tell(MacroOutcome outcome) {
 
 void CMacroRecordDlg::sync() {
     m_syncing = true;
+    if (QWidget* record = m_standIns->standIn(region::Record))
+        record->setAccessibleName(qs(m_manager->recording() ? kStopRecording : kStartRecording));
     mirror(m_macros, m_manager->macroList());
     mirror(m_events, m_manager->eventList());
     const QString loops = qs(m_manager->loopFieldText());
@@ -517,6 +585,16 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
     }
     // The right button over the event list opens its menu at the pointer;
     // the selection stays as it was, and the commands act on it.
+    // The Menu key (or Shift+F10) opens the event list's menu at the selected line.
+    if (watched == m_events && e->type() == QEvent::KeyPress && !m_events->editing()) {
+        const auto* ke = static_cast<const QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Menu || (ke->key() == Qt::Key_F10 && ke->modifiers() & Qt::ShiftModifier)) {
+            const int row = m_events->selectedIndex();
+            const QRect at = row >= 0 ? m_events->rowRect(row) : QRect(0, 0, m_events->width(), 0);
+            m_menu->popup(m_events->viewport()->mapToGlobal(at.center()));
+            return true;
+        }
+    }
     if (watched == m_events->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<const QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
@@ -633,11 +711,15 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     }
     p.setPen(qc(palette::TextDim));
     p.drawText(used.isNull() ? capture : capture.adjusted(0, used.height() + 2, 0, 0), flags,
-               QStringLiteral("Keys are recorded while this window has the focus. Keys the desktop keeps "
-                              "(Super, Alt+Tab) may not arrive."));
+               m_manager->recording()
+                   ? QStringLiteral("Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may "
+                                    "not arrive.")
+                   : QStringLiteral("Keys are recorded while this window has the focus. Keys the desktop "
+                                    "keeps (Super, Alt+Tab) may not arrive."));
     p.drawText(
         QRect(kEventListNote.left, kEventListNote.top, kEventListNote.width(), kEventListNote.height()),
-        flags, QStringLiteral("Right-click for more. Double-click a delay to change it."));
+        flags, QStringLiteral("Right-click (or the Menu key) for more. Double-click a delay to change it."));
+    m_standIns->paintRing(p);
 }
 
 }  // namespace korvex

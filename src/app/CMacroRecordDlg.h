@@ -17,9 +17,15 @@
 // key editor's conversion) and hands it to the window as WM_HOOK_KEY with the
 // release flag in bit 31. Auto-repeat comes in as repeated presses, as the
 // recorder expects: the releases between them (marked as repeats by Qt, or on
-// X11 only by sharing the next press's timestamp) are dropped, as is a lone
+// X11 only by sharing the next press's timestamp; only there, since a virtual
+// keyboard elsewhere types a doubled letter that way) are dropped, as is a lone
 // release of a key whose press the capture never saw. Keys the desktop keeps
-// for itself never reach the window; a note says so.
+// for itself never reach the window; a note says so. Pause stops the
+// recording (the keyboard's way to the recording button, which cannot be
+// reached while every key is recorded); it is never recorded.
+//
+// Every drawn button has a stand-in (StandIns) in the Tab order, so the
+// window works from the keyboard; the Menu key opens the event list's menu.
 // Delays come from the Clock given (the monotonic clock in the program).
 //
 // Ownership and threads: one instance for the whole run, owned by the
@@ -46,6 +52,7 @@ namespace korvex {
 
 class CTransparentListBox;
 class Prompter;
+class StandIns;
 class Session;
 
 class CMacroRecordDlg : public QDialog, private MacroHook {
@@ -74,6 +81,10 @@ public:
     bool capturingKeys() const { return m_capturing; }
     // The window as the next paint shows it, the controls included.
     QImage renderFrame();
+
+    // Whether a release and a press of one key at one instant are a repeat of
+    // a held key (X11, the default there) or two keystrokes (elsewhere).
+    void setUnmarkedRepeats(bool on);
 
     // A command of the event list's context menu (MacroMenuCommand ids).
     void menuCommand(int id);
@@ -115,6 +126,7 @@ private:
     void remove() override;
 
     void regionClicked(int region);
+    void makeStandIns();
     void ok();
     // A key the capture took: WM_HOOK_KEY (vk, flags with bit 31 = released).
     void hookKey(quintptr vk, qintptr flags);
@@ -147,6 +159,7 @@ private:
     // A press on the background drags the window.
     bool m_pressOnBackground = false;
     WindowDrag m_drag{this};
+    StandIns* m_standIns = nullptr;
 };
 
 }  // namespace korvex

@@ -35,6 +35,7 @@ void KeyEditor::open(const KeyEditorOpening& opening) {
     m_hoverRegion = kNoRegion;
     m_hoveredBrowse = -1;
     m_focus = Field::None;
+    disarm();
     m_singleText.clear();
     m_combineText.clear();
 
@@ -145,6 +146,55 @@ void KeyEditor::focusCombine() {
     m_combineText.clear();
 }
 
+void KeyEditor::arm(Field field) {
+    if (field == Field::Single)
+        focusSingle();
+    else if (field == Field::Combine)
+        focusCombine();
+    else
+        return;
+    m_armed = true;
+    m_takenWhileArmed = 0;
+    m_held.reset();
+}
+
+void KeyEditor::disarm() {
+    m_armed = false;
+    m_takenWhileArmed = 0;
+    m_held.reset();
+}
+
+KeyEditor::Capture KeyEditor::keyDown(std::uint8_t vk, unsigned held) {
+    if (!m_armed) return Capture::NotArmed;
+    if (vk == 0 || keyName(vk).empty()) return Capture::Refused;
+    if (m_request.kind == AssignmentKind::Combine) {
+        struct Mod {
+            unsigned bit;
+            std::uint8_t left, right;
+        };
+        static constexpr Mod kMods[] = {{Ctrl, 162, 163}, {Shift, 160, 161}, {Alt, 164, 165}, {Win, 91, 92}};
+        for (const Mod& m : kMods) {
+            if (!(held & m.bit) || vk == m.left || vk == m.right) continue;
+            const bool taken =
+                std::any_of(m_request.keys.begin(), m_request.keys.begin() + m_request.keyCount,
+                            [&](Byte k) { return k == m.left || k == m.right; });
+            if (!taken && m_request.keyCount < 3) captureKey(m.left);
+        }
+    }
+    captureKey(vk);
+    m_held.set(vk);
+    ++m_takenWhileArmed;
+    return Capture::Taken;
+}
+
+bool KeyEditor::keyUp(std::uint8_t vk) {
+    if (!m_armed) return false;
+    m_held.reset(vk);
+    if (m_takenWhileArmed == 0 || m_held.any()) return false;
+    disarm();
+    return true;
+}
+
 bool KeyEditor::captureKey(std::uint8_t vk) {
     if (vk == 0 || keyName(vk).empty()) return false;
     if (m_request.kind == AssignmentKind::Single) {
@@ -170,8 +220,27 @@ bool KeyEditor::captureKey(std::uint8_t vk) {
 }
 
 KeyEditor::Reaction KeyEditor::click(int x, int y) {
+    const Reaction r = regionAction(hitRegion(x, y));
+    if (m_page == AdvancePage) return advancePart(advanceHit(x, y), r);
+    return r;
+}
+
+KeyEditor::Reaction KeyEditor::press(std::uint8_t region) {
+    const Reaction r = regionAction(region);
+    // A region lies on no row of the Advance page.
+    if (m_page == AdvancePage) return advancePart({}, r);
+    return r;
+}
+
+KeyEditor::Reaction KeyEditor::pressAdvance(int row, AdvanceHit::Part part) {
+    if (m_page != AdvancePage || row < 0 || row >= kAdvanceRowCount) return {};
+    return advancePart({part, row}, {});
+}
+
+KeyEditor::Reaction KeyEditor::regionAction(std::uint8_t region) {
     Reaction r;
-    switch (hitRegion(x, y)) {
+    if (region != kNoRegion) disarm();
+    switch (region) {
         case Close:
             r.action = Reaction::Cancel;
             break;
@@ -241,7 +310,6 @@ KeyEditor::Reaction KeyEditor::click(int x, int y) {
         default:
             break;
     }
-    if (m_page == AdvancePage) return advancePageClick(x, y, r);
     return r;
 }
 
@@ -277,8 +345,7 @@ KeyEditor::Reaction KeyEditor::save() {
     }
 }
 
-KeyEditor::Reaction KeyEditor::advancePageClick(int x, int y, Reaction afterRegion) {
-    const AdvanceHit hit = advanceHit(x, y);
+KeyEditor::Reaction KeyEditor::advancePart(AdvanceHit hit, Reaction afterRegion) {
     const auto redraw = [&] {
         if (afterRegion.action == Reaction::Nothing) afterRegion.action = Reaction::Redraw;
         return afterRegion;

@@ -12,6 +12,7 @@
 //
 // Owned by the window thread (or a test); not thread-safe.
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -82,8 +83,31 @@ public:
     // (it cannot be assigned); nothing changes then.
     bool captureKey(std::uint8_t vk);
 
+    // Arming. A field takes keys only while armed: a click into it or Enter
+    // in it arms it (the field's focus rule runs then), the next key is
+    // taken, and once it is let go the field is disarmed. In Combine the
+    // next key is a combination: the keys held together, up to three,
+    // taken as they go down; the field disarms when all are let go. So an
+    // unarmed field lets Tab, Esc and Enter be the window's own.
+    void arm(Field field);
+    void disarm();
+    bool armed() const { return m_armed; }
+    // Modifiers held with a key, for keyboards that report them with the key
+    // instead of as key presses of their own (a virtual keyboard's).
+    enum Modifier : unsigned { Ctrl = 1, Shift = 2, Alt = 4, Win = 8 };
+    enum class Capture { NotArmed, Taken, Refused };
+    // A key went down; `held`: the Modifier bits the keyboard reports with it.
+    // In Combine a modifier held that came as no key of its own goes first.
+    Capture keyDown(std::uint8_t vk, unsigned held = 0);
+    // A key was let go; true when that disarmed the field.
+    bool keyUp(std::uint8_t vk);
+
     // A left-button release at a window point.
     Reaction click(int x, int y);
+    // A press of a region (by the keyboard or a screen reader), as a click on it.
+    Reaction press(std::uint8_t region);
+    // A press of an Advance row's radio or browse button, as a click on it.
+    Reaction pressAdvance(int row, keyeditor::AdvanceHit::Part part);
     // The pointer moved; true when what is drawn changes.
     bool hover(int x, int y);
     // The chooser of an Advance row confirmed `path`. False, with nothing
@@ -126,7 +150,8 @@ private:
     void setCombinationTextFromRecord();
     void clearKeys();
     Reaction save();
-    Reaction advancePageClick(int x, int y, Reaction afterRegion);
+    Reaction regionAction(std::uint8_t region);
+    Reaction advancePart(keyeditor::AdvanceHit hit, Reaction afterRegion);
 
     std::uint8_t m_editedVk = 0;
     KeyAssignment m_record;
@@ -140,6 +165,9 @@ private:
     std::u16string m_singleText;
     std::u16string m_combineText;
     Field m_focus = Field::None;
+    bool m_armed = false;
+    int m_takenWhileArmed = 0;
+    std::bitset<256> m_held;  // keys down since the field was armed
     std::vector<std::u16string> m_macroNames;
     int m_selectedMacro = -1;
     std::u16string m_treeSelection;

@@ -107,3 +107,68 @@ unsigned evdevFromVk(std::uint8_t vk) {
 }
 
 }  // namespace korvex
+
+namespace korvex {
+
+namespace {
+
+struct SymbolKey {
+    std::uint32_t keysym;
+    std::uint8_t vk;
+};
+
+// X11 key symbols (X11/keysymdef.h, XF86keysym.h) that name one key.
+// clang-format off
+constexpr SymbolKey kSymbolKeys[] = {
+    {0xff08, 8},   {0xff09, 9},   {0xfe20, 9},   // BackSpace, Tab, ISO_Left_Tab (Shift+Tab)
+    {0xff0d, 13},  {0xff13, 19},  {0xff6b, 19},  // Return, Pause, Break (Ctrl+Pause)
+    {0xff14, 145}, {0xff15, 44},  {0xff61, 44},  // Scroll_Lock, Sys_Req (Alt+Print), Print
+    {0xff1b, 27},  {0x0020, 32},                 // Escape, space
+    {0xff55, 33},  {0xff56, 34},  {0xff57, 35},  {0xff50, 36},  // Prior, Next, End, Home
+    {0xff51, 37},  {0xff52, 38},  {0xff53, 39},  {0xff54, 40},  // Left, Up, Right, Down
+    {0xff63, 45},  {0xffff, 46},  {0xff67, 93},  // Insert, Delete, Menu
+    {0xffe5, 20},  {0xff7f, 144},                // Caps_Lock, Num_Lock
+    {0xffe1, 160}, {0xffe2, 161}, {0xffe3, 162}, {0xffe4, 163},  // Shift_L/R, Control_L/R
+    {0xffe9, 164}, {0xffea, 165}, {0xfe03, 165},  // Alt_L, Alt_R, ISO_Level3_Shift (AltGr)
+    {0xffe7, 91},  {0xffe8, 92},  {0xffeb, 91},  {0xffec, 92},  // Meta_L/R, Super_L/R
+    // The numeric pad, NumLock on (digits) and off (what its keys do then).
+    {0xffb0, 96},  {0xffb1, 97},  {0xffb2, 98},  {0xffb3, 99},  {0xffb4, 100},
+    {0xffb5, 101}, {0xffb6, 102}, {0xffb7, 103}, {0xffb8, 104}, {0xffb9, 105},
+    {0xff9e, 96},  {0xff9c, 97},  {0xff99, 98},  {0xff9b, 99},  {0xff96, 100},  // KP_Insert .. KP_Left
+    {0xff9d, 101}, {0xff98, 102}, {0xff95, 103}, {0xff97, 104}, {0xff9a, 105},  // KP_Begin .. KP_Prior
+    {0xffaa, 106}, {0xffab, 107}, {0xff8d, 108}, {0xffad, 109}, {0xffae, 110},  // * + Enter - .
+    {0xff9f, 110}, {0xffac, 110}, {0xffaf, 111},                                // KP_Delete, separator, /
+    {0x1008ff12, 173}, {0x1008ff11, 174}, {0x1008ff13, 175},  // mute, volume down, up
+    {0x1008ff17, 176}, {0x1008ff16, 177}, {0x1008ff15, 178}, {0x1008ff14, 179},  // next, prev, stop, play
+};
+
+// Signs by the US key that types them, shifted or not.
+constexpr SymbolKey kTypedKeys[] = {
+    {';', 186}, {':', 186}, {'=', 187}, {'+', 187}, {',', 188}, {'<', 188}, {'-', 189}, {'_', 189},
+    {'.', 190}, {'>', 190}, {'/', 191}, {'?', 191}, {'`', 192}, {'~', 192}, {'[', 219}, {'{', 219},
+    {'\\', 220}, {'|', 220}, {']', 221}, {'}', 221}, {'\'', 222}, {'"', 222},
+    {'!', '1'}, {'@', '2'}, {'#', '3'}, {'$', '4'}, {'%', '5'}, {'^', '6'}, {'&', '7'}, {'*', '8'},
+    {'(', '9'}, {')', '0'},
+};
+// clang-format on
+
+}  // namespace
+
+std::uint8_t vkFromKeysym(std::uint32_t keysym) {
+    if (keysym >= 0xffbe && keysym <= 0xffc9)
+        return static_cast<std::uint8_t>(112 + (keysym - 0xffbe));  // F1-F12
+    for (const SymbolKey& k : kSymbolKeys)
+        if (k.keysym == keysym) return k.vk;
+    return 0;
+}
+
+std::uint8_t vkFromTypedKeysym(std::uint32_t keysym) {
+    if (keysym >= 'a' && keysym <= 'z') return static_cast<std::uint8_t>('A' + (keysym - 'a'));
+    if (keysym >= 'A' && keysym <= 'Z') return static_cast<std::uint8_t>(keysym);
+    if (keysym >= '0' && keysym <= '9') return static_cast<std::uint8_t>(keysym);
+    for (const SymbolKey& k : kTypedKeys)
+        if (k.keysym == keysym) return k.vk;
+    return 0;
+}
+
+}  // namespace korvex

@@ -27,6 +27,22 @@ std::uint8_t vkFromEvdev(unsigned code);
 // Linux); 0 for a keycode below the offset or without a VK code.
 std::uint8_t vkFromNativeKeycode(unsigned keycode);
 
+// The VK code of an X11 key symbol (QKeyEvent::nativeVirtualKey() on X11 and
+// Wayland) for the keys whose symbol names one key whatever the layout: the
+// function, editing and arrow keys, Esc, Tab, Enter, Space, the modifiers by
+// side, the numeric pad's keys (with NumLock on or off) and the media keys.
+// 0 for a letter, digit or sign, whose key depends on the layout, and for a
+// symbol the tables have no key for.
+//
+// A virtual keyboard (wtype, on-screen keyboards, remote desktops) brings a
+// keymap of its own, numbering its keys in the order it first uses them; its
+// keycodes then say nothing of the key, but its symbols do.
+std::uint8_t vkFromKeysym(std::uint32_t keysym);
+
+// The key a sign or letter symbol comes from on a US layout (',' and '<' from
+// the comma key), for a keycode that is no key at all of any layout; 0 for others.
+std::uint8_t vkFromTypedKeysym(std::uint32_t keysym);
+
 // The evdev code that produces a VK code, the first one in code order; 0 when
 // none does. For tests and tools that need to make a key event.
 unsigned evdevFromVk(std::uint8_t vk);

@@ -22,6 +22,7 @@
 #include "ui/KeyEventVk.h"
 #include "ui/Palette.h"
 #include "ui/Picture.h"
+#include "ui/StandIns.h"
 #include "ui/VividTree.h"
 
 namespace korvex {
@@ -55,6 +56,7 @@ QString controlStyle() {
                "rgb(%4,%5,%6);"
                " border-radius: 2px; padding: 0 3px; selection-background-color: rgb(102,46,47); }"
                "QLineEdit:focus, QListWidget:focus { border: 1px solid rgb(%7,%8,%9); }"
+               "QLineEdit[armed=\"true\"] { border: 2px solid rgb(%7,%8,%9); background: rgb(64,40,44); }"
                "QListWidget::item { padding: 2px 2px; }"
                "QListWidget::item:selected { background: rgb(102,46,47); color: white; }"
                "QComboBox { background: rgb(%1,%2,%3); color: white; border: 1px solid rgb(%4,%5,%6);"
@@ -89,6 +91,10 @@ QString chooserLabel(unsigned vk) {
     if (vk == 226) name += QStringLiteral(" (beside Left Shift)");
     return name;
 }
+
+// The stand-ins' ids: the regions by their numbers, the Advance rows after them.
+constexpr int kRadioStandIn = 100;
+constexpr int kBrowseStandIn = 110;
 
 }  // namespace
 
@@ -158,6 +164,56 @@ CKeyMap::CKeyMap(Session& session, EditorPrompts& prompts, QString pictures, QWi
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, m_single, m_combine, m_macroList, m_tree, m_keyChooser})
         w->installEventFilter(this);
+    for (QLineEdit* field : {m_single, m_combine}) {
+        // What a field shows is what it took; nothing is typed into it.
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::StrongFocus);
+    }
+    makeStandIns();
+}
+
+void CKeyMap::makeStandIns() {
+    m_standIns = new StandIns(this, [this](int id) { pressStandIn(id); });
+    connect(m_standIns, &StandIns::ringChanged, this, qOverload<>(&QWidget::update));
+    auto rect = [](const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); };
+    auto region = [&](int r, const QString& name, QAccessible::Role role,
+                      std::function<bool()> checked = {}) {
+        return m_standIns->add(r, name, role, rect(kRegions[static_cast<std::size_t>(r)].rect),
+                               std::move(checked));
+    };
+    std::vector<QWidget*> chain;
+    for (int t = 0; t < 4; ++t)
+        chain.push_back(region(TabSingle + t, qs(kTabNames[static_cast<std::size_t>(t)]),
+                               QAccessible::PageTab, [this, t] { return m_editor.page() == t; }));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_single, m_combine, m_keyChooser, m_macroList, m_tree})
+        chain.push_back(w);
+    for (int r = 0; r < kAdvanceRowCount; ++r) {
+        const QString label = qs(kAdvanceRowLabels[static_cast<std::size_t>(r)]);
+        const AdvanceRow row = advanceRow(r);
+        chain.push_back(m_standIns->add(kRadioStandIn + r, label, QAccessible::RadioButton,
+                                        rect(row.radio.grown(2)),
+                                        [this, r] { return m_editor.advancedRow() == r; }));
+        chain.push_back(m_standIns->add(kBrowseStandIn + r, label + QStringLiteral(": choose…"),
+                                        QAccessible::Button, rect(row.browse)));
+    }
+    chain.push_back(region(DisableBox, QStringLiteral("Disable"), QAccessible::CheckBox,
+                           [this] { return m_editor.disableTicked(); }));
+    chain.push_back(region(DefaultButton, QStringLiteral("Default"), QAccessible::Button));
+    chain.push_back(region(CancelButton, QStringLiteral("Cancel"), QAccessible::Button));
+    chain.push_back(region(SaveButton, QStringLiteral("Save"), QAccessible::Button));
+    chain.push_back(region(Close, QStringLiteral("Close"), QAccessible::Button));
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_single, m_combine, m_keyChooser, m_macroList, m_tree})
+        m_standIns->watch(w);
+}
+
+void CKeyMap::pressStandIn(int id) {
+    if (id >= kBrowseStandIn)
+        react(m_editor.pressAdvance(id - kBrowseStandIn, AdvanceHit::Browse));
+    else if (id >= kRadioStandIn)
+        react(m_editor.pressAdvance(id - kRadioStandIn, AdvanceHit::Radio));
+    else
+        react(m_editor.press(static_cast<std::uint8_t>(id)));
 }
 
 CKeyMap::~CKeyMap() = default;
@@ -229,7 +285,7 @@ void CKeyMap::placeFocus() {
         case KeyEditor::Field::None:
             if (m_editor.page() == KeyEditor::BasicPage)
                 m_tree->setFocus(Qt::OtherFocusReason);
-            else
+            else if (QWidget* f = focusWidget(); !f || !f->isVisible() || f->window() != this)
                 setFocus(Qt::OtherFocusReason);
             break;
     }
@@ -243,6 +299,20 @@ void CKeyMap::syncControls() {
     m_keyChooser->setVisible(page == KeyEditor::SingleCombinePage);
     m_macroList->setVisible(page == KeyEditor::MacroPage);
     m_tree->setVisible(page == KeyEditor::BasicPage);
+    for (int r = 0; r < kAdvanceRowCount; ++r) {
+        m_standIns->setShown(kRadioStandIn + r, page == KeyEditor::AdvancePage);
+        m_standIns->setShown(kBrowseStandIn + r, page == KeyEditor::AdvancePage);
+    }
+    for (QLineEdit* field : {m_single, m_combine}) {
+        const bool armed = m_editor.armed() && field->hasFocus();
+        if (field->property("armed").toBool() != armed) {
+            field->setProperty("armed", armed);
+            field->style()->unpolish(field);
+            field->style()->polish(field);
+        }
+        field->setAccessibleDescription(armed ? QStringLiteral("Waiting for the key to assign")
+                                              : QStringLiteral("Press Enter, then the key to assign"));
+    }
     const QString single = qs(m_editor.singleText());
     const QString combine = qs(m_editor.combineText());
     if (m_single->text() != single) m_single->setText(single);
@@ -261,45 +331,77 @@ std::uint8_t CKeyMap::vkForKeyEvent(const QKeyEvent& e) {
 bool CKeyMap::captureKeyEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return true;
     const std::uint8_t vk = vkForKeyEvent(*e);
-    if (m_editor.captureKey(vk))
-        m_captureNote.clear();
-    else
+    if (e->type() == QEvent::KeyRelease) {
+        if (m_editor.keyUp(vk)) {
+            syncControls();
+            update();
+        }
+        return true;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    unsigned held = 0;
+    if (mods & Qt::ControlModifier) held |= KeyEditor::Ctrl;
+    if (mods & Qt::ShiftModifier) held |= KeyEditor::Shift;
+    if (mods & Qt::AltModifier) held |= KeyEditor::Alt;
+    if (mods & Qt::MetaModifier) held |= KeyEditor::Win;
+    if (m_editor.keyDown(vk, held) == KeyEditor::Capture::Refused)
         m_captureNote = QStringLiteral("That key cannot be assigned; pick another one.");
+    else
+        m_captureNote.clear();
     syncControls();
     update();
     return true;
 }
 
+void CKeyMap::arm(QLineEdit* field) {
+    m_editor.arm(field == m_single ? KeyEditor::Field::Single : KeyEditor::Field::Combine);
+    m_captureNote.clear();
+    syncControls();
+    update();
+}
+
 bool CKeyMap::eventFilter(QObject* watched, QEvent* e) {
-    const bool capturing = isVisible() && m_editor.page() == KeyEditor::SingleCombinePage;
+    auto* field = watched == m_single || watched == m_combine ? static_cast<QLineEdit*>(watched) : nullptr;
+    const bool armed = isVisible() && m_editor.armed();
     switch (e->type()) {
         case QEvent::ShortcutOverride:
-            // Every key is the user's to capture here, shortcuts included.
-            if (capturing) {
+            // Every key is the user's to capture in an armed field, shortcuts included.
+            if (armed) {
                 e->accept();
                 return true;
             }
             break;
         case QEvent::KeyPress:
-            if (capturing) return captureKeyEvent(static_cast<QKeyEvent*>(e));
-            break;
-        case QEvent::KeyRelease:
-            if (capturing) return true;
-            break;
-        case QEvent::FocusIn: {
-            // The window's own activation hands the focus back to the field it
-            // had; only a focus the user or the editor gives counts.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-            if (watched == m_single) {
-                m_editor.focusSingle();
-                syncControls();
-            } else if (watched == m_combine) {
-                m_editor.focusCombine();
-                syncControls();
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (armed) return captureKeyEvent(key);
+            if (!field || e->type() == QEvent::KeyRelease) break;
+            switch (key->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                case Qt::Key_Space:
+                    arm(field);
+                    return true;
+                case Qt::Key_Tab:
+                case Qt::Key_Backtab:
+                case Qt::Key_Escape:
+                    break;  // the window's: the next control, or Cancel
+                default:
+                    return true;  // nothing is typed into a field
             }
             break;
         }
+        case QEvent::MouseButtonPress:
+            // A click into a field arms it (the focus came with the press).
+            if (field && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) arm(field);
+            break;
+        case QEvent::FocusOut:
+            if (field && m_editor.armed()) {
+                m_editor.disarm();
+                syncControls();
+                update();
+            }
+            break;
         default:
             break;
     }
@@ -307,7 +409,12 @@ bool CKeyMap::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void CKeyMap::keyPressEvent(QKeyEvent* e) {
-    // Enter and Esc never end the editor: they are keys a user may want to assign.
+    // Esc ends the editor as Cancel; Enter on nothing in particular does nothing.
+    // (Keys to assign never come here: an armed field takes them first.)
+    if (e->key() == Qt::Key_Escape) {
+        finish(false);
+        return;
+    }
     e->accept();
 }
 
@@ -489,13 +596,22 @@ void CKeyMap::paintFrame(QPainter& p) {
         DrawLabel(p, QStringLiteral("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);
         DrawLabel(p, QStringLiteral("Combine"), kCombineLabel.x, kCombineLabel.y, kTextHeight, kSilver);
         const QColor dim = qc(palette::TextDim);
-        if (m_captureNote.isEmpty()) {
-            DrawLabel(p, QStringLiteral("Click a field and press the key or keys. Keys the desktop"),
-                      kCaptureHint.x, kCaptureHint.y, 13, dim);
-            DrawLabel(p, QStringLiteral("keeps for itself (Print, Super, Alt+Tab) may not arrive:"),
+        if (m_editor.armed()) {
+            const QColor bright = qc(palette::AccentBright);
+            DrawLabel(p,
+                      m_editor.focus() == KeyEditor::Field::Combine
+                          ? QStringLiteral("\u25CF Press the keys now, together (up to three).")
+                          : QStringLiteral("\u25CF Press the key now."),
+                      kCaptureHint.x, kCaptureHint.y, 13, bright);
+            DrawLabel(p, QStringLiteral("Every key is taken, Tab and Esc too, until you let go."),
                       kCaptureHint.x, kCaptureHint.y + 14, 13, dim);
-            DrawLabel(p, QStringLiteral("choose those from the list."), kCaptureHint.x, kCaptureHint.y + 28,
-                      13, dim);
+        } else if (m_captureNote.isEmpty()) {
+            DrawLabel(p, QStringLiteral("Click a field (or press Enter in it), then the key or"),
+                      kCaptureHint.x, kCaptureHint.y, 13, dim);
+            DrawLabel(p, QStringLiteral("keys. Keys the desktop keeps (Print, Super, Alt+Tab)"),
+                      kCaptureHint.x, kCaptureHint.y + 14, 13, dim);
+            DrawLabel(p, QStringLiteral("may not arrive: choose those from the list."), kCaptureHint.x,
+                      kCaptureHint.y + 28, 13, dim);
         } else {
             DrawLabel(p, m_captureNote, kCaptureHint.x, kCaptureHint.y, 13, qc(palette::AccentBright));
         }
@@ -518,6 +634,7 @@ void CKeyMap::paintFrame(QPainter& p) {
         const int x = area.rect.left + (area.rect.width() - buttonMetrics.horizontalAdvance(text)) / 2;
         DrawLabel(p, text, x, area.rect.top + 4, kTextHeight);
     }
+    m_standIns->paintRing(p);
 }
 
 std::optional<QString> CKeyMap::pickStartupTarget() {

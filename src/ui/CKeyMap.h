@@ -6,11 +6,14 @@
 // OK hands the request to the session's edit API, the one writer of the
 // working state. The main window re-renders itself on the session's notice.
 //
-// Keys are captured by an event filter on the window and its controls while
-// the Single/Combine page shows: each key press becomes the VK code of its
-// native keycode (NativeKeys), so left and right modifiers and the numeric
-// pad come out as the tables want them. Nothing is grabbed globally; keys the
-// desktop keeps for itself are offered from a list of names instead.
+// Keys are captured by an event filter on the fields while one is armed (a
+// click into it, or Enter in it; KeyEditor says when it disarms): each key
+// becomes the VK code of its key symbol or native keycode (KeyEventVk), so
+// left and right modifiers and the numeric pad come out as the tables want
+// them. An unarmed field leaves Tab to move on and Esc to cancel. Nothing is
+// grabbed globally; keys the desktop keeps for itself are offered from a list
+// of names instead. Every drawn button has a stand-in (StandIns) in the Tab
+// order, so the whole window works from the keyboard.
 //
 // One object is made at start and reused for every opening. Window thread only.
 
@@ -30,6 +33,7 @@ class QKeyEvent;
 namespace korvex {
 
 class EditorPrompts;
+class StandIns;
 class Session;
 class VividTree;
 
@@ -88,6 +92,9 @@ private:
     void placeFocus();
     void fillTree();
     bool captureKeyEvent(QKeyEvent* e);
+    void arm(QLineEdit* field);
+    void makeStandIns();
+    void pressStandIn(int id);
     void paintFrame(QPainter& p);
     void paintAdvancePage(QPainter& p);
     void draw(QPainter& p, const keyeditor::Picture& picture, int x, int y);
@@ -108,6 +115,7 @@ private:
     bool m_pressOnBackground = false;  // a press that may become a drag of the window
     QString m_captureNote;             // a line under the hint after a key that cannot be assigned
     QString m_launchers;
+    StandIns* m_standIns = nullptr;
 };
 
 }  // namespace korvex

@@ -222,6 +222,65 @@ TEST(KeyEditor, KeysWithoutANameAreNotTakenAndOtherPagesIgnoreKeys) {
     EXPECT_EQ(e.singleText(), names({kVkB}));
 }
 
+// A field takes keys only while armed: the next key in Single, the keys held
+// together in Combine; let go, it is disarmed and keys are the window's again.
+// Modifiers a keyboard reports only with the key (a virtual keyboard's) go first.
+TEST(KeyEditor, AnArmedFieldTakesTheNextKeyOrCombinationThenDisarms) {
+    using Capture = KeyEditor::Capture;
+    KeyEditor e;
+    e.open(opening(record(AssignmentKind::Single, {kVkB}, 1)));
+    EXPECT_FALSE(e.armed());
+    EXPECT_EQ(e.keyDown(9), Capture::NotArmed);  // Tab: not taken
+    EXPECT_EQ(e.singleText(), names({kVkB}));
+
+    e.arm(KeyEditor::Field::Single);
+    EXPECT_EQ(e.keyDown(0x7C), Capture::Refused);  // F13: no name, nothing changes, still armed
+    EXPECT_TRUE(e.armed());
+    EXPECT_EQ(e.keyDown(9), Capture::Taken);  // now Tab is the key
+    EXPECT_TRUE(e.keyUp(9));
+    EXPECT_FALSE(e.armed());
+    EXPECT_EQ(e.singleText(), names({9}));
+    EXPECT_EQ(e.keyDown(kVkQ), Capture::NotArmed);
+
+    // Combine: the keys held together; one key up while another is down keeps it armed.
+    e.arm(KeyEditor::Field::Combine);
+    EXPECT_EQ(e.singleText(), u"");
+    EXPECT_EQ(e.keyDown(162), Capture::Taken);
+    EXPECT_EQ(e.keyDown(164), Capture::Taken);
+    EXPECT_FALSE(e.keyUp(164));
+    EXPECT_EQ(e.keyDown(46), Capture::Taken);
+    EXPECT_FALSE(e.keyUp(162));
+    EXPECT_TRUE(e.keyUp(46));
+    EXPECT_EQ(e.combineText(), names({162, 164, 46}));
+    EXPECT_EQ(e.request().kind, AssignmentKind::Combine);
+
+    // Control and Shift reported with the key only, as a virtual keyboard sends them.
+    e.arm(KeyEditor::Field::Combine);
+    EXPECT_EQ(e.keyDown(kVkQ, KeyEditor::Ctrl | KeyEditor::Shift), Capture::Taken);
+    EXPECT_TRUE(e.keyUp(kVkQ));
+    EXPECT_EQ(e.combineText(), names({162, 160, kVkQ}));
+    // A modifier that came as a key of its own is not taken twice.
+    e.arm(KeyEditor::Field::Combine);
+    e.keyDown(163, KeyEditor::Ctrl);
+    e.keyDown(kVkW, KeyEditor::Ctrl);
+    e.keyUp(kVkW);
+    e.keyUp(163);
+    EXPECT_EQ(e.combineText(), names({163, kVkW}));
+    const KeyEditor::Reaction saved = e.press(keyeditor::SaveButton);
+    EXPECT_EQ(saved.action, Action::Ok);
+    EXPECT_EQ(e.request().keys[0], 163);
+    EXPECT_EQ(e.request().keys[1], kVkW);
+    EXPECT_EQ(e.request().keyCount, 2);
+
+    // A button pressed disarms; opening again starts unarmed.
+    e.arm(KeyEditor::Field::Single);
+    e.press(keyeditor::DisableBox);
+    EXPECT_FALSE(e.armed());
+    e.arm(KeyEditor::Field::Single);
+    e.open(opening(record(AssignmentKind::Single, {kVkB}, 1)));
+    EXPECT_FALSE(e.armed());
+}
+
 TEST(KeyEditor, SwitchingFieldsClearsTheOtherOne) {
     KeyEditor e;
     e.open(opening(record(AssignmentKind::Single, {kVkB}, 1)));

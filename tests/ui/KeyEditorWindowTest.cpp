@@ -84,6 +84,18 @@ protected:
         QApplication::sendEvent(target, &up);
     }
     void pressVk(std::uint8_t code) { press(evdevFromVk(code)); }
+    // Keys held together, as a combination is pressed: all down in order, then all up.
+    void chord(std::initializer_list<unsigned> evdevs) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : editor.get();
+        for (unsigned evdev : evdevs) {
+            QKeyEvent down(QEvent::KeyPress, 0, {}, evdev + kNativeKeycodeOffset, 0, 0);
+            QApplication::sendEvent(target, &down);
+        }
+        for (unsigned evdev : evdevs) {
+            QKeyEvent up(QEvent::KeyRelease, 0, {}, evdev + kNativeKeycodeOffset, 0, 0);
+            QApplication::sendEvent(target, &up);
+        }
+    }
 
     // Opens the editor on key k from the main window and waits until it can take keys.
     void openOn(int k) {
@@ -224,20 +236,25 @@ TEST_F(KeyEditorWindowTest, OpensOnEachKindOfRecordWithItsControls) {
 
 TEST_F(KeyEditorWindowTest, CapturedKeysFromNativeCodesAreSavedMarkedAndWritten) {
     openOn(kKeyA);
-    clickField(editor->combineField());
-    for (unsigned evdev : {16u, 17u, 18u}) press(evdev);  // Q W E
+    clickField(editor->combineField());  // the click arms the field
+    ASSERT_TRUE(editor->editor().armed());
+    chord({16u, 17u, 18u});  // Q W E held together
     EXPECT_EQ(editor->combineField()->text(), QStringLiteral("Q + W + E "));
-    press(19);  // R: a fourth key starts over
+    // Let go, the field is disarmed: a key is no longer taken.
+    EXPECT_FALSE(editor->editor().armed());
+    press(19);
+    EXPECT_EQ(editor->combineField()->text(), QStringLiteral("Q + W + E "));
+    // Enter arms it again; a fourth key held starts over.
+    QTest::keyClick(editor->combineField(), Qt::Key_Return);
+    ASSERT_TRUE(editor->editor().armed());
+    chord({16u, 17u, 18u, 19u});
     EXPECT_EQ(editor->combineField()->text(), QStringLiteral("R "));
-    press(29);   // Left Ctrl
-    press(100);  // Right Alt
+    QTest::keyClick(editor->combineField(), Qt::Key_Return);
+    chord({19u, 29u, 100u});  // R, Left Ctrl, Right Alt
     EXPECT_EQ(editor->combineField()->text(), QStringLiteral("R + LCtrl + RAlt "));
-    // Enter and Esc are keys like any other: captured, and the editor stays open.
-    press(1, Qt::Key_Escape);
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->combineField()->text(), QStringLiteral("Esc "));
-    press(29);
-    press(28, Qt::Key_Return);
+    // While armed, Enter and Esc are keys like any other: taken, and the editor stays open.
+    QTest::keyClick(editor->combineField(), Qt::Key_Return);
+    chord({1u, 29u, 28u});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->combineField()->text(), QStringLiteral("Esc + LCtrl + Enter "));
 
@@ -306,6 +323,7 @@ TEST_F(KeyEditorWindowTest, ThePadGivesPadCodesWhateverNumLockSaysAndTheSidesSta
     clickField(editor->singleField());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        clickField(editor->singleField());  // each key into an armed field
         const QKeyEvent e(QEvent::KeyPress, c.qtKey, c.mods, c.evdev + kNativeKeycodeOffset, 0, 0,
                           QString::fromLatin1(c.text));
         EXPECT_EQ(CKeyMap::vkForKeyEvent(e), c.vk);
@@ -315,6 +333,7 @@ TEST_F(KeyEditorWindowTest, ThePadGivesPadCodesWhateverNumLockSaysAndTheSidesSta
     }
     // A key the tables cannot send is refused where the user looks.
     const QString before = editor->singleField()->text();
+    clickField(editor->singleField());
     press(183);  // F13
     EXPECT_EQ(editor->singleField()->text(), before);
 }
@@ -407,6 +426,7 @@ TEST_F(KeyEditorWindowTest, AdvanceRowsGoThroughTheChooser) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        clickField(editor->singleField());  // each key into an armed field
         prompter.informed.clear();
         prompter.choosers.clear();
         openOn(kKeyA);
@@ -459,6 +479,7 @@ TEST_F(KeyEditorWindowTest, TheStartupRowOffersTheProfileKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        clickField(editor->singleField());  // each key into an armed field
         prompter.choosers.clear();
         prompter.choiceQuestions.clear();
         openOn(kKeyA);
@@ -553,9 +574,7 @@ TEST_F(KeyEditorWindowTest, EveryPageIsDrawnFromTheEditorsPictures) {
         if (page < 3) click(tabs[page]);
         if (page == 0) {
             clickField(editor->combineField());
-            press(29);
-            press(42);
-            press(32);
+            chord({29u, 42u, 32u});
         }
         if (page == 2) {
             QTreeWidgetItem* media =
@@ -595,8 +614,7 @@ TEST_F(KeyEditorWindowTest, AssignmentsMadeInTheWindowReachTheVirtualKeyboard) {
 
     openOn(kQ);  // a combination: Left Ctrl + C
     clickField(editor->combineField());
-    press(29);
-    press(46);
+    chord({29u, 46u});
     click(kSave);
 
     openOn(kW);  // the first macro
@@ -707,3 +725,145 @@ TEST_F(VividTreeTest, TheSelectionBarSpansTheRowAndHidesWithoutFocusUnlessKept) 
 }
 
 }  // namespace
+
+// The editor from the keyboard alone: an unarmed field lets Tab move on and
+// Esc cancel; Enter arms it for the next combination; every drawn button is
+// a Tab stop that Space presses, with the ring on it.
+TEST_F(KeyEditorWindowTest, TheWholeEditorWorksFromTheKeyboard) {
+    AssignmentRequest toB;
+    toB.keys[0] = 'B';
+    toB.keyCount = 1;
+    assign(kKeyA, toB);
+    openOn(kKeyA);
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? (w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName()) : QString();
+    };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    ASSERT_EQ(focused(), "singleField");
+    EXPECT_FALSE(editor->editor().armed());
+    // Tab and Shift+Tab move on, the field keeps its key.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "combineField");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "singleField");
+    EXPECT_EQ(editor->singleField()->text(), QStringLiteral("B "));
+    const QImage unarmed = editor->renderFrame();
+    // Enter arms the Combine field; Ctrl, Alt and Del held together are the combination.
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(editor->editor().armed());
+    EXPECT_NE(editor->renderFrame(), unarmed) << "an armed field looks like any other";
+    chord({29u, 56u, 111u});
+    EXPECT_EQ(editor->combineField()->text(), QStringLiteral("LCtrl + LAlt + Del "));
+    EXPECT_FALSE(editor->editor().armed());
+    // Tab through to Save; Space presses it.
+    QStringList passed;
+    for (int i = 0; i < 12 && focused() != "Save"; ++i) {
+        key(Qt::Key_Tab);
+        passed << focused();
+    }
+    EXPECT_EQ(passed, (QStringList{"keyChooser", "Disable", "Default", "Cancel", "Save"}));
+    const Rect save = keyeditor::kRegions[keyeditor::SaveButton].rect;
+    const QImage ringed = editor->renderFrame();
+    key(Qt::Key_Tab);  // to Close: the ring leaves Save
+    EXPECT_NE(editor->renderFrame().pixel(save.left - 3, (save.top + save.bottom) / 2),
+              ringed.pixel(save.left - 3, (save.top + save.bottom) / 2));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(record(kKeyA).kind, AssignmentKind::Combine);
+    EXPECT_EQ(record(kKeyA).data[0], 162);
+    EXPECT_EQ(record(kKeyA).data[1], 164);
+    EXPECT_EQ(record(kKeyA).data[2], 46);
+}
+
+// The tabs by the keyboard: Space on one turns the page and the focus goes to
+// the page's control; Esc cancels the editor.
+TEST_F(KeyEditorWindowTest, TabsTurnFromTheKeyboardAndEscCancels) {
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? (w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName()) : QString();
+    };
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    openOn(kKeyQ);
+    ASSERT_EQ(focused(), "singleField");
+    key(Qt::Key_Backtab);  // from the field back to the tabs
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Macro");
+    key(Qt::Key_Space);
+    EXPECT_EQ(editor->editor().page(), KeyEditor::MacroPage);
+    EXPECT_EQ(focused(), "macroList");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(record(kKeyQ).kind, AssignmentKind::Single);  // cancelled: as it was
+}
+
+// Keys typed through a virtual keyboard whose keycodes are its own (wtype
+// numbers its keys from Esc's code up, in the order it first uses them): the
+// key symbol tells the key. Modifiers it reports only with the key join the
+// combination; a key still unknown is refused, never stored as another.
+TEST_F(KeyEditorWindowTest, AVirtualKeyboardsKeysAreTheKeysTheirSymbolsName) {
+    struct Case {
+        const char* what;
+        unsigned keycode;  // native keycode as the virtual keyboard numbers it
+        int qtKey;
+        quint32 keysym;
+        Qt::KeyboardModifiers mods;
+        std::uint8_t vk;
+    };
+    const Case cases[] = {
+        {"F5 at Esc's place", 9, Qt::Key_F5, 0xffc2, {}, 116},
+        {"Return at 1's place", 10, Qt::Key_Return, 0xff0d, {}, 13},
+        {"Escape at 2's place", 11, Qt::Key_Escape, 0xff1b, {}, 27},
+        {"Home", 12, Qt::Key_Home, 0xff50, {}, 36},
+        {"Left", 13, Qt::Key_Left, 0xff51, {}, 37},
+        {"Shift_R", 14, Qt::Key_Shift, 0xffe2, {}, 161},
+        {"space", 15, Qt::Key_Space, 0x20, {}, 32},
+        {"Print", 16, Qt::Key_Print, 0xff61, {}, 44},
+        {"Super_L", 17, Qt::Key_Meta, 0xffeb, {}, 91},
+        {"Caps_Lock", 18, Qt::Key_CapsLock, 0xffe5, {}, 20},
+        {"KP_1 at 3's place", 12, Qt::Key_1, 0xffb1, Qt::KeypadModifier, 97},
+        {"KP_End, NumLock off", 19, Qt::Key_End, 0xff9c, Qt::KeypadModifier, 97},
+        {"comma at F1's place", 67, Qt::Key_Comma, ',', {}, 188},
+        // The keyboard's own keymap: a sign keeps its key's place (AZERTY's ; on M's).
+        {"AZERTY ; at M's place", 58, Qt::Key_Semicolon, ';', {}, 'M'},
+    };
+    openOn(kKeyA);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QKeyEvent e(QEvent::KeyPress, c.qtKey, c.mods, c.keycode, c.keysym, 0);
+        EXPECT_EQ(CKeyMap::vkForKeyEvent(e), c.vk);
+        clickField(editor->singleField());
+        QKeyEvent down(QEvent::KeyPress, c.qtKey, c.mods, c.keycode, c.keysym, 0);
+        QApplication::sendEvent(editor->singleField(), &down);
+        QKeyEvent up(QEvent::KeyRelease, c.qtKey, c.mods, c.keycode, c.keysym, 0);
+        QApplication::sendEvent(editor->singleField(), &up);
+        EXPECT_EQ(editor->editor().request().keys[0], c.vk);
+    }
+    // Ctrl+Shift+A with the modifiers only reported: all three are the combination.
+    clickField(editor->combineField());
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, 9, 'a', 0);
+    QApplication::sendEvent(editor->combineField(), &a);
+    QKeyEvent aUp(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, 9, 'a', 0);
+    QApplication::sendEvent(editor->combineField(), &aUp);
+    EXPECT_EQ(editor->combineField()->text(), QStringLiteral("LCtrl + LShift + A "));
+    // A symbol no key of the tables has, at a keycode of its own: refused.
+    clickField(editor->singleField());
+    QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, 12, 0xffb1, 0);
+    QApplication::sendEvent(editor->singleField(), &one);
+    QKeyEvent oneUp(QEvent::KeyRelease, Qt::Key_1, Qt::KeypadModifier, 12, 0xffb1, 0);
+    QApplication::sendEvent(editor->singleField(), &oneUp);
+    clickField(editor->singleField());
+    const QString before = editor->singleField()->text();
+    ASSERT_FALSE(before.isEmpty());
+    QKeyEvent odd(QEvent::KeyPress, Qt::Key_F20, {}, 30, 0xffd1, 0);  // F20
+    QApplication::sendEvent(editor->singleField(), &odd);
+    EXPECT_EQ(editor->singleField()->text(), before);
+    EXPECT_TRUE(editor->editor().armed());
+    click(kSave);
+    EXPECT_EQ(record(kKeyA).data[0], 97);  // the last key taken, not F20 as another key
+}

@@ -108,6 +108,9 @@ protected:
         manager = std::make_unique<CMacroRecordDlg>(
             *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
             prompter, dlg.get());
+        // The X11 way of repeating a held key, which the tests below show (the
+        // offscreen platform has none of its own).
+        manager->setUnmarkedRepeats(true);
         dlg->macroManager = [this] { return manager->runModal(dlg->frameGeometry()) == QDialog::Accepted; };
         keyMap = std::make_unique<CKeyMap>(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"),
                                            dlg.get());
@@ -535,6 +538,25 @@ TEST_F(MacroWindowTest, RecordsPressesAndReleasesWithDelaysFromTheClock) {
     EXPECT_EQ(lines(), stopped);
 }
 
+// Where a held key repeats as marked events (Wayland), a release and a press
+// at one instant are two keystrokes: a virtual keyboard types the double l of
+// "hello" that way, with no time between its events.
+TEST_F(MacroWindowTest, WithoutUnmarkedRepeatsADoubledLetterAtOneInstantIsTwoKeystrokes) {
+    startAndOpen({{u"Macro_001", {}}});
+    manager->setUnmarkedRepeats(false);
+    clickRegion(mw::region::Record);
+    ASSERT_TRUE(manager->capturingKeys());
+    constexpr unsigned kH = 35, kE = 18, kL = 38, kO = 24;
+    ++stamp;  // every event at one instant, as wtype sends them
+    for (unsigned evdev : {kH, kE, kL, kL, kO}) {
+        sendKey(evdev, false, false, nullptr, stamp);
+        sendKey(evdev, true, false, nullptr, stamp);
+    }
+    settle();
+    clickRegion(mw::region::Record);
+    expectEvents({dn('H'), up('H'), dn('E'), up('E'), dn('L'), up('L'), dn('L'), up('L'), dn('O'), up('O')});
+}
+
 TEST_F(MacroWindowTest, RecordDelayOffStoresEveryEventAt1Ms) {
     startAndOpen({{u"Macro_001", {}}});
     clickRegion(mw::region::Record);
@@ -874,4 +896,75 @@ TEST_F(MacroWindowTest, ARecordedMacroReachesTheKeyboardAndItsKeyFollowsIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->actionRunning(); }, 5000));
     EXPECT_TRUE(keyboardHolds(1, zeta));
     EXPECT_EQ(session->state().workingTable[kKeyQ].data[2], 1);
+}
+
+// The manager from the keyboard alone: Tab visits the lists, the drawn buttons
+// and the loop field; Space on New makes a macro, on the recording button
+// starts recording; keys then go into the macro until Pause stops it (Pause
+// itself is no keystroke); the Menu key opens the event list's menu; Space on
+// OK hands the macro over.
+TEST_F(MacroWindowTest, RecordingAndSavingAMacroWorksFromTheKeyboard) {
+    start();
+    open();
+    manager->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manager.get()));
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->accessibleName() : QString();
+    };
+    auto keyTo = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    macroList()->setFocus(Qt::TabFocusReason);
+    QStringList round{focused()};
+    for (int i = 0; i < 10; ++i) {
+        keyTo(Qt::Key_Tab);
+        round << focused();
+    }
+    EXPECT_EQ(round, (QStringList{"Select Macro", "New", "Delete", "Keystrobe Sequence", "Start Recording",
+                                  "Record Delay between keystrokes", "Number of Loops", "OK", "Cancel",
+                                  "Select Macro", "New"}))
+        << "the loop field is disabled until Number of Loops is ticked";
+    keyTo(Qt::Key_Space);  // New
+    ASSERT_EQ(names(), (Names{"Macro_001"}));
+    keyTo(Qt::Key_Tab);
+    keyTo(Qt::Key_Tab);
+    keyTo(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Start Recording");
+    const Rect rec = mw::kRegions[mw::region::Record].rect;
+    const QImage ringed = manager->renderFrame();
+    keyTo(Qt::Key_Space);
+    ASSERT_TRUE(manager->manager().recording());
+    EXPECT_EQ(focused(), "Stop Recording");
+    tap(kEvdevC);
+    tap(kEvdevD);
+    // Pause stops the recording, and is no keystroke of the macro.
+    key(119, false);  // Pause
+    key(119, true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(manager->manager().recording());
+    EXPECT_EQ(lines(), linesOf({dn(VK_C), up(VK_C), dn(VK_D), up(VK_D)}));
+    // The ring moved with the focus only; Tab goes on to the options.
+    keyTo(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Keystrobe Sequence");
+    EXPECT_NE(manager->renderFrame().pixel(rec.left - 3, (rec.top + rec.bottom) / 2),
+              ringed.pixel(rec.left - 3, (rec.top + rec.bottom) / 2));
+    // The Menu key opens the event list's menu.
+    keyTo(Qt::Key_Down);
+    keyTo(Qt::Key_Menu);
+    EXPECT_TRUE(manager->contextMenu()->isVisible());
+    manager->contextMenu()->hide();
+    // Number of Loops ticked by Space: the loop field joins the round.
+    manager->macroList()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6; ++i) keyTo(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Number of Loops");
+    keyTo(Qt::Key_Space);
+    EXPECT_TRUE(manager->manager().numberOfLoops());
+    keyTo(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), manager->loopField());
+    keyTo(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "OK");
+    keyTo(Qt::Key_Space);
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(session->macros().record(0).name(), u"Macro_001");
 }

@@ -723,3 +723,65 @@ TEST_F(ProfileWindowTest, ScreenshotWithTheContextMenuShowsTheSelectionInCyan) {
     EXPECT_TRUE(shot.save(dir + QStringLiteral("/profile-manager.png")));
     menu->hide();
 }
+
+// The manager from the keyboard alone: Tab visits the list and the drawn
+// buttons with a ring, the arrows select, the Menu key opens the menu at the
+// selection (offering only New with no profile), F2 renames, Space on New
+// makes a profile.
+TEST_F(ProfileWindowTest, EveryCommandIsReachableFromTheKeyboard) {
+    start();
+    open();
+    configure->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(configure.get()));
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->accessibleName() : QString();
+    };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    list()->setFocus(Qt::TabFocusReason);
+    QStringList round{focused()};
+    for (int i = 0; i < 4; ++i) {
+        key(Qt::Key_Tab);
+        round << focused();
+    }
+    EXPECT_EQ(round, (QStringList{"Profiles", "New", "Delete", "Close", "Profiles"}));
+    // No profile: the menu offers New alone.
+    key(Qt::Key_Menu);
+    ASSERT_TRUE(configure->contextMenu()->isVisible());
+    EXPECT_TRUE(menuAction(CConfigureDlg::kNewCommand)->isEnabled());
+    for (int id : {CConfigureDlg::kCopyCommand, CConfigureDlg::kSaveCommand, CConfigureDlg::kLoadCommand,
+                   CConfigureDlg::kDeleteCommand})
+        EXPECT_FALSE(menuAction(id)->isEnabled()) << id;
+    configure->contextMenu()->hide();
+
+    // Space on New makes one; the ring is on the button.
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "New");
+    const QImage ringed = configure->renderFrame();
+    const Rect nr = configure::areaOf(ProfileRegion::New);
+    key(Qt::Key_Space);
+    EXPECT_EQ(names().size(), 1);
+    key(Qt::Key_Space);
+    EXPECT_EQ(names().size(), 2);
+    key(Qt::Key_Tab);
+    EXPECT_NE(configure->renderFrame().pixel(nr.left - 3, (nr.top + nr.bottom) / 2),
+              ringed.pixel(nr.left - 3, (nr.top + nr.bottom) / 2));
+
+    // The arrows select; the menu then offers every command, at the selection.
+    list()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    ASSERT_EQ(list()->selectedIndex(), 1);
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(configure->contextMenu()->isVisible());
+    EXPECT_TRUE(menuAction(CConfigureDlg::kDeleteCommand)->isEnabled());
+    EXPECT_TRUE(configure->contextMenu()->geometry().contains(
+        list()->viewport()->mapToGlobal(list()->rowRect(1).center()) + QPoint(2, 2)));
+    configure->contextMenu()->hide();
+    // F2 renames the selected name in place.
+    key(Qt::Key_F2);
+    EXPECT_TRUE(list()->editing());
+    list()->endEdit(false);
+}
