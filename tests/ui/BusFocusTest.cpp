@@ -3,12 +3,15 @@
 // only, loaded and run through KWin's scripting interface, its calls are
 // taken from KWin and refused from anyone else, it is loaded again when KWin
 // restarts and unloaded at the end. GNOME: the extension's signal is taken
-// from the shell only, its GetFocus asked at start and when the shell
-// restarts, and the extension is enabled through the shell's own interface.
+// from the shell only, its GetFocus asked when it is enabled and when the
+// shell restarts, and its state followed as the shell announces it. The
+// stand-ins' paths and signatures are the real KWin's and GNOME Shell's
+// (introspected); the real ones run in the desktop tests.
 
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -31,45 +35,43 @@ using namespace korvex;
 
 namespace {
 
-// KWin's side: /Scripting loads a script, /Scripting/Script0 runs it by
-// calling back the service the script names, as KWin's callDBus would.
+// KWin's side as KWin 5.27 exports it (introspected): /Scripting loads a
+// script under a plugin name (-1 when that name is loaded already) and puts
+// it at /N; run() there calls back the service the script names, as KWin's
+// callDBus would.
+class FakeScript;
 class FakeScripting : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Scripting")
 public:
     explicit FakeScripting(QDBusConnection bus) : m_bus(std::move(bus)) {}
+    ~FakeScripting() override;
     std::atomic<int> loads{0}, unloads{0};
     std::atomic<bool> privateFile{false};
-    QString path;
+    QStringList loaded;  // plugin names, on the stand-in's thread
 
 public Q_SLOTS:
-    int loadScript(const QString& file, const QString& name) {
-        if (name != QLatin1String(kKWinScriptName)) return -1;
-        struct stat st {};
-        privateFile = ::stat(QFile::encodeName(file).constData(), &st) == 0 && (st.st_mode & 0777) == 0600;
-        path = file;
-        ++loads;
-        return 0;
-    }
-    bool unloadScript(const QString&) {
+    int loadScript(const QString& file, const QString& name);
+    bool unloadScript(const QString& name) {
         ++unloads;
-        return true;
+        return loaded.removeAll(name) > 0;
     }
+    bool isScriptLoaded(const QString& name) { return loaded.contains(name); }
 
 private:
     QDBusConnection m_bus;
+    std::vector<std::unique_ptr<FakeScript>> m_scripts;
 };
 
 class FakeScript : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Script")
 public:
-    FakeScript(QDBusConnection bus, FakeScripting& scripting)
-        : m_bus(std::move(bus)), m_scripting(scripting) {}
+    FakeScript(QDBusConnection bus, QString file) : m_bus(std::move(bus)), m_file(std::move(file)) {}
 
 public Q_SLOTS:
     void run() {
-        QFile f(m_scripting.path);
+        QFile f(m_file);
         if (!f.open(QIODevice::ReadOnly)) return;
         const QString text = QString::fromUtf8(f.readAll());
         const auto m =
@@ -78,14 +80,30 @@ public Q_SLOTS:
         if (!m.hasMatch()) return;
         QDBusMessage call = QDBusMessage::createMethodCall(m.captured(1), m.captured(2), m.captured(3),
                                                            QStringLiteral("WindowActivated"));
-        call << QStringLiteral("org.kde.dolphin") << QStringLiteral("Home, Documents") << 4242;
+        call << QStringLiteral("org.kde.dolphin.desktop") << QStringLiteral("dolphin")
+             << QStringLiteral("org.kde.dolphin") << QStringLiteral("Home, Documents") << int(::getpid());
         m_bus.send(call);
     }
+    void stop() {}
 
 private:
     QDBusConnection m_bus;
-    FakeScripting& m_scripting;
+    QString m_file;
 };
+
+FakeScripting::~FakeScripting() = default;
+
+int FakeScripting::loadScript(const QString& file, const QString& name) {
+    if (loaded.contains(name)) return -1;
+    struct stat st {};
+    privateFile = ::stat(QFile::encodeName(file).constData(), &st) == 0 && (st.st_mode & 0777) == 0600;
+    const int id = int(m_scripts.size());
+    m_scripts.push_back(std::make_unique<FakeScript>(m_bus, file));
+    m_bus.registerObject(QStringLiteral("/%1").arg(id), m_scripts.back().get(), QDBusConnection::ExportAllSlots);
+    loaded << name;
+    ++loads;
+    return id;
+}
 
 // A stand-in's own thread and bus connection: its objects answer there, so
 // the watcher's blocking calls from the test's thread are answered.
@@ -130,27 +148,31 @@ public:
         run([this] {
             QDBusConnection b = connect();
             m_scripting = std::make_unique<FakeScripting>(b);
-            m_script = std::make_unique<FakeScript>(b, *m_scripting);
             b.registerObject(QStringLiteral("/Scripting"), m_scripting.get(),
-                             QDBusConnection::ExportAllSlots);
-            b.registerObject(QStringLiteral("/Scripting/Script0"), m_script.get(),
                              QDBusConnection::ExportAllSlots);
             b.registerService(QStringLiteral("org.kde.KWin"));
         });
     }
     ~FakeKWin() override {
         run([this] {
-            m_script.reset();
             m_scripting.reset();
             disconnect();
         });
     }
-    void restart() { BusThread::restart(QStringLiteral("org.kde.KWin")); }
+    // KWin ends and a new one starts, with no script loaded.
+    void restart() {
+        run([this] { m_scripting->loaded.clear(); });
+        BusThread::restart(QStringLiteral("org.kde.KWin"));
+    }
     FakeScripting& scripting() { return *m_scripting; }
+    QStringList loaded() {
+        QStringList names;
+        run([&] { names = m_scripting->loaded; });
+        return names;
+    }
 
 private:
     std::unique_ptr<FakeScripting> m_scripting;
-    std::unique_ptr<FakeScript> m_script;
 };
 
 bool pumpUntil(FocusWatcher& w, const std::function<bool()>& done, int ms = 5000) {
@@ -180,8 +202,12 @@ TEST(KWinFocus, TakesKWinsCallsOnlyAndFollowsItsRestarts) {
         ASSERT_TRUE(pumpUntil(w, [&] { return !seen.empty(); }));
         EXPECT_EQ(seen[0].backend, "kwin");
         EXPECT_EQ(seen[0].appId, "org.kde.dolphin");
+        EXPECT_EQ(seen[0].wmInstance, "dolphin");
+        EXPECT_EQ(seen[0].wmClass, "org.kde.dolphin");
         EXPECT_EQ(seen[0].title, "Home, Documents");
-        EXPECT_EQ(seen[0].pid, 4242);
+        EXPECT_EQ(seen[0].pid, ::getpid());
+        EXPECT_EQ(seen[0].executable, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString());
+        EXPECT_EQ(kwin->loaded(), QStringList{w.scriptName()});
 
         // Someone who is not KWin says another window is in front: refused.
         QDBusConnection intruder =
@@ -189,7 +215,7 @@ TEST(KWinFocus, TakesKWinsCallsOnlyAndFollowsItsRestarts) {
         QDBusMessage lie = QDBusMessage::createMethodCall(
             QDBusConnection::sessionBus().baseService(), QString::fromLatin1(kKWinFocusPath),
             QString::fromLatin1(kKWinFocusInterface), QStringLiteral("WindowActivated"));
-        lie << QStringLiteral("evil") << QStringLiteral("x") << 1;
+        lie << QStringLiteral("evil") << QStringLiteral("evil") << QStringLiteral("evil") << QStringLiteral("x") << 1;
         intruder.send(lie);
         ASSERT_TRUE(pumpUntil(w, [&] { return w.refusedCalls() == 1; }));
         EXPECT_EQ(seen.size(), 1u);
@@ -200,9 +226,11 @@ TEST(KWinFocus, TakesKWinsCallsOnlyAndFollowsItsRestarts) {
         ASSERT_TRUE(pumpUntil(w, [&] { return kwin->scripting().loads == 2; }));
         unloadsBefore = kwin->scripting().unloads;
         EXPECT_TRUE(QFile::exists(w.scriptFile()));
+        EXPECT_EQ(kwin->loaded(), QStringList{w.scriptName()});
     }
-    // The watcher's end unloads the script.
+    // The watcher's end unloads the script and removes its file.
     EXPECT_GT(kwin->scripting().unloads.load(), unloadsBefore);
+    EXPECT_TRUE(kwin->loaded().isEmpty());
     kwin.reset();
 }
 
@@ -214,14 +242,17 @@ TEST(KWinFocus, SaysWhyWithoutKWin) {
     EXPECT_NE(w.problem().find("KWin did not load"), std::string::npos) << w.problem();
 }
 
-// The shell with the extension enabled (or not).
+// GNOME Shell 43 as it exports itself (introspected): the extension
+// interface at /org/gnome/Shell, the extension's object exported only while
+// it is enabled.
 class FakeShellFocus : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.korvex.Focus")
 public Q_SLOTS:
-    QString GetFocus(QString& title, int& pid) {
+    QString GetFocus(QString& title, int& pid, QString& instance, QString& cls) {
         title = QStringLiteral("Home");
-        pid = 77;
+        pid = int(::getpid());
+        instance = cls = QStringLiteral("org.gnome.Nautilus");
         return QStringLiteral("org.gnome.Nautilus");
     }
 };
@@ -229,95 +260,129 @@ class FakeShellExtensions : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.Extensions")
 public:
-    QString enabled;
-public Q_SLOTS:
-    bool EnableExtension(const QString& uuid) {
-        enabled = uuid;
-        return uuid == QLatin1String(kGnomeExtensionUuid);
+    FakeShellExtensions(QDBusConnection bus, FakeShellFocus& focus) : m_bus(std::move(bus)), m_focus(focus) {}
+    void set(double state) {
+        m_state = state;
+        if (state == 1)
+            m_bus.registerObject(QString::fromLatin1(kGnomeFocusPath), &m_focus, QDBusConnection::ExportAllSlots);
+        else
+            m_bus.unregisterObject(QString::fromLatin1(kGnomeFocusPath));
+        QDBusMessage sig = QDBusMessage::createSignal(QString::fromLatin1(kGnomeShellPath),
+                                                      QString::fromLatin1(kGnomeExtensionsInterface),
+                                                      QStringLiteral("ExtensionStateChanged"));
+        sig << QString::fromLatin1(kGnomeExtensionUuid) << info();
+        m_bus.send(sig);
     }
+public Q_SLOTS:
+    QVariantMap GetExtensionInfo(const QString& uuid) {
+        return uuid == QLatin1String(kGnomeExtensionUuid) ? info() : QVariantMap();
+    }
+    bool EnableExtension(const QString& uuid) {
+        if (uuid != QLatin1String(kGnomeExtensionUuid)) return false;
+        set(1);
+        return true;
+    }
+    bool DisableExtension(const QString& uuid) {
+        if (uuid != QLatin1String(kGnomeExtensionUuid)) return false;
+        set(2);
+        return true;
+    }
+
+private:
+    QVariantMap info() const {
+        return {{QStringLiteral("uuid"), QString::fromLatin1(kGnomeExtensionUuid)},
+                {QStringLiteral("state"), m_state}};
+    }
+    QDBusConnection m_bus;
+    FakeShellFocus& m_focus;
+    double m_state = 2;
 };
 
 class FakeShell : public BusThread {
 public:
-    explicit FakeShell(bool extension) : BusThread(QStringLiteral("fake-shell")) {
-        run([this, extension] {
+    FakeShell() : BusThread(QStringLiteral("fake-shell")) {
+        run([this] {
             QDBusConnection b = connect();
             m_focus = std::make_unique<FakeShellFocus>();
-            m_extensions = std::make_unique<FakeShellExtensions>();
-            if (extension)
-                b.registerObject(QString::fromLatin1(kGnomeFocusPath), m_focus.get(),
-                                 QDBusConnection::ExportAllSlots);
-            b.registerObject(QStringLiteral("/org/gnome/Shell/Extensions"), m_extensions.get(),
+            m_extensions = std::make_unique<FakeShellExtensions>(b, *m_focus);
+            b.registerObject(QString::fromLatin1(kGnomeShellPath), m_extensions.get(),
                              QDBusConnection::ExportAllSlots);
             b.registerService(QStringLiteral("org.gnome.Shell"));
         });
     }
     ~FakeShell() override {
         run([this] {
-            m_focus.reset();
             m_extensions.reset();
+            m_focus.reset();
             disconnect();
         });
     }
     // The extension (or whoever sends on `connection`) says another window is in front.
-    void emitFocus(const QString& app, const QString& title, int pid,
-                   const QString& connection = QStringLiteral("fake-shell")) {
+    void emitFocus(const QList<QVariant>& args, const QString& connection = QStringLiteral("fake-shell")) {
         run([=] {
             QDBusMessage sig = QDBusMessage::createSignal(QString::fromLatin1(kGnomeFocusPath),
                                                           QString::fromLatin1(kGnomeFocusInterface),
                                                           QStringLiteral("FocusChanged"));
-            sig << app << title << pid;
+            sig.setArguments(args);
             QDBusConnection(connection).send(sig);
         });
     }
+    void disable() {
+        run([this] { m_extensions->DisableExtension(QString::fromLatin1(kGnomeExtensionUuid)); });
+    }
     void restart() { BusThread::restart(QStringLiteral("org.gnome.Shell")); }
-    QString enabled() const { return m_extensions->enabled; }
 
 private:
     std::unique_ptr<FakeShellFocus> m_focus;
     std::unique_ptr<FakeShellExtensions> m_extensions;
 };
 
-TEST(GnomeFocus, FollowsTheExtensionsSignalFromTheShellOnly) {
+// The real shell runs in the desktop tests; here what it cannot do there:
+// restart under the watcher, and another program sending its signal.
+TEST(GnomeFocus, FollowsTheExtensionsStateAndTakesItsSignalFromTheShellOnly) {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
-    {
-        // The extension not enabled: said, with what to do.
-        FakeShell shell(false);
-        GnomeFocusWatcher w;
-        EXPECT_FALSE(w.start());
-        EXPECT_NE(w.problem().find("not enabled"), std::string::npos) << w.problem();
-        EXPECT_EQ(GnomeFocusWatcher::enableExtension(), "");
-        EXPECT_EQ(shell.enabled(), QLatin1String(kGnomeExtensionUuid));
-    }
-    FakeShell shell(true);
+    FakeShell shell;
     std::vector<FocusEvent> seen;
     GnomeFocusWatcher w;
     w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    // Disabled: the watcher runs and says what to do.
     ASSERT_TRUE(w.start()) << w.problem();
-    // Asked once at start.
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 1; }));
-    EXPECT_EQ(seen[0].appId, "org.gnome.Nautilus");
-    EXPECT_EQ(seen[0].title, "Home");
-    EXPECT_EQ(seen[0].pid, 77);
-    EXPECT_EQ(seen[0].backend, "gnome");
+    EXPECT_NE(w.problem().find("not enabled"), std::string::npos) << w.problem();
+    // Enabled through the shell: taken at once, what is in front asked.
+    EXPECT_EQ(GnomeFocusWatcher::enableExtension(), "");
+    ASSERT_TRUE(pumpUntil(w, [&] { return !seen.empty() && seen.back().appId == "org.gnome.Nautilus"; }));
+    EXPECT_EQ(w.problem(), "");
+    EXPECT_EQ(seen.back().title, "Home");
+    EXPECT_EQ(seen.back().backend, "gnome");
+    EXPECT_EQ(seen.back().executable, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString());
 
-    shell.emitFocus(QStringLiteral("firefox"), QStringLiteral("a, b"), 5);
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 2; }));
-    EXPECT_EQ(seen[1].appId, "firefox");
-    EXPECT_EQ(seen[1].title, "a, b");
+    // A window without a .desktop file, from an extension of today and of before.
+    shell.emitFocus({QStringLiteral(""), QStringLiteral("gamma"), 5, QStringLiteral("gamma"), QStringLiteral("Gamma")});
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().wmClass == "Gamma"; }));
+    EXPECT_EQ(seen.back().appId, "");
+    EXPECT_EQ(seen.back().wmInstance, "gamma");
+    shell.emitFocus({QStringLiteral("window:24"), QStringLiteral("old"), 6});
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.back().title == "old"; }));
+    EXPECT_EQ(seen.back().appId, "");
 
     // The same signal from a connection that is not the shell: not taken.
+    const std::size_t before = seen.size();
     QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
-    shell.emitFocus(QStringLiteral("evil"), QStringLiteral("x"), 1, QStringLiteral("impostor"));
+    shell.emitFocus({QStringLiteral("evil"), QStringLiteral("x"), 1, QStringLiteral("e"), QStringLiteral("e")},
+                    QStringLiteral("impostor"));
     EXPECT_FALSE(pumpUntil(
-        w, [&] { return seen.size() > 2; }, 300));
+        w, [&] { return seen.size() > before; }, 300));
     QDBusConnection::disconnectFromBus(QStringLiteral("impostor"));
 
     // The shell restarts: what is in front is asked again.
     shell.restart();
-    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 3; }));
-    EXPECT_EQ(seen[2].appId, "org.gnome.Nautilus");
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() > before && seen.back().appId == "org.gnome.Nautilus"; }));
+
+    // Disabled again: said, and nothing is in front any more.
+    shell.disable();
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.problem().empty() && seen.back().empty(); }));
+    EXPECT_NE(w.problem().find("not enabled"), std::string::npos) << w.problem();
 }
 
 }  // namespace

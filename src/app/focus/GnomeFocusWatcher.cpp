@@ -1,7 +1,13 @@
 #include "app/focus/GnomeFocusWatcher.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
+
+#include <optional>
+
+#include "platform/linux/focus/FocusSupport.h"
+#include "session/AutoRules.h"
 
 namespace korvex {
 
@@ -9,26 +15,77 @@ namespace {
 
 const QString kShell = QStringLiteral("org.gnome.Shell");
 
-FocusEvent eventOf(const QString& appId, const QString& title, int pid) {
-    FocusEvent e;
-    e.appId = appId.toStdString();
-    e.title = title.toStdString();
-    e.pid = pid > 0 ? pid : 0;
-    return e;
+QString path(const char* p) {
+    return QString::fromLatin1(p);
+}
+
+// GNOME Shell's ExtensionState values.
+enum ShellExtensionState { Enabled = 1, Disabled = 2, Error = 3, OutOfDate = 4, Downloading = 5, Initialized = 6 };
+
+QVariantMap mapOf(const QVariant& v) {
+    // A reply's a{sv} arrives as a QDBusArgument until demarshalled.
+    if (v.canConvert<QDBusArgument>()) return qdbus_cast<QVariantMap>(v.value<QDBusArgument>());
+    return v.toMap();
 }
 
 }  // namespace
 
+FocusEvent gnomeFocusEvent(const QString& appId, const QString& title, int pid, const QString& instance,
+                           const QString& cls) {
+    FocusEvent e;
+    e.appId = appId.toStdString();
+    // An extension from before the update sends the shell's made-up id of a
+    // window without a .desktop file ("window:24"): it names nothing.
+    if (madeUpAppId(e.appId)) e.appId.clear();
+    e.wmInstance = instance.toStdString();
+    e.wmClass = cls.toStdString();
+    e.title = title.toStdString();
+    e.pid = pid > 0 ? pid : 0;
+    e.executable = executableOf(e.pid);
+    return e;
+}
+
+std::string gnomeExtensionProblem(const QVariantMap& info) {
+    if (info.isEmpty() || !info.contains(QStringLiteral("state")))
+        return "GNOME Shell does not know the extension \"Korvex focus\" (focus@korvex.org): install the "
+               "package's extension, then log out and in once for the shell to find it.";
+    switch (int(info.value(QStringLiteral("state")).toDouble())) {
+        case Enabled:
+            return {};
+        case Error: {
+            const std::string why = info.value(QStringLiteral("error")).toString().toStdString();
+            return "The GNOME Shell extension \"Korvex focus\" failed" + (why.empty() ? "" : ": " + why) + ".";
+        }
+        case OutOfDate:
+            return "The GNOME Shell extension \"Korvex focus\" does not support this version of GNOME Shell.";
+        case Downloading:
+            return "GNOME Shell is still installing the extension \"Korvex focus\".";
+        case Disabled:
+        case Initialized:
+        default:
+            return "The GNOME Shell extension \"Korvex focus\" is not enabled: press Enable (or turn it on in "
+                   "Extensions).";
+    }
+}
+
 GnomeFocusWatcher::GnomeFocusWatcher(QDBusConnection bus) : m_bus(std::move(bus)) {
-    m_signal.take = [this](const QString& a, const QString& t, int p) { push(eventOf(a, t, p)); };
+    m_signal.take = [this](FocusEvent e) {
+        // Only while the extension is known to be enabled.
+        if (problem().empty()) push(std::move(e));
+    };
+    m_signal.stateChanged = [this](const QString& uuid) {
+        if (uuid == QLatin1String(kGnomeExtensionUuid)) check();
+    };
 }
 
 GnomeFocusWatcher::~GnomeFocusWatcher() {
     delete m_shellWatcher;
-    if (m_bus.isConnected())
-        m_bus.disconnect(kShell, QString::fromLatin1(kGnomeFocusPath),
-                         QString::fromLatin1(kGnomeFocusInterface), QStringLiteral("FocusChanged"), &m_signal,
-                         SLOT(focusChanged(QString, QString, int)));
+    if (!m_bus.isConnected()) return;
+    m_bus.disconnect(kShell, path(kGnomeFocusPath), path(kGnomeFocusInterface), QStringLiteral("FocusChanged"),
+                     &m_signal, SLOT(focusChanged(QDBusMessage)));
+    m_bus.disconnect(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
+                     QStringLiteral("ExtensionStateChanged"), &m_signal,
+                     SLOT(extensionStateChanged(QString, QVariantMap)));
 }
 
 bool GnomeFocusWatcher::start() {
@@ -36,38 +93,76 @@ bool GnomeFocusWatcher::start() {
         setProblem("The session bus cannot be reached, and GNOME reports the window in front only over it.");
         return false;
     }
-    // Only the shell's signal: the sender must own org.gnome.Shell.
-    m_bus.connect(kShell, QString::fromLatin1(kGnomeFocusPath), QString::fromLatin1(kGnomeFocusInterface),
-                  QStringLiteral("FocusChanged"), &m_signal, SLOT(focusChanged(QString, QString, int)));
-    if (!ask()) {
-        setProblem(
-            "The GNOME Shell extension \"Korvex focus\" is not enabled: enable it, then log out and in "
-            "once.");
-        return false;
-    }
-    // The shell restarted (X11 Alt+F2 r, an update): ask what is in front again.
+    // Only the shell's signals: the sender must own org.gnome.Shell.
+    m_bus.connect(kShell, path(kGnomeFocusPath), path(kGnomeFocusInterface), QStringLiteral("FocusChanged"),
+                  &m_signal, SLOT(focusChanged(QDBusMessage)));
+    m_bus.connect(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
+                  QStringLiteral("ExtensionStateChanged"), &m_signal,
+                  SLOT(extensionStateChanged(QString, QVariantMap)));
+    // The shell restarted (X11 Alt+F2 r, an update) or left: its state again.
     m_shellWatcher = new QDBusServiceWatcher(kShell, m_bus, QDBusServiceWatcher::WatchForOwnerChange);
     QObject::connect(m_shellWatcher, &QDBusServiceWatcher::serviceOwnerChanged,
                      [this](const QString&, const QString&, const QString& now) {
-                         if (!now.isEmpty()) ask();
+                         if (!now.isEmpty()) return check();
+                         setProblem("GNOME Shell is not on the session bus.");
+                         push({});
                      });
+    check();
     return true;
 }
 
-bool GnomeFocusWatcher::ask() {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kShell, QString::fromLatin1(kGnomeFocusPath),
-                                       QString::fromLatin1(kGnomeFocusInterface), QStringLiteral("GetFocus"));
+void GnomeFocusWatcher::check() {
+    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
+                                                       QStringLiteral("GetExtensionInfo"));
+    call << QString::fromLatin1(kGnomeExtensionUuid);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 2000);
-    const QList<QVariant> a = reply.arguments();
-    if (reply.type() != QDBusMessage::ReplyMessage || a.size() != 3) return false;
-    push(eventOf(a[0].toString(), a[1].toString(), a[2].toInt()));
+    std::string problem;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        problem = "GNOME Shell does not answer on the session bus" +
+                  (reply.errorMessage().isEmpty() ? std::string() : ": " + reply.errorMessage().toStdString()) +
+                  ".";
+    else
+        problem = gnomeExtensionProblem(mapOf(reply.arguments().first()));
+    if (problem.empty() && !ask())
+        problem = "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer.";
+    const bool changed = problem != this->problem();
+    setProblem(std::move(problem));
+    // Nothing is known to be in front while the extension does not say.
+    if (!this->problem().empty() && changed) push({});
+    if (changed) wake();
+}
+
+namespace {
+
+// The extension's (ssiss), or the (ssi) of one from before the update.
+std::optional<FocusEvent> eventOf(const QDBusMessage& m) {
+    const QString sig = m.signature();
+    if (sig != QLatin1String("ssiss") && sig != QLatin1String("ssi")) return std::nullopt;
+    const QList<QVariant> a = m.arguments();
+    const bool whole = a.size() == 5;
+    return gnomeFocusEvent(a[0].toString(), a[1].toString(), a[2].toInt(), whole ? a[3].toString() : QString(),
+                           whole ? a[4].toString() : QString());
+}
+
+}  // namespace
+
+void GnomeFocusSignal::focusChanged(const QDBusMessage& m) {
+    if (auto e = eventOf(m); e && take) take(std::move(*e));
+}
+
+bool GnomeFocusWatcher::ask() {
+    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeFocusPath), path(kGnomeFocusInterface),
+                                                       QStringLiteral("GetFocus"));
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage) return false;
+    auto e = eventOf(reply);
+    if (!e) return false;
+    push(std::move(*e));
     return true;
 }
 
 std::string GnomeFocusWatcher::enableExtension(QDBusConnection bus) {
-    QDBusMessage call = QDBusMessage::createMethodCall(kShell, QStringLiteral("/org/gnome/Shell/Extensions"),
-                                                       QStringLiteral("org.gnome.Shell.Extensions"),
+    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
                                                        QStringLiteral("EnableExtension"));
     call << QString::fromLatin1(kGnomeExtensionUuid);
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);

@@ -4,15 +4,24 @@
 // small Shell extension ("Korvex focus", focus@korvex.org, in two variants:
 // GNOME 42 to 44 and 45 and later) that exports org.korvex.Focus at
 // /org/korvex/Focus on the shell's own bus connection: GetFocus, and a
-// FocusChanged(app id, title, pid) signal. This watcher subscribes to the
-// signal, asks once at start and again whenever the shell restarts; the
-// extension never calls the program.
+// FocusChanged(app id, title, pid, WM_CLASS instance, WM_CLASS class)
+// signal (an extension loaded before an update sends the first three only).
+// This watcher subscribes to the signal and asks once whenever the
+// extension becomes enabled or the shell restarts; the extension never
+// calls the program.
+//
+// The extension's state is followed as the shell announces it
+// (org.gnome.Shell.Extensions at /org/gnome/Shell, ExtensionStateChanged):
+// enabled, disabled, in error, out of date or not found, each with what to
+// do, without the watcher ending. The executable is looked up from the pid.
 //
 // Window thread.
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 #include "platform/focus/PipedFocusWatcher.h"
@@ -24,16 +33,32 @@ namespace korvex {
 inline constexpr const char* kGnomeExtensionUuid = "focus@korvex.org";
 inline constexpr const char* kGnomeFocusPath = "/org/korvex/Focus";
 inline constexpr const char* kGnomeFocusInterface = "org.korvex.Focus";
+// Where GNOME Shell (42 and later) exports its extension interface.
+inline constexpr const char* kGnomeShellPath = "/org/gnome/Shell";
+inline constexpr const char* kGnomeExtensionsInterface = "org.gnome.Shell.Extensions";
+
+// What the extension says of the window in front: app id (empty when the
+// shell ties the window to no application), title, pid, WM_CLASS instance
+// and class. The executable is looked up from the pid.
+FocusEvent gnomeFocusEvent(const QString& appId, const QString& title, int pid, const QString& instance,
+                           const QString& cls);
+// The line for an extension state as GNOME Shell reports it (its "state"
+// member: 1 enabled, 2 disabled, 3 error, 4 out of date, 6 initialized;
+// none: not installed). Empty for enabled.
+std::string gnomeExtensionProblem(const QVariantMap& info);
 
 class GnomeFocusSignal : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    std::function<void(const QString&, const QString&, int)> take;
+    std::function<void(FocusEvent)> take;
+    std::function<void(const QString&)> stateChanged;
 
 public Q_SLOTS:
-    void focusChanged(const QString& appId, const QString& title, int pid) {
-        if (take) take(appId, title, pid);
+    // (ssiss), or (ssi) from an extension loaded before the program's update.
+    void focusChanged(const QDBusMessage& m);
+    void extensionStateChanged(const QString& uuid, const QVariantMap&) {
+        if (stateChanged) stateChanged(uuid);
     }
 };
 
@@ -45,13 +70,18 @@ public:
     GnomeFocusWatcher& operator=(const GnomeFocusWatcher&) = delete;
 
     std::string_view backend() const override { return "gnome"; }
+    // False only without a session bus; with the extension not (yet) working,
+    // it runs and problem() says why until the shell says it is enabled.
     bool start() override;
 
     // Asks the shell to enable the extension (the Enable button). Empty when
-    // it did; else why not. A new login is needed once for the shell to load it.
+    // it did; else why not. The shell loads it at once; the watcher hears
+    // of it.
     static std::string enableExtension(QDBusConnection bus = QDBusConnection::sessionBus());
 
 private:
+    // Reads the extension's state from the shell and, when enabled, what is in front.
+    void check();
     // GetFocus once; false when the extension does not answer.
     bool ask();
 

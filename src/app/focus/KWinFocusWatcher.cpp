@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "app/QtText.h"
+#include "platform/linux/focus/FocusSupport.h"
 
 namespace korvex {
 
@@ -26,10 +27,12 @@ QString kwinFocusScript(const QString& service) {
     // Plasma 6 names the signal windowActivated, Plasma 5 clientActivated;
     // a window of neither kind (the desktop) is sent as nothing in front.
     return QStringLiteral(
+               "function korvexText(v) { return v === undefined || v === null ? \"\" : String(v); }\n"
                "function korvexSend(w) {\n"
                "    callDBus(\"%1\", \"%2\", \"%3\", \"WindowActivated\",\n"
-               "             w ? String(w.resourceClass) : \"\", w ? String(w.caption) : \"\", w ? w.pid : "
-               "0);\n"
+               "             w ? korvexText(w.desktopFileName) : \"\", w ? korvexText(w.resourceName) : \"\",\n"
+               "             w ? korvexText(w.resourceClass) : \"\", w ? korvexText(w.caption) : \"\",\n"
+               "             w ? w.pid : 0);\n"
                "}\n"
                "if (workspace.windowActivated) workspace.windowActivated.connect(korvexSend);\n"
                "else workspace.clientActivated.connect(korvexSend);\n"
@@ -38,7 +41,8 @@ QString kwinFocusScript(const QString& service) {
         .arg(service, QString::fromLatin1(kKWinFocusPath), QString::fromLatin1(kKWinFocusInterface));
 }
 
-void KWinFocusCallback::WindowActivated(const QString& resourceClass, const QString& caption, int pid) {
+void KWinFocusCallback::WindowActivated(const QString& desktopFile, const QString& resourceName,
+                                        const QString& resourceClass, const QString& caption, int pid) {
     // Only KWin may say what is in front: the caller must own its name now.
     const QString owner = connection().interface()->serviceOwner(kKWinService).value();
     if (owner.isEmpty() || message().service() != owner) {
@@ -47,12 +51,26 @@ void KWinFocusCallback::WindowActivated(const QString& resourceClass, const QStr
         return;
     }
     FocusEvent e;
-    e.appId = resourceClass.toStdString();
-    e.wmClass = e.appId;
+    QString id = desktopFile;
+    if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
+    e.appId = id.toStdString();
+    e.wmInstance = resourceName.toStdString();
+    e.wmClass = resourceClass.toStdString();
     e.title = caption.toStdString();
     e.pid = pid > 0 ? pid : 0;
+    e.executable = executableOf(e.pid);
     if (take) take(std::move(e));
 }
+
+namespace {
+
+QString scriptNameOf(const QString& uniqueName) {
+    QString n = uniqueName;
+    n.remove(QLatin1Char(':')).replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QString::fromLatin1(kKWinScriptPrefix) + n;
+}
+
+}  // namespace
 
 KWinFocusWatcher::KWinFocusWatcher(QDBusConnection bus) : m_bus(std::move(bus)) {
     m_callback.take = [this](FocusEvent e) { push(std::move(e)); };
@@ -60,7 +78,7 @@ KWinFocusWatcher::KWinFocusWatcher(QDBusConnection bus) : m_bus(std::move(bus)) 
 
 KWinFocusWatcher::~KWinFocusWatcher() {
     delete m_kwinWatcher;
-    unloadScript();
+    if (m_registered) unloadScript(m_name);
     if (m_registered) m_bus.unregisterObject(QString::fromLatin1(kKWinFocusPath));
     if (!m_script.isEmpty()) QFile::remove(m_script);
 }
@@ -76,6 +94,7 @@ bool KWinFocusWatcher::start() {
         return false;
     }
     m_registered = true;
+    m_name = scriptNameOf(m_bus.baseService());
     if (!loadScript()) return false;
     // KWin restarted (a crash, a Plasma update): the new one gets the script again.
     m_kwinWatcher = new QDBusServiceWatcher(kKWinService, m_bus, QDBusServiceWatcher::WatchForOwnerChange);
@@ -92,7 +111,8 @@ bool KWinFocusWatcher::loadScript() {
         setProblem("There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.");
         return false;
     }
-    m_script = runtime + QStringLiteral("/korvex-kwin-focus.js");
+    unloadLeftovers(runtime);
+    m_script = runtime + QStringLiteral("/") + m_name + QStringLiteral(".js");
     const QByteArray text = kwinFocusScript(m_bus.baseService()).toUtf8();
     // Only this user may read or change what KWin will run.
     QFile::remove(m_script);
@@ -105,11 +125,11 @@ bool KWinFocusWatcher::loadScript() {
     }
     ::close(fd);
 
-    unloadScript();  // one left by an earlier run that did not end cleanly
+    unloadScript(m_name);  // this copy's own, from before KWin restarted
     QDBusMessage load = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
                                                        QStringLiteral("org.kde.kwin.Scripting"),
                                                        QStringLiteral("loadScript"));
-    load << m_script << QString::fromLatin1(kKWinScriptName);
+    load << m_script << m_name;
     const QDBusReply<int> id = m_bus.call(load, QDBus::Block, 3000);
     if (!id.isValid() || id.value() < 0) {
         setProblem("KWin did not load the focus script" +
@@ -130,13 +150,31 @@ bool KWinFocusWatcher::loadScript() {
     return false;
 }
 
-void KWinFocusWatcher::unloadScript() {
+void KWinFocusWatcher::unloadScript(const QString& name) {
     if (!m_bus.isConnected()) return;
     QDBusMessage unload = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
                                                          QStringLiteral("org.kde.kwin.Scripting"),
                                                          QStringLiteral("unloadScript"));
-    unload << QString::fromLatin1(kKWinScriptName);
+    unload << name;
     m_bus.call(unload, QDBus::Block, 1000);
+}
+
+void KWinFocusWatcher::unloadLeftovers(const QString& runtime) {
+    const QString prefix = QString::fromLatin1(kKWinScriptPrefix);
+    const QStringList files =
+        QDir(runtime).entryList({prefix + QStringLiteral("*.js")}, QDir::Files | QDir::NoSymLinks);
+    for (const QString& file : files) {
+        const QString name = file.chopped(3);
+        QString owner = name.mid(prefix.size());
+        owner = QStringLiteral(":") + owner.replace(QLatin1Char('_'), QLatin1Char('.'));
+        // A copy that still runs keeps its script; only this user's files are ours to remove.
+        if (name == m_name || m_bus.interface()->isServiceRegistered(owner).value()) continue;
+        struct stat st {};
+        const QByteArray path = QFile::encodeName(runtime + QStringLiteral("/") + file);
+        if (::lstat(path.constData(), &st) != 0 || st.st_uid != ::getuid()) continue;
+        unloadScript(name);
+        ::unlink(path.constData());
+    }
 }
 
 }  // namespace korvex

@@ -2,10 +2,15 @@
 // The window in front on KDE Plasma (5 and 6, Wayland or X11): KWin tells it
 // only to its own scripts, so a small KWin script is written to
 // $XDG_RUNTIME_DIR (mode 0600), loaded through KWin's scripting interface on
-// the session bus, and calls back WindowActivated(class, caption, pid) on an
-// object of ours at each activation. A call is taken only from the current
-// owner of org.kde.KWin; anyone else is refused. When KWin restarts (its name
-// gets a new owner) the script is loaded again; at the end it is unloaded.
+// the session bus, and calls back WindowActivated(desktop file, resource
+// name, resource class, caption, pid) on an object of ours at each
+// activation. Each copy of the program has a script name and file of its own
+// (from its unique name on the bus), so copies never unload each other's;
+// scripts left by copies that ended without unloading theirs (their name has
+// no owner any more) are unloaded at start. A call is taken only
+// from the current owner of org.kde.KWin; anyone else is refused. When KWin
+// restarts (its name gets a new owner) the script is loaded again; at the end
+// it is unloaded. The executable is looked up from the pid.
 //
 // The calls arrive on the window thread's event loop; they are handed to the
 // owner through a pipe like any other backend's events (PipedFocusWatcher).
@@ -26,7 +31,8 @@ namespace korvex {
 
 inline constexpr const char* kKWinFocusPath = "/org/korvex/configurator/focus";
 inline constexpr const char* kKWinFocusInterface = "org.korvex.configurator.Focus";
-inline constexpr const char* kKWinScriptName = "korvex-focus";
+// The script's name is this plus the loading connection's unique name (":1.42" -> "1_42").
+inline constexpr const char* kKWinScriptPrefix = "korvex-focus-";
 
 // The script KWin runs; `service` is the bus name it calls back.
 QString kwinFocusScript(const QString& service);
@@ -40,7 +46,8 @@ public:
     int refused = 0;
 
 public Q_SLOTS:
-    void WindowActivated(const QString& resourceClass, const QString& caption, int pid);
+    void WindowActivated(const QString& desktopFile, const QString& resourceName, const QString& resourceClass,
+                         const QString& caption, int pid);
 };
 
 class KWinFocusWatcher final : public PipedFocusWatcher {
@@ -57,16 +64,20 @@ public:
     // Calls refused because they did not come from KWin.
     int refusedCalls() const { return m_callback.refused; }
     const QString& scriptFile() const { return m_script; }
+    const QString& scriptName() const { return m_name; }
 
 private:
     // Writes the script and has KWin load and run it; false with problem() set.
     bool loadScript();
-    void unloadScript();
+    void unloadScript(const QString& name);
+    // Scripts of copies that are gone (their bus name has no owner).
+    void unloadLeftovers(const QString& runtime);
 
     QDBusConnection m_bus;
     KWinFocusCallback m_callback;
     QDBusServiceWatcher* m_kwinWatcher = nullptr;
     QString m_script;
+    QString m_name;
     bool m_registered = false;
 };
 

@@ -16,6 +16,10 @@ PipedFocusWatcher::~PipedFocusWatcher() {
 
 void PipedFocusWatcher::push(FocusEvent e) {
     m_queue.push_back(std::move(e));
+    wake();
+}
+
+void PipedFocusWatcher::wake() {
     // A full pipe already has the owner's attention.
     if (m_pipe[1] >= 0) (void)::write(m_pipe[1], "x", 1);
 }

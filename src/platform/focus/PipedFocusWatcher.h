@@ -23,6 +23,8 @@ public:
     bool readable() override;
     // Queues `e`; it is reported at the next readable().
     void push(FocusEvent e);
+    // Has the owner call readable() with nothing queued: problem() changed.
+    void wake();
 
 private:
     std::deque<FocusEvent> m_queue;
