@@ -58,18 +58,18 @@ QString autoStyleSheet() {
 AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWidget* parent)
     : QDialog(parent), m_session(session), m_watch(watch) {
     setObjectName(QStringLiteral("AutoProfilesDlg"));
-    setWindowTitle(QStringLiteral("Automatic profiles"));
+    setWindowTitle(tr("Automatic profiles"));
     setStyleSheet(autoStyleSheet());
     auto* layout = new QVBoxLayout(this);
 
-    auto* title = new QLabel(QStringLiteral("Automatic profiles"), this);
+    auto* title = new QLabel(tr("Automatic profiles"), this);
     title->setObjectName(QStringLiteral("autoTitle"));
     layout->addWidget(title);
 
     auto* switches = new QHBoxLayout;
-    m_on = new QCheckBox(QStringLiteral("Follow the application in front"), this);
+    m_on = new QCheckBox(tr("Follow the application in front"), this);
     m_on->setObjectName(QStringLiteral("autoOn"));
-    m_pause = new QCheckBox(QStringLiteral("Pause"), this);
+    m_pause = new QCheckBox(tr("Pause"), this);
     m_pause->setObjectName(QStringLiteral("autoPause"));
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("autoState"));
@@ -84,7 +84,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     m_desktop->setObjectName(QStringLiteral("autoDesktop"));
     m_desktop->setWordWrap(true);
     // GNOME's fix: the shell enables the extension (a new login loads it).
-    m_enable = new QPushButton(QStringLiteral("Enable"), this);
+    m_enable = new QPushButton(tr("Enable"), this);
     m_enable->setObjectName(QStringLiteral("autoEnableExtension"));
     desktop->addWidget(m_desktop, 1);
     desktop->addWidget(m_enable);
@@ -97,7 +97,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     m_candidates = new QComboBox(this);
     m_candidates->setObjectName(QStringLiteral("autoRuleCandidates"));
     m_candidates->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_add = new QPushButton(QStringLiteral("Add a rule for this application"), this);
+    m_add = new QPushButton(tr("Add a rule for this application"), this);
     m_add->setObjectName(QStringLiteral("autoAddForFront"));
     // A long title wraps; the button keeps its whole text.
     m_front->setWordWrap(true);
@@ -110,8 +110,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
 
     m_rules = new QTableWidget(0, ColumnCount, this);
     m_rules->setObjectName(QStringLiteral("autoRules"));
-    m_rules->setHorizontalHeaderLabels(
-        {QStringLiteral("On"), QStringLiteral("Application"), QStringLiteral("Profile")});
+    m_rules->setHorizontalHeaderLabels({tr("On"), tr("Application"), tr("Profile")});
     m_rules->verticalHeader()->setVisible(true);
     m_rules->horizontalHeader()->setSectionResizeMode(MatchColumn, QHeaderView::Stretch);
     m_rules->horizontalHeader()->setSectionResizeMode(EnabledColumn, QHeaderView::ResizeToContents);
@@ -122,11 +121,11 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     layout->addWidget(m_rules, 1);
 
     auto* ruleButtons = new QHBoxLayout;
-    m_up = new QPushButton(QStringLiteral("Up"), this);
+    m_up = new QPushButton(tr("Up"), this);
     m_up->setObjectName(QStringLiteral("autoUp"));
-    m_down = new QPushButton(QStringLiteral("Down"), this);
+    m_down = new QPushButton(tr("Down"), this);
     m_down->setObjectName(QStringLiteral("autoDown"));
-    m_delete = new QPushButton(QStringLiteral("Delete"), this);
+    m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("autoDelete"));
     ruleButtons->addWidget(m_up);
     ruleButtons->addWidget(m_down);
@@ -135,7 +134,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     layout->addLayout(ruleButtons);
 
     auto* fallback = new QHBoxLayout;
-    fallback->addWidget(new QLabel(QStringLiteral("When no rule matches:"), this));
+    fallback->addWidget(new QLabel(tr("When no rule matches:"), this));
     m_fallback = new QComboBox(this);
     m_fallback->setObjectName(QStringLiteral("autoFallback"));
     fallback->addWidget(m_fallback, 1);
@@ -146,7 +145,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     m_message->setWordWrap(true);
     layout->addWidget(m_message);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("autoClose"));
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -168,7 +167,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     connect(m_enable, &QPushButton::clicked, this, [this] {
         // The shell tells the watcher of the extension's new state; the desktop line follows it.
         const std::string why = GnomeFocusWatcher::enableExtension();
-        m_message->setText(why.empty() ? QStringLiteral("GNOME Shell enabled the extension.") : qs(why));
+        m_message->setText(why.empty() ? tr("GNOME Shell enabled the extension.") : qs(why));
     });
     connect(m_add, &QPushButton::clicked, this, &AutoProfilesDlg::addForFront);
     connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
@@ -259,7 +258,7 @@ void AutoProfilesDlg::refresh() {
         auto* combo = new QComboBox;
         combo->setObjectName(QStringLiteral("autoRuleProfile%1").arg(i + 1));
         for (const std::string& p : profiles) combo->addItem(qs(p));
-        if (r.profileMissing) combo->addItem(qs(r.profile + " (missing)"));
+        if (r.profileMissing) combo->addItem(tr("%1 (missing)").arg(qs(r.profile)));
         combo->setCurrentIndex(r.profileMissing ? combo->count() - 1 : combo->findText(qs(r.profile)));
         connect(combo, &QComboBox::activated, this, [this, i, profiles](int index) {
             if (index >= 0 && std::size_t(index) < profiles.size())
@@ -273,7 +272,7 @@ void AutoProfilesDlg::refresh() {
     for (const std::string& c : AutoProfilesModel::fallbackChoices(profiles)) m_fallback->addItem(qs(c));
     const int fb = AutoProfilesModel::fallbackIndex(s.fallback, profiles);
     if (fb >= m_fallback->count())
-        m_fallback->addItem(qs("Take the profile " + s.fallback.profile + " (missing)"));
+        m_fallback->addItem(tr("Take the profile %1 (missing)").arg(qs(s.fallback.profile)));
     m_fallback->setCurrentIndex(fb);
     m_filling = false;
 }

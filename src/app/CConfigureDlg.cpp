@@ -20,6 +20,7 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/StandIns.h"
+#include "ui/UserTextQt.h"
 
 namespace korvex {
 
@@ -101,7 +102,7 @@ CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString expo
       m_images(std::move(imageFolder)),
       m_prompter(prompter) {
     setObjectName(QStringLiteral("CConfigureDlg"));
-    setWindowTitle(qs(kProfileCaption));
+    setWindowTitle(trText("ProfileManager", kProfileCaption));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!m_images.endsWith(QLatin1Char('/'))) m_images += QLatin1Char('/');
@@ -126,7 +127,7 @@ CConfigureDlg::CConfigureDlg(Session& session, QString imageFolder, QString expo
     applyDarkMenu(m_menu);
     for (const ProfileMenuItem& item : kProfileMenu) {
         if (item.separatorBefore) m_menu->addSeparator();
-        QAction* a = m_menu->addAction(qs(item.text));
+        QAction* a = m_menu->addAction(trText("ProfileManager", item.text));
         a->setData(static_cast<int>(item.command));
         connect(a, &QAction::triggered, this, [this, command = item.command] { runCommand(command); });
     }
@@ -148,13 +149,13 @@ void CConfigureDlg::makeStandIns() {
         return m_standIns->add(static_cast<int>(region), name, QAccessible::Button,
                                QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
     };
-    m_list->setAccessibleName(QStringLiteral("Profiles"));
+    m_list->setAccessibleName(tr("Profiles"));
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_list->installEventFilter(this);
     m_standIns->watch(m_list);
-    QWidget* chain[] = {m_list, add(ProfileRegion::New, QStringLiteral("New")),
-                        add(ProfileRegion::Delete, QStringLiteral("Delete")),
-                        add(ProfileRegion::Close, QStringLiteral("Close"))};
+    QWidget* chain[] = {m_list, add(ProfileRegion::New, trText("ProfileManager", configure::kLabels[1].text)),
+                        add(ProfileRegion::Delete, trText("ProfileManager", configure::kLabels[2].text)),
+                        add(ProfileRegion::Close, tr("Close"))};
     for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -298,7 +299,8 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
     RenderWindowFrame(*this, frame, qc(palette::WindowBottom), [this](QPainter& p) {
         for (const configure::Placement& pl : configure::kPlacements)
             DrawPicture(p, m_images, qs(pl.picture.file), pl.at.x, pl.at.y);
-        for (const Label& l : configure::kLabels) DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+        for (const Label& l : configure::kLabels)
+            DrawLabel(p, trText("ProfileManager", l.text), l.at.x, l.at.y, l.height);
         m_standIns->paintRing(p);
 
         const QString note = qs(m_model.note());

@@ -25,6 +25,7 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/StandIns.h"
+#include "ui/UserTextQt.h"
 
 namespace korvex {
 
@@ -42,7 +43,9 @@ QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-const QString kCaption = qs(kMacroManagerCaption);
+QString caption() {
+    return trText("MacroManager", kMacroManagerCaption);
+}
 
 // The key that stops a recording from the keyboard (VK_PAUSE).
 constexpr std::uint8_t kStopRecordingVk = 19;
@@ -220,7 +223,7 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
       m_capture(std::make_unique<KeyCapture>(*this, m_eventClock)) {
     registerMessageTypes();
     setObjectName(QStringLiteral("CMacroRecordDlg"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -277,26 +280,28 @@ CMacroRecordDlg::CMacroRecordDlg(Session& session, const Clock& clock, QString i
     m_menu = new QMenu(QStringLiteral("MacroDefine"), this);
     m_menu->setObjectName(QStringLiteral("eventMenu"));
     applyDarkMenu(m_menu);
-    auto add = [this](QMenu* menu, const char* text, MacroMenuCommand id) {
-        QAction* a = menu->addAction(QString::fromLatin1(text));
+    auto add = [this](QMenu* menu, const QString& text, MacroMenuCommand id) {
+        QAction* a = menu->addAction(text);
         a->setData(static_cast<int>(id));
         connect(a, &QAction::triggered, this, [this, id] { menuCommand(static_cast<int>(id)); });
     };
-    add(m_menu, "Record Before", MacroMenuCommand::RecordBefore);
-    add(m_menu, "Record After", MacroMenuCommand::RecordAfter);
+    add(m_menu, tr("Record Before"), MacroMenuCommand::RecordBefore);
+    add(m_menu, tr("Record After"), MacroMenuCommand::RecordAfter);
     m_menu->addSeparator();
-    QMenu* mouse = m_menu->addMenu(QStringLiteral("Insert Mouse Key"));
+    QMenu* mouse = m_menu->addMenu(tr("Insert Mouse Key"));
     applyDarkMenu(mouse);
-    const char* buttons[] = {"Left", "Right", "Middle"};
-    const char* inserts[] = {"Down", "Up", "Click"};
+    const QString buttons[] = {tr("Left", "mouse button"), tr("Right", "mouse button"),
+                               tr("Middle", "mouse button")};
+    const QString inserts[] = {tr("Down", "mouse button"), tr("Up", "mouse button"),
+                               tr("Click", "mouse button")};
     for (std::size_t b = 0; b < 3; ++b) {
-        QMenu* sub = mouse->addMenu(QString::fromLatin1(buttons[b]));
+        QMenu* sub = mouse->addMenu(buttons[b]);
         applyDarkMenu(sub);
         for (std::size_t i = 0; i < 3; ++i) add(sub, inserts[i], kMouseCommands[3 * b + i].command);
     }
-    add(m_menu, "Insert Delay", MacroMenuCommand::InsertDelay);
+    add(m_menu, tr("Insert Delay"), MacroMenuCommand::InsertDelay);
     m_menu->addSeparator();
-    add(m_menu, "Delete", MacroMenuCommand::Delete);
+    add(m_menu, tr("Delete"), MacroMenuCommand::Delete);
 
     makeStandIns();
 
@@ -314,24 +319,24 @@ void CMacroRecordDlg::makeStandIns() {
         return m_standIns->add(r, name, role, QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)),
                                std::move(checked));
     };
-    m_macros->setAccessibleName(QStringLiteral("Select Macro"));
-    m_events->setAccessibleName(QStringLiteral("Keystrobe Sequence"));
-    m_loopField->setAccessibleName(QStringLiteral("Number of Loops"));
+    m_macros->setAccessibleName(tr("Select Macro"));
+    m_events->setAccessibleName(tr("Keystrobe Sequence"));
+    m_loopField->setAccessibleName(tr("Number of Loops"));
     // Reading order: the macros with New and Delete under them, the events,
     // then the options and OK, Cancel.
     QWidget* chain[] = {
         m_macros,
-        add(region::New, QStringLiteral("New"), QAccessible::Button),
-        add(region::Delete, QStringLiteral("Delete"), QAccessible::Button),
+        add(region::New, tr("New"), QAccessible::Button),
+        add(region::Delete, tr("Delete"), QAccessible::Button),
         m_events,
-        add(region::Record, QStringLiteral("Start Recording"), QAccessible::Button),
-        add(region::RecordDelay, QStringLiteral("Record Delay between keystrokes"), QAccessible::CheckBox,
+        add(region::Record, tr("Start Recording"), QAccessible::Button),
+        add(region::RecordDelay, tr("Record Delay between keystrokes"), QAccessible::CheckBox,
             [this] { return m_manager->recordDelay(); }),
-        add(region::Loops, QStringLiteral("Number of Loops"), QAccessible::CheckBox,
+        add(region::Loops, tr("Number of Loops"), QAccessible::CheckBox,
             [this] { return m_manager->numberOfLoops(); }),
         m_loopField,
-        add(region::Ok, QStringLiteral("OK"), QAccessible::Button),
-        add(region::Cancel, QStringLiteral("Cancel"), QAccessible::Button),
+        add(region::Ok, tr("OK"), QAccessible::Button),
+        add(region::Cancel, tr("Cancel"), QAccessible::Button),
     };
     for (QWidget* w : {static_cast<QWidget*>(m_macros), static_cast<QWidget*>(m_events),
                        static_cast<QWidget*>(m_loopField)}) {
@@ -451,7 +456,7 @@ void CMacroRecordDlg::hookKey(quintptr vk, qintptr flags) {
 
 void CMacroRecordDlg::tell(MacroOutcome outcome) {
     const std::u16string_view text = macroOutcomeText(outcome);
-    if (!text.empty()) m_prompter.inform(this, kCaption, qs(text));
+    if (!text.empty()) m_prompter.inform(this, caption(), trText("MacroManager", text));
 }
 
 void CMacroRecordDlg::sync() {
@@ -499,7 +504,7 @@ void CMacroRecordDlg::macroRenamed(int index) {
     if (refusal.empty()) m_manager->renameMacro(static_cast<std::size_t>(index), name);
     // The line goes to its sorted place, or shows its old name again.
     sync();
-    if (!refusal.empty()) m_prompter.inform(this, kCaption, qs(refusal));
+    if (!refusal.empty()) m_prompter.inform(this, caption(), trText("MacroManager", refusal));
 }
 
 void CMacroRecordDlg::delayEdited(int index, int delay) {
@@ -535,7 +540,7 @@ void CMacroRecordDlg::regionClicked(int r) {
             m_manager->newMacro();  // with 32 macros: nothing, and nothing said
             break;
         case region::Delete:
-            if (!m_prompter.askOkCancel(this, kCaption, qs(kConfirmDeleteText))) return;
+            if (!m_prompter.askOkCancel(this, caption(), trText("MacroManager", kConfirmDeleteText))) return;
             m_macros->endEdit(false);
             m_events->endEdit(false);
             tell(m_manager->deleteMacro());
@@ -561,14 +566,14 @@ void CMacroRecordDlg::ok() {
     const MacroHandOver handOver = m_session.replaceMacros(*library, m_manager->slotMap());
     if (!handOver.taken()) {
         // Nothing was changed or written; the window stays open with the edits.
-        m_prompter.warn(this, kCaption, QString::fromStdString(handOver.refused));
+        m_prompter.warn(this, caption(), QString::fromStdString(handOver.refused));
         return;
     }
     QStringList lines;
     for (const std::string& line : handOver.messages()) lines << QString::fromStdString(line);
     if (!lines.isEmpty()) {
         qCInfo(lcFiles).noquote() << lines.join(QLatin1Char(' '));
-        m_prompter.inform(this, kCaption, lines.join(QLatin1Char('\n')));
+        m_prompter.inform(this, caption(), lines.join(QLatin1Char('\n')));
     }
     accept();
 }
@@ -673,7 +678,7 @@ void CMacroRecordDlg::paintEvent(QPaintEvent*) {
 
 void CMacroRecordDlg::paintFrame(QPainter& p) {
     DrawPicture(p, m_images, qs(kBackground.file), 0, 0);
-    for (const Label& l : kLabels) DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+    for (const Label& l : kLabels) DrawLabel(p, trText("MacroManager", l.text), l.at.x, l.at.y, l.height);
 
     for (int r = 0; r < kRegionCount; ++r) {
         const macrowin::Region& reg = kRegions[static_cast<std::size_t>(r)];
@@ -684,7 +689,7 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     // stand-in runs wider than Arial: a label that would not fit the button
     // is drawn a size smaller, and centred either way.
     const macrowin::Region& record = kRegions[region::Record];
-    const QString label = qs(m_manager->recording() ? kStopRecording : kStartRecording);
+    const QString label = trText("MacroManager", m_manager->recording() ? kStopRecording : kStartRecording);
     int height = kTextHeight;
     p.setFont(LabelFont(height));
     while (height > 11 && p.fontMetrics().horizontalAdvance(label) >
@@ -693,7 +698,8 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     const int x = record.rect.left + (record.rect.width() - p.fontMetrics().horizontalAdvance(label)) / 2;
     DrawLabel(p, label, x, record.labelAt.y + (kTextHeight - height) / 2, height);
     for (const macrowin::Region& reg : kRegions)
-        if (!reg.label.empty()) DrawLabel(p, qs(reg.label), reg.labelAt.x, reg.labelAt.y, kTextHeight);
+        if (!reg.label.empty())
+            DrawLabel(p, trText("MacroManager", reg.label), reg.labelAt.x, reg.labelAt.y, kTextHeight);
 
     // The quiet notes: how keys reach the recorder, and what the event list offers.
     p.setFont(noteFont());
@@ -701,9 +707,9 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     QString state;
     if (m_manager->recorder().insertMode())
-        state = QStringLiteral("\u25CF Press the key to insert");
+        state = tr("● Press the key to insert");
     else if (m_manager->recording())
-        state = QStringLiteral("\u25CF Recording");
+        state = tr("● Recording");
     QRect used;
     if (!state.isEmpty()) {
         p.setPen(qc(palette::AccentBright));
@@ -712,13 +718,12 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
     p.setPen(qc(palette::TextDim));
     p.drawText(used.isNull() ? capture : capture.adjusted(0, used.height() + 2, 0, 0), flags,
                m_manager->recording()
-                   ? QStringLiteral("Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may "
-                                    "not arrive.")
-                   : QStringLiteral("Keys are recorded while this window has the focus. Keys the desktop "
-                                    "keeps (Super, Alt+Tab) may not arrive."));
+                   ? tr("Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.")
+                   : tr("Keys are recorded while this window has the focus. Keys the desktop keeps (Super, "
+                        "Alt+Tab) may not arrive."));
     p.drawText(
         QRect(kEventListNote.left, kEventListNote.top, kEventListNote.width(), kEventListNote.height()),
-        flags, QStringLiteral("Right-click (or the Menu key) for more. Double-click a delay to change it."));
+        flags, tr("Right-click (or the Menu key) for more. Double-click a delay to change it."));
     m_standIns->paintRing(p);
 }
 

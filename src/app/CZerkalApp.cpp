@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
+#include "app/Translations.h"
 #include "app/TrayWatch.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -37,6 +39,7 @@
 #include "session/DataFolderLock.h"
 #include "session/InstanceLock.h"
 #include "session/Session.h"
+#include "session/SettingsFile.h"
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
 #include "ui/Picture.h"
@@ -138,6 +141,11 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     const AppPaths paths = resolveAppPaths(programFolder(), opt.dataDir, currentPathEnvironment());
+    // The windows' language, before any of them is made: the one chosen in
+    // the window's menu, else the desktop's.
+    installLanguage(resolveLanguage(
+        QString::fromStdString(languageSetting(paths.keymapFile().parent_path() / kSettingsFileName)),
+        QLocale::system().uiLanguages()));
     // The main window's pictures are decoded while the window is made and
     // mapped: decoding is most of the time to its first paint. Not before Qt
     // has started: the decoder asks Qt for its plugin folders, which Qt sets
@@ -170,7 +178,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!instance && instanceError.empty()) {
         if (!screenshot)
             QMessageBox::information(nullptr, QStringLiteral("Korvex"),
-                                     QStringLiteral("The Profile is running."), QMessageBox::Ok);
+                                     QCoreApplication::translate("CZerkalApp", "The Profile is running."),
+                                     QMessageBox::Ok);
         else
             std::cerr << "korvex: The Profile is running.\n";
         // A screenshot that was not taken is a failure for whoever asked for it.
@@ -269,7 +278,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
             configure = std::make_unique<CConfigureDlg>(
                 core, QString::fromStdString((paths.pngFolder() / "Config").string()), QDir::homePath(),
                 prompter, &dlg);
-            configure->addMenuItem(QStringLiteral("Automatic profiles..."),
+            configure->addMenuItem(QCoreApplication::translate("WindowMenu", "Automatic profiles..."),
                                    [&dlg] { dlg.openAutoProfiles(); });
         }
         configure->runModal(placement);

@@ -27,6 +27,7 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
+#include "ui/UserTextQt.h"
 
 namespace korvex {
 
@@ -35,7 +36,12 @@ namespace {
 // WM_TRAY_WARNING's wParam: the keyboard is missing.
 constexpr quintptr kTrayWarningNoKeyboard = 15;
 
-const QString kNoKeyboard = QStringLiteral("No Gaming Keyboard Detected!");
+// The link's own line for a keyboard that is not there.
+constexpr std::string_view kNoKeyboard = "No Gaming Keyboard Detected!";
+
+// The actions' titles: what the status line and the boxes name them by.
+const char* const kApplyTitle = QT_TRANSLATE_NOOP("korvex::CZerkalDlg", "Apply");
+const char* const kResetTitle = QT_TRANSLATE_NOOP("korvex::CZerkalDlg", "Factory Setting");
 }  // namespace
 
 CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtShell& shell,
@@ -64,7 +70,7 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     connect(m_profileKey, &ProfileKeySwitch::refused, this, [this](const QString& why) {
         // The key was pressed with the window perhaps hidden: the tray says it.
         qCWarning(lcUi).noquote() << "profile key:" << why;
-        if (m_tray) m_tray->showMessage(QStringLiteral("Profile"), why, QSystemTrayIcon::Information, 5000);
+        if (m_tray) m_tray->showMessage(tr("Profile"), why, QSystemTrayIcon::Information, 5000);
     });
 }
 
@@ -111,7 +117,7 @@ void CZerkalDlg::initDialog() {
         } else {
             if (!error.empty()) qCWarning(lcDevice).noquote() << "device notifications:" << qs(error);
             m_prompter.warn(this, QStringLiteral("Korvex"),
-                            QStringLiteral("Cannot register for Wdm2 class device notification"));
+                            tr("Cannot register for Wdm2 class device notification"));
         }
     }
 
@@ -121,23 +127,20 @@ void CZerkalDlg::initDialog() {
     // Told once the window is on screen and painted, not over a black frame.
     QStringList notices;
     if (!loaded.macros.error.empty())
-        notices << QStringLiteral(
-                       "Your macros could not be read from %1:\n%2\n\nThe program starts with no "
-                       "macros and leaves the file as it is.")
+        notices << tr("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
+                      "macros and leaves the file as it is.")
                        .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
     if (!loaded.keymap.error.empty()) {
         // The session refuses every save of that file this run; this notice is the one that says so.
         m_saveFailureReported = true;
-        notices << QStringLiteral(
-                       "Your settings could not be read from %1:\n%2\n\nThe program shows what the "
-                       "keyboard holds instead and leaves the file as it is.")
+        notices << tr("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
+                      "keyboard holds instead and leaves the file as it is.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
     }
     if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
         m_saveFailureReported = true;
-        notices << QStringLiteral(
-                       "Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
-                       "program ends.")
+        notices << tr("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
+                      "program ends.")
                        .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
     }
     const bool connected = m_core.linkStatus().connected();
@@ -210,7 +213,7 @@ void CZerkalDlg::onStateChanged(ChangeSet what) {
 void CZerkalDlg::showActiveProfile() {
     if (!m_tray) return;
     QString label = qs(m_core.activeProfileLabel());
-    if (!label.isEmpty() && m_profileChosenAutomatically) label += QStringLiteral(" (automatic)");
+    if (!label.isEmpty() && m_profileChosenAutomatically) label = tr("%1 (automatic)").arg(label);
     m_tray->setActiveProfile(m_core.activeProfile().name(), label, autoProfilesNote());
 }
 
@@ -248,9 +251,9 @@ void CZerkalDlg::runHostKey(Byte code) {
     qCWarning(lcFiles).noquote() << why;
     m_lastBalloon = why;
     if (m_tray)
-        m_tray->showMessage(QStringLiteral("Startup"), why, QSystemTrayIcon::Warning, 10000);
+        m_tray->showMessage(tr("Startup"), why, QSystemTrayIcon::Warning, 10000);
     else
-        m_prompter.warn(this, QStringLiteral("Startup"), why);
+        m_prompter.warn(this, tr("Startup"), why);
 }
 
 void CZerkalDlg::onReadDone(const notice::KeyboardRead& read) {
@@ -260,8 +263,8 @@ void CZerkalDlg::onReadDone(const notice::KeyboardRead& read) {
     reportSave(read.save);
     repaint();
     if (isNewerThan(m_fileVersion, m_core.firmwareVersion())) {
-        if (m_prompter.askOkCancel(this, QStringLiteral("Firmware Update"),
-                                   QStringLiteral("Checked a Newer Version\uFF0CUpdate Firmware\uFF1F")))
+        if (m_prompter.askOkCancel(this, tr("Firmware Update"),
+                                   tr("Checked a Newer Version，Update Firmware？")))
             startUpdater();
     }
     Q_EMIT readDone(0);
@@ -284,12 +287,13 @@ void CZerkalDlg::trayWarning(quintptr wParam) {
     m_lastBalloon = noKeyboardText();
     if (m_tray)
         // The desktop decides how long a balloon stays; ask for the shortest usual time.
-        m_tray->showMessage(QStringLiteral("Warning"), m_lastBalloon, QSystemTrayIcon::Information, 10000);
+        m_tray->showMessage(tr("Warning"), m_lastBalloon, QSystemTrayIcon::Information, 10000);
 }
 
 QString CZerkalDlg::noKeyboardText() const {
     const std::string why = m_core.linkStatus().problem;
-    return why.empty() ? kNoKeyboard : QString::fromStdString(why);
+    return why.empty() || why == kNoKeyboard ? tr("No Gaming Keyboard Detected!")
+                                             : QString::fromStdString(why);
 }
 
 QString CZerkalDlg::trayToolTip() const {
@@ -369,16 +373,15 @@ void CZerkalDlg::reportSave(const FileResult& r) {
     // Once per run: the same cause would otherwise interrupt every edit.
     m_saveFailureReported = true;
     qCWarning(lcFiles).noquote() << qs(r.error);
-    m_prompter.warn(
-        this, QStringLiteral("Korvex"),
-        QStringLiteral("Your settings could not be saved to keymap.bin; changes will be lost when "
+    m_prompter.warn(this, QStringLiteral("Korvex"),
+                    tr("Your settings could not be saved to keymap.bin; changes will be lost when "
                        "the program ends.\n%1")
-            .arg(qs(r.error)));
+                        .arg(qs(r.error)));
 }
 
 void CZerkalDlg::reportOperation(const ActionResult& r, const QString& what) {
     qCDebug(lcDevice).noquote() << what + QStringLiteral(":") << qs(r.device.message());
-    if (!r.device.ok()) m_prompter.warn(this, what, qs(r.device.message()));
+    if (!r.device.ok()) m_prompter.warn(this, tr(what.toUtf8().constData()), qs(r.device.message()));
     reportSave(r.save);
 }
 
@@ -400,12 +403,19 @@ bool CZerkalDlg::confirmExit() {
     // named first, once, with the choice to send them or to stay.
     if (actionRunning() || !m_core.pending()) return true;
     const PendingChanges p = m_core.pendingChanges();
-    const QString text =
-        QStringLiteral(
-            "%1 %2 not applied to the keyboard yet.\n\n"
-            "Apply sends them before the program ends; Discard ends it without them.")
-            .arg(qs(p.describe()))
-            .arg(p.keys + p.settings.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    QStringList names;
+    for (const std::string& s : p.settings) names << trText("PendingChanges", s);
+    const int settings = static_cast<int>(p.settings.size());
+    const QString keys = tr("%n key(s)", "not applied yet", static_cast<int>(p.keys));
+    const QString others = tr("%n setting(s) (%1)", "not applied yet", settings).arg(names.join(tr(", ")));
+    const QString what = p.keys == 0     ? others
+                         : settings == 0 ? keys
+                                         : tr("%1 and %2", "keys and settings").arg(keys, others);
+    // "is" or "are" after the count of both together.
+    const QString text = tr("%1 are not applied to the keyboard yet.\n\n"
+                            "Apply sends them before the program ends; Discard ends it without them.",
+                            "%1: keys and settings", static_cast<int>(p.keys) + settings)
+                             .arg(what);
     switch (m_prompter.askApplyDiscard(this, QStringLiteral("Korvex"), text)) {
         case Prompter::PendingChoice::Discard:
             return true;
@@ -429,7 +439,7 @@ void CZerkalDlg::discardAndHide() {
 
 void CZerkalDlg::apply() {
     if (actionRunning()) return refuseWhileBusy();
-    startAction(m_core.startApply(), QStringLiteral("Apply"));
+    startAction(m_core.startApply(), QLatin1String(kApplyTitle));
 }
 
 void CZerkalDlg::startAction(const ActionResult& refused, const QString& title) {
@@ -460,9 +470,9 @@ void CZerkalDlg::waitForAction() {
 
 void CZerkalDlg::refuseWhileBusy() {
     ++m_refusedWhileBusy;
-    m_busyNote = m_actionTitle == QStringLiteral("Apply")
-                     ? QStringLiteral("Still applying — wait until it has finished")
-                     : QStringLiteral("Still resetting — wait until it has finished");
+    m_busyNote = m_actionTitle == QLatin1String(kApplyTitle)
+                     ? tr("Still applying — wait until it has finished")
+                     : tr("Still resetting — wait until it has finished");
     QApplication::beep();
     invalidate();
 }
@@ -483,22 +493,22 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
         ++m_refusedWhileBusy;
         ActionResult busy;
         busy.device = {OperationStatus::Busy};
-        return reportOperation(busy, QStringLiteral("Apply"));
+        return reportOperation(busy, QLatin1String(kApplyTitle));
     }
     if (const ProfileStore& store = m_core.profiles(); !store.find(name)) {
-        m_prompter.warn(this, QStringLiteral("Profile"),
-                        QStringLiteral("The profile \"%1\" is no longer in %2.")
-                            .arg(qs(name), qs(store.folder().string())));
+        m_prompter.warn(
+            this, tr("Profile"),
+            tr("The profile \"%1\" is no longer in %2.").arg(qs(name), qs(store.folder().string())));
         return;
     }
     const ActionResult r = m_core.switchProfile(name, ProfileChangeReason::Tray);
     if (!r.save.ok) {
         // The profile could not be loaded: nothing was sent.
         qCWarning(lcFiles).noquote() << qs(r.save.error);
-        m_prompter.warn(this, QStringLiteral("Profile"), qs(r.save.error));
+        m_prompter.warn(this, tr("Profile"), qs(r.save.error));
         return;
     }
-    startAction(r, QStringLiteral("Apply"));
+    startAction(r, QLatin1String(kApplyTitle));
 }
 
 void CZerkalDlg::openProfiles() {
@@ -518,13 +528,13 @@ void CZerkalDlg::openHomepage() {
 void CZerkalDlg::factoryReset() {
     if (actionRunning()) return refuseWhileBusy();
     m_model->setHelpMenuOpen(false);
-    startAction(m_core.startFactoryReset(), QStringLiteral("Factory Setting"));
+    startAction(m_core.startFactoryReset(), QLatin1String(kResetTitle));
 }
 
 void CZerkalDlg::startUpdater() {
     if (!m_shell.open(m_paths.assets, kUpdaterFileName))
-        m_prompter.warn(this, QStringLiteral("Firmware Update"),
-                        QStringLiteral("The firmware updater %1 was not found beside the program.")
+        m_prompter.warn(this, tr("Firmware Update"),
+                        tr("The firmware updater %1 was not found beside the program.")
                             .arg(QString::fromLatin1(kUpdaterFileName)));
 }
 
@@ -539,7 +549,7 @@ std::optional<Rgb> CZerkalDlg::pickColour() {
 }
 
 bool CZerkalDlg::confirm(const std::string& text, const std::string& title) {
-    return m_prompter.askOkCancel(this, QString::fromStdString(title), QString::fromStdString(text));
+    return m_prompter.askOkCancel(this, qs(title), qs(text));
 }
 
 void CZerkalDlg::mousePressEvent(QMouseEvent* e) {
@@ -613,7 +623,7 @@ void CZerkalDlg::closeEvent(QCloseEvent* e) {
 }
 
 void CZerkalDlg::contextMenuEvent(QContextMenuEvent* e) {
-    showWindowMenu(this, m_prompter, e->globalPos(), [this] { openAutoProfiles(); });
+    showWindowMenu(this, m_prompter, e->globalPos(), m_core.files().settings, [this] { openAutoProfiles(); });
 }
 
 void CZerkalDlg::focusOutEvent(QFocusEvent* e) {

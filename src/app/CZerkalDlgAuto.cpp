@@ -11,9 +11,7 @@ namespace korvex {
 void CZerkalDlg::setUpAutoProfiles() {
     m_auto = new AutoProfileWatch(m_core, this);
     connect(m_auto, &AutoProfileWatch::said, this, [this](const QString& line) {
-        if (m_tray)
-            m_tray->showMessage(QStringLiteral("Automatic profiles"), line, QSystemTrayIcon::Information,
-                                5000);
+        if (m_tray) m_tray->showMessage(tr("Automatic profiles"), line, QSystemTrayIcon::Information, 5000);
     });
     // Why it is not switching shows in the status line and the tray as it changes.
     connect(m_auto, &AutoProfileWatch::changed, this, [this] {

@@ -50,10 +50,10 @@ inline constexpr std::array<Region, kRegionCount> kRegions{{
     {{290, 100, 379, 124}, kRecordNormal, kRecordOver, {}, {293, 103}},
     {{368, 168, 382, 182}, kPane, kPaneTicked, {}, {}},
     {{296, 315, 310, 329}, kPane, kPaneTicked, {}, {}},
-    {{20, 368, 77, 392}, kButtonNormal, kButtonOver, "New", {35, 372}},
-    {{80, 368, 137, 392}, kButtonNormal, kButtonOver, "Delete", {95, 372}},
-    {{280, 400, 337, 424}, kButtonNormal, kButtonOver, "OK", {300, 404}},
-    {{340, 400, 397, 424}, kButtonNormal, kButtonOver, "Cancel", {352, 404}},
+    {{20, 368, 77, 392}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "New"), {35, 372}},
+    {{80, 368, 137, 392}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "Delete"), {95, 372}},
+    {{280, 400, 337, 424}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "OK"), {300, 404}},
+    {{340, 400, 397, 424}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "Cancel"), {352, 404}},
 }};
 
 // Buttons show the pointer over them; the two check boxes show their tick instead.
@@ -68,20 +68,20 @@ constexpr int hitTest(int x, int y) {
     return region::None;
 }
 
-inline constexpr std::string_view kStartRecording = "Start Recording";
-inline constexpr std::string_view kStopRecording = "Stop Recording";
+inline constexpr std::string_view kStartRecording = KORVEX_TR_NOOP("MacroManager", "Start Recording");
+inline constexpr std::string_view kStopRecording = KORVEX_TR_NOOP("MacroManager", "Stop Recording");
 inline constexpr int kTextHeight = 15;
 
 // Drawn on the background, in the shared label style.
 inline constexpr std::array<Label, 8> kLabels{{
-    {"Macro Manager", {16, 9}, 18},
-    {"Select Macro", {39, 60}, kTextHeight},
-    {"Keystrobe Sequence", {151, 60}, kTextHeight},
-    {"Options", {311, 60}, kTextHeight},
-    {"Record Delay", {290, 153}, kTextHeight},
-    {"between", {290, 168}, kTextHeight},
-    {"keystrokes", {290, 183}, kTextHeight},
-    {"Number of Loops", {295, 300}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "Macro Manager"), {16, 9}, 18},
+    {KORVEX_TR_NOOP("MacroManager", "Select Macro"), {39, 60}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "Keystrobe Sequence"), {151, 60}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "Options"), {311, 60}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "Record Delay"), {290, 153}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "between"), {290, 168}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "keystrokes"), {290, 183}, kTextHeight},
+    {KORVEX_TR_NOOP("MacroManager", "Number of Loops"), {295, 300}, kTextHeight},
 }};
 
 // The child controls: x, y, width, height.

@@ -1,5 +1,6 @@
 #include "app/MainWindowAccess.h"
 #include "app/QtText.h"
+#include "ui/UserTextQt.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -130,15 +131,15 @@ MainWindowAccess::MainWindowAccess(QWidget* window, MainWindowModel& model, CBit
     }();
     (void)installed;
 
-    brightness->setAccessibleName(QStringLiteral("Brightness"));
-    speed->setAccessibleName(QStringLiteral("Speed"));
-    reportRate->setAccessibleName(QStringLiteral("Report Rate"));
+    brightness->setAccessibleName(trText("MainWindow", label::Brightness.text));
+    speed->setAccessibleName(trText("MainWindow", label::Speed.text));
+    reportRate->setAccessibleName(trText("MainWindow", regionRecord(hit::ReportRateHeader).name));
 
     std::vector<std::pair<int, RegionProxy*>> stops;
     for (const RegionRecord& r : kMainRegions) {
         if (r.name.empty()) continue;  // the unused area
-        auto* p =
-            new RegionProxy(window, this, r.region, -1, qs(r.name), r.role, r.tabStop != 0, qrect(r.rect));
+        auto* p = new RegionProxy(window, this, r.region, -1, trText("MainWindow", r.name), r.role,
+                                  r.tabStop != 0, qrect(r.rect));
         p->installEventFilter(this);
         m_regions.push_back(p);
         if (r.tabStop != 0) stops.emplace_back(r.tabStop, p);

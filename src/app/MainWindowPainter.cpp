@@ -14,17 +14,15 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/Picture.h"
+#include "ui/UserTextQt.h"
 
 namespace korvex {
 
 namespace {
 
 void drawLabel(QPainter& p, const Label& l) {
-    DrawLabel(p, qs(l.text), l.at.x, l.at.y, l.height);
+    DrawLabel(p, trText("MainWindow", l.text), l.at.x, l.at.y, l.height);
 }
-
-const QString kReadIncomplete =
-    QStringLiteral("Part of the keyboard could not be read \u2014 click here to read it again");
 
 }  // namespace
 
@@ -124,16 +122,15 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
     // Status under the keyboard: an action under way, or whether the
     // settings reach a keyboard at all.
     if (m_scene.actionRunning) {
-        const QString what = m_scene.actionTitle == QStringLiteral("Apply")
-                                 ? QStringLiteral("Applying")
-                                 : QStringLiteral("Restoring factory settings");
-        QString line = what + QStringLiteral("…");
+        const bool applying = m_scene.actionTitle == QStringLiteral("Apply");
+        QString line = applying ? MainWindowPainter::tr("Applying…")
+                                : MainWindowPainter::tr("Restoring factory settings…");
         if (m_scene.progress.steps)
-            line = QStringLiteral("%1  ·  step %2 of %3: %4")
-                       .arg(what)
+            line = (applying ? MainWindowPainter::tr("Applying  ·  step %1 of %2: %3")
+                             : MainWindowPainter::tr("Restoring factory settings  ·  step %1 of %2: %3"))
                        .arg(m_scene.progress.step)
                        .arg(m_scene.progress.steps)
-                       .arg(qs(m_scene.progress.region));
+                       .arg(trText("Regions", m_scene.progress.region));
         DrawLabel(p, line, kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 200, 156));
         if (!m_scene.busyNote.isEmpty())
             DrawLabel(p, m_scene.busyNote, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
@@ -143,15 +140,22 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
         const FirmwareVersion& v = m_scene.session.firmwareVersion();
         const bool pending = m_scene.session.pending();
         const std::string profile = m_scene.session.activeProfileLabel();
-        // Appended, not .arg()ed: a profile name may hold "%1".
-        QString line =
-            QStringLiteral("Keyboard connected  \u00B7  firmware %1.%2").arg(v.major()).arg(v.minor());
-        if (!profile.empty()) line += QStringLiteral("  \u00B7  profile ") + qs(profile);
-        if (pending) line += QStringLiteral("  \u00B7  changes not applied yet");
-        if (!m_scene.autoState.isEmpty()) line += QStringLiteral("  \u00B7  automatic profiles ") + m_scene.autoState;
+        // The line's parts, each a phrase of its own; a value goes in by one
+        // .arg(), so a profile name that holds "%1" stays as it is.
+        QStringList parts{
+            MainWindowPainter::tr("Keyboard connected"),
+            MainWindowPainter::tr("firmware %1").arg(QStringLiteral("%1.%2").arg(v.major()).arg(v.minor()))};
+        if (!profile.empty()) parts << MainWindowPainter::tr("profile %1").arg(qs(profile));
+        if (pending) parts << MainWindowPainter::tr("changes not applied yet");
+        if (!m_scene.autoState.isEmpty())
+            parts << MainWindowPainter::tr("automatic profiles %1").arg(m_scene.autoState);
+        const QString line = parts.join(QStringLiteral("  \u00B7  "));
         DrawLabel(p, line, kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 145, 156));
         if (m_scene.readAgainOffered)
-            DrawLabel(p, kReadIncomplete, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
+            DrawLabel(
+                p,
+                MainWindowPainter::tr("Part of the keyboard could not be read — click here to read it again"),
+                kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
     }
     // Below the line, unless a note of the moment is there.
     if (!m_scene.trayHint.isEmpty() && m_scene.busyNote.isEmpty() && !m_scene.readAgainOffered) {
@@ -274,7 +278,7 @@ void MainWindowPainter::paintPanel(QPainter& p) {
         drawLabel(p, regionRecord(hit::DiyToggle).label);
     }
     if (const int row = m_scene.model.effectRow(); row >= 0)
-        DrawLabel(p, qs(kEffects[static_cast<std::size_t>(row)].name), 28, 158, 14);
+        DrawLabel(p, trText("Effects", kEffects[static_cast<std::size_t>(row)].name), 28, 158, 14);
 
     draw(p, place::MacroSection);
     draw(p, place::MacroButton);
@@ -291,7 +295,7 @@ void MainWindowPainter::paintPanel(QPainter& p) {
     draw(p, place::ResponseSection);
     drawLabel(p, regionRecord(hit::ResponseHeader).label);
     draw(p, place::ResponseBox);
-    DrawLabel(p, QStringLiteral("%1 ms").arg(responseTimeMs(img.responseTime())), 100, 473, 15);
+    DrawLabel(p, MainWindowPainter::tr("%1 ms").arg(responseTimeMs(img.responseTime())), 100, 473, 15);
 
     draw(p, place::ReportRateSection);
     drawLabel(p, regionRecord(hit::ReportRateHeader).label);
@@ -307,10 +311,10 @@ void MainWindowPainter::paintPanel(QPainter& p) {
     };
     if (listOpen)
         drawRows(kEffectListRect, kEffectListRows, kEffectListRect.left,
-                 [](int i) { return qs(kEffects[static_cast<std::size_t>(i)].name); });
+                 [](int i) { return trText("Effects", kEffects[static_cast<std::size_t>(i)].name); });
     if (m_scene.model.responseListOpen())
         drawRows(kResponseListRect, kResponseListRows, 97,
-                 [](int i) { return QStringLiteral("%1ms").arg(2 * (i + 1)); });
+                 [](int i) { return MainWindowPainter::tr("%1 ms").arg(2 * (i + 1)); });
 }
 
 void MainWindowPainter::paintOnOff(QPainter& p, bool on, const Placement& onRadio, hit::Region onRegion,
@@ -354,7 +358,7 @@ void MainWindowPainter::paintSliderValues(QPainter& p) {
     const QRect ch = m_scene.reportRate->channelRect();
     const QFontMetrics m(LabelFont(12));
     for (int i = 0; i < static_cast<int>(kReportRatesHz.size()); ++i) {
-        const QString text = QStringLiteral("%1 Hz").arg(kReportRatesHz[static_cast<std::size_t>(i)]);
+        const QString text = MainWindowPainter::tr("%1 Hz").arg(kReportRatesHz[static_cast<std::size_t>(i)]);
         const int centre = r.left() + ch.left() +
                            (ch.right() - ch.left()) * i / (static_cast<int>(kReportRatesHz.size()) - 1);
         const bool chosen = m_scene.reportRate->value() == i;

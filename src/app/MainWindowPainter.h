@@ -5,6 +5,7 @@
 // the window tells of itself (its sliders, an action under way, the link).
 // Painting reads and never changes anything.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -45,6 +46,8 @@ struct MainWindowScene {
 };
 
 class MainWindowPainter {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowPainter)
+
 public:
     explicit MainWindowPainter(const MainWindowScene& scene) : m_scene(scene) {}
 

@@ -2,14 +2,17 @@
 #include "app/QtText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <utility>
 
 #include "app/Logging.h"
 #include "app/Prompter.h"
+#include "app/Translations.h"
 #include "profiles/ProfileStore.h"
 #include "session/Autostart.h"
+#include "session/SettingsFile.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/DarkStyle.h"
 
@@ -22,7 +25,7 @@ constexpr int kExitCommand = 32772;
 }  // namespace
 
 void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
-    QAction* item = menu->addAction(QStringLiteral("Start with the session"));
+    QAction* item = menu->addAction(QCoreApplication::translate("WindowMenu", "Start with the session"));
     item->setCheckable(true);
     auto refresh = [item] { item->setChecked(autostartStatus(currentAutostartEnvironment()).enabled); };
     refresh();
@@ -38,12 +41,41 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
     });
 }
 
-void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, std::function<void()> autoProfiles) {
+void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
+                     const std::filesystem::path& settingsFile) {
+    QMenu* languages = menu->addMenu(QCoreApplication::translate("WindowMenu", "Language"));
+    applyDarkMenu(languages);
+    const QString now = QString::fromStdString(languageSetting(settingsFile));
+    auto add = [&](const QString& text, const QString& code) {
+        QAction* a = languages->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(code == now);
+        QObject::connect(a, &QAction::triggered, parent, [parent, &prompter, settingsFile, code] {
+            const FileResult r = setLanguageSetting(settingsFile, code.toStdString());
+            if (!r.ok) return prompter.warn(parent, QStringLiteral("Korvex"), qs(r.error));
+            // The windows and their menus are made once: the language changes with the next start.
+            prompter.inform(parent, QStringLiteral("Korvex"),
+                            QCoreApplication::translate("WindowMenu",
+                                                        "The language changes the next time Korvex starts."));
+        });
+    };
+    add(QCoreApplication::translate("WindowMenu", "As the desktop"), QString::fromLatin1(kFollowDesktop));
+    languages->addSeparator();
+    add(QStringLiteral("English"), QString::fromLatin1(kEnglish));
+    for (const Language& l : shippedLanguages())
+        add(QString::fromUtf8(l.nativeName), QString::fromLatin1(l.code));
+}
+
+void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::filesystem::path& settingsFile,
+                    std::function<void()> autoProfiles) {
     QMenu menu(window);
     applyDarkMenu(&menu);
-    QAction* about = menu.addAction(QStringLiteral("About Zerkal(&A)..."));
+    QAction* about = menu.addAction(QCoreApplication::translate("WindowMenu", "About Zerkal(&A)..."));
     addAutostartItem(&menu, window, prompter);
-    QAction* automatic = autoProfiles ? menu.addAction(QStringLiteral("Automatic profiles...")) : nullptr;
+    addLanguageMenu(&menu, window, prompter, settingsFile);
+    QAction* automatic =
+        autoProfiles ? menu.addAction(QCoreApplication::translate("WindowMenu", "Automatic profiles..."))
+                     : nullptr;
     QAction* chosen = menu.exec(at);
     if (chosen == about) prompter.about(window);
     if (chosen && chosen == automatic) autoProfiles();
@@ -60,10 +92,11 @@ MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesys
     fillProfileMenu();
     connect(m_menu, &QMenu::aboutToShow, this, &MainWindowTray::fillProfileMenu);
     if (m_choices.autoProfiles) {
-        QAction* automatic = m_menu->addAction(QStringLiteral("Automatic profiles..."));
+        QAction* automatic =
+            m_menu->addAction(QCoreApplication::translate("WindowMenu", "Automatic profiles..."));
         connect(automatic, &QAction::triggered, this, [this] { m_choices.autoProfiles(); });
     }
-    QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
+    QAction* exit = m_menu->addAction(QCoreApplication::translate("WindowMenu", "Exit"));
     exit->setData(kExitCommand);
     connect(exit, &QAction::triggered, this, [this] { m_choices.exit(); });
     m_icon->setContextMenu(m_menu);
@@ -98,7 +131,7 @@ void MainWindowTray::fillProfileMenu() {
         add(a);
     }
     if (store.profiles().empty()) {
-        auto* none = new QAction(QStringLiteral("No profiles yet"), m_menu);
+        auto* none = new QAction(QCoreApplication::translate("WindowMenu", "No profiles yet"), m_menu);
         none->setEnabled(false);
         add(none);
     }
@@ -111,11 +144,15 @@ void MainWindowTray::fillProfileMenu() {
 
 namespace korvex {
 
-void MainWindowTray::setActiveProfile(const std::string& name, const QString& label, const QString& autoNote) {
+void MainWindowTray::setActiveProfile(const std::string& name, const QString& label,
+                                      const QString& autoNote) {
+    // One line each; a value goes in by one .arg(), so a profile name that holds "%1" stays as it is.
     QString tip = QStringLiteral("Korvex");
-    // Appended, not .arg()ed: a profile name may hold "%1".
-    if (!label.isEmpty()) tip += QStringLiteral("\nProfile: ") + label;
-    if (!autoNote.isEmpty()) tip += QStringLiteral("\nAutomatic profiles: ") + autoNote;
+    if (!label.isEmpty())
+        tip += QLatin1Char('\n') + QCoreApplication::translate("WindowMenu", "Profile: %1").arg(label);
+    if (!autoNote.isEmpty())
+        tip += QLatin1Char('\n') +
+               QCoreApplication::translate("WindowMenu", "Automatic profiles: %1").arg(autoNote);
     if (m_icon->toolTip() != tip) m_icon->setToolTip(tip);
     if (name == m_active) return;
     m_active = name;

@@ -25,7 +25,9 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter);
 
 // The window's own menu (right click): "About", "Start with the session",
 // and "Automatic profiles..." when `autoProfiles` opens them.
-void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, std::function<void()> autoProfiles = {});
+// `settingsFile`: where the language chosen in its Language menu is kept.
+void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::filesystem::path& settingsFile,
+                    std::function<void()> autoProfiles = {});
 
 class MainWindowTray : public QObject {
 public:

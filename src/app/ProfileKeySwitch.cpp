@@ -72,8 +72,8 @@ void ProfileKeySwitch::actionEnded(bool ok) {
         const QString name = qs(m_key.inFlight());
         m_key.switchEnded();
         if (ok && m_notifier && profileNotificationsOn(m_settingsFile))
-            m_notifier->show(QStringLiteral("Profile: %1").arg(name),
-                             QStringLiteral("The keyboard now holds the profile %1.").arg(name));
+            m_notifier->show(tr("Profile: %1").arg(name),
+                             tr("The keyboard now holds the profile %1.").arg(name));
     }
     // Presses that came meanwhile, once the key has been quiet.
     if (m_key.pendingSteps() != 0 && !m_quiet.isActive()) m_quiet.start();

@@ -1,6 +1,7 @@
 #include "app/Prompter.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
@@ -89,7 +90,7 @@ std::optional<int> QtPrompter::choose(QWidget* parent, const QString& title, con
 void QtPrompter::about(QWidget* parent) {
     QMessageBox box(parent);
     box.setStyleSheet(darkDialogStyleSheet());
-    box.setWindowTitle(QStringLiteral("About Zerkal"));
+    box.setWindowTitle(QCoreApplication::translate("Prompter", "About Zerkal"));
     box.setIconPixmap(QPixmap::fromImage(appIcon()));
     box.setText(QStringLiteral("Zerkal 1.0 版"));
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);

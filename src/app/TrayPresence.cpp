@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -44,12 +45,25 @@ std::string trayHint(const std::string& currentDesktop) {
             if (d == name) return true;
         return false;
     };
-    const std::string start = "No tray here: Korvex minimises instead of hiding. ";
-    if (is("gnome") || is("unity")) return start + "For a tray icon, turn on GNOME's AppIndicator extension.";
-    if (is("kde")) return start + "For a tray icon, add the System Tray widget to a panel.";
-    if (is("sway")) return start + "For a tray icon, use swaybar's tray or waybar's tray module.";
-    if (is("hyprland")) return start + "For a tray icon, run a bar with a tray, such as waybar.";
-    return start + "For a tray icon, run a panel with a system tray.";
+    if (is("gnome") || is("unity"))
+        return KORVEX_TR("TrayHint",
+                         "No tray here: Korvex minimises instead of hiding. For a tray icon, turn on "
+                         "GNOME's AppIndicator extension.");
+    if (is("kde"))
+        return KORVEX_TR("TrayHint",
+                         "No tray here: Korvex minimises instead of hiding. For a tray icon, add the "
+                         "System Tray widget to a panel.");
+    if (is("sway"))
+        return KORVEX_TR("TrayHint",
+                         "No tray here: Korvex minimises instead of hiding. For a tray icon, use "
+                         "swaybar's tray or waybar's tray module.");
+    if (is("hyprland"))
+        return KORVEX_TR("TrayHint",
+                         "No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar "
+                         "with a tray, such as waybar.");
+    return KORVEX_TR("TrayHint",
+                     "No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel "
+                     "with a system tray.");
 }
 
 }  // namespace korvex

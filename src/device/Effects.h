@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -17,22 +18,22 @@ struct Effect {
 };
 
 inline constexpr std::array<Effect, 16> kEffects = {{
-    {1, "Static"},
-    {2, "Breathing"},
-    {3, "Wave"},
-    {4, "Reactive"},
-    {5, "Sidewinder"},
-    {6, "Ripple"},
-    {8, "Spectrum"},
-    {10, "Raindrop"},
-    {11, "Vortex"},
-    {12, "Spotlight"},
-    {13, "Radar"},
-    {51, "DIY1"},
-    {52, "DIY2"},
-    {53, "DIY3"},
-    {54, "DIY4"},
-    {55, "DIY5"},
+    {1, KORVEX_TR_NOOP("Effects", "Static")},
+    {2, KORVEX_TR_NOOP("Effects", "Breathing")},
+    {3, KORVEX_TR_NOOP("Effects", "Wave")},
+    {4, KORVEX_TR_NOOP("Effects", "Reactive")},
+    {5, KORVEX_TR_NOOP("Effects", "Sidewinder")},
+    {6, KORVEX_TR_NOOP("Effects", "Ripple")},
+    {8, KORVEX_TR_NOOP("Effects", "Spectrum")},
+    {10, KORVEX_TR_NOOP("Effects", "Raindrop")},
+    {11, KORVEX_TR_NOOP("Effects", "Vortex")},
+    {12, KORVEX_TR_NOOP("Effects", "Spotlight")},
+    {13, KORVEX_TR_NOOP("Effects", "Radar")},
+    {51, KORVEX_TR_NOOP("Effects", "DIY1")},
+    {52, KORVEX_TR_NOOP("Effects", "DIY2")},
+    {53, KORVEX_TR_NOOP("Effects", "DIY3")},
+    {54, KORVEX_TR_NOOP("Effects", "DIY4")},
+    {55, KORVEX_TR_NOOP("Effects", "DIY5")},
 }};
 
 inline constexpr std::uint8_t kEffectStatic = 1;

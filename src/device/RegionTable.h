@@ -19,6 +19,8 @@
 #include "device/CommandSet.h"
 #include "device/SettingsImage.h"
 
+#include "platform/UserText.h"
+
 namespace korvex {
 
 enum class RegionId : std::uint8_t {
@@ -59,15 +61,15 @@ struct RegionRow {
 };
 // clang-format off
 inline constexpr std::array<RegionRow, 9> kRegionRows{{
-    {RegionId::Effect,        "effect",          regions::EffectBlock,     &cmd::ReadEffect,        &cmd::WriteEffect,        false},
-    {RegionId::Colours,       "colour",          regions::EffectColours,   &cmd::ReadColour,        &cmd::WriteColour,        true},
-    {RegionId::GameMode,      "game-mode",       regions::GameMode,        &cmd::ReadGameMode,      &cmd::WriteGameMode,      false},
-    {RegionId::ReportRate,    "report-rate",     regions::ReportRate,      &cmd::ReadReportRate,    &cmd::WriteReportRate,    false},
-    {RegionId::ResponseTime,  "response-time",   regions::ResponseTime,    &cmd::ReadResponseTime,  &cmd::WriteResponseTime,  false},
-    {RegionId::KeyMap,        "key-map",         regions::DeviceKeyMap,    &cmd::ReadKeyMap,        &cmd::WriteKeyMap,        false},
-    {RegionId::KeyEnableBits, "key-enable-bits", regions::KeyEnableBits,   &cmd::ReadKeyEnableBits, &cmd::WriteKeyEnableBits, false},
-    {RegionId::MacroSlots,    "macro-slot",      regions::MacroSlots,      &cmd::ReadMacroSlot,     &cmd::WriteMacroSlot,     false},
-    {RegionId::DiyTables,     "diy-table",       regions::DiyColourTables, &cmd::ReadDiyTable,      &cmd::WriteDiyTable,      false},
+    {RegionId::Effect,        KORVEX_TR_NOOP("Regions", "effect"),          regions::EffectBlock,     &cmd::ReadEffect,        &cmd::WriteEffect,        false},
+    {RegionId::Colours,       KORVEX_TR_NOOP("Regions", "colour"),          regions::EffectColours,   &cmd::ReadColour,        &cmd::WriteColour,        true},
+    {RegionId::GameMode,      KORVEX_TR_NOOP("Regions", "game-mode"),       regions::GameMode,        &cmd::ReadGameMode,      &cmd::WriteGameMode,      false},
+    {RegionId::ReportRate,    KORVEX_TR_NOOP("Regions", "report-rate"),     regions::ReportRate,      &cmd::ReadReportRate,    &cmd::WriteReportRate,    false},
+    {RegionId::ResponseTime,  KORVEX_TR_NOOP("Regions", "response-time"),   regions::ResponseTime,    &cmd::ReadResponseTime,  &cmd::WriteResponseTime,  false},
+    {RegionId::KeyMap,        KORVEX_TR_NOOP("Regions", "key-map"),         regions::DeviceKeyMap,    &cmd::ReadKeyMap,        &cmd::WriteKeyMap,        false},
+    {RegionId::KeyEnableBits, KORVEX_TR_NOOP("Regions", "key-enable-bits"), regions::KeyEnableBits,   &cmd::ReadKeyEnableBits, &cmd::WriteKeyEnableBits, false},
+    {RegionId::MacroSlots,    KORVEX_TR_NOOP("Regions", "macro-slot"),      regions::MacroSlots,      &cmd::ReadMacroSlot,     &cmd::WriteMacroSlot,     false},
+    {RegionId::DiyTables,     KORVEX_TR_NOOP("Regions", "diy-table"),       regions::DiyColourTables, &cmd::ReadDiyTable,      &cmd::WriteDiyTable,      false},
 }};
 // clang-format on
 
@@ -109,7 +111,8 @@ struct Unit {
     const RegionSpec* region;
     std::size_t element;
     Region bytes() const {
-        return {region->bytes.elementOffset(element), region->bytes.elementSize, region->bytes.elementSize, 1};
+        return {region->bytes.elementOffset(element), region->bytes.elementSize, region->bytes.elementSize,
+                1};
     }
     // "effect", "colour 3", "macro-slot 12" (the names the wire log's readers know).
     std::string label() const;

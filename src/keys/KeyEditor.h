@@ -21,6 +21,7 @@
 #include "keys/AssignmentRequest.h"
 #include "keys/KeyAssignment.h"
 #include "keys/KeyEditorLayout.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -32,16 +33,16 @@ struct BasicTreeItem {
 };
 // clang-format off
 inline constexpr BasicTreeItem kBasicTree[] = {
-    {u"Search"}, {u"Run"},
-    {u"Media", -1, true},
-    {u"Media Player", 2}, {u"Prev", 2}, {u"Next", 2}, {u"Stop/Play", 2}, {u"Pause", 2}, {u"Vol+", 2},
-    {u"Vol-", 2}, {u"Mute", 2},
-    {u"Shortcut", -1, true},
-    {u"New", 11}, {u"Cut", 11}, {u"Copy", 11}, {u"Paste", 11}, {u"Save", 11}, {u"Print", 11},
-    {u"Select All", 11},
-    {u"Windows", -1, true},
-    {u"Max", 19}, {u"Min", 19},
-    {u"Computer"}, {u"Task Management"}, {u"Homepage"}, {u"Close"},
+    {KORVEX_TR_NOOP16("FunctionTree", "Search")}, {KORVEX_TR_NOOP16("FunctionTree", "Run")},
+    {KORVEX_TR_NOOP16("FunctionTree", "Media"), -1, true},
+    {KORVEX_TR_NOOP16("FunctionTree", "Media Player"), 2}, {KORVEX_TR_NOOP16("FunctionTree", "Prev"), 2}, {KORVEX_TR_NOOP16("FunctionTree", "Next"), 2}, {KORVEX_TR_NOOP16("FunctionTree", "Stop/Play"), 2}, {KORVEX_TR_NOOP16("FunctionTree", "Pause"), 2}, {KORVEX_TR_NOOP16("FunctionTree", "Vol+"), 2},
+    {KORVEX_TR_NOOP16("FunctionTree", "Vol-"), 2}, {KORVEX_TR_NOOP16("FunctionTree", "Mute"), 2},
+    {KORVEX_TR_NOOP16("FunctionTree", "Shortcut"), -1, true},
+    {KORVEX_TR_NOOP16("FunctionTree", "New"), 11}, {KORVEX_TR_NOOP16("FunctionTree", "Cut"), 11}, {KORVEX_TR_NOOP16("FunctionTree", "Copy"), 11}, {KORVEX_TR_NOOP16("FunctionTree", "Paste"), 11}, {KORVEX_TR_NOOP16("FunctionTree", "Save"), 11}, {KORVEX_TR_NOOP16("FunctionTree", "Print"), 11},
+    {KORVEX_TR_NOOP16("FunctionTree", "Select All"), 11},
+    {KORVEX_TR_NOOP16("FunctionTree", "Windows"), -1, true},
+    {KORVEX_TR_NOOP16("FunctionTree", "Max"), 19}, {KORVEX_TR_NOOP16("FunctionTree", "Min"), 19},
+    {KORVEX_TR_NOOP16("FunctionTree", "Computer")}, {KORVEX_TR_NOOP16("FunctionTree", "Task Management")}, {KORVEX_TR_NOOP16("FunctionTree", "Homepage")}, {KORVEX_TR_NOOP16("FunctionTree", "Close")},
 };
 // clang-format on
 
@@ -72,7 +73,8 @@ public:
         int row = -1;
     };
 
-    static constexpr std::u16string_view kSubItemMessage = u"Please select Sub item";
+    static constexpr std::u16string_view kSubItemMessage =
+        KORVEX_TR_NOOP16("KeyEditor", "Please select Sub item");
 
     void open(const KeyEditorOpening& opening);
 

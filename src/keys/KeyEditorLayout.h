@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Layout.h"
+#include "platform/UserText.h"
 
 namespace korvex::keyeditor {
 
@@ -88,8 +89,9 @@ inline constexpr int kTextHeight = 14;
 inline constexpr TextSpot kCurrentKeyText{2, 2};
 inline constexpr std::array<TextSpot, 4> kTabMarks{{{35, 30}, {115, 30}, {200, 30}, {280, 30}}};
 inline constexpr std::array<TextSpot, 4> kTabLabels{{{6, 39}, {110, 39}, {187, 39}, {259, 39}}};
-inline constexpr std::array<std::u16string_view, 4> kTabNames{u"Single/Combine", u"Macro", u"Basic",
-                                                              u"Advance"};
+inline constexpr std::array<std::u16string_view, 4> kTabNames{
+    KORVEX_TR_NOOP16("KeyEditor", "Single/Combine"), KORVEX_TR_NOOP16("KeyEditor", "Macro"),
+    KORVEX_TR_NOOP16("KeyEditor", "Basic"), KORVEX_TR_NOOP16("KeyEditor", "Advance")};
 inline constexpr TextSpot kSingleLabel{20, 69};
 inline constexpr TextSpot kCombineLabel{20, 119};
 inline constexpr TextSpot kDisableLabel{34, 249};
@@ -118,7 +120,8 @@ inline constexpr int kAdvanceRowCount = 4;
 inline constexpr int kAdvanceRowTop = 68;
 inline constexpr int kAdvanceRowPitch = 30;
 inline constexpr std::array<std::u16string_view, kAdvanceRowCount> kAdvanceRowLabels{
-    u"Play Sound", u"Startup", u"Open File", u"Open Folder"};
+    KORVEX_TR_NOOP16("KeyEditor", "Play Sound"), KORVEX_TR_NOOP16("KeyEditor", "Startup"),
+    KORVEX_TR_NOOP16("KeyEditor", "Open File"), KORVEX_TR_NOOP16("KeyEditor", "Open Folder")};
 
 inline constexpr Picture kAdvancePanel{"Macro_BK.png", 290, 112};
 inline constexpr TextSpot kAdvancePanelAt{15, 66};

@@ -6,6 +6,7 @@
 
 #include "macros/MacroLines.h"
 #include "macros/NameOrder.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -24,13 +25,14 @@ MacroOutcome outcomeOf(SequenceEdit edit) {
 std::u16string_view macroOutcomeText(MacroOutcome outcome) {
     switch (outcome) {
         case MacroOutcome::SelectMacroToRecord:
-            return u"Please select a Macro file to record \n";
+            return KORVEX_TR_NOOP16("MacroManager", "Please select a Macro file to record \n");
         case MacroOutcome::SelectMacroToDelete:
-            return u"Please select a Macro file to delete\n";
+            return KORVEX_TR_NOOP16("MacroManager", "Please select a Macro file to delete\n");
         case MacroOutcome::EditCurrentDelay:
-            return u"Please edit current delay\n";
+            return KORVEX_TR_NOOP16("MacroManager", "Please edit current delay\n");
         case MacroOutcome::SequenceFull:
-            return u"The macro is full: events that did not fit were left out.\n";
+            return KORVEX_TR_NOOP16("MacroManager",
+                                    "The macro is full: events that did not fit were left out.\n");
         case MacroOutcome::Done:
         case MacroOutcome::Ignored:
             break;
@@ -185,7 +187,8 @@ std::u16string_view MacroManager::renameRefusal(std::size_t line, std::u16string
     if (const std::u16string_view why = macroNameRefusal(name); !why.empty()) return why;
     const std::u16string_view fitted = fitMacroName(name);
     for (std::size_t i = 0; i < m_macroList.size(); ++i)
-        if (i != line && m_macroList.line(i) == fitted) return u"There is already a macro with that name.";
+        if (i != line && m_macroList.line(i) == fitted)
+            return KORVEX_TR_NOOP16("MacroManager", "There is already a macro with that name.");
     return {};
 }
 

@@ -19,6 +19,7 @@
 #include "macros/MacroLibrary.h"
 #include "macros/MacroOrigins.h"
 #include "macros/MacroRecorder.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -33,8 +34,9 @@ enum class MacroOutcome {
     EditCurrentDelay,
 };
 
-inline constexpr std::u16string_view kMacroManagerCaption = u"Macro Manager";
-inline constexpr std::u16string_view kConfirmDeleteText = u"Confirm to delete?";
+inline constexpr std::u16string_view kMacroManagerCaption = KORVEX_TR_NOOP16("MacroManager", "Macro Manager");
+inline constexpr std::u16string_view kConfirmDeleteText =
+    KORVEX_TR_NOOP16("MacroManager", "Confirm to delete?");
 // The text of the message box for an outcome; empty when there is nothing to show.
 std::u16string_view macroOutcomeText(MacroOutcome outcome);
 

@@ -8,21 +8,27 @@ namespace {
 
 using Kind = ProfileViewAction::Kind;
 
+// Captions and the store's own fixed lines in the window's language; a
+// line with a name or a reason in it stays as it came.
+std::string shown(std::string_view text) {
+    return userText("ProfileManager", std::string(text).c_str());
+}
+
 ProfileViewAction message(Kind kind, std::string_view caption, std::string text) {
     ProfileViewAction a;
     a.kind = kind;
-    a.caption = caption;
-    a.text = std::move(text);
+    a.caption = shown(caption);
+    a.text = shown(text);
     return a;
 }
 
 ProfileViewAction chooser(Kind kind, std::string title, std::string folder, std::string fileName) {
     ProfileViewAction a;
     a.kind = kind;
-    a.caption = std::move(title);
+    a.caption = shown(title);
     a.folder = std::move(folder);
     a.fileName = std::move(fileName);
-    a.filter = kProfileFileFilter;
+    a.filter = shown(kProfileFileFilter);
     return a;
 }
 
@@ -52,10 +58,15 @@ std::string ProfileManagerModel::note() const {
     std::string empty;
     for (const ProfileEntry& p : m_profiles)
         if (p.empty) empty += (empty.empty() ? "" : ", ") + p.name;
-    if (!empty.empty()) empty = "Empty, nothing to load: " + empty + ". Save fills a profile.\n";
+    if (!empty.empty())
+        empty = fillText(KORVEX_TR("ProfileManager", "Empty, nothing to load: %1. Save fills a profile.\n"),
+                         {empty});
     if (!m_note.empty()) return empty + m_note;
-    if (m_profiles.empty()) return "No profiles yet. Click New to keep the current settings as a profile.";
-    return empty + "Double-click a name to rename it.\nRight-click the list for more.";
+    if (m_profiles.empty())
+        return KORVEX_TR("ProfileManager",
+                         "No profiles yet. Click New to keep the current settings as a profile.");
+    return empty +
+           KORVEX_TR("ProfileManager", "Double-click a name to rename it.\nRight-click the list for more.");
 }
 
 std::string ProfileManagerModel::selectedName() const {
@@ -114,7 +125,9 @@ ProfileViewAction ProfileManagerModel::newProfile() {
 }
 
 ProfileViewAction ProfileManagerModel::copyProfile() {
-    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to copy\n");
+    if (!m_selection)
+        return message(Kind::Inform, kProfileCaption,
+                       KORVEX_TR_NOOP("ProfileManager", "Please select a profile to copy\n"));
     if (m_profiles.size() >= kMaxProfiles) return {};
     const std::string name = selectedName();
     const ProfileResult r = m_ops.copyProfile(name);
@@ -124,30 +137,38 @@ ProfileViewAction ProfileManagerModel::copyProfile() {
 }
 
 ProfileViewAction ProfileManagerModel::saveProfile() {
-    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to Save\n");
+    if (!m_selection)
+        return message(Kind::Inform, kProfileCaption,
+                       KORVEX_TR_NOOP("ProfileManager", "Please select a profile to Save\n"));
     // The chooser says where a copy goes; the profile takes the working state
     // only once it is confirmed, so a cancelled chooser changes nothing.
     m_pending = Pending::ExportOnSave;
     m_pendingName = selectedName();
-    return chooser(Kind::ChooseSaveFile, "Save", m_exportFolder, m_pendingName + kProfileExtension);
+    return chooser(Kind::ChooseSaveFile, KORVEX_TR_NOOP("ProfileManager", "Save"), m_exportFolder,
+                   m_pendingName + kProfileExtension);
 }
 
 ProfileViewAction ProfileManagerModel::loadProfile() {
-    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to Open\n");
+    if (!m_selection)
+        return message(Kind::Inform, kProfileCaption,
+                       KORVEX_TR_NOOP("ProfileManager", "Please select a profile to Open\n"));
     // Opens on the selected profile, so confirming loads it; another file is
     // imported into the working state and kept as this profile.
     m_pending = Pending::FileToLoad;
     m_pendingName = selectedName();
-    return chooser(Kind::ChooseOpenFile, "Load", m_ops.profileFolder().string(),
-                   m_profiles[*m_selection].fileName);
+    return chooser(Kind::ChooseOpenFile, KORVEX_TR_NOOP("ProfileManager", "Load"),
+                   m_ops.profileFolder().string(), m_profiles[*m_selection].fileName);
 }
 
 ProfileViewAction ProfileManagerModel::deleteProfile() {
     if (m_profiles.size() == 1) return message(Kind::Inform, kProfileCaption, profile_messages::kKeepOne);
-    if (!m_selection) return message(Kind::Inform, kProfileCaption, "Please select a profile to delete\n");
+    if (!m_selection)
+        return message(Kind::Inform, kProfileCaption,
+                       KORVEX_TR_NOOP("ProfileManager", "Please select a profile to delete\n"));
     m_pending = Pending::ConfirmDelete;
     m_pendingName = selectedName();
-    return message(Kind::AskOkCancel, kProfileCaption, "Delete current profile ?");
+    return message(Kind::AskOkCancel, kProfileCaption,
+                   KORVEX_TR_NOOP("ProfileManager", "Delete current profile ?"));
 }
 
 ProfileViewAction ProfileManagerModel::answerOkCancel(bool ok) {
@@ -196,7 +217,7 @@ ProfileViewAction ProfileManagerModel::chosenToLoad(const std::string& name,
     }
     std::string actions;
     if (!preview.actions.empty()) {
-        actions = "Its keys start programs or open files:";
+        actions = KORVEX_TR("ProfileManager", "Its keys start programs or open files:");
         for (const std::string& line : preview.actions) actions += "\n  " + line;
     }
     // Replacing a profile with another file asks first; loading the profile
@@ -210,7 +231,8 @@ ProfileViewAction ProfileManagerModel::chosenToLoad(const std::string& name,
     m_pendingFile = chosen;
     m_pending = own ? Pending::ConfirmLoad : Pending::ConfirmImport;
     const std::string question =
-        own ? "Load profile " + name + "?" : "Replace profile " + name + " with " + chosen.string() + "?";
+        own ? fillText(KORVEX_TR("ProfileManager", "Load profile %1?"), {name})
+            : fillText(KORVEX_TR("ProfileManager", "Replace profile %1 with %2?"), {name, chosen.string()});
     return message(Kind::AskOkCancel, kProfileCaption,
                    actions.empty() ? question : question + "\n\n" + actions);
 }

@@ -79,14 +79,16 @@ struct ProfileMenuItem {
     bool separatorBefore;
 };
 inline constexpr ProfileMenuItem kProfileMenu[] = {
-    {ProfileCommand::New, "New", false},      {ProfileCommand::Copy, "Copy", false},
-    {ProfileCommand::Save, "Save", false},    {ProfileCommand::Load, "Load", false},
-    {ProfileCommand::Delete, "Delete", true},
+    {ProfileCommand::New, KORVEX_TR_NOOP("ProfileManager", "New"), false},
+    {ProfileCommand::Copy, KORVEX_TR_NOOP("ProfileManager", "Copy"), false},
+    {ProfileCommand::Save, KORVEX_TR_NOOP("ProfileManager", "Save"), false},
+    {ProfileCommand::Load, KORVEX_TR_NOOP("ProfileManager", "Load"), false},
+    {ProfileCommand::Delete, KORVEX_TR_NOOP("ProfileManager", "Delete"), true},
 };
 
-inline constexpr std::string_view kProfileCaption = "Profile";
+inline constexpr std::string_view kProfileCaption = KORVEX_TR_NOOP("ProfileManager", "Profile");
 inline constexpr std::string_view kProfileAppTitle = "Korvex";
-inline constexpr std::string_view kProfileFileFilter = "bin Files(*.bin)";
+inline constexpr std::string_view kProfileFileFilter = KORVEX_TR_NOOP("ProfileManager", "bin Files(*.bin)");
 
 // What the window must do after a command.
 struct ProfileViewAction {

@@ -28,6 +28,7 @@
 #include "device/SettingsImage.h"
 #include "keys/KeyAssignmentTable.h"
 #include "platform/AtomicFile.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -42,9 +43,10 @@ static_assert(kMaxProfileNameBytes + 4 + kTemporaryNameExtraBytes <= 255);
 // The texts the window and korvexctl show. The first three are the program's
 // fixed texts, shown word for word in both.
 namespace profile_messages {
-inline constexpr const char* kSixProfiles = "Only Create Six Profile mostly\n";
-inline constexpr const char* kKeepOne = "Please keep a profile\n";
-inline constexpr const char* kRenameFailed = "Fail";
+inline constexpr const char* kSixProfiles =
+    KORVEX_TR_NOOP("ProfileManager", "Only Create Six Profile mostly\n");
+inline constexpr const char* kKeepOne = KORVEX_TR_NOOP("ProfileManager", "Please keep a profile\n");
+inline constexpr const char* kRenameFailed = KORVEX_TR_NOOP("ProfileManager", "Fail");
 }  // namespace profile_messages
 
 struct ProfileEntry {

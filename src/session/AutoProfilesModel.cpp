@@ -1,12 +1,11 @@
 #include "session/AutoProfilesModel.h"
 
 #include <algorithm>
+#include "platform/UserText.h"
 
 namespace korvex {
 
 namespace {
-
-constexpr const char* kDash = " \u2014 ";
 
 std::string backendTitle(const std::string& backend) {
     if (backend == "x11") return "X11";
@@ -15,7 +14,7 @@ std::string backendTitle(const std::string& backend) {
     if (backend == "gnome") return "GNOME";
     if (backend == "kwin") return "KDE Plasma";
     if (backend == "wlr") return "Wayland (wlroots)";
-    return backend.empty() ? std::string("none found") : backend;
+    return backend.empty() ? KORVEX_TR("AutoProfiles", "none found") : backend;
 }
 
 bool listed(const std::vector<std::string>& profiles, const std::string& name) {
@@ -26,16 +25,20 @@ bool listed(const std::vector<std::string>& profiles, const std::string& name) {
 
 std::string AutoProfilesModel::desktopLine(const std::string& backend, const std::string& problem,
                                            bool watching) {
-    std::string line = "Desktop: " + backendTitle(backend) + kDash;
-    if (!problem.empty()) return line + problem;
-    return line + (watching ? "watching the window in front" : "not watching (automatic profiles are off)");
+    const std::string desktop = backendTitle(backend);
+    if (!problem.empty()) return fillText(KORVEX_TR("AutoProfiles", "Desktop: %1 — %2"), {desktop, problem});
+    return fillText(
+        watching ? KORVEX_TR("AutoProfiles", "Desktop: %1 — watching the window in front")
+                 : KORVEX_TR("AutoProfiles", "Desktop: %1 — not watching (automatic profiles are off)"),
+        {desktop});
 }
 
 std::string AutoProfilesModel::inFrontLine(const FocusEvent& e, const std::string& ignoredBecause) {
-    std::string line =
-        "In front now: " + (e.empty() && e.title.empty() ? std::string("nothing") : e.describe());
-    if (!ignoredBecause.empty() && !e.empty()) line += " (ignored: " + ignoredBecause + ")";
-    return line;
+    if (e.empty() && e.title.empty()) return KORVEX_TR("AutoProfiles", "In front now: nothing");
+    if (!ignoredBecause.empty() && !e.empty())
+        return fillText(KORVEX_TR("AutoProfiles", "In front now: %1 (ignored: %2)"),
+                        {e.describe(), ignoredBecause});
+    return fillText(KORVEX_TR("AutoProfiles", "In front now: %1"), {e.describe()});
 }
 
 std::vector<AutoRule> AutoProfilesModel::candidates(const FocusEvent& e, const std::string& profile) {
@@ -68,8 +71,10 @@ std::vector<AutoRuleRow> AutoProfilesModel::rows(const AutoProfileSettings& s,
 }
 
 std::vector<std::string> AutoProfilesModel::fallbackChoices(const std::vector<std::string>& profiles) {
-    std::vector<std::string> out{"Stay on the profile it has", "Go back to the profile chosen by hand"};
-    for (const std::string& p : profiles) out.push_back("Take the profile " + p);
+    std::vector<std::string> out{KORVEX_TR("AutoProfiles", "Stay on the profile it has"),
+                                 KORVEX_TR("AutoProfiles", "Go back to the profile chosen by hand")};
+    for (const std::string& p : profiles)
+        out.push_back(fillText(KORVEX_TR("AutoProfiles", "Take the profile %1"), {p}));
     return out;
 }
 

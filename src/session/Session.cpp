@@ -1,4 +1,5 @@
 #include "session/Session.h"
+#include "platform/UserText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -145,17 +146,19 @@ PendingChanges Session::pendingChanges() const {
             if (differ.test(u)) return true;
         return false;
     };
-    if (differs(RegionId::Effect)) p.settings.push_back("effect");
-    if (differs(RegionId::Colours)) p.settings.push_back("colours");
-    if (differs(RegionId::DiyTables)) p.settings.push_back("DIY colours");
-    if (differs(RegionId::GameMode)) p.settings.push_back("game mode");
-    if (st.workingImage.winLock() != st.syncedImage.winLock()) p.settings.push_back("Win lock");
-    if (differs(RegionId::ResponseTime)) p.settings.push_back("response time");
-    if (differs(RegionId::ReportRate)) p.settings.push_back("report rate");
-    if (differs(RegionId::MacroSlots)) p.settings.push_back("macros");
+    if (differs(RegionId::Effect)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "effect"));
+    if (differs(RegionId::Colours)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "colours"));
+    if (differs(RegionId::DiyTables)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "DIY colours"));
+    if (differs(RegionId::GameMode)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "game mode"));
+    if (st.workingImage.winLock() != st.syncedImage.winLock())
+        p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "Win lock"));
+    if (differs(RegionId::ResponseTime))
+        p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "response time"));
+    if (differs(RegionId::ReportRate)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "report rate"));
+    if (differs(RegionId::MacroSlots)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "macros"));
     // A unit the keyboard was never seen to hold, of a region counted above or not.
     if (p.keys == 0 && (differs(RegionId::KeyMap) || differs(RegionId::KeyEnableBits)) && p.settings.empty())
-        p.settings.push_back("key map");
+        p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "key map"));
     return p;
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 
 constexpr const char* kNotificationsKey = "profileNotifications";
+constexpr const char* kLanguageKey = "language";
 
 }  // namespace
 
@@ -86,6 +87,16 @@ bool profileNotificationsOn(const std::filesystem::path& file) {
 
 FileResult setProfileNotifications(const std::filesystem::path& file, bool on) {
     return writeSettingsMember(file, kNotificationsKey, on);
+}
+
+std::string languageSetting(const std::filesystem::path& file) {
+    const json::Value settings = readSettingsFile(file);
+    const json::Value& v = settings[kLanguageKey];
+    return v.isString() ? v.asString() : std::string();
+}
+
+FileResult setLanguageSetting(const std::filesystem::path& file, const std::string& code) {
+    return writeSettingsMember(file, kLanguageKey, code.empty() ? json::Value() : json::Value(code));
 }
 
 }  // namespace korvex

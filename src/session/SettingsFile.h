@@ -45,4 +45,9 @@ std::string settingsRefusal(const std::filesystem::path& file);
 bool profileNotificationsOn(const std::filesystem::path& file);
 FileResult setProfileNotifications(const std::filesystem::path& file, bool on);
 
+// The language the windows speak: a language code ("de", "pt_BR"), "en", or
+// empty to follow the desktop (the member absent). Read at the window's start.
+std::string languageSetting(const std::filesystem::path& file);
+FileResult setLanguageSetting(const std::filesystem::path& file, const std::string& code);
+
 }  // namespace korvex

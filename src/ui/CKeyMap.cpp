@@ -23,6 +23,7 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/StandIns.h"
+#include "ui/UserTextQt.h"
 #include "ui/VividTree.h"
 
 namespace korvex {
@@ -87,8 +88,8 @@ void place(QWidget* w, const ControlPlace& at) {
 // Keys whose names the table shares with another key get a word of where they sit.
 QString chooserLabel(unsigned vk) {
     QString name = qs(keyName(static_cast<std::uint8_t>(vk))).trimmed();
-    if ((vk >= 106 && vk <= 111) || vk == 144) name += QStringLiteral(" (numeric pad)");
-    if (vk == 226) name += QStringLiteral(" (beside Left Shift)");
+    if ((vk >= 106 && vk <= 111) || vk == 144) name = CKeyMap::tr("%1 (numeric pad)").arg(name);
+    if (vk == 226) name = CKeyMap::tr("%1 (beside Left Shift)").arg(name);
     return name;
 }
 
@@ -104,7 +105,7 @@ CKeyMap::CKeyMap(Session& session, EditorPrompts& prompts, QString pictures, QWi
       m_prompts(prompts),
       m_pictures(std::move(pictures)) {
     setObjectName(QStringLiteral("keyEditor"));
-    setWindowTitle(QStringLiteral("Key assignment"));
+    setWindowTitle(tr("Key assignment"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -146,7 +147,7 @@ CKeyMap::CKeyMap(Session& session, EditorPrompts& prompts, QString pictures, QWi
     m_keyChooser->setObjectName(QStringLiteral("keyChooser"));
     m_keyChooser->setFont(editorFont(12));
     m_keyChooser->setMaxVisibleItems(16);
-    m_keyChooser->addItem(QStringLiteral("Choose a key from the list…"), 0);
+    m_keyChooser->addItem(tr("Choose a key from the list…"), 0);
     for (unsigned vk = 1; vk < kKeyRecordCount; ++vk)
         if (!keyName(static_cast<std::uint8_t>(vk)).empty() && deviceCode(static_cast<std::uint8_t>(vk)) != 0)
             m_keyChooser->addItem(chooserLabel(vk), vk);
@@ -183,25 +184,25 @@ void CKeyMap::makeStandIns() {
     };
     std::vector<QWidget*> chain;
     for (int t = 0; t < 4; ++t)
-        chain.push_back(region(TabSingle + t, qs(kTabNames[static_cast<std::size_t>(t)]),
+        chain.push_back(region(TabSingle + t, trText("KeyEditor", kTabNames[static_cast<std::size_t>(t)]),
                                QAccessible::PageTab, [this, t] { return m_editor.page() == t; }));
     for (QWidget* w : std::initializer_list<QWidget*>{m_single, m_combine, m_keyChooser, m_macroList, m_tree})
         chain.push_back(w);
     for (int r = 0; r < kAdvanceRowCount; ++r) {
-        const QString label = qs(kAdvanceRowLabels[static_cast<std::size_t>(r)]);
+        const QString label = trText("KeyEditor", kAdvanceRowLabels[static_cast<std::size_t>(r)]);
         const AdvanceRow row = advanceRow(r);
         chain.push_back(m_standIns->add(kRadioStandIn + r, label, QAccessible::RadioButton,
                                         rect(row.radio.grown(2)),
                                         [this, r] { return m_editor.advancedRow() == r; }));
-        chain.push_back(m_standIns->add(kBrowseStandIn + r, label + QStringLiteral(": choose…"),
-                                        QAccessible::Button, rect(row.browse)));
+        chain.push_back(m_standIns->add(kBrowseStandIn + r, tr("%1: choose…").arg(label), QAccessible::Button,
+                                        rect(row.browse)));
     }
-    chain.push_back(region(DisableBox, QStringLiteral("Disable"), QAccessible::CheckBox,
+    chain.push_back(region(DisableBox, tr("Disable"), QAccessible::CheckBox,
                            [this] { return m_editor.disableTicked(); }));
-    chain.push_back(region(DefaultButton, QStringLiteral("Default"), QAccessible::Button));
-    chain.push_back(region(CancelButton, QStringLiteral("Cancel"), QAccessible::Button));
-    chain.push_back(region(SaveButton, QStringLiteral("Save"), QAccessible::Button));
-    chain.push_back(region(Close, QStringLiteral("Close"), QAccessible::Button));
+    chain.push_back(region(DefaultButton, tr("Default"), QAccessible::Button));
+    chain.push_back(region(CancelButton, tr("Cancel"), QAccessible::Button));
+    chain.push_back(region(SaveButton, tr("Save"), QAccessible::Button));
+    chain.push_back(region(Close, tr("Close"), QAccessible::Button));
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     for (QWidget* w : std::initializer_list<QWidget*>{m_single, m_combine, m_keyChooser, m_macroList, m_tree})
         m_standIns->watch(w);
@@ -224,7 +225,7 @@ void CKeyMap::fillTree() {
         QTreeWidgetItem* item = entry.parent < 0
                                     ? new QTreeWidgetItem(m_tree)
                                     : new QTreeWidgetItem(items[static_cast<std::size_t>(entry.parent)]);
-        item->setText(0, qs(entry.text));
+        item->setText(0, trText("FunctionTree", entry.text));
         items.push_back(item);
     }
 }
@@ -310,8 +311,8 @@ void CKeyMap::syncControls() {
             field->style()->unpolish(field);
             field->style()->polish(field);
         }
-        field->setAccessibleDescription(armed ? QStringLiteral("Waiting for the key to assign")
-                                              : QStringLiteral("Press Enter, then the key to assign"));
+        field->setAccessibleDescription(armed ? tr("Waiting for the key to assign")
+                                              : tr("Press Enter, then the key to assign"));
     }
     const QString single = qs(m_editor.singleText());
     const QString combine = qs(m_editor.combineText());
@@ -345,7 +346,7 @@ bool CKeyMap::captureKeyEvent(QKeyEvent* e) {
     if (mods & Qt::AltModifier) held |= KeyEditor::Alt;
     if (mods & Qt::MetaModifier) held |= KeyEditor::Win;
     if (m_editor.keyDown(vk, held) == KeyEditor::Capture::Refused)
-        m_captureNote = QStringLiteral("That key cannot be assigned; pick another one.");
+        m_captureNote = tr("That key cannot be assigned; pick another one.");
     else
         m_captureNote.clear();
     syncControls();
@@ -474,7 +475,7 @@ void CKeyMap::react(KeyEditor::Reaction r) {
             finish(false);
             return;
         case Action::AskSubItem:
-            m_prompts.inform(this, kTitle, qs(KeyEditor::kSubItemMessage));
+            m_prompts.inform(this, kTitle, trText("KeyEditor", KeyEditor::kSubItemMessage));
             return;
         case Action::PickTarget:
             pickTarget(r.row);
@@ -486,21 +487,19 @@ void CKeyMap::pickTarget(int row) {
     std::optional<QString> chosen;
     switch (row) {
         case 0:
-            chosen =
-                m_prompts.pickFile(this, QStringLiteral("Play Sound"),
-                                   {QStringLiteral("Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)"),
-                                    QStringLiteral("mp3 Files(*.mp3)"), QStringLiteral("All files (*)")});
+            chosen = m_prompts.pickFile(this, trText("KeyEditor", kAdvanceRowLabels[0]),
+                                        {tr("Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)"),
+                                         tr("mp3 Files(*.mp3)"), tr("All files (*)")});
             break;
         case 1:
             chosen = pickStartupTarget();
             break;
         case 2:
-            chosen =
-                m_prompts.pickFile(this, QStringLiteral("Open File"),
-                                   {QStringLiteral("txt Files(*.txt)"), QStringLiteral("All files (*)")});
+            chosen = m_prompts.pickFile(this, trText("KeyEditor", kAdvanceRowLabels[2]),
+                                        {tr("txt Files(*.txt)"), tr("All files (*)")});
             break;
         case 3:
-            chosen = m_prompts.pickFolder(this, QStringLiteral("modification path"));
+            chosen = m_prompts.pickFolder(this, tr("modification path"));
             break;
         default:
             return;
@@ -508,13 +507,13 @@ void CKeyMap::pickTarget(int row) {
     if (!chosen) return;  // cancelled: the page stays as it was
     const QString path = *chosen;
     if (path.isEmpty()) {
-        m_prompts.inform(this, kTitle, QStringLiteral("Please select a folder\n"));
+        m_prompts.inform(this, kTitle, tr("Please select a folder\n"));
         return;
     }
     if (static_cast<std::size_t>(path.size()) > kMaxPathLength) {
         m_prompts.warn(this, kTitle,
-                       QStringLiteral("The path is %1 characters long; a key can keep at most %2. "
-                                      "Nothing was changed.")
+                       tr("The path is %1 characters long; a key can keep at most %2. "
+                          "Nothing was changed.")
                            .arg(path.size())
                            .arg(kMaxPathLength));
         return;
@@ -567,7 +566,8 @@ void CKeyMap::paintEvent(QPaintEvent*) {
 
 void CKeyMap::paintFrame(QPainter& p) {
     draw(p, kBackground, 0, 0);
-    DrawLabel(p, qs(m_editor.currentKeyText()), kCurrentKeyText.x + 6, kCurrentKeyText.y + 6, kTextHeight);
+    DrawLabel(p, tr("Current Key：%1").arg(qs(keyName(m_editor.editedVk()))), kCurrentKeyText.x + 6,
+              kCurrentKeyText.y + 6, kTextHeight);
 
     for (int r = Close; r <= TabAdvance; ++r) {
         const keyeditor::RegionSpec& area = kRegions[static_cast<std::size_t>(r)];
@@ -583,7 +583,7 @@ void CKeyMap::paintFrame(QPainter& p) {
     const QFontMetrics tabMetrics(tabFont);
     for (int t = 0; t < 4; ++t) {
         const Rect& tab = kRegions[static_cast<std::size_t>(TabSingle + t)].rect;
-        const QString label = qs(kTabNames[static_cast<std::size_t>(t)]);
+        const QString label = trText("KeyEditor", kTabNames[static_cast<std::size_t>(t)]);
         // Centred on the tab: the labels differ too much in length for fixed spots.
         const int x = tab.left + (tab.width() - tabMetrics.horizontalAdvance(label)) / 2;
         DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, 13,
@@ -593,25 +593,30 @@ void CKeyMap::paintFrame(QPainter& p) {
             p.fillRect(QRect(tab.left + 1, tab.bottom - 2, tab.width() - 2, 2), qc(palette::Accent));
     }
     if (page == KeyEditor::SingleCombinePage) {
-        DrawLabel(p, QStringLiteral("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);
-        DrawLabel(p, QStringLiteral("Combine"), kCombineLabel.x, kCombineLabel.y, kTextHeight, kSilver);
+        DrawLabel(p, tr("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);
+        DrawLabel(p, tr("Combine"), kCombineLabel.x, kCombineLabel.y, kTextHeight, kSilver);
         const QColor dim = qc(palette::TextDim);
         if (m_editor.armed()) {
             const QColor bright = qc(palette::AccentBright);
             DrawLabel(p,
                       m_editor.focus() == KeyEditor::Field::Combine
-                          ? QStringLiteral("\u25CF Press the keys now, together (up to three).")
-                          : QStringLiteral("\u25CF Press the key now."),
+                          ? tr("● Press the keys now, together (up to three).")
+                          : tr("● Press the key now."),
                       kCaptureHint.x, kCaptureHint.y, 13, bright);
-            DrawLabel(p, QStringLiteral("Every key is taken, Tab and Esc too, until you let go."),
-                      kCaptureHint.x, kCaptureHint.y + 14, 13, dim);
+            DrawLabel(p, tr("Every key is taken, Tab and Esc too, until you let go."), kCaptureHint.x,
+                      kCaptureHint.y + 14, 13, dim);
         } else if (m_captureNote.isEmpty()) {
-            DrawLabel(p, QStringLiteral("Click a field (or press Enter in it), then the key or"),
-                      kCaptureHint.x, kCaptureHint.y, 13, dim);
-            DrawLabel(p, QStringLiteral("keys. Keys the desktop keeps (Print, Super, Alt+Tab)"),
-                      kCaptureHint.x, kCaptureHint.y + 14, 13, dim);
-            DrawLabel(p, QStringLiteral("may not arrive: choose those from the list."), kCaptureHint.x,
-                      kCaptureHint.y + 28, 13, dim);
+            // One sentence, wrapped in the room above the key list.
+            p.save();
+            p.setFont(LabelFont(13));
+            p.setPen(dim);
+            p.drawText(
+                QRect(kCaptureHint.x, kCaptureHint.y, kKeyChooserPlace.width,
+                      kKeyChooserPlace.y - kCaptureHint.y),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                tr("Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps "
+                   "(Print, Super, Alt+Tab) may not arrive: choose those from the list."));
+            p.restore();
         } else {
             DrawLabel(p, m_captureNote, kCaptureHint.x, kCaptureHint.y, 13, qc(palette::AccentBright));
         }
@@ -621,16 +626,16 @@ void CKeyMap::paintFrame(QPainter& p) {
 
     draw(p, m_editor.disableTicked() ? kBoxTicked : kBoxClear, kRegions[DisableBox].rect.left,
          kRegions[DisableBox].rect.top);
-    DrawLabel(p, QStringLiteral("Disable"), kDisableLabel.x, kDisableLabel.y, kTextHeight);
+    DrawLabel(p, tr("Disable"), kDisableLabel.x, kDisableLabel.y, kTextHeight);
 
     const QFont buttonFont = editorFont(11);
     const QFontMetrics buttonMetrics(buttonFont);
-    const std::pair<int, const char*> buttons[] = {
-        {DefaultButton, "Default"}, {CancelButton, "Cancel"}, {SaveButton, "Save"}};
+    const std::pair<int, QString> buttons[] = {
+        {DefaultButton, tr("Default")}, {CancelButton, tr("Cancel")}, {SaveButton, tr("Save")}};
     for (const auto& [region, label] : buttons) {
         const keyeditor::RegionSpec& area = kRegions[static_cast<std::size_t>(region)];
         draw(p, m_editor.showsOver(region) ? area.over : area.normal, area.rect.left, area.rect.top);
-        const QString text = QString::fromLatin1(label);
+        const QString& text = label;
         const int x = area.rect.left + (area.rect.width() - buttonMetrics.horizontalAdvance(text)) / 2;
         DrawLabel(p, text, x, area.rect.top + 4, kTextHeight);
     }
@@ -639,13 +644,13 @@ void CKeyMap::paintFrame(QPainter& p) {
 
 std::optional<QString> CKeyMap::pickStartupTarget() {
     auto program = [this] {
-        return m_prompts.pickFile(this, QStringLiteral("Startup"),
-                                  {QStringLiteral("Programs (*)"), QStringLiteral("Launchers (*.desktop)")});
+        return m_prompts.pickFile(this, trText("KeyEditor", kAdvanceRowLabels[1]),
+                                  {tr("Programs (*)"), tr("Launchers (*.desktop)")});
     };
     if (m_launchers.isEmpty()) return program();
-    const std::optional<int> c = m_prompts.choose(
-        this, QStringLiteral("Startup"),
-        {QStringLiteral("A program…"), QStringLiteral("Next profile"), QStringLiteral("Previous profile")});
+    const std::optional<int> c =
+        m_prompts.choose(this, trText("KeyEditor", kAdvanceRowLabels[1]),
+                         {tr("A program…"), tr("Next profile"), tr("Previous profile")});
     if (!c) return std::nullopt;
     if (*c == 1) return m_launchers + QLatin1Char('/') + QLatin1String(kProfileNextLauncher);
     if (*c == 2) return m_launchers + QLatin1Char('/') + QLatin1String(kProfilePreviousLauncher);
@@ -662,7 +667,8 @@ void CKeyMap::paintAdvancePage(QPainter& p) {
         p.setFont(editorFont(10));
         p.setPen(Qt::white);
         p.drawText(QRect(kRowLabelX + 2, y, kPathFieldX - kRowLabelX - 4, kPathField.height),
-                   Qt::AlignLeft | Qt::AlignVCenter, qs(kAdvanceRowLabels[static_cast<std::size_t>(r)]));
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   trText("KeyEditor", kAdvanceRowLabels[static_cast<std::size_t>(r)]));
         draw(p, kPathField, kPathFieldX, y);
         draw(p, m_editor.hoveredBrowse() == r ? kBrowseOver : kBrowse, kBrowseX, y);
         if (m_editor.advancedRow() == r) {
@@ -673,8 +679,8 @@ void CKeyMap::paintAdvancePage(QPainter& p) {
             const std::u16string& path = m_editor.request().path;
             const auto step = profileKeyStep(std::filesystem::path(path));
             const QString shown = !step       ? qs(KeyEditor::pathDisplayText(path))
-                                  : *step > 0 ? QStringLiteral("Next profile")
-                                              : QStringLiteral("Previous profile");
+                                  : *step > 0 ? tr("Next profile")
+                                              : tr("Previous profile");
             DrawLabel(p, shown, kPathTextX + 3, y + 1, 13);
             p.restore();
         }

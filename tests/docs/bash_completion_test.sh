@@ -50,7 +50,8 @@ expect '--report|' korvexctl devices --
 expect '' korvexctl devices --report r.txt ''
 expect 'Spectrum|Spotlight|' korvexctl set effect = Sp
 # Every effect the device layer knows, in its order.
-effects=$(grep -o '{[0-9]*, "[A-Za-z0-9]*"}' "$2" | sed 's/.*"\(.*\)"}/\1/' | tr '\n' '|')
+# (each name marked for the windows' translations: {1, KORVEX_TR_NOOP("Effects", "Static")}).
+effects=$(grep -o '{[0-9]*, KORVEX_TR_NOOP("Effects", "[A-Za-z0-9]*")}' "$2" | sed 's/.*"\(.*\)")}/\1/' | tr '\n' '|')
 [[ -n $effects ]] || { echo "FAIL: no effect names found in $2"; failures=$((failures + 1)); }
 expect "$effects" korvexctl set effect = ''
 

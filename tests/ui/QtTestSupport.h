@@ -13,6 +13,7 @@
 
 #include "app/Geometry.h"
 #include "app/Prompter.h"
+#include "app/Translations.h"
 
 namespace korvex::uitest {
 
@@ -29,6 +30,8 @@ inline void ensureQApplication() {
     static char name[] = "korvex_tests";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // English, with its plural forms, as the program starts without another language.
+    installLanguage(QString());
 }
 
 class ScriptedPrompter final : public Prompter {

@@ -1,0 +1,21 @@
+#pragma once
+// The core's marked texts (platform/UserText.h) as the windows show them: in
+// the language the program was started in.
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace korvex {
+
+inline QString trText(const char* context, std::string_view text) {
+    return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+inline QString trText(const char* context, std::u16string_view text) {
+    return QCoreApplication::translate(
+        context, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toUtf8().constData());
+}
+
+}  // namespace korvex
