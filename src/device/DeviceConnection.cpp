@@ -1,4 +1,5 @@
 #include "device/DeviceConnection.h"
+#include "device/LiveLighting.h"
 
 #include "platform/LinkThread.h"
 
@@ -365,7 +366,7 @@ void DeviceConnection::shutdown() {
 OperationResult DeviceConnection::canRunSequence() const {
     if (m_shutDown || !m_command || !m_event) return {OperationStatus::NotConnected};
     if (m_fullReadRunning) return {OperationStatus::ReadInProgress};
-    if (m_sequenceRunning) return {OperationStatus::Busy};
+    if (m_sequenceRunning || m_lightingRunning) return {OperationStatus::Busy};
     return {OperationStatus::Done};
 }
 
@@ -388,7 +389,16 @@ void CommandSequence::run(const ProgressFn& progress) {
     m_ran = true;
     tuneLinkThread();
     KeyboardProtocol p(*m_channel, m_clock, m_options.dataReadTimeout);
-    if (m_kind == Kind::Apply) {
+    if (m_kind == Kind::Lighting) {
+        // m_known names the units to write; m_synced is what the keyboard shows.
+        if (m_events) {
+            EventChannel::Loan loan(*m_events);
+            m_result = writeLighting(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout,
+                                     [&loan](auto deadline) { return loan.pump(deadline); });
+        } else {
+            m_result = writeLighting(p, m_ack, m_working, m_synced, m_known, m_options.ackTimeout);
+        }
+    } else if (m_kind == Kind::Apply) {
         if (m_events) {
             // This thread reads the acknowledgements it waits for.
             EventChannel::Loan loan(*m_events);
@@ -417,7 +427,7 @@ void CommandSequence::run(const ProgressFn& progress) {
         m_result = {ok ? OperationStatus::Done : OperationStatus::TransferFailed};
     }
     // A write that could not even be sent: does anything still answer?
-    if (m_kind == Kind::Apply && m_result.status == OperationStatus::TransferFailed) {
+    if (m_kind != Kind::FactoryReset && m_result.status == OperationStatus::TransferFailed) {
         FirmwareVersion probe;
         m_answers = p.readVersion(probe);
     }
@@ -429,8 +439,13 @@ SequenceStart DeviceConnection::begin(CommandSequence::Kind kind, const Settings
     if (s.refused = canRunSequence(); !s.refused.ok()) return s;
     s.sequence.reset(new CommandSequence(kind, m_command, m_readerRunning ? m_events : nullptr, m_clock,
                                          m_ack, m_options, working, synced, known));
-    m_sequenceRunning = true;
+    (kind == CommandSequence::Kind::Lighting ? m_lightingRunning : m_sequenceRunning) = true;
     return s;
+}
+
+SequenceStart DeviceConnection::beginLighting(const SettingsImage& target, const SettingsImage& shown,
+                                              const UnitMask& send) {
+    return begin(CommandSequence::Kind::Lighting, target, shown, send);
 }
 
 SequenceStart DeviceConnection::beginApply(const SettingsImage& working, const SettingsImage& synced,
@@ -448,7 +463,7 @@ SequenceOutcome DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
         out.result = {OperationStatus::NotConnected};
         return out;
     }
-    m_sequenceRunning = false;
+    (s->m_kind == CommandSequence::Kind::Lighting ? m_lightingRunning : m_sequenceRunning) = false;
     out.kind = s->m_kind;
     if (!s->m_ran) {
         out.result = {OperationStatus::Busy};
@@ -461,7 +476,14 @@ SequenceOutcome DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
     out.synced = s->m_synced;
     out.known = s->m_known;
     out.arrived = s->m_arrived;
-    if (s->m_kind == CommandSequence::Kind::Apply) {
+    if (s->m_kind == CommandSequence::Kind::Lighting) {
+        // Frames come many a second: only a failure is worth a line.
+        if (!r.ok()) logLine(LogCategory::Device, "Live lighting: " + r.message());
+        if (!s->m_answers) {
+            keyboardLost();
+            m_lastRead = ReadOutcome::KeyboardLost;
+        }
+    } else if (s->m_kind == CommandSequence::Kind::Apply) {
         logLine(LogCategory::Device,
                 r.ok() ? (r.status == OperationStatus::Done ? "Apply: done" : "Apply: nothing to send")
                        : "Apply: " + r.message());

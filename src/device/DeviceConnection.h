@@ -118,7 +118,8 @@ class DeviceConnection;
 // link's clock and acknowledgement flag; run() touches nothing else.
 class CommandSequence {
 public:
-    enum class Kind { Apply, FactoryReset };
+    // Lighting: a client's live lighting (LiveLighting.h), one frame's changed units.
+    enum class Kind { Apply, FactoryReset, Lighting };
     Kind kind() const { return m_kind; }
     // The wire part: call once, from any one thread. `progress` is called on
     // that thread before each step.
@@ -212,6 +213,13 @@ public:
     SequenceStart beginApply(const SettingsImage& working, const SettingsImage& synced,
                              const UnitMask& known);
     SequenceStart beginFactoryReset(const SettingsImage& working);
+    // One frame of live lighting: the lighting units of `send` from `target`
+    // over what the keyboard `shown`s. Refused like the others; while it runs
+    // Apply and the reset are refused with Busy, but sequenceRunning() stays
+    // false: the user's edits go on meanwhile. The outcome's `synced` is
+    // `shown` with every unit the keyboard confirmed.
+    SequenceStart beginLighting(const SettingsImage& target, const SettingsImage& shown, const UnitMask& send);
+    bool lightingRunning() const { return m_lightingRunning; }
     // Ends a sequence: what it left, the channels closed when the keyboard
     // stopped answering. A sequence that never ran says Busy.
     SequenceOutcome finish(std::unique_ptr<CommandSequence> sequence);
@@ -299,6 +307,7 @@ private:
     ReadOutcome m_lastRead = ReadOutcome::NotYet;
     bool m_shutDown = false;
     bool m_sequenceRunning = false;
+    bool m_lightingRunning = false;
 };
 
 }  // namespace korvex

@@ -38,9 +38,10 @@ bool SdkConnection::receive(std::span<const std::uint8_t> bytes, std::vector<std
     return false;
 }
 
-bool SdkConnection::deviceListUpdated(std::vector<std::uint8_t>& out) const {
+bool SdkConnection::deviceListUpdated(std::vector<std::uint8_t>& out) {
     if (m_version < 1) return false;
     reply(out, 0, packet::DeviceListUpdated);
+    m_stale = true;
     return true;
 }
 
@@ -77,6 +78,7 @@ void SdkConnection::handle(const Framer::Packet& p, std::vector<std::uint8_t>& o
             // Every request is answered, so a client that asks for a controller
             // that is not there (the keyboard was pulled) does not wait forever.
             if (!addressed(p)) return reply(out, dev, p.header.id);
+            m_stale = false;
             const auto block = describeController(m_host.deviceInfo(), m_host.lighting(), version);
             return reply(out, dev, p.header.id, block);
         }
@@ -126,6 +128,12 @@ void SdkConnection::handle(const Framer::Packet& p, std::vector<std::uint8_t>& o
         case packet::SetCustomMode:
         case packet::UpdateMode:
         case packet::SaveMode:
+            if (m_stale) {
+                m_host.refused(m_name, "packet " + std::to_string(p.header.id) +
+                                           " was not taken: the device list changed, and the client has not "
+                                           "read the controller again");
+                return;
+            }
             if (addressed(p)) change(p);
             return;
         // Sent by servers, or nothing to do for one fixed keyboard: no reply is defined.
@@ -140,6 +148,7 @@ void SdkConnection::handle(const Framer::Packet& p, std::vector<std::uint8_t>& o
 }
 
 void SdkConnection::change(const Framer::Packet& p) {
+    m_drove = true;
     SettingsImage next = m_host.lighting();
     Reader r(p.body);
     std::string why;

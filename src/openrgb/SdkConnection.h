@@ -52,8 +52,12 @@ public:
     bool receive(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& out);
 
     // Tells the client the device list changed (protocol 1 and later); false
-    // when its version has no way to say so.
-    bool deviceListUpdated(std::vector<std::uint8_t>& out) const;
+    // when its version has no way to say so. Until it reads the controller
+    // again, what it knew is stale and its lighting requests are not taken.
+    bool deviceListUpdated(std::vector<std::uint8_t>& out);
+    bool stale() const { return m_stale; }
+    // Whether it ever asked for lighting (the server gives the keys back when the last such client goes).
+    bool drove() const { return m_drove; }
 
     std::uint32_t version() const { return m_version; }
     // The name it gave, or "" before SetClientName.
@@ -78,6 +82,8 @@ private:
     std::string m_name;
     std::string m_closeReason;
     std::size_t m_packets = 0;
+    bool m_stale = false;
+    bool m_drove = false;
 };
 
 }  // namespace korvex::sdk

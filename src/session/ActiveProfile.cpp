@@ -55,6 +55,8 @@ std::string_view reasonName(ProfileChangeReason reason) {
             return "dbus";
         case ProfileChangeReason::Key:
             return "key";
+        case ProfileChangeReason::OpenRgb:
+            return "openrgb";
         case ProfileChangeReason::Auto:
             return "auto";
     }

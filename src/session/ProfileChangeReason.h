@@ -13,10 +13,11 @@ enum class ProfileChangeReason {
     Cli,   // korvexctl or another client of the control socket
     Dbus,  // a D-Bus call
     Key,   // the profile key on the keyboard
+    OpenRgb,  // a client of the OpenRGB SDK server
     Auto,  // the program itself: the application in front, or the keyboard was reset or changed elsewhere
 };
 
-// "user", "tray", "cli", "dbus", "key", "auto".
+// "user", "tray", "cli", "dbus", "key", "openrgb", "auto".
 std::string_view reasonName(ProfileChangeReason reason);
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #include "session/Session.h"
 #include "platform/UserText.h"
+#include "session/SessionLive.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,6 +69,7 @@ Session::~Session() {
     // so the link is not left with a sequence out.
     if (m_actionThread.joinable()) m_actionThread.join();
     if (m_action) m_connection->finish(std::move(m_action));
+    dropLighting();
     m_connection->shutdown();
 }
 
@@ -423,12 +425,14 @@ void Session::deviceArrived() {
 }
 
 void Session::deviceRemoved() {
-    m_connection->onDeviceRemoval();
+    settleLightingWrite();
+    if (m_connection->onDeviceRemoval()) takeLightingBack();
     deviceStateChanged();
 }
 
 void Session::shutdown() {
     waitForAction();
+    dropLighting();
     m_connection->shutdown();
     notify(change::Link);
 }
@@ -671,6 +675,7 @@ void Session::deviceStateChanged() {
 
 void Session::readAgain() {
     if (busy()) return;
+    settleLightingWrite();
     // What arrives is known from then on.
     storeRead(m_connection->readAgain(m_state->known), false);
     deviceStateChanged();
@@ -691,6 +696,8 @@ EditResult Session::refusedWhileBusy() const {
 
 ActionStart Session::beginApply() {
     ActionStart s;
+    // The user's lighting goes out with it: a lighting client's gives way.
+    if (!busy()) takeLightingBack();
     SequenceStart c = m_connection->beginApply(m_state->workingImage, m_state->syncedImage, m_state->known);
     s.sequence = std::move(c.sequence);
     s.refused.device = c.refused;
@@ -704,6 +711,7 @@ ActionStart Session::beginFactoryReset() {
         return s;
     }
     m_diyEditMode = false;
+    takeLightingBack();
     SequenceStart c = m_connection->beginFactoryReset(m_state->workingImage);
     s.sequence = std::move(c.sequence);
     s.refused.device = c.refused;

@@ -20,6 +20,7 @@
 // one "changed" notice naming what changed, so a view re-renders from the
 // state and never writes it.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -76,6 +77,16 @@ struct ActionResult {
     std::string message() const;
 };
 
+// How a lighting client's frames met the link, for the benchmark and the log.
+struct LiveLightingStats {
+    std::size_t frames = 0;       // lighting the clients asked for
+    std::size_t unchanged = 0;    // of those, equal to what the keys were to show already
+    std::size_t writes = 0;       // writes to the keyboard started
+    std::size_t failedWrites = 0;
+    // For each write: from the newest frame it carries coming in to the write starting.
+    std::vector<std::chrono::nanoseconds> waits;
+};
+
 struct StartResult {
     LoadWorkingStateResult keymap;
     MacroLibraryLoad macros;
@@ -118,9 +129,16 @@ struct ProfileChanged {
     std::string name;
     ProfileChangeReason reason = ProfileChangeReason::User;
 };
+// The user's lighting took the keys back from a lighting client (an Apply, a
+// profile switch, the factory reset, the keyboard gone): whoever drove them is
+// to be told that what it knew of the keyboard is stale.
+struct LightingTakenBack {
+    std::string client;
+};
 }  // namespace notice
 using Notice = std::variant<notice::KeyboardRead, notice::ActionProgress, notice::ActionFinished,
-                            notice::HostKey, notice::ActionStarted, notice::ProfileChanged>;
+                            notice::HostKey, notice::ActionStarted, notice::ProfileChanged,
+                            notice::LightingTakenBack>;
 
 // What the window and korvexctl may know of the link, read-only.
 struct LinkStatus {
@@ -181,6 +199,8 @@ inline constexpr unsigned Link = 1u << 6;         // synced copies, known units,
 inline constexpr unsigned Everything = (1u << 7) - 1;
 // The profile folder's list or the active profile; nothing of the working state.
 inline constexpr unsigned Profiles = 1u << 7;
+// What a lighting client shows on the keys, or who shows it; nothing of the working state.
+inline constexpr unsigned LiveLighting = 1u << 8;
 }  // namespace change
 using ChangeSet = unsigned;
 
@@ -314,6 +334,31 @@ public:
     ProfileResult deleteProfile(const std::string& name,
                                 ProfileChangeReason reason = ProfileChangeReason::User);
 
+    // ---- live lighting: what a lighting client (the OpenRGB server's) shows.
+    // It goes to the keyboard at once, one write at a time, the newest frame
+    // winning and only the units that changed written; it is no edit of the
+    // working state, keymap.bin or a profile. An Apply, a profile switch or
+    // the factory reset takes the keys back (a LightingTakenBack notice).
+    //
+    // What the keys show: a client's lighting while one drives them, else
+    // what the keyboard holds (the synced copy).
+    const SettingsImage& liveLighting() const;
+    // Who drives the keys, or nullopt while the user's own lighting shows.
+    std::optional<std::string> liveLightingClient() const;
+    // The lighting units of `lighting` are to show now, for `client`.
+    // Refused while an Apply or reset is out, without a keyboard, or for a
+    // value the keyboard does not know.
+    EditResult showLiveLighting(const SettingsImage& lighting, const std::string& client);
+    // The same, and it becomes the user's own lighting: the working and synced
+    // copies take it and keymap.bin is saved (the client's SaveMode).
+    EditResult saveLiveLighting(const SettingsImage& lighting, const std::string& client);
+    // The last client went: the user's lighting comes back, unless `keep`:
+    // then the client's stays on the keys, and the next Apply sends the user's.
+    void endLiveLighting(bool keep);
+    const LiveLightingStats& liveLightingStats() const;
+    // Whether a lighting write is out to the keyboard now.
+    bool liveLightingWriting() const;
+
     // ---- what the device link brings in
     // Recomputes the marks after the link's state changed and tells the views.
     void deviceStateChanged();
@@ -377,6 +422,18 @@ private:
 
     void notify(ChangeSet what);
     void announce(const Notice& n);
+    // Live lighting (SessionLighting.cpp).
+    struct Live;
+    void pumpLighting();
+    void finishLightingWrite();
+    // Waits for a lighting write in flight and takes its outcome in.
+    void settleLightingWrite();
+    // Ends the live lighting before the user's goes out: the units the keys
+    // show differently from the synced copy become unknown, so the Apply
+    // that follows sends them.
+    void takeLightingBack();
+    // The program ends: a write in flight ends, nothing more goes out, nobody is told.
+    void dropLighting();
     // Refuses an edit while a command sequence is out.
     EditResult refusedWhileBusy() const;
     // What follows a read of the whole keyboard (start-up or its return).
@@ -468,6 +525,7 @@ private:
     std::optional<ActionKind> m_actionKind;
     std::function<void(ActionResult&)> m_afterAction;
     SequenceProgress m_progress;
+    std::unique_ptr<Live> m_live;
     // Outlives the session for tasks the worker posted that run after it is gone.
     std::shared_ptr<Session*> m_self;
 };
