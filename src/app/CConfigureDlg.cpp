@@ -60,7 +60,8 @@ public:
     }
     ProfileResult saveProfile(const std::string& name,
                               const std::optional<std::filesystem::path>& exportTo) override {
-        return listed(name, [&] { return m_session.saveProfile(name, exportTo); });
+        // The save dialog asked before a file was replaced.
+        return listed(name, [&] { return m_session.saveProfile(name, exportTo, true); });
     }
     ProfilePreview previewLoad(const std::string& name,
                                const std::optional<std::filesystem::path>& file) override {

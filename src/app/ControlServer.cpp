@@ -308,6 +308,9 @@ KeyboardReady ControlServer::readKeyboard() {
     if (link.reading)
         return {
             false, request_error::NoKeyboard, "the keyboard is still being read; try again in a moment", {}};
+    // A unit the start-up read did not bring (a report lost on the way) is
+    // asked for again: no answer may fill it from the working copy.
+    if (!m_session.keyboardStateIncomplete().empty() && !m_session.busy()) m_session.readAgain();
     return {};
 }
 

@@ -320,11 +320,23 @@ std::vector<std::string> stringsOf(const json::Value& v) {
 
 int cmdDevices(Context& c) {
     std::string reportFile;
+    bool replace = false;
     for (std::size_t k = 0; k < c.args.size(); ++k) {
         if (c.args[k] == "--report" && k + 1 < c.args.size() && !c.args[k + 1].empty())
             reportFile = c.args[++k];
+        else if (c.args[k] == "--force")
+            replace = true;
         else
-            return c.error(kExitUsage, "devices takes nothing or --report FILE");
+            return c.error(kExitUsage, "devices takes nothing or --report FILE [--force]");
+    }
+    if (!reportFile.empty() && !replace) {
+        // An earlier report is replaced; any other file only when told.
+        const std::string why =
+            foreignFileRefusal(reportFile, "a device report", [](std::uint64_t, auto head) {
+                constexpr std::string_view mark = "Korvex device report:";
+                return head.size() >= mark.size() && std::equal(mark.begin(), mark.end(), head.begin());
+            });
+        if (!why.empty()) return c.error(kExitUsage, why + " (--force)");
     }
     const json::Value r = c.call(json::Object{{"op", "devices"}, {"report", !reportFile.empty()}});
     if (int s = responseStatus(r, c.err); s != kExitOk) return s;
@@ -362,14 +374,23 @@ std::optional<std::vector<Byte>> fromHex(const std::string& s) {
 }
 
 int cmdRead(Context& c) {
-    bool dropPending = false;
+    bool dropPending = false, replace = false;
     std::vector<std::string> files;
-    for (auto& a : c.args) (a == "--discard-pending" ? (void)(dropPending = true) : files.push_back(a));
-    if (files.size() > 1) return c.error(kExitUsage, "read takes at most one FILE (and --discard-pending)");
+    for (auto& a : c.args) {
+        if (a == "--discard-pending")
+            dropPending = true;
+        else if (a == "--force")
+            replace = true;
+        else
+            files.push_back(a);
+    }
+    if (files.size() > 1)
+        return c.error(kExitUsage, "read takes at most one FILE (and --discard-pending, --force)");
     const std::string target = files.empty() ? c.paths.keymapFile().string() : files[0];
     json::Object request{{"op", "read"}};
     if (target != "-") request.emplace_back("file", absolute(target));
     if (dropPending) request.emplace_back("discardPending", true);
+    if (replace) request.emplace_back("replace", true);
     const json::Value r = c.call(std::move(request));
     if (int s = responseStatus(r, c.err); s != kExitOk) return s;
     if (target == "-") {
@@ -639,16 +660,18 @@ struct CommandInfo {
 // Every command, in the order --help lists them; dispatch reads the same table.
 const std::vector<CommandInfo>& commandTable() {
     static const std::vector<CommandInfo> table = {
-        {"devices", "devices [--report FILE]",
+        {"devices", "devices [--report FILE [--force]]",
          "list every node of the keyboard: its USB interface, its top-level collections (usage page, usage, "
          "report ids) with the descriptive name and path of each and which channel it became; say which "
          "channel cannot be found or opened, and why. --report FILE also writes a report for the developers "
-         "(versions, sysfs paths, report descriptors in hex, the firmware's answer to ReadVersion)",
+         "(versions, sysfs paths, report descriptors in hex, the firmware's answer to ReadVersion); an "
+         "existing FILE that is not a device report is replaced only with --force",
          cmdDevices},
-        {"read", "read [--discard-pending] [FILE]",
+        {"read", "read [--discard-pending] [--force] [FILE]",
          "full read; write the keyboard's image with the current key assignment table, in keymap.bin layout, "
          "to FILE (default: the data folder's keymap.bin; - for standard output). Into keymap.bin it refuses "
-         "while edits saved there are not applied yet, naming them, unless --discard-pending drops them",
+         "while edits saved there are not applied yet, naming them, unless --discard-pending drops them; an "
+         "existing FILE that is not a state file is replaced only with --force",
          cmdRead},
         {"apply", "apply [--dry-run] FILE",
          "full read (what the keyboard holds becomes the synced image); FILE's image and table become the "
@@ -658,9 +681,9 @@ const std::vector<CommandInfo>& commandTable() {
          cmdApply},
         {"diff", "diff [FILE]",
          "full read; print the regions in which FILE (default: the data folder's keymap.bin) differs from "
-         "the keyboard, one per line; nothing is written. A read sends reads only, after the game-mode-on "
-         "write that opens it; where keymap.bin keeps game mode off, a game-mode-off write follows, so the "
-         "keyboard is left as it was",
+         "the keyboard, one per line; nothing is written. A read sends reads only, around the game-mode-on "
+         "write that opens it: game mode is asked first, and where the keyboard held it off a "
+         "game-mode-off write follows, so the keyboard is left as it was",
          cmdDiff},
         {"set", "set [--apply] NAME=VALUE ...",
          "edit the data folder's working state and save it to keymap.bin; --apply reads the keyboard first "

@@ -6,12 +6,15 @@ namespace korvex {
 
 const char* const kProfileUsage =
     R"(  profile list                  the profiles, by name (at most six)
-  profile save NAME [--export FILE]
+  profile save NAME [--export FILE [--force]]
                                 profile NAME (made if new) <- the working state (keymap.bin); FILE too
+                                (an existing FILE that is not a state file only with --force)
   profile load NAME [--apply]   the working state <- profile NAME; --apply then sends it as apply does
   profile import FILE [NAME]    the working state and profile NAME <- FILE (NAME: FILE's name without
                                 its extension)
-  profile export NAME FILE      FILE <- profile NAME
+  profile export NAME FILE [--force]
+                                FILE <- profile NAME; an existing FILE that is not a state file is
+                                replaced only with --force
   profile new [NAME]            a new profile (default name Profile_N) holding the working state
   profile copy NAME             a new profile "Copy of NAME" with NAME's content
   profile rename OLD NEW        rename a profile; an existing name is refused
@@ -97,17 +100,21 @@ private:
     int save(const std::vector<std::string>& args) {
         std::vector<std::string> names;
         std::optional<std::string> exportPath;
+        bool replace = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--export") {
                 if (i + 1 >= args.size() || args[i + 1].empty()) return fail("--export needs a FILE");
                 exportPath = args[++i];
+            } else if (args[i] == "--force") {
+                replace = true;
             } else {
                 names.push_back(args[i]);
             }
         }
-        if (names.size() != 1) return fail("profile save takes one NAME (and --export FILE)");
+        if (names.size() != 1) return fail("profile save takes one NAME (and --export FILE [--force])");
         json::Object request{{"op", "profile.save"}, {"name", names[0]}};
         if (exportPath) request.emplace_back("export", absolute(*exportPath));
+        if (replace) request.emplace_back("replace", true);
         return send(std::move(request), [&](const json::Value& r) {
             std::string text = "Saved the working state as profile " + nameOf(r);
             if (exportPath) text += " and to " + *exportPath;
@@ -169,11 +176,17 @@ private:
                     });
     }
 
-    int exportFile(const std::vector<std::string>& args) {
-        if (args.size() != 2 || args[1].empty()) return fail("profile export takes NAME and FILE");
-        return send(
-            {{"op", "profile.export"}, {"name", args[0]}, {"file", absolute(args[1])}},
-            [&](const json::Value&) { return "Exported profile " + args[0] + " to " + args[1] + "\n"; });
+    int exportFile(const std::vector<std::string>& given) {
+        std::vector<std::string> args;
+        bool replace = false;
+        for (const std::string& a : given) (a == "--force" ? (void)(replace = true) : args.push_back(a));
+        if (args.size() != 2 || args[1].empty())
+            return fail("profile export takes NAME and FILE (and --force)");
+        json::Object request{{"op", "profile.export"}, {"name", args[0]}, {"file", absolute(args[1])}};
+        if (replace) request.emplace_back("replace", true);
+        return send(std::move(request), [&](const json::Value&) {
+            return "Exported profile " + args[0] + " to " + args[1] + "\n";
+        });
     }
 
     int create(const std::vector<std::string>& args) {

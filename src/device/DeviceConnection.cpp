@@ -163,6 +163,13 @@ bool DeviceConnection::start(const SettingsImage& base) {
     return connected();
 }
 
+void DeviceConnection::askGameMode(KeyboardProtocol& p, ReadReport& report) {
+    // The read opens with a write that turns game mode on: what the keyboard
+    // held before is asked first, so the session can put that back.
+    Byte held = 0;
+    if (p.readGameModeValue(held)) report.gameModeBefore = held;
+}
+
 UnitMask DeviceConnection::readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots,
                                    const std::function<void(const RegionSpec&)>& beforeRegion) {
     UnitMask arrived;
@@ -199,8 +206,9 @@ void DeviceConnection::keyboardLost() {
 void DeviceConnection::fullRead(std::shared_ptr<HidChannel> channel, SettingsImage base) {
     tuneLinkThread();
     KeyboardProtocol p(*channel, m_clock, m_options.dataReadTimeout);
-    m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
     auto report = std::make_shared<ReadReport>();
+    askGameMode(p, *report);
+    m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
     report->image = base;
     FirmwareVersion version;
     if (p.readVersion(version)) report->version = version;
@@ -275,6 +283,7 @@ ReadReport DeviceConnection::readAgain(const UnitMask& knownBefore) {
     ReadReport r;
     if (canRunSequence().status != OperationStatus::Done) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
+    askGameMode(p, r);
     m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
     m_clock.pause(std::chrono::milliseconds(10));
     FirmwareVersion version;
@@ -312,6 +321,7 @@ DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
             // the keyboard's cue to answer.
             ReadReport r;
             KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
+            askGameMode(p, r);
             m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
             m_clock.pause(std::chrono::milliseconds(10));
             r.arrived = readAll(p, r.image, false);

@@ -96,6 +96,9 @@ enum class ReadOutcome {
 struct ReadReport {
     SettingsImage image;
     UnitMask arrived;
+    // The keyboard's game mode before the read's opening write turned it on
+    // (asked first); none when it did not answer.
+    std::optional<Byte> gameModeBefore;
     std::optional<FirmwareVersion> version;
     ReadOutcome outcome = ReadOutcome::NotYet;
 };
@@ -273,6 +276,7 @@ private:
     // Reads every unit of the region table into `image`; returns those that
     // arrived whole (the others keep their bytes).
     // `beforeRegion` hears of each region before it is read.
+    static void askGameMode(KeyboardProtocol& p, ReadReport& report);
     static UnitMask readAll(KeyboardProtocol& p, SettingsImage& image, bool pauseBetweenSlots,
                             const std::function<void(const RegionSpec&)>& beforeRegion = {});
     // After a read that missed units: whether the keyboard answers at all. If

@@ -119,6 +119,10 @@ bool KeyboardProtocol::readGameMode(SettingsImage& image) {
     return readScalar(cmd::ReadGameMode, image.gameMode(), 2);
 }
 
+bool KeyboardProtocol::readGameModeValue(Byte& held) {
+    return readScalar(cmd::ReadGameMode, held, 2);
+}
+
 bool KeyboardProtocol::writeGameMode(SettingsImage& image) {
     bool ok = run(cmd::WriteGameMode, {image.gameMode()});
     image.foldWinLock();

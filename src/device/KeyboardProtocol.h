@@ -44,6 +44,8 @@ public:
     // Phase 1 opens an Apply and carries brightness 0; phase 2 closes it with the real brightness.
     bool writeEffect(const SettingsImage& image, Byte phase);
     bool readGameMode(SettingsImage& image);
+    // The game mode alone, as the keyboard holds it now.
+    bool readGameModeValue(Byte& held);
     // Writes GameMode from the image, then folds the Win lock back into the bitmap.
     bool writeGameMode(SettingsImage& image);
     // GameMode 1 whatever the image holds; opens every read and is part of the factory reset.

@@ -45,4 +45,10 @@ StateReadResult readStateFile(const std::filesystem::path& path, SettingsImage* 
 FileResult writeStateFile(const std::filesystem::path& path, const SettingsImage& image,
                           const KeyAssignmentTable& table);
 
+// Why a file the user named as a destination for a state (read FILE,
+// profile export) is not replaced: it exists and is not a state file of
+// this program's by its size (keymap.bin's layout, or the image alone that
+// older profiles hold). Empty when it may be written.
+std::string foreignStateFileRefusal(const std::filesystem::path& path);
+
 }  // namespace korvex

@@ -528,6 +528,21 @@ FileResult recoverFilesTogether(const fs::path& journal, const std::vector<fs::p
     return removeJournal(journal);
 }
 
+std::string foreignFileRefusal(const fs::path& path, const std::string& what,
+                               bool (*ours)(std::uint64_t size, std::span<const std::uint8_t> head)) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return describe(path, "cannot look at", errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        return "not replacing " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+    ReadFileResult head = readFileBounded(path, 64);
+    if (head.ok && ours(std::uint64_t(st.st_size), head.bytes)) return {};
+    return "not replacing " + path.string() + " with " + what + ": it exists and is not one (" +
+           std::to_string(st.st_size) + " bytes); name a new file, or say to replace it";
+}
+
 bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;

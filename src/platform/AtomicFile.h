@@ -32,6 +32,12 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 // link not ours, not a regular file, read-only); empty when it may go ahead.
 std::string replaceRefusal(const std::filesystem::path& path);
 
+// For files the user names as a destination (an export, a report): empty
+// when `path` does not exist, or holds a file this program writes there
+// (`ours`, given its size and first bytes); otherwise why it is not replaced,
+// one line naming `what` it would be replaced with.
+std::string foreignFileRefusal(const std::filesystem::path& path, const std::string& what,
+                               bool (*ours)(std::uint64_t size, std::span<const std::uint8_t> head));
 // Whether the file at `path` holds exactly `bytes` (a missing or unreadable file does not).
 bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 

@@ -268,6 +268,7 @@ void RequestHandler::devices(Call& c) {
 void RequestHandler::read(Call& c) {
     const auto file = c.path("file", false);
     const auto dropPending = c.flag("discardPending");
+    const auto replace = c.flag("replace");
     if (c.answered) return;
     if (!prepare(c, true)) return;
     Session& session = m_host.session();
@@ -279,8 +280,11 @@ void RequestHandler::read(Call& c) {
         // which must not drop edits not applied yet unless told to.
         if (auto r = session.takeKeyboardState(*dropPending); !r) return c.fail(err::Refused, r.error);
     } else if (file) {
-        if (auto r = session.exportKeyboardState(*file); !r) return c.fail(err::Refused, r.error);
+        if (auto r = session.exportKeyboardState(*file, *replace); !r) return c.fail(err::Refused, r.error);
     } else {
+        // Nothing the keyboard did not send is passed off as its own.
+        if (std::string why = session.keyboardStateIncomplete(); !why.empty())
+            return c.fail(err::Refused, why);
         const WorkingState& st = session.state();
         result.emplace_back("state", hex(encodeStateFile(st.syncedImage, st.syncedTable)));
     }
@@ -428,9 +432,10 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
     if (verb == "save") {
         const auto name = c.text("name", true);
         const auto exportTo = c.path("export", false);
+        const auto replace = c.flag("replace");
         if (c.answered) return;
-        ProfileResult r =
-            session.saveProfile(*name, exportTo ? std::optional<fs::path>(*exportTo) : std::nullopt);
+        ProfileResult r = session.saveProfile(
+            *name, exportTo ? std::optional<fs::path>(*exportTo) : std::nullopt, *replace);
         return r ? named(r) : fail(r);
     }
     if (verb == "load") {
@@ -462,8 +467,9 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
     if (verb == "export") {
         const auto name = c.text("name", true);
         const auto file = c.path("file", true);
+        const auto replace = c.flag("replace");
         if (c.answered) return;
-        if (ProfileResult r = session.exportProfile(*name, *file); !r) return fail(r);
+        if (ProfileResult r = session.exportProfile(*name, *file, *replace); !r) return fail(r);
         return c.reply();
     }
     if (verb == "new") {

@@ -374,9 +374,11 @@ void Session::storeRead(const ReadReport& report, bool replaceKnown) {
                 st.syncedTable[k].resetToFactory();
         }
     }
-    // The read turned game mode on; where the user keeps it off, it goes back off.
+    // The read turned game mode on; where the keyboard held it off before,
+    // it goes back off. What the user saved has no say: a read changes nothing.
     const std::size_t gameMode = regionSpec(RegionId::GameMode).firstUnit;
-    if (report.arrived.test(gameMode) && st.workingImage.gameMode() == 0 && st.syncedImage.gameMode() != 0) {
+    if (report.arrived.test(gameMode) && report.gameModeBefore && *report.gameModeBefore == 0 &&
+        st.syncedImage.gameMode() != 0) {
         auto image = std::make_unique<SettingsImage>(st.syncedImage);
         if (m_connection->putGameModeOff(*image))
             st.syncedImage.gameMode() = image->gameMode();
@@ -864,7 +866,25 @@ std::string Session::resetRefusal(bool dropPending) const {
            " (discardPending in a request)";
 }
 
-FileResult Session::exportKeyboardState(const std::filesystem::path& file) const {
+std::string Session::keyboardStateIncomplete() const {
+    const UnitMask& known = m_state->known;
+    if (known.all()) return {};
+    std::string names;
+    for (const RegionSpec& r : kRegionTable) {
+        bool missing = false;
+        for (std::size_t u = r.firstUnit; u < r.firstUnit + r.units(); ++u)
+            missing = missing || !known.test(u);
+        if (missing) names += (names.empty() ? "" : ", ") + std::string(r.name);
+    }
+    return "the keyboard has not sent all of its settings (" + names + " missing); read it again";
+}
+
+FileResult Session::exportKeyboardState(const std::filesystem::path& file, bool replace) const {
+    if (std::string why = keyboardStateIncomplete(); !why.empty())
+        return {false, "not writing " + file.string() + ": " + why};
+    if (!replace) {
+        if (std::string why = foreignStateFileRefusal(file); !why.empty()) return {false, why};
+    }
     return writeStateFile(file, m_state->syncedImage, m_state->syncedTable);
 }
 
@@ -1083,16 +1103,25 @@ ProfilePreview Session::previewProfile(const std::string& name,
     return ProfileStore::Inspect(m_profileStore.pathOf(*i), "The profile \"" + name + "\"");
 }
 
-ProfileResult Session::exportProfile(const std::string& name, const std::filesystem::path& file) {
+ProfileResult Session::exportProfile(const std::string& name, const std::filesystem::path& file,
+                                     bool replace) {
     ProfileResult missing;
     auto i = findProfile(name, missing);
     if (!i) return missing;
+    if (!replace) {
+        if (std::string why = foreignStateFileRefusal(file); !why.empty())
+            return {false, "The profile \"" + name + "\" was not exported", why, name};
+    }
     return m_profileStore.ExportProfile(*i, file);
 }
 
 ProfileResult Session::saveProfile(const std::string& name,
-                                   const std::optional<std::filesystem::path>& exportPath) {
+                                   const std::optional<std::filesystem::path>& exportPath, bool replace) {
     if (auto refused = profileRefusal(true)) return *refused;
+    if (exportPath && !replace) {
+        if (std::string why = foreignStateFileRefusal(*exportPath); !why.empty())
+            return {false, "The profile \"" + name + "\" was not saved", why, name};
+    }
     m_profileStore.Refresh();
     const SettingsImage& image = m_state->workingImage;
     const KeyAssignmentTable& table = m_state->workingTable;

@@ -322,10 +322,15 @@ public:
     // given, would bring: whether it can be loaded and what its keys start.
     ProfilePreview previewProfile(const std::string& name,
                                   const std::optional<std::filesystem::path>& file = std::nullopt);
-    ProfileResult exportProfile(const std::string& name, const std::filesystem::path& file);
-    // Profile `name` (made when new) <- the working state; `exportPath` too when given.
+    // `file` <- profile `name`; an existing file that is not a state file is
+    // replaced only when `replace`.
+    ProfileResult exportProfile(const std::string& name, const std::filesystem::path& file,
+                                bool replace = false);
+    // Profile `name` (made when new) <- the working state; `exportPath` too
+    // when given (an existing file that is not a state file only when `replace`).
     ProfileResult saveProfile(const std::string& name,
-                              const std::optional<std::filesystem::path>& exportPath = std::nullopt);
+                              const std::optional<std::filesystem::path>& exportPath = std::nullopt,
+                              bool replace = false);
     // A new profile of the working state; an empty name takes the next "Profile_N".
     ProfileResult newProfile(const std::string& name = {});
     ProfileResult copyProfile(const std::string& name);
@@ -402,8 +407,14 @@ public:
     std::string resetLoses() const;
     // Why a reset asked for without leave to drop them is refused; empty when it may go.
     std::string resetRefusal(bool dropPending) const;
-    // `file` <- what the keyboard holds, in keymap.bin's layout (korvexctl read FILE).
-    FileResult exportKeyboardState(const std::filesystem::path& file) const;
+    // `file` <- what the keyboard holds, in keymap.bin's layout (korvexctl
+    // read FILE). Refused while the keyboard has not sent every unit (none is
+    // filled from the working copy), and for an existing file that is not a
+    // state file unless `replace`.
+    FileResult exportKeyboardState(const std::filesystem::path& file, bool replace = false) const;
+    // Why what the synced copy holds is not all the keyboard's (units it did
+    // not send); empty when it is.
+    std::string keyboardStateIncomplete() const;
     // The close button: keymap.bin keeps only what the keyboard holds.
     FileResult saveOnExit();
     // Factory reset, reload, and a fresh key table; the copies are synced only

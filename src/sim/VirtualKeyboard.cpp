@@ -263,6 +263,7 @@ void VirtualKeyboard::setFaults(const SimFaults& faults) {
     m_faults = faults;
     m_reports = 0;
     m_acksSeen = 0;
+    m_dataSent = 0;
     if (m_faults.unplugAfter == 0 && m_plugged) {
         m_faults.unplugAfter = -1;  // gone before the first report
         unplugLocked();

@@ -356,6 +356,96 @@ TEST_F(Korvexctl, ResetRestoresTheFactoryStateAndSavesIt) {
     EXPECT_EQ(saved->workingImage.effectCode(), VirtualKeyboard::factoryMemory().effectCode());
 }
 
+// A file the user names as a destination is replaced only when it is one of
+// this program's own kind (a state file by its size, an earlier device
+// report), or when told to: any other file is left byte for byte as it was.
+TEST_F(Korvexctl, AnExistingFileThatIsNotOursIsReplacedOnlyWhenToldTo) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    ASSERT_EQ(run({"profile", "save", "Game"}).status, kExitOk);
+    struct Row {
+        const char* what;
+        std::function<std::vector<std::string>(const std::string& file)> command;
+    };
+    const Row rows[] = {
+        {"read FILE",
+         [](const std::string& f) {
+             return std::vector<std::string>{"read", f};
+         }},
+        {"profile export",
+         [](const std::string& f) {
+             return std::vector<std::string>{"profile", "export", "Game", f};
+         }},
+        {"profile save --export",
+         [](const std::string& f) {
+             return std::vector<std::string>{"profile", "save", "Game", "--export", f};
+         }},
+        {"devices --report",
+         [](const std::string& f) {
+             return std::vector<std::string>{"devices", "--report", f};
+         }},
+    };
+    const std::vector<unsigned char> passwd = {'r', 'o', 'o', 't', ':', 'x', ':', '0', ':', '0', '\n'};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path file = path("theirs");
+        test::writeAll(file, passwd);
+        Run refused = run(row.command(file.string()));
+        EXPECT_EQ(refused.status, kExitUsage);
+        EXPECT_NE(refused.err.find("not replacing"), std::string::npos) << refused.err;
+        EXPECT_EQ(test::readAll(file), passwd);
+        // Told to, it replaces it; then it is ours, and the next run replaces it unasked.
+        std::vector<std::string> forced = row.command(file.string());
+        forced.push_back("--force");
+        Run r = run(forced);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_NE(test::readAll(file), passwd);
+        EXPECT_EQ(run(row.command(file.string())).status, kExitOk);
+        fs::remove(file);
+        // A new file needs no leave.
+        EXPECT_EQ(run(row.command(file.string())).status, kExitOk);
+        EXPECT_TRUE(fs::exists(file));
+        fs::remove(file);
+    }
+}
+
+// A read opens with a write that turns game mode on; afterwards the keyboard
+// holds the game mode it held before, whatever keymap.bin keeps, and a
+// game mode saved but not applied is named as pending, never sent by a read.
+TEST_F(Korvexctl, AReadLeavesTheKeyboardsGameModeAsItWasAndNamesAPendingOne) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    const fs::path keymap = dir / "data" / "keymap.bin";
+    struct Row {
+        const char* held;   // the keyboard's game mode, applied
+        const char* saved;  // then saved without Apply
+    };
+    const Row rows[] = {{"on", "off"}, {"off", "on"}, {"off", "off"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("keyboard ") + row.held + ", keymap.bin " + row.saved);
+        ASSERT_EQ(run({"set", "--apply", std::string("game-mode=") + row.held}).status, kExitOk);
+        ASSERT_EQ(run({"set", std::string("game-mode=") + row.saved}).status, kExitOk);
+        const Byte held = std::string(row.held) == "on" ? 1 : 0;
+        const bool pending = std::string(row.held) != row.saved;
+        const auto before = test::readAll(keymap);
+        Run diff = run({"diff"});
+        if (pending) {
+            EXPECT_EQ(diff.out, "game-mode\n") << diff.err;
+        } else {
+            EXPECT_NE(diff.out.find("holds what"), std::string::npos) << diff.out;
+        }
+        EXPECT_EQ(keyboardMemory().gameMode(), held);
+        Run dry = run({"apply", "--dry-run", keymap.string()});
+        EXPECT_EQ(dry.out.find("WriteGameMode") != std::string::npos, pending) << dry.out;
+        EXPECT_EQ(keyboardMemory().gameMode(), held);
+        Run read = run({"read"});
+        EXPECT_EQ(read.status, pending ? kExitUsage : kExitOk);
+        if (pending) {
+            EXPECT_NE(read.err.find("game mode"), std::string::npos) << read.err;
+        }
+        EXPECT_EQ(test::readAll(keymap), before);
+        EXPECT_EQ(keyboardMemory().gameMode(), held);
+    }
+}
+
 // keymap.bin keeps the user's state, byte for byte, through a reset that
 // did not complete or would drop edits not applied yet; the command says why.
 TEST_F(Korvexctl, AResetThatFailsOrWouldDropPendingEditsLeavesKeymapBin) {
@@ -541,15 +631,16 @@ TEST_F(Korvexctl, EditsSavedWithoutApplyAreSentByTheNextApply) {
     ASSERT_EQ(set.status, kExitOk) << set.err;
     ASSERT_EQ(run({"map", "S", "combo:LCtrl+C"}).status, kExitOk);
     ASSERT_EQ(run({"macro", "new", "Hello"}).status, kExitOk);
-    // Game mode off is not among them: keymap.bin keeps it off, so every read
-    // puts it back off after the game-mode-on write that opens the read.
+    // Game mode off is among them: the read leaves the keyboard's game mode
+    // as it was (on), whatever keymap.bin keeps.
     Run diff = run({"diff"});
-    EXPECT_EQ(diff.out, "colour 0\nkey-map\nmacro-slot 0\n") << diff.out;
-    EXPECT_EQ(keyboardMemory().gameMode(), 0);
+    EXPECT_EQ(diff.out, "colour 0\ngame-mode\nkey-map\nmacro-slot 0\n") << diff.out;
+    EXPECT_EQ(keyboardMemory().gameMode(), 1);
     // read into the data folder would drop them: refused, naming them.
     Run refused = run({"read"});
     EXPECT_EQ(refused.status, kExitUsage);
-    EXPECT_NE(refused.err.find("1 key and 2 settings (colours, macros)"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("1 key and 3 settings (colours, game mode, macros)"), std::string::npos)
+        << refused.err;
 
     Run apply = run({"set", "--apply", "brightness=1"});
     ASSERT_EQ(apply.status, kExitOk) << apply.err;

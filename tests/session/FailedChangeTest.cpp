@@ -251,6 +251,31 @@ TEST(FailedChange, ARefusedImportWritesNothing) {
     EXPECT_EQ(differences(before, snapshot(rig.data)), "");
 }
 
+// A region the keyboard did not send is never written out as the keyboard's
+// from the working copy: the export waits for a read that brings it.
+TEST(FailedChange, AnExportOfTheKeyboardNeverFillsAMissingRegionFromTheWorkingCopy) {
+    Rig rig;
+    Session& s = rig.start();
+    ASSERT_TRUE(s.applyEditorResult(keyIndexOf(0x70), singleKey(0x24)).applied());  // F1: Home, not applied
+    SimFaults faults;
+    faults.loseDataReport = 3;
+    rig.keyboard.setFaults(faults);
+    Session& again = rig.start();
+    ASSERT_NE(again.linkStatus().lastRead, ReadOutcome::Complete);
+    const fs::path out = rig.tmp / "out.bin";
+    const FileResult refused = again.exportKeyboardState(out);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(contains(refused.error, "missing")) << refused.error;
+    EXPECT_FALSE(fs::exists(out));
+    rig.keyboard.setFaults({});
+    again.readAgain();
+    ASSERT_TRUE(again.exportKeyboardState(out).ok);
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyAssignmentTable>();
+    ASSERT_TRUE(readStateFile(out, image.get(), *table).ok);
+    EXPECT_EQ(*image, rig.keyboard.memory());
+}
+
 // What a killed save left beside the files goes at the next start; what is
 // not a temporary of ours stays.
 TEST(FailedChange, AStartRemovesWhatKilledSavesLeft) {

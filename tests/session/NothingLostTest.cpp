@@ -150,10 +150,10 @@ TEST(NothingLost, EditsSavedButNotAppliedSurviveTheNextReadAndAreSentByTheNextAp
     const std::vector<Edit> edits = {
         {"colour 1", [&](Session& s) { ASSERT_TRUE(s.setColour(0, green).ok); },
          [&](const SettingsImage& m) { return m.colour(0) == green; }, "1 setting (colours)"},
-        // The read turns game mode on and, as keymap.bin keeps it off, off again:
-        // the keyboard has it before any Apply.
+        // The read turns game mode on and back to what the keyboard held (on):
+        // the saved off waits for an Apply like every other edit.
         {"game mode off", [](Session& s) { ASSERT_TRUE(s.setGameMode(false).ok); },
-         [](const SettingsImage& m) { return m.gameMode() == 0; }, ""},
+         [](const SettingsImage& m) { return m.gameMode() == 0; }, "1 setting (game mode)"},
         {"a key re-assigned",
          [&](Session& s) { ASSERT_TRUE(s.applyEditorResult(w, singleKey('E')).applied()); },
          [&](const SettingsImage& m) {
