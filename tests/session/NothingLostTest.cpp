@@ -29,6 +29,7 @@
 #include "session/MessageQueue.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/FilesAgree.h"
 #include "support/TempDir.h"
 
 #ifndef KORVEX_KILL_ROUNDS
@@ -399,31 +400,6 @@ TEST(NothingLost, ASlotThatAKeyStillPlaysIsKeptWhenNoMacroNamesIt) {
     EXPECT_EQ(s.working().macroSlot(6)[2], 0x00);  // played by nobody
 }
 
-// Keys name their macros by slot, so keymap.bin and MacroDefine.bin must
-// agree: every used slot holds its macro's events, and every key that plays a
-// macro plays one that exists.
-std::string disagreement(const fs::path& data) {
-    auto image = std::make_unique<SettingsImage>();
-    auto table = std::make_unique<KeyAssignmentTable>();
-    if (!readStateFile(data / "keymap.bin", image.get(), *table).ok) return "keymap.bin unreadable";
-    auto library = std::make_unique<MacroLibrary>();
-    if (library->load(data / "MacroDefine.bin", false).status != MacroLibraryLoadStatus::Loaded)
-        return "MacroDefine.bin unreadable";
-    const std::size_t used = library->leadingUsedCount();
-    for (std::size_t n = 0; n < used; ++n) {
-        const MacroSlot slot = encodeMacroSlot(library->record(n));
-        if (!std::equal(slot.begin(), slot.end(), image->macroSlot(n).begin()))
-            return "slot " + std::to_string(n) + " does not hold its macro";
-    }
-    for (std::size_t k = 0; k < kKeyCount; ++k) {
-        const KeyMapEntry e = image->keyMapEntry(KeyLayout[k].position);
-        if (e.type == +EntryType::Macro && e.code >= used)
-            return "key " + std::to_string(k) + " plays slot " + std::to_string(e.code) + " of " +
-                   std::to_string(used) + " macros";
-    }
-    return {};
-}
-
 // Killed at any moment of a macro change, the program leaves a pair that
 // agrees once it starts again (an interrupted change is finished from its journal).
 TEST(NothingLost, KillsDuringMacroChangesAlwaysLeaveKeymapAndMacrosAgreeing) {
@@ -492,7 +468,7 @@ TEST(NothingLost, KillsDuringMacroChangesAlwaysLeaveKeymapAndMacrosAgreeing) {
             Session next(*backend, rig.clock, rig.queue, files, {}, SessionRole::Command);
             next.load(false);
         }
-        EXPECT_EQ(disagreement(rig.data), "") << "after kill " << round;
+        EXPECT_EQ(test::disagreement(rig.data), "") << "after kill " << round;
         EXPECT_FALSE(fs::exists(rig.data / kSaveJournalName));
     }
     std::printf("kills that cut a change short between its files: %d of %d (one change: %ld us)\n", finished,
