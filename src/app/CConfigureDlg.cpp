@@ -339,14 +339,18 @@ bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
     }
     // From the keyboard: the Menu key (or Shift+F10) opens the menu at the
     // selected name, F2 renames it, Delete deletes it.
+    if (watched == m_list && isMenuKey(e) && !m_list->editing()) {
+        if (e->type() == QEvent::KeyPress) {
+            const int row = m_list->selectedIndex();
+            const QRect at = row >= 0 ? m_list->rowRect(row) : QRect(0, 0, m_list->width(), 0);
+            openMenu(m_list->viewport()->mapToGlobal(at.center()));
+        }
+        return true;
+    }
     if (watched == m_list && e->type() == QEvent::KeyPress && !m_list->editing()) {
         auto* ke = static_cast<QKeyEvent*>(e);
         const int row = m_list->selectedIndex();
         const QRect at = row >= 0 ? m_list->rowRect(row) : QRect(0, 0, m_list->width(), 0);
-        if (ke->key() == Qt::Key_Menu || (ke->key() == Qt::Key_F10 && ke->modifiers() & Qt::ShiftModifier)) {
-            openMenu(m_list->viewport()->mapToGlobal(at.center()));
-            return true;
-        }
         if (ke->key() == Qt::Key_F2 && row >= 0) {
             m_list->startEdit(at.center());
             return true;

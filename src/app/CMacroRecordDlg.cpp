@@ -591,14 +591,13 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
     // The right button over the event list opens its menu at the pointer;
     // the selection stays as it was, and the commands act on it.
     // The Menu key (or Shift+F10) opens the event list's menu at the selected line.
-    if (watched == m_events && e->type() == QEvent::KeyPress && !m_events->editing()) {
-        const auto* ke = static_cast<const QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Menu || (ke->key() == Qt::Key_F10 && ke->modifiers() & Qt::ShiftModifier)) {
+    if (watched == m_events && isMenuKey(e) && !m_events->editing()) {
+        if (e->type() == QEvent::KeyPress) {
             const int row = m_events->selectedIndex();
             const QRect at = row >= 0 ? m_events->rowRect(row) : QRect(0, 0, m_events->width(), 0);
             m_menu->popup(m_events->viewport()->mapToGlobal(at.center()));
-            return true;
         }
+        return true;
     }
     if (watched == m_events->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<const QMouseEvent*>(e);

@@ -42,6 +42,7 @@
 #include "session/SettingsFile.h"
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
+#include "ui/ModalGuard.h"
 #include "ui/Picture.h"
 
 namespace korvex {
@@ -139,6 +140,9 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // threads would otherwise wake 30 s after their last task only to end:
     // the program idles in the tray all day, and they wait for work instead.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // An open editor window stays in front of the main window it blocks.
+    ModalGuard modalGuard;
+    app.installEventFilter(&modalGuard);
 
     const AppPaths paths = resolveAppPaths(programFolder(), opt.dataDir, currentPathEnvironment());
     // The windows' language, before any of them is made: the one chosen in

@@ -111,7 +111,7 @@ public:
     AutoProfileWatch* autoProfiles() const { return m_auto; }
     // Opens the "Automatic profiles" window (the window's menu, the profile manager's menu).
     void openAutoProfiles();
-    AutoProfilesDlg* autoProfilesDialog() const { return m_autoDialog; }
+    AutoProfilesDlg* autoProfilesDialog() const;
     // Whether an Apply or a factory reset is out on its own thread, and
     // where it is (step, steps, region; steps 0 before the first step).
     bool actionRunning() const { return m_core.busy(); }
@@ -219,7 +219,8 @@ private:
     // Automatic profiles (CZerkalDlgAuto.cpp); the tray says when one chose the active profile.
     AutoProfileWatch* m_auto = nullptr;
     QString m_autoNote;  // what the status line and the tray last said of automatic profiles
-    AutoProfilesDlg* m_autoDialog = nullptr;
+    // A child of the window it was opened from, which may go first.
+    QPointer<AutoProfilesDlg> m_autoDialog;
     bool m_profileChosenAutomatically = false;
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;

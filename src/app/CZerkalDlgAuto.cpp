@@ -1,6 +1,8 @@
 // The main window's part in automatic profiles: the watcher lives as long as
 // the window, and what the switcher has to say goes to the tray.
 
+#include <QApplication>
+
 #include "app/AutoProfileWatch.h"
 #include "app/AutoProfilesDlg.h"
 #include "app/CZerkalDlg.h"
@@ -29,8 +31,26 @@ QString CZerkalDlg::autoProfilesNote() const {
     return state == "on" || state == "off" ? QString() : QString::fromStdString(state);
 }
 
+AutoProfilesDlg* CZerkalDlg::autoProfilesDialog() const {
+    return m_autoDialog;
+}
+
 void CZerkalDlg::openAutoProfiles() {
     if (!m_autoDialog) m_autoDialog = new AutoProfilesDlg(m_core, *m_auto, this);
+    // Opened from a modal window (the profile manager's menu) it is a modal
+    // child of that window, which would block it otherwise; from the main
+    // window's own menu it is a free window beside it.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal && modal != m_autoDialog ? modal : this;
+    if (m_autoDialog->parentWidget() != owner) {
+        m_autoDialog->hide();
+        m_autoDialog->setParent(owner, m_autoDialog->windowFlags());
+    }
+    const Qt::WindowModality modality = owner == this ? Qt::NonModal : Qt::WindowModal;
+    if (m_autoDialog->windowModality() != modality) {
+        m_autoDialog->hide();
+        m_autoDialog->setWindowModality(modality);
+    }
     m_autoDialog->open();
 }
 

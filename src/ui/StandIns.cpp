@@ -79,6 +79,12 @@ QAccessibleInterface* standInFactory(const QString&, QObject* object) {
 }
 }  // namespace
 
+bool isMenuKey(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    return k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier));
+}
+
 StandIns::StandIns(QWidget* window, std::function<void(int)> press)
     : QObject(window), m_window(window), m_press(std::move(press)) {
     static const bool installed = [] {

@@ -19,12 +19,17 @@
 #include <functional>
 #include <vector>
 
+class QEvent;
 class QPainter;
 class QWidget;
 
 namespace korvex {
 
 class StandIn;
+
+// Whether a key event is the context-menu key's (the Menu key, Shift+F10),
+// press or release.
+bool isMenuKey(const QEvent* e);
 
 class StandIns : public QObject {
     Q_OBJECT
@@ -56,6 +61,10 @@ protected:
 
 private:
     friend class StandIn;
+
+    // Whether a key event is the context-menu key's (the Menu key, Shift+F10),
+    // press or release.
+    bool isMenuKey(const QEvent* e);
     friend class StandInAccessible;
     void press(int id);
 

@@ -4,8 +4,11 @@
 # Qt's Wayland platform, a virtual pointer (korvex_wl_pointer) for clicks and
 # drags and wtype for keys, on a private session bus. Checks the first paint,
 # a drag by the background (the compositor's own move), each editor window
-# opening over the main window, a key typed into the key editor reaching the
-# working state, a macro recorded from typed keys, the tray (none at start:
+# opening over the main window and staying in front of it when the main window
+# is clicked (the click refused), a key typed into the key editor reaching the
+# working state, named keys and a combination from wtype stored as the keys
+# they are, a macro recorded from typed keys, the Automatic profiles window
+# working over the modal profile manager, the tray (none at start:
 # shown with a hint; one that comes later brings the icon, with its tooltip
 # and menu over StatusNotifier; hidden into it and shown from it), a second
 # start, which says "The Profile is running." and leaves the first copy as it
@@ -94,6 +97,19 @@ overlaps() {
   [ "$1" -lt $(( $5 + $7 )) ] && [ "$5" -lt $(( $1 + $3 )) ] && [ "$2" -lt $(( $6 + $8 )) ] && [ "$6" -lt $(( $2 + $4 )) ]
 }
 focused() { swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true) | .name)'; }
+# top: the floating window sway stacks on top of the others.
+top() { swaymsg -t get_tree | jq -r 'last(.. | objects | select(.type? == "workspace") | .floating_nodes[] | .name)'; }
+state() { "$KORVEXCTL" --simulate --data-dir "$WORK/data" show "$WORK/data/keymap.bin"; }
+# in_front TITLE: a click on the main window behind that open dialog (on Game
+# Mode ON) is refused, and the dialog is back in front with the focus.
+in_front() {
+  before=$(state)
+  click "$MAIN" 39 427
+  sleep 0.3
+  [ "$(top)" = "$1" ] || fail "a click on the main window put it over the open $1 window"
+  [ "$(focused)" = "$1" ] || fail "after a click on the main window the open $1 window has no focus"
+  [ "$(state)" = "$before" ] || fail "a click on the main window behind the open $1 window changed the settings"
+}
 T0=$(date +%s%N)
 MAIN=$(find Korvex "1010 650") || fail "the main window never appeared on sway"
 echo "main window at $MAIN after $(( ($(date +%s%N) - T0) / 1000000 )) ms"
@@ -109,6 +125,8 @@ click "$MAIN" 360 291
 EDITOR=$(find "Key assignment" "326 280") || fail "a click on A opened no key editor"
 over "$EDITOR" "$MAIN" || fail "the key editor ($EDITOR) is not over the main window ($MAIN)"
 [ "$(focused)" = "Key assignment" ] || fail "the key editor opened behind"
+in_front "Key assignment"
+EDITOR=$(find "Key assignment" "326 280") || fail "the key editor went away"
 click "$EDITOR" 100 96
 wtype -s 200 b
 sleep 0.3
@@ -117,11 +135,30 @@ click "$EDITOR" 284 257
 gone "Key assignment" || fail "Save did not close the key editor"
 "$KORVEXCTL" --simulate --data-dir "$WORK/data" show "$WORK/data/keymap.bin" >"$WORK/keymap.txt"
 grep -q "map A key:B" "$WORK/keymap.txt" || { cat "$WORK/keymap.txt"; fail "the key typed did not reach the working state"; }
+# Named keys and a combination from wtype, whose keymap numbers its keys its
+# own way (F5 comes at Esc's keycode): each is stored as the key it is.
+for typed in "96 -k F5 key:F5" "96 -k Return key:Enter" "96 -k Shift_R key:RShift" "96 -k KP_1 key:1-num" \
+             "146 -M ctrl -k Home -m ctrl combo:LCtrl+Home"; do
+  set -- $typed
+  field=$1; shift
+  eval "expected=\${$#}"
+  click "$MAIN" 360 291
+  EDITOR=$(find "Key assignment" "326 280") || fail "a click on A opened no key editor"
+  click "$EDITOR" 100 "$field"
+  args=""; while [ $# -gt 1 ]; do args="$args $1"; shift; done
+  wtype -s 200 $args
+  sleep 0.2
+  click "$EDITOR" 284 257
+  gone "Key assignment" || fail "Save did not close the key editor"
+  state | grep -q "map A $expected\$" || { state | grep "map A"; fail "wtype$args was not stored as $expected"; }
+done
 
 # The macro manager over the main window; keys typed while recording are the macro.
 click "$MAIN" 100 352
 MM=$(find "Macro Manager" "412 436") || fail "the Macro Manager button opened no manager"
 over "$MM" "$MAIN" || fail "the macro manager ($MM) is not over the main window ($MAIN)"
+in_front "Macro Manager"
+MM=$(find "Macro Manager" "412 436") || fail "the macro manager went away"
 click "$MM" 48 380   # New
 click "$MM" 334 112  # Start Recording
 wtype -s 200 -d 100 ab
@@ -137,6 +174,24 @@ echo "recorded: $SHOWN"
 click "$MAIN" 54 619
 PM=$(find Profile "264 636") || fail "the Profile button opened no profile manager"
 over "$PM" "$MAIN" || fail "the profile manager ($PM) is not over the main window ($MAIN)"
+in_front Profile
+PM=$(find Profile "264 636") || fail "the profile manager went away"
+# Its menu's "Automatic profiles..." (the last entry) opens a window that works
+# over the modal manager: its first box ticks from the keyboard, Esc closes it.
+at "$PM" 100 100
+echo rdown >&3; echo rup >&3
+sleep 0.3
+wtype -s 200 -k Up -k Return
+find "Automatic profiles" "560 460" >/dev/null || fail "the profile manager's menu opened no Automatic profiles window"
+[ "$(top)" = "Automatic profiles" ] && [ "$(focused)" = "Automatic profiles" ] ||
+  fail "the Automatic profiles window opened behind the profile manager"
+wtype -s 200 -k space
+sleep 0.3
+"$KORVEXCTL" --simulate --data-dir "$WORK/data" auto status | grep -q "automatic profiles: on" ||
+  fail "the Automatic profiles window over the profile manager took no key"
+wtype -s 200 -k Escape
+gone "Automatic profiles" || fail "Esc did not close the Automatic profiles window"
+[ "$(focused)" = Profile ] || fail "the profile manager did not get the focus back"
 click "$PM" 255 17
 gone Profile || fail "the profile manager's close button did not close it"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPainter>
@@ -784,4 +785,51 @@ TEST_F(ProfileWindowTest, EveryCommandIsReachableFromTheKeyboard) {
     key(Qt::Key_F2);
     EXPECT_TRUE(list()->editing());
     list()->endEdit(false);
+}
+
+// "Automatic profiles..." from the profile manager's menu, while the manager
+// is modal: the window is a modal child of the manager, so its box ticks and
+// its close works, and the manager is blocked until it closes; opened again
+// from the main window it is free beside it.
+TEST_F(ProfileWindowTest, TheAutomaticProfilesWindowFromTheModalManagerTakesClicks) {
+    start();
+    configure->addMenuItem(QStringLiteral("Automatic profiles..."), [this] { dlg->openAutoProfiles(); });
+    configure->setWindowModality(Qt::ApplicationModal);
+    open();
+    ASSERT_EQ(QApplication::activeModalWidget(), configure.get());
+    QAction* item = configure->contextMenu()->actions().back();
+    ASSERT_EQ(item->text(), QStringLiteral("Automatic profiles..."));
+    item->trigger();
+    AutoProfilesDlg* autoDlg = dlg->autoProfilesDialog();
+    ASSERT_NE(autoDlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(autoDlg));
+    EXPECT_EQ(autoDlg->parentWidget(), configure.get());
+    EXPECT_EQ(QApplication::activeModalWidget(), autoDlg);
+    auto* on = autoDlg->findChild<QCheckBox*>(QStringLiteral("autoOn"));
+    ASSERT_NE(on, nullptr);
+    QSignalSpy clicked(on, &QCheckBox::clicked);
+    // Clicks as the window system delivers them, where a blocked window takes none.
+    auto clickOn = [](QWidget* window, QPoint at) {
+        // A right button an earlier test pressed and never released would make this no click.
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    clickOn(autoDlg, on->mapTo(autoDlg, QPoint(6, on->height() / 2)));
+    EXPECT_EQ(clicked.count(), 1) << "the box did not take the click";
+    // The manager waits: a click on its New makes nothing while the window is open.
+    const Rect newArea = configure::areaOf(ProfileRegion::New);
+    const QPoint newButton((newArea.left + newArea.right) / 2, (newArea.top + newArea.bottom) / 2);
+    clickOn(configure.get(), newButton);
+    EXPECT_TRUE(names().isEmpty());
+    autoDlg->close();
+    EXPECT_EQ(QApplication::activeModalWidget(), configure.get());
+    clickOn(configure.get(), newButton);
+    EXPECT_EQ(names().size(), 1) << prompter.informed.join(" | ").toStdString();
+    configure->hide();
+    // From the main window's own menu: beside it, blocking nothing.
+    dlg->openAutoProfiles();
+    EXPECT_EQ(autoDlg->parentWidget(), dlg.get());
+    EXPECT_EQ(autoDlg->windowModality(), Qt::NonModal);
+    autoDlg->close();
 }
