@@ -8,25 +8,15 @@ set -eu
 KORVEX=$1
 KORVEXCTL=$2
 WORK=$3
-for tool in Xvfb openbox xdotool xmessage; do
-  command -v $tool >/dev/null || { echo "$tool is not installed (scripts/deps.sh installs it)"; exit 1; }
-done
+command -v xmessage >/dev/null || { echo "xmessage is not installed (scripts/deps.sh installs it)"; exit 1; }
+. "$(dirname "$0")/x11_desktop.sh"
 rm -rf "$WORK" && mkdir -p "$WORK/data" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime"
-DISPLAY_NUM=:$(( 200 + $$ % 100 ))
-Xvfb $DISPLAY_NUM -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-KORVEX_PID=""; WM=""; A=""; B=""
-cleanup() { kill $KORVEX_PID $A $B $WM $XVFB 2>/dev/null || true; }
-trap cleanup EXIT
-export DISPLAY=$DISPLAY_NUM
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY KORVEX_FOCUS_BACKEND
 # No session bus to find: without this, D-Bus would try to start one on the X server and wait.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
-for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$WORK/openbox.log" 2>&1 &
-WM=$!
+unset KORVEX_FOCUS_BACKEND
+x11_start "$WORK" 1024x768
 
 CTL="$KORVEXCTL --simulate --data-dir $WORK/data"
 $CTL read >/dev/null
@@ -37,11 +27,11 @@ $CTL auto add class:beta Work >/dev/null
 $CTL auto on >/dev/null
 
 xmessage -name alpha "alpha" >/dev/null 2>&1 &
-A=$!
+STARTED="$! $STARTED"
 xmessage -name beta "beta" >/dev/null 2>&1 &
-B=$!
+STARTED="$! $STARTED"
 "$KORVEX" --simulate --data-dir "$WORK/data" --background >"$WORK/korvex.log" 2>&1 &
-KORVEX_PID=$!
+STARTED="$! $STARTED"
 for i in $(seq 100); do
   $CTL auto status 2>/dev/null | grep -q "^in front now:" && break
   sleep 0.1

@@ -9,7 +9,7 @@ KORVEX=$1
 WORK=$2
 . "$(dirname "$0")/x11_desktop.sh"
 rm -rf "$WORK" && mkdir -p "$WORK/data"
-x11_start "$WORK" 90
+x11_start "$WORK"
 XDG_RUNTIME_DIR="$WORK" "$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
 STARTED="$! $STARTED"
 WIN=$(x11_window '^Korvex$' 1010x650) || { echo "the window never appeared"; cat "$WORK/korvex.log"; exit 1; }

@@ -13,7 +13,7 @@ KORVEXCTL=$2
 WORK=$3
 . "$(dirname "$0")/x11_desktop.sh"
 rm -rf "$WORK" && mkdir -p "$WORK/data" && chmod 700 "$WORK"
-x11_start "$WORK" 200
+x11_start "$WORK"
 export XDG_RUNTIME_DIR="$WORK"
 "$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
 STARTED="$! $STARTED"

@@ -13,7 +13,7 @@ WORK=$3
 . "$(dirname "$0")/x11_desktop.sh"
 command -v xprop >/dev/null || { echo "xprop is not installed (scripts/deps.sh installs it)"; exit 1; }
 rm -rf "$WORK" && mkdir -p "$WORK/data" "$WORK/run" && chmod 700 "$WORK/run"
-x11_start "$WORK" 300
+x11_start "$WORK"
 export XDG_RUNTIME_DIR="$WORK/run"
 fail() { echo "$*"; echo "--- korvex:"; cat "$WORK/korvex.log"; exit 1; }
 "$KORVEX" --simulate --data-dir "$WORK/data" --background >"$WORK/korvex.log" 2>&1 &

@@ -46,8 +46,9 @@ cleanup() {
   rm -rf "$RT"
 }
 trap cleanup EXIT
-env -i PATH=/usr/bin:/bin HOME="$RT" XDG_RUNTIME_DIR="$RT" WLR_BACKENDS=headless WLR_RENDERER=pixman \
-  WLR_LIBINPUT_NO_DEVICES=1 $AS sway -c "$RT/sway.conf" >"$WORK/sway.log" 2>&1 &
+# It starts in its own folder too: WORKDIR may lie in a checkout the unprivileged user cannot enter.
+(cd "$RT" && exec env -i PATH=/usr/bin:/bin HOME="$RT" XDG_RUNTIME_DIR="$RT" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+  WLR_LIBINPUT_NO_DEVICES=1 $AS sway -c "$RT/sway.conf") >"$WORK/sway.log" 2>&1 &
 SWAY=$!
 for i in $(seq 100); do
   [ -S "$RT/wayland-1" ] && ls "$RT"/sway-ipc.*.sock >/dev/null 2>&1 && break
@@ -275,4 +276,6 @@ for i in $(seq 100); do kill -0 $KORVEX_PID 2>/dev/null || break; sleep 0.05; do
 kill -0 $KORVEX_PID 2>/dev/null && { cat "$WORK/tray.log"; fail "the tray menu's Exit did not end the program"; }
 wait $KORVEX_PID || fail "after the tray menu's Exit the program ended with status $?"
 KORVEX_PID=""
+# All of it happened on this test's own compositor.
+kill -0 $SWAY 2>/dev/null || { cat "$WORK/sway.log"; fail "this test's sway (pid $SWAY) is gone"; }
 echo "under sway: all as expected in $(( ($(date +%s%N) - T0) / 1000000 )) ms"

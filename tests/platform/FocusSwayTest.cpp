@@ -53,6 +53,9 @@ public:
         ::chmod(m_runtime.c_str(), 0700);
         m_pid = ::fork();
         if (m_pid == 0) {
+            // sway and the clients it starts work in their own folder: the test's
+            // own may lie in a checkout the unprivileged user cannot enter.
+            if (::chdir(m_runtime.c_str()) != 0) ::_exit(127);
             ::clearenv();
             ::setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
             ::setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
