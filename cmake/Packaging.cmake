@@ -28,6 +28,18 @@ endforeach()
 add_custom_target(korvex_man ALL DEPENDS ${_man_pages})
 install(FILES ${_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The licence terms (machine-readable, as Debian reads them) and the changelog,
+# where Debian keeps them: /usr/share/doc/korvex/{copyright,changelog.gz}.
+set(_doc_out ${CMAKE_BINARY_DIR}/doc)
+add_custom_command(
+  OUTPUT ${_doc_out}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc_out}
+  COMMAND sh -c "gzip -9n -c '${PROJECT_SOURCE_DIR}/data/debian/changelog' > '${_doc_out}/changelog.gz'"
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/debian/changelog
+  VERBATIM)
+add_custom_target(korvex_changelog ALL DEPENDS ${_doc_out}/changelog.gz)
+install(FILES data/debian/copyright ${_doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvex)
+
 # Shell completion for korvexctl, where each shell looks for packaged ones.
 install(FILES data/completion/korvexctl.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME korvexctl)

@@ -6,7 +6,8 @@ PKGS="build-essential cmake ninja-build clang libclang-rt-14-dev \
   libhidapi-dev libudev-dev fonts-liberation fonts-wqy-microhei xdg-utils \
   xvfb openbox xdotool x11-utils dbus-daemon \
   libxcb1-dev libwayland-dev pkg-config qt6-wayland sway wtype grim jq foot \
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n desktop-file-utils appstream strace"
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n desktop-file-utils appstream strace \
+  mandoc dpkg-dev file lintian"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -3,62 +3,47 @@
 # machine would: installs it with apt-get, runs both programs from their
 # installed paths with a fresh HOME, checks where they keep their files, then
 # purges it and checks nothing of the package is left. Validates the desktop
-# entry, the AppStream data, the manual pages and the bash completion on the way.
-# Needs root (or sudo): it installs and purges the korvex package on this
-# machine, a copy installed before included.
+# entry, the AppStream data, the manual pages and the bash completion on the
+# way, and runs lintian on the package (no error, no warning).
+# Needs root (or sudo). The install and purge happen in a root of the check's
+# own: an overlay over / in a mount namespace of its own, gone when the check
+# ends, so the machine's packages, a korvex installed before included, are left
+# as they were. Where no such root can be made (no mount namespaces or overlayfs,
+# as in an unprivileged container), the check installs on the machine itself,
+# and refuses to when a korvex is installed there.
+# PACKAGE_CHECK_ROOT=host skips the root of its own.
 set -eu
-cd "$(dirname "$0")/.."
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
-build=build/default
-
-missing=""
-for p in desktop-file-utils appstream mandoc dpkg-dev file; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
-fi
 
 fail() {
   echo "package-check: $*" >&2
   exit 1
 }
 
-echo "== package"
-if [ ! -x "$build/bin/korvex" ]; then
-  cmake --preset default
-  cmake --build --preset default -j "$(nproc)"
-fi
-rm -f "$build"/korvex_*.deb
-(cd "$build" && cpack -G DEB)
-set -- "$build"/korvex_*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single korvex_*.deb"
+# installed_checks DEB VERSION: installs DEB, checks and runs what it installed, purges it.
+installed_checks() {
 deb=$1
-version=$(dpkg-deb -f "$deb" Version)
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "Depends lacks the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
-dpkg-deb -f "$deb" Depends | grep -q qt6-wayland || fail "Depends lacks Qt's Wayland platform: $(dpkg-deb -f "$deb" Depends)"
-
-echo "== validators on the sources"
-desktop-file-validate src/app/korvex.desktop
-mandoc -T lint data/man/korvex.1 data/man/korvexctl.1
-
-echo "== install $deb"
+version=$2
 # A copy left by an earlier run would make apt-get skip a rebuilt package of the same version.
 if dpkg-query -W -f='${db:Status-Status}' korvex 2>/dev/null | grep -qv not-installed; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y korvex
 fi
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "./$deb"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "$deb"
 files=$(mktemp)
 home=$(mktemp -d)
 shot=$(mktemp -u /tmp/korvex-shot-XXXXXX.png)
-trap 'rm -rf "$files" "$home" "$shot"' EXIT
+trap 'rm -rf "$files" "$home" "$shot" ${stage:+"$stage"}' EXIT
 dpkg-query -L korvex >"$files"
 
 echo "== installed files"
 desktop-file-validate /usr/share/applications/korvex.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.korvex.configurator.metainfo.xml
+grep -q '<project_license>GPL-3.0-or-later</project_license>' /usr/share/metainfo/org.korvex.configurator.metainfo.xml ||
+  fail "the AppStream data names no GPL-3.0-or-later project licence"
+grep -q '^License: GPL-3.0-or-later$' /usr/share/doc/korvex/copyright || fail "no GPL-3.0-or-later in /usr/share/doc/korvex/copyright"
+gzip -dc /usr/share/doc/korvex/changelog.gz | head -1 | grep -q "^korvex ($version) " ||
+  fail "/usr/share/doc/korvex/changelog.gz does not start with version $version"
 for page in korvex.1 korvexctl.1; do
   gzip -dc "/usr/share/man/man1/$page.gz" >"$home/$page"
   mandoc -T lint "$home/$page"
@@ -111,4 +96,93 @@ done <"$files"
 [ ! -e /usr/share/korvex ] || left="$left /usr/share/korvex"
 [ -z "$left" ] || fail "left behind after purge:$left"
 [ -f "$home/.local/share/korvex/keymap.bin" ] || fail "purge touched the user's data"
+}
+
+if [ "${1:-}" = --installed ]; then
+  installed_checks "$2" "$3"
+  exit 0
+fi
+
+cd "$(dirname "$0")/.."
+build=build/default
+
+missing=""
+for p in desktop-file-utils appstream mandoc dpkg-dev file lintian; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
+
+echo "== package"
+if [ ! -x "$build/bin/korvex" ]; then
+  cmake --preset default
+  cmake --build --preset default -j "$(nproc)"
+fi
+rm -f "$build"/korvex_*.deb
+(cd "$build" && cpack -G DEB)
+set -- "$build"/korvex_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single korvex_*.deb"
+deb=$1
+version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "Depends lacks the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q qt6-wayland || fail "Depends lacks Qt's Wayland platform: $(dpkg-deb -f "$deb" Depends)"
+[ "$(dpkg-parsechangelog -l data/debian/changelog -S Version)" = "$version" ] ||
+  fail "data/debian/changelog's newest entry is not version $version"
+
+echo "== validators on the sources"
+desktop-file-validate src/app/korvex.desktop
+mandoc -T lint data/man/korvex.1 data/man/korvexctl.1
+
+echo "== lintian"
+# Errors and warnings fail the check; the informational tags are shown.
+lintian_rc=0
+lintian_out=$(lintian --fail-on error,warning --info --display-info "$deb" 2>&1) || lintian_rc=$?
+printf '%s\n' "$lintian_out" | grep -v '^running with root privileges' || true
+[ "$lintian_rc" -eq 0 ] || fail "lintian found errors or warnings in $deb (status $lintian_rc)"
+
+echo "== install $deb"
+host_state() {
+  dpkg-query -W -f='${Version} ${db:Status-Status}\n' korvex 2>/dev/null || echo "not-installed"
+  [ ! -e /usr/bin/korvex ] || sha256sum /usr/bin/korvex
+}
+before=$(host_state)
+stage=$(mktemp -d /tmp/korvex-package-check.XXXXXX)
+trap '$SUDO rm -rf "$stage"' EXIT
+mkdir "$stage/files"
+cp "$deb" scripts/package-check.sh "$stage/files/"
+rc=75
+if [ "${PACKAGE_CHECK_ROOT:-own}" != host ]; then
+  rc=0
+  # The overlay's upper layer and the folders it needs live in a tmpfs of the
+  # namespace's own; nothing of them outlives it.
+  $SUDO unshare --mount --propagation private sh -eu -c '
+    stage=$1; shift
+    mkdir "$stage/root"
+    mount -t tmpfs korvex-check "$stage/root" 2>/dev/null || exit 75
+    mkdir "$stage/root/upper" "$stage/root/work" "$stage/root/merged"
+    root=$stage/root/merged
+    mount -t overlay overlay -o "lowerdir=/,upperdir=$stage/root/upper,workdir=$stage/root/work" "$root" 2>/dev/null ||
+      exit 75
+    for d in proc sys dev; do mount --rbind "/$d" "$root/$d"; done
+    # No way out to the running system services (udev, D-Bus) from inside.
+    mount -t tmpfs run "$root/run" && mkdir -p "$root/run/lock"
+    mkdir "$root/tmp/korvex-package-check"
+    cp "$stage/files/"* "$root/tmp/korvex-package-check/"
+    exec chroot "$root" "$@"
+  ' sh "$stage" sh /tmp/korvex-package-check/package-check.sh --installed \
+    "/tmp/korvex-package-check/$(basename "$deb")" "$version" || rc=$?
+  [ "$rc" -eq 75 ] && echo "== no root of its own here (mount namespaces and overlayfs): installing on this machine"
+fi
+if [ "$rc" -eq 75 ]; then
+  case "$before" in
+    not-installed*) ;;
+    *) fail "korvex $(printf '%s\n' "$before" | head -1) is installed here, and with no root of its own the check would replace it: purge it first" ;;
+  esac
+  rc=0
+  installed_checks "$(pwd)/$deb" "$version" || rc=$?
+fi
+[ "$rc" -eq 0 ] || fail "the installed package failed its checks (status $rc)"
+[ "$(host_state)" = "$before" ] || fail "the machine's korvex changed: it was '$before', it is '$(host_state)'"
 echo "== package check passed ($deb)"
