@@ -838,6 +838,18 @@ Right-click the list for more.</source>
         <source>Automatic profiles: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

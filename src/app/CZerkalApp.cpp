@@ -23,6 +23,8 @@
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
+#include "app/MainWindowTray.h"
+#include "app/OpenRgbControl.h"
 #include "app/DisplayProbe.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
@@ -258,6 +260,9 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     settings.trayHint = !screenshot;
     settings.background = opt.background && !screenshot;
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
+    // The OpenRGB SDK server: its switch in both menus; started once the window is up.
+    OpenRgbControl openRgb(core);
+    setMenuExtras([&openRgb](QMenu* menu, QWidget* window, Prompter& p) { openRgb.addMenuItem(menu, window, p); });
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
     // The key editor, the profile manager and the macro manager are one window
@@ -321,6 +326,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     endOnTerminationSignals(dlg);
     ControlServer control(core, *backend, clock);
     control.setAutoProfiles(dlg.autoProfiles());
+    control.setOpenRgb(&openRgb);
     {
         std::string error;
         const std::filesystem::path folder = controlFolder(error);
@@ -341,8 +347,11 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     DbusService dbus(core, [&dlg] { dlg.trayDoubleClick(); });
     if (QString error; !dbus.registerOn(QDBusConnection::sessionBus(), error))
         std::cerr << "korvex: no D-Bus service: " << error.toStdString() << "\n";
+    if (!screenshot) openRgb.startFromSettings();
     if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
     const int rc = app.exec();
+    setMenuExtras({});
+    openRgb.server().stop();
     sink.target = nullptr;
     core.shutdown();
     if (const FileResult r = wiring->close(); !r.ok) std::cerr << "korvex: " << r.error << "\n";

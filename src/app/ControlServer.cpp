@@ -1,6 +1,7 @@
 #include "app/ControlServer.h"
 
 #include "app/AutoProfileWatch.h"
+#include "app/OpenRgbControl.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -367,6 +368,14 @@ void ControlServer::sendEvent(Connection* c, const json::Value& event) {
     }
     c->write(json::write(event) + '\n');
     if (c->broken) later(c, &ControlServer::drop);
+}
+
+std::string ControlServer::openRgb(std::optional<bool> on, OpenRgbServerStatus& status) {
+    if (!m_openRgb) return RequestHost::openRgb(on, status);
+    if (on)
+        if (std::string why = m_openRgb->setEnabled(*on); !why.empty()) return why;
+    status = m_session.openRgbStatus();
+    return {};
 }
 
 AutoProfiles* ControlServer::autoProfiles() {

@@ -37,6 +37,7 @@ namespace korvex {
 
 class Session;
 class AutoProfileWatch;
+class OpenRgbControl;
 class HidBackend;
 class Clock;
 
@@ -66,6 +67,8 @@ public:
     StatusFeed& feed() { return m_feed; }
     // The window's automatic profiles, for the auto.* requests.
     void setAutoProfiles(AutoProfileWatch* watch) { m_auto = watch; }
+    // The window's OpenRGB SDK server, for the openrgb.* requests.
+    void setOpenRgb(OpenRgbControl* control) { m_openRgb = control; }
 
     // Connections open now, and how often accepting had to pause.
     int connectionCount() const;
@@ -99,6 +102,8 @@ private:
     void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override;
     bool listen(json::Value& snapshot, std::string& why) override;
     AutoProfiles* autoProfiles() override;
+    std::string openRgb(std::optional<bool> on, OpenRgbServerStatus& status) override;
+    bool runsOpenRgb() const override { return m_openRgb != nullptr; }
     void focusBackend(std::string& backend, std::string& problem) override;
     // Whether `c` is still open and the same connection (not a later one at its address).
     bool present(const Connection* c, std::uint64_t serial) const;
@@ -109,6 +114,7 @@ private:
 
     Session& m_session;
     AutoProfileWatch* m_auto = nullptr;
+    OpenRgbControl* m_openRgb = nullptr;
     HidBackend& m_backend;
     Clock& m_clock;
     std::function<bool(int)> m_peerAllowed;

@@ -119,6 +119,11 @@ bool DbusService::busy() const {
     return m_feed.status().busy;
 }
 
+uint DbusService::openRgbPort() const {
+    const OpenRgbServerStatus& o = m_feed.status().openrgb;
+    return o.listening ? o.port : 0;
+}
+
 void DbusService::refuse(const QString& errorName, const std::string& message) {
     if (calledFromDBus()) sendErrorReply(errorName, oneLine(message));
 }
@@ -195,6 +200,8 @@ void DbusService::announceProperties(const SessionStatus& before) {
     if (now.profiles != before.profiles) changed.insert(QStringLiteral("Profiles"), listOf(now.profiles));
     if (now.connected != before.connected) changed.insert(QStringLiteral("KeyboardConnected"), now.connected);
     if (now.busy != before.busy) changed.insert(QStringLiteral("Busy"), now.busy);
+    auto port = [](const SessionStatus& s) { return s.openrgb.listening ? uint(s.openrgb.port) : 0u; };
+    if (port(now) != port(before)) changed.insert(QStringLiteral("OpenRgbPort"), port(now));
     if (changed.isEmpty() || !m_bus) return;
     // QtDBus does not announce property changes by itself.
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kDbusObjectPath),

@@ -1,7 +1,7 @@
 #pragma once
 // The window's service on the session bus (data/dbus/org.korvex.configurator.xml):
-// the active profile, the profiles, whether the keyboard is connected and busy
-// as properties that announce their changes, the profile switch, Apply and
+// the active profile, the profiles, whether the keyboard is connected and busy,
+// the OpenRGB SDK server's port as properties that announce their changes, the profile switch, Apply and
 // showing the window as methods, and signals for a changed profile and a
 // failed Apply. Each method is one session call, the same the tray and
 // korvexctl make, with the same refusals, returned as D-Bus errors whose
@@ -38,6 +38,7 @@ class DbusService : public QObject, protected QDBusContext {
     Q_PROPERTY(QStringList Profiles READ profiles)
     Q_PROPERTY(bool KeyboardConnected READ keyboardConnected)
     Q_PROPERTY(bool Busy READ busy)
+    Q_PROPERTY(uint OpenRgbPort READ openRgbPort)
 
 public:
     // `showWindow`: what ShowWindow does (the tray's double-click).
@@ -53,6 +54,8 @@ public:
     QStringList profiles() const;
     bool keyboardConnected() const;
     bool busy() const;
+    // The port the OpenRGB SDK server listens on; 0 while it does not.
+    uint openRgbPort() const;
 
 public Q_SLOTS:
     void LoadProfile(const QString& name);

@@ -22,7 +22,16 @@ namespace {
 
 constexpr int kExitCommand = 32772;
 
+std::function<void(QMenu*, QWidget*, Prompter&)>& menuExtras() {
+    static std::function<void(QMenu*, QWidget*, Prompter&)> add;
+    return add;
+}
+
 }  // namespace
+
+void setMenuExtras(std::function<void(QMenu* menu, QWidget* window, Prompter& prompter)> add) {
+    menuExtras() = std::move(add);
+}
 
 void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
     QAction* item = menu->addAction(QCoreApplication::translate("WindowMenu", "Start with the session"));
@@ -72,6 +81,7 @@ void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::f
     applyDarkMenu(&menu);
     QAction* about = menu.addAction(QCoreApplication::translate("WindowMenu", "About Zerkal(&A)..."));
     addAutostartItem(&menu, window, prompter);
+    if (menuExtras()) menuExtras()(&menu, window, prompter);
     addLanguageMenu(&menu, window, prompter, settingsFile);
     QAction* automatic =
         autoProfiles ? menu.addAction(QCoreApplication::translate("WindowMenu", "Automatic profiles..."))
@@ -89,6 +99,7 @@ MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesys
     m_menu = new QMenu(window);
     applyDarkMenu(m_menu);
     addAutostartItem(m_menu, window, prompter);
+    if (menuExtras()) menuExtras()(m_menu, window, prompter);
     fillProfileMenu();
     connect(m_menu, &QMenu::aboutToShow, this, &MainWindowTray::fillProfileMenu);
     if (m_choices.autoProfiles) {

@@ -26,6 +26,9 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter);
 // The window's own menu (right click): "About", "Start with the session",
 // and "Automatic profiles..." when `autoProfiles` opens them.
 // `settingsFile`: where the language chosen in its Language menu is kept.
+// Items the program adds to both the window's menu and the tray's (the OpenRGB SDK server's switch).
+void setMenuExtras(std::function<void(QMenu* menu, QWidget* window, Prompter& prompter)> add);
+
 void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::filesystem::path& settingsFile,
                     std::function<void()> autoProfiles = {});
 

@@ -642,6 +642,38 @@ int cmdAuto(Context& c) {
     return runAutoCommand(c.args, c.out, c.err, c.caller());
 }
 
+// openrgb on|off|status: the window's OpenRGB SDK server.
+int cmdOpenRgb(Context& c) {
+    const std::string verb = c.args.size() == 1 ? c.args[0] : "";
+    if (verb != "on" && verb != "off" && verb != "status")
+        return c.error(kExitUsage, "openrgb takes one of on, off, status");
+    json::Object request{{"op", verb == "status" ? "openrgb.status" : "openrgb.set"}};
+    if (verb != "status") request.emplace_back("on", verb == "on");
+    const json::Value r = c.caller()(json::Value(std::move(request)));
+    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
+    const bool enabled = r["enabled"] == json::Value(true);
+    const auto first = r["firstPort"].asInteger().value_or(6742);
+    c.out << "OpenRGB SDK server: " << (enabled ? "on" : "off");
+    if (r["listening"] == json::Value(true)) {
+        const auto port = r["port"].asInteger().value_or(0);
+        c.out << ", listening on port " << port;
+        if (port != first) c.out << " (" << first << " was taken)";
+        c.out << ", " << r["clients"].asInteger().value_or(0) << " client(s)";
+        if (r["lightingClient"].isString())
+            c.out << "; the lighting comes from OpenRGB client "
+                  << (r["lightingClient"].asString().empty() ? std::string("(unnamed)")
+                                                             : r["lightingClient"].asString());
+    } else if (r["window"] != json::Value(true)) {
+        c.out << (enabled ? "; it runs in the Korvex window, from port " + std::to_string(first) +
+                                " (not running now)"
+                          : std::string());
+    } else if (r["problem"].isString() && !r["problem"].asString().empty()) {
+        c.out << ", not listening: " << r["problem"].asString();
+    }
+    c.out << "\n";
+    return kExitOk;
+}
+
 // focus: the window in front as the focus watcher sees it.
 int cmdFocus(Context& c) {
     return runFocusCommand(c.args, c.out, c.err);
@@ -728,6 +760,11 @@ const std::vector<CommandInfo>& commandTable() {
          "print the window in front as automatic profiles see it (app id, WM_CLASS, executable, pid, title); "
          "--watch prints one line per change until ended. Needs no window and no keyboard",
          cmdFocus, false},
+        {"openrgb", "openrgb on|off|status",
+         "the window's OpenRGB SDK server, which lets lighting programs (OpenRGB, Artemis, Home Assistant) "
+         "drive the keys: turn it on or off (kept in settings.json; off until turned on), or print whether it "
+         "listens, on which port (6742, or the next free one up to 6751) and which client drives the lighting",
+         cmdOpenRgb},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
         {"autostart", "autostart on|off|status",
          "start the window in the tray at login (an XDG autostart entry), stop that, or print whether it is "

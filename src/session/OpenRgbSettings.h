@@ -16,7 +16,7 @@ namespace korvex {
 
 struct OpenRgbSettings {
     bool enabled = false;
-    std::uint16_t port = 6742;  // the first port tried; the next ones up to 6751 when it is taken
+    std::uint16_t port = 6742;  // the first port tried; the next nine when it is taken (6743 to 6751)
     // When the last client goes, its lighting stays on the keys (the next Apply sends the user's).
     bool keepClientLighting = false;
     std::string address;

@@ -1,4 +1,5 @@
 #include "session/RequestHandler.h"
+#include "session/OpenRgbSettings.h"
 
 #include "platform/focus/FocusBackendChoice.h"
 #include "session/AutoProfiles.h"
@@ -149,6 +150,7 @@ void RequestHandler::dispatch(Call& c) {
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
     if (op == "listen") return listen(c);
     if (op.rfind("auto.", 0) == 0) return autoProfiles(c, std::string_view(op).substr(5));
+    if (op.rfind("openrgb.", 0) == 0) return openRgb(c, std::string_view(op).substr(8));
     c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
 }
 
@@ -773,6 +775,40 @@ void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
         return done(a.removeRule(std::size_t(*p - 1)));
     }
     c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
+}
+
+std::string RequestHost::openRgb(std::optional<bool> on, OpenRgbServerStatus& status) {
+    const std::filesystem::path& file = session().files().settings;
+    if (on)
+        if (const FileResult r = setOpenRgbEnabled(file, *on); !r.ok) return r.error;
+    const OpenRgbSettings s = readOpenRgbSettings(file);
+    status = {};
+    status.enabled = s.enabled;
+    status.firstPort = s.port;
+    return {};
+}
+
+void RequestHandler::openRgb(Call& c, std::string_view verb) {
+    std::optional<bool> on;
+    if (verb == "set") {
+        const json::Value& v = c.request["on"];
+        if (!v.isBool()) return c.fail(err::BadRequest, "openrgb.set takes \"on\": true or false");
+        on = v.asBool();
+    } else if (verb != "status") {
+        return c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
+    }
+    OpenRgbServerStatus st;
+    if (std::string why = m_host.openRgb(on, st); !why.empty()) return c.fail(err::Refused, why);
+    const std::optional<std::string> client = m_host.runsOpenRgb() ? m_host.session().liveLightingClient()
+                                                                   : std::nullopt;
+    c.reply({{"enabled", st.enabled},
+             {"listening", st.listening},
+             {"port", st.listening ? json::Value(st.port) : json::Value()},
+             {"firstPort", st.firstPort},
+             {"clients", st.clients},
+             {"lightingClient", client ? json::Value(*client) : json::Value()},
+             {"problem", st.problem},
+             {"window", m_host.runsOpenRgb()}});
 }
 
 }  // namespace korvex

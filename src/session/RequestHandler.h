@@ -11,6 +11,7 @@
 // only thread) and calls back on the session's thread.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ namespace korvex {
 class Clock;
 class HidBackend;
 class Session;
+struct OpenRgbServerStatus;
 class AutoProfiles;
 struct ActionResult;
 enum class ActionKind;
@@ -78,6 +80,12 @@ public:
     // session, which edits the rules in settings.json without following focus.
     virtual AutoProfiles* autoProfiles() { return nullptr; }
     virtual void focusBackend(std::string& backend, std::string& problem);
+    // The OpenRGB SDK server: turned on or off when `on` is given (kept in
+    // settings.json), and how it stands after, into `status`. Returns why it
+    // was refused, or empty. Without the window (korvexctl's own session)
+    // only the setting changes: the server runs in the window.
+    virtual std::string openRgb(std::optional<bool> on, OpenRgbServerStatus& status);
+    virtual bool runsOpenRgb() const { return false; }
     virtual bool listen(json::Value& snapshot, std::string& why) {
         (void)snapshot;
         why = "listen needs the Korvex window running; start it (korvex --background) and try again";
@@ -116,6 +124,7 @@ private:
     void macro(Call& c, std::string_view verb);
     void listen(Call& c);
     void autoProfiles(Call& c, std::string_view verb);
+    void openRgb(Call& c, std::string_view verb);
     // Starts an Apply (or the reset) of the working state and answers when it has ended.
     void startAction(Call& c, bool reset, json::Object extra = {});
 

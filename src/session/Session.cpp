@@ -434,7 +434,7 @@ void Session::deviceRemoved() {
 
 void Session::shutdown() {
     waitForAction();
-    dropLighting();
+    restoreLightingForExit();
     m_connection->shutdown();
     notify(change::Link);
 }

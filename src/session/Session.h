@@ -87,6 +87,17 @@ struct LiveLightingStats {
     std::vector<std::chrono::nanoseconds> waits;
 };
 
+// The OpenRGB SDK server as the window runs it, for every front-end to say.
+struct OpenRgbServerStatus {
+    bool enabled = false;     // the user turned it on
+    bool listening = false;
+    std::uint16_t port = 0;   // listened on; 0 while not listening
+    std::uint16_t firstPort = 6742;
+    int clients = 0;
+    std::string problem;      // why it does not listen though enabled, or empty
+    bool operator==(const OpenRgbServerStatus&) const = default;
+};
+
 struct StartResult {
     LoadWorkingStateResult keymap;
     MacroLibraryLoad macros;
@@ -363,6 +374,9 @@ public:
     const LiveLightingStats& liveLightingStats() const;
     // Whether a lighting write is out to the keyboard now.
     bool liveLightingWriting() const;
+    // The window's SDK server says how it stands; views hear it as a LiveLighting change.
+    void setOpenRgbStatus(const OpenRgbServerStatus& status);
+    const OpenRgbServerStatus& openRgbStatus() const { return m_openRgb; }
 
     // ---- what the device link brings in
     // Recomputes the marks after the link's state changed and tells the views.
@@ -445,6 +459,8 @@ private:
     void takeLightingBack();
     // The program ends: a write in flight ends, nothing more goes out, nobody is told.
     void dropLighting();
+    // The program ends with the user's lighting on the keys, unless a client's was kept.
+    void restoreLightingForExit();
     // Refuses an edit while a command sequence is out.
     EditResult refusedWhileBusy() const;
     // What follows a read of the whole keyboard (start-up or its return).
@@ -537,6 +553,7 @@ private:
     std::function<void(ActionResult&)> m_afterAction;
     SequenceProgress m_progress;
     std::unique_ptr<Live> m_live;
+    OpenRgbServerStatus m_openRgb;
     // Outlives the session for tasks the worker posted that run after it is gone.
     std::shared_ptr<Session*> m_self;
 };

@@ -36,6 +36,12 @@ const LiveLightingStats& Session::liveLightingStats() const {
     return m_live ? m_live->stats : none;
 }
 
+void Session::setOpenRgbStatus(const OpenRgbServerStatus& status) {
+    if (status == m_openRgb) return;
+    m_openRgb = status;
+    notify(change::LiveLighting);
+}
+
 bool Session::liveLightingWriting() const {
     return m_live && m_live->write;
 }
@@ -170,6 +176,26 @@ void Session::finishLightingWrite() {
 
 void Session::settleLightingWrite() {
     if (m_live && m_live->write) finishLightingWrite();
+}
+
+void Session::restoreLightingForExit() {
+    settleLightingWrite();
+    if (!m_live || !m_live->target) return;
+    Live& l = *m_live;
+    // The keys show the user's lighting when the program is gone; a few writes at most.
+    l.target = m_state->syncedImage;
+    for (int round = 0; round < 3; ++round) {
+        const UnitMask send = (differingUnits(*l.target, l.shown) | ~l.shownKnown) & lightingUnits();
+        if (send.none()) break;
+        SequenceStart s = m_connection->beginLighting(*l.target, l.shown, send);
+        if (!s.sequence) break;
+        s.sequence->run();
+        const SequenceOutcome out = m_connection->finish(std::move(s.sequence));
+        if (!out.ran || !out.result.ok()) break;
+        l.shown = out.synced;
+        l.shownKnown |= out.known;
+    }
+    l.target.reset();
 }
 
 void Session::dropLighting() {

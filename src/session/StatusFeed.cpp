@@ -48,14 +48,24 @@ SessionStatus StatusFeed::read() const {
     s.profiles = m_status.profiles;
     s.connected = m_session.linkStatus().connected();
     s.busy = m_session.busy();
+    s.openrgb = m_session.openRgbStatus();
+    s.lightingClient = m_session.liveLightingClient();
     return s;
 }
 
 json::Object StatusFeed::toJson(const SessionStatus& s) {
     json::Array names;
     for (const std::string& p : s.profiles) names.emplace_back(p);
+    const OpenRgbServerStatus& o = s.openrgb;
+    json::Object openrgb{{"enabled", o.enabled},
+                         {"listening", o.listening},
+                         {"port", o.listening ? json::Value(o.port) : json::Value()},
+                         {"clients", o.clients},
+                         {"lightingClient", s.lightingClient ? json::Value(*s.lightingClient) : json::Value()}};
+    if (!o.problem.empty()) openrgb.emplace_back("problem", o.problem);
     return {{"profile", s.profile},         {"edited", s.edited},       {"label", s.label},
-            {"profiles", std::move(names)}, {"connected", s.connected}, {"busy", s.busy}};
+            {"profiles", std::move(names)}, {"connected", s.connected}, {"busy", s.busy},
+            {"openrgb", std::move(openrgb)}};
 }
 
 json::Value StatusFeed::event(const char* name, json::Object fields) const {
@@ -78,6 +88,7 @@ void StatusFeed::refresh(bool announceEdited) {
     const SessionStatus before = m_status;
     m_status = read();
     if (m_status.connected != before.connected) send("keyboard", {});
+    if (m_status.openrgb != before.openrgb || m_status.lightingClient != before.lightingClient) send("openrgb", {});
     if (announceEdited && m_status.profile == before.profile && m_status.edited != before.edited)
         send("edited", {});
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct SessionStatus {
     std::vector<std::string> profiles;
     bool connected = false;
     bool busy = false;
+    // The OpenRGB SDK server, and the lighting client that drives the keys (empty: none).
+    OpenRgbServerStatus openrgb;
+    std::optional<std::string> lightingClient;
     bool operator==(const SessionStatus&) const = default;
 };
 
@@ -51,7 +55,7 @@ public:
     int subscribe(Listener listener);
     void unsubscribe(int id);
 
-    // The status as an object: profile, edited, label, profiles, connected, busy.
+    // The status as an object: profile, edited, label, profiles, connected, busy, openrgb.
     static json::Object toJson(const SessionStatus& s);
 
 private:

@@ -1007,3 +1007,34 @@ TEST_F(Korvexctl, ARuntimeFolderThatIsNotPrivateIsNamedAndNothingWaits) {
 
 }  // namespace
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// Without the window the setting is all there is: kept in settings.json, said by status.
+TEST_F(Korvexctl, OpenRgbWithoutTheWindowKeepsTheSettingForIt) {
+    const fs::path settings = dir / "data" / "settings.json";
+    fs::create_directories(dir / "data");
+    std::ofstream(settings) << R"({"language":"de","openrgb":{"port":6800,"future":1}})";
+    Run status = run({"openrgb", "status"});
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_EQ(status.out, "OpenRGB SDK server: off\n");
+    Run on = run({"openrgb", "on"});
+    EXPECT_EQ(on.status, 0) << on.err;
+    EXPECT_EQ(on.out, "OpenRGB SDK server: on; it runs in the Korvex window, from port 6800 (not running now)\n");
+    std::ifstream in(settings);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Turned on, and nothing else of the file lost.
+    EXPECT_NE(text.find("\"enabled\":true"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"future\":1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"language\":\"de\""), std::string::npos) << text;
+    EXPECT_EQ(run({"openrgb", "off"}).out, "OpenRGB SDK server: off\n");
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"openrgb"}, {"openrgb", "maybe"}}) {
+        Run r = run(bad);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("openrgb takes one of on, off, status"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace korvex

@@ -31,7 +31,7 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|openrgb|udev-rules|autostart|' korvexctl ''
 expect 'json|waybar|text|' korvexctl listen --format ''
 expect '--format|' korvexctl listen --
 expect 'new|next|' korvexctl profile n
@@ -42,6 +42,7 @@ expect '--simulate|--simulate=|--sim-faults|' korvexctl --si
 expect 'apply|auto|autostart|' korvexctl --simulate = state.bin --data-dir "$data" a
 expect 'on|off|status|' korvexctl autostart ''
 expect '' korvexctl autostart on ''
+expect 'on|off|status|' korvexctl openrgb ''
 expect 'status|on|off|pause|resume|list|add|remove|' korvexctl auto ''
 expect 'x11|sway|hyprland|wlr|' korvexctl focus --backend ''
 expect '--json|' korvexctl show --

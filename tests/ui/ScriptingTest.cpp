@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -39,6 +41,7 @@
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
 #include "app/ForwardingSink.h"
+#include "app/OpenRgbControl.h"
 #include "app/ProfileKeySwitch.h"
 #include "app/QtShell.h"
 #include "keys/AssignmentRequest.h"
@@ -385,6 +388,74 @@ TEST_F(ScriptingTest, ListenSeesEveryChangeOnceInOrder) {
                                                  "finished"}));
     listen.kill();
     listen.waitForFinished();
+}
+
+// The OpenRGB SDK server turned on by korvexctl as another process: the port
+// it took (the one set was taken) is said by korvexctl, the D-Bus property and
+// listen alike; turned off, all three say so, and settings.json keeps it.
+TEST_F(ScriptingTest, OpenRgbIsTurnedOnFromKorvexctlAndItsPortSaidEverywhere) {
+    // A free port, held by someone else: the server takes the next one.
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&a), &len);
+    const int taken = ntohs(a.sin_port);
+    ASSERT_TRUE(writeSettingsMember(data() / "settings.json", "openrgb", json::Object{{"port", taken}}).ok);
+    OpenRgbControl openRgb(*session);
+    server->setOpenRgb(&openRgb);
+    openRgb.startFromSettings();
+    EXPECT_EQ(property("OpenRgbPort").toUInt(), 0u) << "on before it was turned on";
+
+    QProcess listen;
+    listen.start(QStringLiteral(KORVEXCTL), {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+                                             QString::fromStdString(data().string()), QStringLiteral("listen")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listen.canReadLine(); }, 10000));
+    listen.readLine();
+    auto ctl = [&](const char* verb) {
+        QProcess p;
+        p.start(QStringLiteral(KORVEXCTL),
+                {QStringLiteral("--simulate"), QStringLiteral("--data-dir"), QString::fromStdString(data().string()),
+                 QStringLiteral("openrgb"), QString::fromLatin1(verb)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
+    };
+    const std::string on = ctl("on");
+    ASSERT_TRUE(openRgb.server().listening()) << openRgb.server().problem();
+    const int port = openRgb.server().port();
+    EXPECT_NE(port, taken);
+    EXPECT_EQ(on, "OpenRGB SDK server: on, listening on port " + std::to_string(port) + " (" +
+                      std::to_string(taken) + " was taken), 0 client(s)");
+    EXPECT_EQ(property("OpenRgbPort").toUInt(), uint(port));
+    EXPECT_EQ(readSettingsFile(data() / "settings.json")["openrgb"]["enabled"], json::Value(true));
+    std::vector<json::Value> events;
+    auto heard = [&](std::size_t n) {
+        return QTest::qWaitFor(
+            [&] {
+                while (listen.canReadLine())
+                    if (auto e = json::parse(listen.readLine().trimmed().toStdString()); e.value)
+                        if ((*e.value)["event"] == json::Value("openrgb")) events.push_back(*e.value);
+                return events.size() >= n;
+            },
+            10000);
+    };
+    ASSERT_TRUE(heard(1));
+    EXPECT_EQ(events.back()["openrgb"]["listening"], json::Value(true));
+    EXPECT_EQ(events.back()["openrgb"]["port"], json::Value(port));
+    EXPECT_EQ(ctl("off"), "OpenRGB SDK server: off");
+    EXPECT_EQ(property("OpenRgbPort").toUInt(), 0u);
+    ASSERT_TRUE(heard(2));
+    EXPECT_EQ(events.back()["openrgb"]["listening"], json::Value(false));
+    EXPECT_EQ(readSettingsFile(data() / "settings.json")["openrgb"]["enabled"], json::Value(false));
+    EXPECT_EQ(readSettingsFile(data() / "settings.json")["openrgb"]["port"], json::Value(taken));
+    listen.kill();
+    listen.waitForFinished();
+    server->setOpenRgb(nullptr);
+    ::close(holder);
 }
 
 // A listener that never reads is dropped once its backlog passes the limit;
