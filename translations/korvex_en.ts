@@ -307,18 +307,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record Delay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>between</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>keystrokes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Number of Loops</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,6 +336,12 @@
     </message>
     <message>
         <source>Confirm to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +533,22 @@
     </message>
     <message>
         <source>Factory Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1058,6 +1068,10 @@ Right-click the list for more.</source>
     </message>
     <message>
         <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

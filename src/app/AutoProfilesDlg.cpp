@@ -137,6 +137,7 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     fallback->addWidget(new QLabel(tr("When no rule matches:"), this));
     m_fallback = new QComboBox(this);
     m_fallback->setObjectName(QStringLiteral("autoFallback"));
+    m_fallback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     fallback->addWidget(m_fallback, 1);
     layout->addLayout(fallback);
 
@@ -274,6 +275,8 @@ void AutoProfilesDlg::refresh() {
     if (fb >= m_fallback->count())
         m_fallback->addItem(tr("Take the profile %1 (missing)").arg(qs(s.fallback.profile)));
     m_fallback->setCurrentIndex(fb);
+    // The longest choice is shown whole, in any language: the window grows for it.
+    m_fallback->setMinimumWidth(m_fallback->sizeHint().width());
     m_filling = false;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/StandIns.h"
+#include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 
 namespace korvex {
@@ -301,18 +302,16 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
         for (const configure::Placement& pl : configure::kPlacements)
             DrawPicture(p, m_images, qs(pl.picture.file), pl.at.x, pl.at.y);
         for (const Label& l : configure::kLabels)
-            DrawLabel(p, trText("ProfileManager", l.text), l.at.x, l.at.y, l.height);
+            DrawFittedText(p, trText("ProfileManager", l.text), roomOf(l));
         m_standIns->paintRing(p);
 
         const QString note = qs(m_model.note());
         if (!note.isEmpty()) {
-            QFont f(QStringLiteral("Arial"));
-            f.setPixelSize(12);
-            p.setFont(f);
-            p.setPen(qc(palette::TextDim));
             const Rect r = configure::kNoteRect;
-            p.drawText(QRect(r.left, r.top, r.width(), r.height()),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, note);
+            DrawFittedText(p, note,
+                           {QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), 14,
+                            Qt::AlignHCenter | Qt::AlignBottom, true},
+                           qc(palette::TextDim));
         }
     });
     ShowWindowFrame(*this, frame);

@@ -25,6 +25,7 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/StandIns.h"
+#include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 
 namespace korvex {
@@ -53,11 +54,12 @@ constexpr std::uint8_t kStopRecordingVk = 19;
 // WM_HOOK_KEY's lParam carries the keystroke flags; bit 31 set = released.
 constexpr qintptr kReleasedFlag = static_cast<qintptr>(0x80000000u);
 
-QFont noteFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(10);
-    return f;
+QRect qrect(const Rect& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
+
+// The quiet notes' cell height.
+constexpr int kNoteHeight = 12;
 
 // The lines of a list control, read back.
 bool sameLine(const CTransparentListBox* list, int i, const std::u16string& line) {
@@ -677,52 +679,49 @@ void CMacroRecordDlg::paintEvent(QPaintEvent*) {
 
 void CMacroRecordDlg::paintFrame(QPainter& p) {
     DrawPicture(p, m_images, qs(kBackground.file), 0, 0);
-    for (const Label& l : kLabels) DrawLabel(p, trText("MacroManager", l.text), l.at.x, l.at.y, l.height);
+    for (const Label& l : kLabels) DrawFittedText(p, trText("MacroManager", l.text), roomOf(l));
 
     for (int r = 0; r < kRegionCount; ++r) {
         const macrowin::Region& reg = kRegions[static_cast<std::size_t>(r)];
         const PictureSpec& picture = regionShowsState1(r) ? reg.state1 : reg.state0;
         DrawPicture(p, m_images, qs(picture.file), reg.rect.left, reg.rect.top);
     }
-    // The recording button's label follows the recording state. Arial's
-    // stand-in runs wider than Arial: a label that would not fit the button
-    // is drawn a size smaller, and centred either way.
-    const macrowin::Region& record = kRegions[region::Record];
-    const QString label = trText("MacroManager", m_manager->recording() ? kStopRecording : kStartRecording);
-    int height = kTextHeight;
-    p.setFont(LabelFont(height));
-    while (height > 11 && p.fontMetrics().horizontalAdvance(label) >
-                              record.rect.width() - 2 * (record.labelAt.x - record.rect.left))
-        p.setFont(LabelFont(--height));
-    const int x = record.rect.left + (record.rect.width() - p.fontMetrics().horizontalAdvance(label)) / 2;
-    DrawLabel(p, label, x, record.labelAt.y + (kTextHeight - height) / 2, height);
-    for (const macrowin::Region& reg : kRegions)
-        if (!reg.label.empty())
-            DrawLabel(p, trText("MacroManager", reg.label), reg.labelAt.x, reg.labelAt.y, kTextHeight);
+    // The recording button's label follows the recording state; every
+    // button's label is centred on its picture.
+    for (const macrowin::Region& reg : kRegions) {
+        const bool record = &reg == &kRegions[region::Record];
+        if (reg.label.empty() && !record) continue;
+        const QString label = trText("MacroManager", !record                  ? reg.label
+                                                     : m_manager->recording() ? kStopRecording
+                                                                              : kStartRecording);
+        DrawFittedText(p, label,
+                       {qrect(reg.rect).adjusted(1, 1, -1, -1), kTextHeight, Qt::AlignHCenter | Qt::AlignTop,
+                        true, reg.labelAt.y});
+    }
 
     // The quiet notes: how keys reach the recorder, and what the event list offers.
-    p.setFont(noteFont());
-    const QRect capture(kCaptureNote.left, kCaptureNote.top, kCaptureNote.width(), kCaptureNote.height());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect capture = qrect(kCaptureNote);
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     QString state;
     if (m_manager->recorder().insertMode())
         state = tr("● Press the key to insert");
     else if (m_manager->recording())
         state = tr("● Recording");
-    QRect used;
+    QRect rest = capture;
     if (!state.isEmpty()) {
-        p.setPen(qc(palette::AccentBright));
-        p.drawText(capture, flags, state, &used);
+        const TextFit fit =
+            DrawFittedText(p, state, {capture, kNoteHeight, topLeft, true}, qc(palette::AccentBright));
+        rest.setTop(fit.used.bottom() + 3);
     }
-    p.setPen(qc(palette::TextDim));
-    p.drawText(used.isNull() ? capture : capture.adjusted(0, used.height() + 2, 0, 0), flags,
-               m_manager->recording()
-                   ? tr("Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.")
-                   : tr("Keys are recorded while this window has the focus. Keys the desktop keeps (Super, "
-                        "Alt+Tab) may not arrive."));
-    p.drawText(
-        QRect(kEventListNote.left, kEventListNote.top, kEventListNote.width(), kEventListNote.height()),
-        flags, tr("Right-click (or the Menu key) for more. Double-click a delay to change it."));
+    DrawFittedText(
+        p,
+        m_manager->recording()
+            ? tr("Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.")
+            : tr("Keys are recorded while this window has the focus. Keys the desktop keeps (Super, "
+                 "Alt+Tab) may not arrive."),
+        {rest, kNoteHeight, topLeft, true}, qc(palette::TextDim));
+    DrawFittedText(p, tr("Right-click (or the Menu key) for more. Double-click a delay to change it."),
+                   {qrect(kEventListNote), kNoteHeight, topLeft, true}, qc(palette::TextDim));
     m_standIns->paintRing(p);
 }
 

@@ -27,6 +27,7 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
+#include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 
 namespace korvex {
@@ -642,6 +643,8 @@ void CZerkalDlg::syncSliders() {
 
 QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
     if (beforeFirstFrame) std::exchange(beforeFirstFrame, nullptr)();
+    // A text shortened to fit its box shows whole as a tooltip.
+    const TextTipScope tips(*this);
     // The window's own part of what a frame shows: its sliders, an action under way, the link.
     MainWindowScene scene(m_core, *m_model, m_png, qs(m_settings.homepage.host), m_brightness, m_speed,
                           m_reportRate, m_access ? m_access->ringed() : nullptr, actionRunning(),

@@ -39,9 +39,9 @@ inline constexpr const Placement& kBackground = kPlacements[0];
 
 // Drawn over the pictures, in the shared label style.
 inline constexpr std::array<Label, 3> kLabels{{
-    {KORVEX_TR_NOOP("ProfileManager", "Profile"), {10, 10}, 15},
-    {KORVEX_TR_NOOP("ProfileManager", "New"), {30, 578}, 16},
-    {KORVEX_TR_NOOP("ProfileManager", "Delete"), {200, 578}, 16},
+    {KORVEX_TR_NOOP("ProfileManager", "Profile"), {10, 10}, 15, {10, 9, 240, 27}},
+    {KORVEX_TR_NOOP("ProfileManager", "New"), {30, 578}, 16, {15, 577, 77, 596}, TextAlign::Centre},
+    {KORVEX_TR_NOOP("ProfileManager", "Delete"), {200, 578}, 16, {185, 577, 247, 596}, TextAlign::Centre},
 }};
 
 // The profile list: left, top, and its size of 260 x 540.

@@ -270,21 +270,21 @@ inline constexpr std::array<RegionRecord, 35> kMainRegions{{
      KORVEX_TR_NOOP("MainWindow", "Light"),
      RegionRole::Heading,
      0,
-     {KORVEX_TR_NOOP("MainWindow", "Light"), {19, 110}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Light"), {19, 110}, 15, {19, 110, 236, 128}}},
     {hit::KeymapToggle,
      {28, 200, 42, 214},
      RegionHit::DiyEffect,
      KORVEX_TR_NOOP("MainWindow", "Keymap"),
      RegionRole::RadioButton,
      9,
-     {KORVEX_TR_NOOP("MainWindow", "Keymap"), {45, 197}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Keymap"), {45, 197}, 15, {45, 196, 127, 214}}},
     {hit::DiyToggle,
      {130, 200, 144, 214},
      RegionHit::DiyEffect,
      KORVEX_TR_NOOP("MainWindow", "DIY"),
      RegionRole::RadioButton,
      10,
-     {KORVEX_TR_NOOP("MainWindow", "DIY"), {147, 197}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "DIY"), {147, 197}, 15, {147, 196, 258, 214}}},
     {hit::EffectBox,
      place::EffectBox.rect(),
      RegionHit::Always,
@@ -326,7 +326,7 @@ inline constexpr std::array<RegionRecord, 35> kMainRegions{{
      KORVEX_TR_NOOP("MainWindow", "Macro Manager"),
      RegionRole::Button,
      19,
-     {KORVEX_TR_NOOP("MainWindow", "Macro Manager"), {21, 347}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Macro Manager"), {21, 347}, 15, {21, 346, 236, 363}}},
     {swatchRegion(0),
      swatchRect(0),
      RegionHit::Always,
@@ -389,35 +389,35 @@ inline constexpr std::array<RegionRecord, 35> kMainRegions{{
      KORVEX_TR_NOOP("MainWindow", "Game Mode on"),
      RegionRole::RadioButton,
      20,
-     {KORVEX_TR_NOOP("MainWindow", "ON"), {51, 421}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "ON"), {51, 421}, 15, {51, 420, 86, 438}}},
     {hit::GameModeOff,
      {88, 423, 115, 432},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Game Mode off"),
      RegionRole::RadioButton,
      21,
-     {KORVEX_TR_NOOP("MainWindow", "OFF"), {105, 421}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "OFF"), {105, 421}, 15, {105, 420, 160, 438}}},
     {hit::GameModeHeader,
      {19, 390, 261, 410},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Game Mode"),
      RegionRole::Heading,
      0,
-     {KORVEX_TR_NOOP("MainWindow", "Game Mode"), {19, 390}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Game Mode"), {19, 390}, 15, {19, 389, 145, 407}}},
     {hit::WinLockOn,
      {164, 423, 174, 432},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Win Lock on"),
      RegionRole::RadioButton,
      22,
-     {KORVEX_TR_NOOP("MainWindow", "ON"), {181, 421}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "ON"), {181, 421}, 15, {181, 420, 216, 438}}},
     {hit::WinLockOff,
      {218, 423, 245, 432},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Win Lock off"),
      RegionRole::RadioButton,
      23,
-     {KORVEX_TR_NOOP("MainWindow", "OFF"), {235, 421}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "OFF"), {235, 421}, 15, {235, 420, 266, 438}}},
     {hit::ResponseBox,
      {28, 473, 248, 489},
      RegionHit::Always,
@@ -431,21 +431,21 @@ inline constexpr std::array<RegionRecord, 35> kMainRegions{{
      KORVEX_TR_NOOP("MainWindow", "Response Time settings"),
      RegionRole::Heading,
      0,
-     {KORVEX_TR_NOOP("MainWindow", "Response Time"), {19, 445}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Response Time"), {19, 445}, 15, {19, 444, 236, 462}}},
     {hit::ReportRateHeader,
      {19, 520, 261, 540},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Report Rate"),
      RegionRole::Heading,
      0,
-     {KORVEX_TR_NOOP("MainWindow", "Report Rate"), {19, 520}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Report Rate"), {19, 520}, 15, {19, 519, 236, 537}}},
     {hit::Profile,
      {19, 605, 89, 633},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Profile"),
      RegionRole::Button,
      25,
-     {KORVEX_TR_NOOP("MainWindow", "Profile"), {45, 610}, 16}},
+     {KORVEX_TR_NOOP("MainWindow", "Profile"), {45, 610}, 16, {44, 605, 88, 631}, TextAlign::Left, true}},
     {hit::Unused15, {800, 605, 857, 635}, RegionHit::Always, {}, RegionRole::Button, 0, {}},
     {hit::Close,
      {861, 605, 918, 635},
@@ -453,14 +453,14 @@ inline constexpr std::array<RegionRecord, 35> kMainRegions{{
      KORVEX_TR_NOOP("MainWindow", "Close"),
      RegionRole::Button,
      26,
-     {KORVEX_TR_NOOP("MainWindow", "Close"), {872, 612}, 16}},
+     {KORVEX_TR_NOOP("MainWindow", "Close"), {872, 612}, 16, {864, 608, 916, 630}, TextAlign::Centre}},
     {hit::Apply,
      {923, 605, 980, 635},
      RegionHit::Always,
      KORVEX_TR_NOOP("MainWindow", "Apply"),
      RegionRole::Button,
      27,
-     {KORVEX_TR_NOOP("MainWindow", "Apply"), {934, 612}, 16}},
+     {KORVEX_TR_NOOP("MainWindow", "Apply"), {934, 612}, 16, {926, 608, 978, 630}, TextAlign::Centre}},
     {hit::Logo,
      {19, 32, 261, 102},
      RegionHit::Always,
@@ -474,14 +474,14 @@ inline constexpr std::array<RegionRecord, 35> kMainRegions{{
      KORVEX_TR_NOOP("MainWindow", "Reset"),
      RegionRole::Button,
      2,
-     {KORVEX_TR_NOOP("MainWindow", "Reset"), {850, 25}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Reset"), {850, 25}, 15, {850, 24, 992, 45}}},
     {hit::HelpUpdateFirmware,
      helpRowRect(1),
      RegionHit::HelpMenu,
      KORVEX_TR_NOOP("MainWindow", "Update Firmware"),
      RegionRole::Button,
      3,
-     {KORVEX_TR_NOOP("MainWindow", "Update Firmware"), {850, 50}, 15}},
+     {KORVEX_TR_NOOP("MainWindow", "Update Firmware"), {850, 50}, 15, {850, 49, 992, 70}}},
 }};
 
 // The record of a region (every hit::Region but None has one).
@@ -501,19 +501,72 @@ constexpr bool regionsListedOnce() {
 }
 static_assert(regionsListedOnce(), "one record per region, one region per tab stop");
 
+constexpr bool regionLabelsHaveRoom() {
+    for (const RegionRecord& r : kMainRegions)
+        if (!r.label.text.empty() && !hasRoom(r.label)) return false;
+    return true;
+}
+static_assert(regionLabelsHaveRoom(), "every label has its room around its place");
+
 // Texts drawn at fixed places that belong to no region.
 namespace label {
-inline constexpr Label Effect{KORVEX_TR_NOOP("MainWindow", "Effect"), {28, 137}, 15};
-inline constexpr Label Direction{KORVEX_TR_NOOP("MainWindow", "Direction"), {29, 177}, 15};
-inline constexpr Label Brightness{KORVEX_TR_NOOP("MainWindow", "Brightness"), {28, 247}, 13};
-inline constexpr Label Dark{KORVEX_TR_NOOP("MainWindow", "Dark"), {28, 274}, 13};
-inline constexpr Label Bright{KORVEX_TR_NOOP("MainWindow", "Bright"), {230, 274}, 13};
-inline constexpr Label Speed{KORVEX_TR_NOOP("MainWindow", "Speed"), {28, 290}, 13};
-inline constexpr Label Slow{KORVEX_TR_NOOP("MainWindow", "Slow"), {28, 317}, 13};
-inline constexpr Label Fast{KORVEX_TR_NOOP("MainWindow", "Fast"), {230, 317}, 13};
-inline constexpr Label WinLock{KORVEX_TR_NOOP("MainWindow", "Win Lock"), {149, 390}, 15};
-inline constexpr Label HelpVersion{KORVEX_TR_NOOP("MainWindow", "Ver: 1.1"), {850, 75}, 15};
+inline constexpr Label Effect{KORVEX_TR_NOOP("MainWindow", "Effect"), {28, 137}, 15, {28, 136, 250, 155}};
+inline constexpr Label Direction{
+    KORVEX_TR_NOOP("MainWindow", "Direction"), {29, 177}, 15, {29, 176, 250, 195}};
+inline constexpr Label Brightness{
+    KORVEX_TR_NOOP("MainWindow", "Brightness"), {28, 247}, 13, {28, 246, 196, 260}};
+inline constexpr Label Dark{KORVEX_TR_NOOP("MainWindow", "Dark"), {28, 274}, 13, {28, 273, 140, 288}};
+inline constexpr Label Bright{
+    KORVEX_TR_NOOP("MainWindow", "Bright"), {230, 274}, 13, {142, 273, 262, 288}, TextAlign::Right};
+inline constexpr Label Speed{KORVEX_TR_NOOP("MainWindow", "Speed"), {28, 290}, 13, {28, 289, 196, 302}};
+inline constexpr Label Slow{KORVEX_TR_NOOP("MainWindow", "Slow"), {28, 317}, 13, {28, 316, 140, 330}};
+inline constexpr Label Fast{
+    KORVEX_TR_NOOP("MainWindow", "Fast"), {230, 317}, 13, {142, 316, 262, 330}, TextAlign::Right};
+inline constexpr Label WinLock{
+    KORVEX_TR_NOOP("MainWindow", "Win Lock"), {149, 390}, 15, {149, 389, 236, 407}};
+inline constexpr Label HelpVersion{
+    KORVEX_TR_NOOP("MainWindow", "Ver: 1.1"), {850, 75}, 15, {850, 74, 992, 97}};
+// Under the keyboard's title: what a click on a key does.
+inline constexpr Label KeyboardHint{
+    KORVEX_TR_NOOP(
+        "MainWindow",
+        "Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it."),
+    {289, 130},
+    13,
+    {289, 129, 975, 160},
+    TextAlign::Left,
+    true};
+// The legend of the keyboard view's marks, each beside its swatch.
+inline constexpr Label LegendChanged{
+    KORVEX_TR_NOOP("MainWindow", "Re-assigned key, or the key under the mouse"),
+    {312, 566},
+    13,
+    {312, 565, 574, 581}};
+inline constexpr Label LegendDiy{
+    KORVEX_TR_NOOP("MainWindow", "DIY: the key being coloured"), {602, 566}, 13, {602, 565, 975, 581}};
+// In the bottom bar, beside the buttons, in the middle of its height.
+inline constexpr Label ApplyNote{
+    KORVEX_TR_NOOP("MainWindow", "Changes take effect on the keyboard when you press Apply."),
+    {300, 613},
+    13,
+    {300, 601, 850, 639},
+    TextAlign::Left,
+    true};
 }  // namespace label
+
+constexpr bool labelsHaveRoom() {
+    for (const Label& l : {label::Effect, label::Direction, label::Brightness, label::Dark, label::Bright,
+                           label::Speed, label::Slow, label::Fast, label::WinLock, label::HelpVersion,
+                           label::KeyboardHint, label::LegendChanged, label::LegendDiy, label::ApplyNote})
+        if (!hasRoom(l)) return false;
+    return true;
+}
+static_assert(labelsHaveRoom(), "every label has its room around its place");
+
+// The rooms of the texts drawn with the panel's values.
+inline constexpr Rect kEffectNameRoom{28, 158, 230, 173};      // the effect chosen, in its box
+inline constexpr Rect kResponseValueRoom{100, 473, 230, 488};  // the response time chosen
+inline constexpr int kReportRateLabelWidth = 60;               // each rate, centred under its stop
 
 // The two drop-down lists drawn in place.
 inline constexpr Rect kEffectListRect{28, 173, 248, 492};
@@ -527,6 +580,7 @@ inline constexpr int kListRowHeight = 20;
 // The status line under the keyboard, and under it the offer to read the
 // keyboard again (acts only while it is shown).
 inline constexpr Point kStatusLineAt{290, 400};
+inline constexpr Rect kStatusLineRoom{290, 399, 975, 417};
 inline constexpr Rect kReadAgainRect{290, 420, 809, 437};
 // Where the status line says how to get a tray, on a desktop without one.
 inline constexpr Rect kTrayHintRect{290, 420, 860, 460};

@@ -73,15 +73,40 @@ inline constexpr std::string_view kStopRecording = KORVEX_TR_NOOP("MacroManager"
 inline constexpr int kTextHeight = 15;
 
 // Drawn on the background, in the shared label style.
-inline constexpr std::array<Label, 8> kLabels{{
-    {KORVEX_TR_NOOP("MacroManager", "Macro Manager"), {16, 9}, 18},
-    {KORVEX_TR_NOOP("MacroManager", "Select Macro"), {39, 60}, kTextHeight},
-    {KORVEX_TR_NOOP("MacroManager", "Keystrobe Sequence"), {151, 60}, kTextHeight},
-    {KORVEX_TR_NOOP("MacroManager", "Options"), {311, 60}, kTextHeight},
-    {KORVEX_TR_NOOP("MacroManager", "Record Delay"), {290, 153}, kTextHeight},
-    {KORVEX_TR_NOOP("MacroManager", "between"), {290, 168}, kTextHeight},
-    {KORVEX_TR_NOOP("MacroManager", "keystrokes"), {290, 183}, kTextHeight},
-    {KORVEX_TR_NOOP("MacroManager", "Number of Loops"), {295, 300}, kTextHeight},
+inline constexpr std::array<Label, 6> kLabels{{
+    {KORVEX_TR_NOOP("MacroManager", "Macro Manager"), {16, 9}, 18, {16, 8, 380, 30}},
+    // Over the lists, two lines high where they need them.
+    {KORVEX_TR_NOOP("MacroManager", "Select Macro"),
+     {39, 60},
+     kTextHeight,
+     {20, 56, 132, 79},
+     TextAlign::Centre,
+     true},
+    {KORVEX_TR_NOOP("MacroManager", "Keystrobe Sequence"),
+     {151, 60},
+     kTextHeight,
+     {146, 56, 268, 79},
+     TextAlign::Centre,
+     true},
+    {KORVEX_TR_NOOP("MacroManager", "Options"),
+     {311, 60},
+     kTextHeight,
+     {280, 56, 399, 79},
+     TextAlign::Centre,
+     true},
+    // One sentence on three lines, beside its check box.
+    {KORVEX_TR_NOOP("MacroManager", "Record Delay\nbetween\nkeystrokes"),
+     {290, 153},
+     kTextHeight,
+     {290, 151, 365, 198},
+     TextAlign::Left,
+     true},
+    {KORVEX_TR_NOOP("MacroManager", "Number of Loops"),
+     {295, 300},
+     kTextHeight,
+     {295, 293, 399, 314},
+     TextAlign::Left,
+     true},
 }};
 
 // The child controls: x, y, width, height.
@@ -104,6 +129,8 @@ inline constexpr Rect kCaptureNote{286, 200, 393, 292};
 inline constexpr Rect kEventListNote{150, 359, 263, 396};
 
 constexpr bool layoutFits() {
+    for (const Label& l : kLabels)
+        if (!hasRoom(l) || l.room.right >= kWidth || l.room.bottom >= kHeight) return false;
     for (const Region& r : kRegions) {
         if (r.rect.width() != r.state0.width || r.rect.height() != r.state0.height) return false;
         if (r.state1.width != r.state0.width || r.state1.height != r.state0.height) return false;

@@ -14,14 +14,25 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/Picture.h"
+#include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 
 namespace korvex {
 
 namespace {
 
-void drawLabel(QPainter& p, const Label& l) {
-    DrawLabel(p, trText("MainWindow", l.text), l.at.x, l.at.y, l.height);
+void drawLabel(QPainter& p, const Label& l, QColor colour = Qt::white) {
+    DrawFittedText(p, trText("MainWindow", l.text), roomOf(l), colour);
+}
+
+QRect qrect(const Rect& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+}
+
+// A one-line text in a room, at its cell height.
+void drawIn(QPainter& p, const QString& text, const Rect& room, int height, QColor colour = Qt::white,
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = false) {
+    DrawFittedText(p, text, {qrect(room), height, align, wrap}, colour);
 }
 
 }  // namespace
@@ -73,10 +84,14 @@ void MainWindowPainter::paint(QPainter& p) {
     draw(p, place::HelpButton);
     draw(p, place::MinButton);
     draw(p, place::CloseButton);
-    DrawLabel(p, m_scene.homepageHost, 19, 18, 16);
+    drawIn(p, m_scene.homepageHost, {19, 17, 400, 34}, 16);
     draw(p, place::Logo);
     draw(p, place::Keyboard);
+    // What the pictures say around the keyboard, in the window's language.
+    const QColor dim(139, 145, 156);
+    drawLabel(p, label::KeyboardHint, dim);
     paintKeyboard(p);
+    paintLegend(p);
     draw(p, place::CancelButton);
     draw(p, place::SaveButton);
     draw(p, place::Config);
@@ -111,11 +126,11 @@ void MainWindowPainter::paintApplyButton(QPainter& p) {
         m_scene.progress.steps ? double(m_scene.progress.step) / double(m_scene.progress.steps) : 0.0;
     p.fillRect(QRect(button.left(), button.bottom() - 3, int(button.width() * done), 4),
                QColor(90, 200, 120));
-    DrawLabel(p,
-              m_scene.progress.steps
-                  ? QStringLiteral("%1/%2").arg(m_scene.progress.step).arg(m_scene.progress.steps)
-                  : QStringLiteral("…"),
-              934, 612, 16);
+    drawIn(p,
+           m_scene.progress.steps
+               ? QStringLiteral("%1/%2").arg(m_scene.progress.step).arg(m_scene.progress.steps)
+               : QStringLiteral("…"),
+           regionRecord(hit::Apply).label.room, 16, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void MainWindowPainter::paintStatusLine(QPainter& p) {
@@ -131,11 +146,11 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
                        .arg(m_scene.progress.step)
                        .arg(m_scene.progress.steps)
                        .arg(trText("Regions", m_scene.progress.region));
-        DrawLabel(p, line, kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 200, 156));
+        drawIn(p, line, kStatusLineRoom, 15, QColor(139, 200, 156));
         if (!m_scene.busyNote.isEmpty())
-            DrawLabel(p, m_scene.busyNote, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
+            drawIn(p, m_scene.busyNote, kReadAgainRect, 15, QColor(255, 196, 92));
     } else if (!m_scene.keyboardPresent) {
-        DrawLabel(p, m_scene.noKeyboardText, kStatusLineAt.x, kStatusLineAt.y, 18, QColor(255, 110, 118));
+        drawIn(p, m_scene.noKeyboardText, kStatusLineRoom, 18, QColor(255, 110, 118));
     } else {
         const FirmwareVersion& v = m_scene.session.firmwareVersion();
         const bool pending = m_scene.session.pending();
@@ -150,23 +165,27 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
         if (!m_scene.autoState.isEmpty())
             parts << MainWindowPainter::tr("automatic profiles %1").arg(m_scene.autoState);
         const QString line = parts.join(QStringLiteral("  \u00B7  "));
-        DrawLabel(p, line, kStatusLineAt.x, kStatusLineAt.y, 15, QColor(139, 145, 156));
+        drawIn(p, line, kStatusLineRoom, 15, QColor(139, 145, 156));
         if (m_scene.readAgainOffered)
-            DrawLabel(
+            drawIn(
                 p,
                 MainWindowPainter::tr("Part of the keyboard could not be read — click here to read it again"),
-                kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 196, 92));
+                kReadAgainRect, 15, QColor(255, 196, 92));
     }
     // Below the line, unless a note of the moment is there.
     if (!m_scene.trayHint.isEmpty() && m_scene.busyNote.isEmpty() && !m_scene.readAgainOffered) {
-        p.save();
-        p.setFont(LabelFont(13));
-        p.setPen(QColor(139, 145, 156));
-        p.drawText(
-            QRect(kTrayHintRect.left, kTrayHintRect.top, kTrayHintRect.width(), kTrayHintRect.height()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_scene.trayHint);
-        p.restore();
+        drawIn(p, m_scene.trayHint, kTrayHintRect, 13, QColor(139, 145, 156), Qt::AlignLeft | Qt::AlignTop,
+               true);
     }
+}
+
+void MainWindowPainter::paintLegend(QPainter& p) {
+    const QColor dim(139, 145, 156);
+    drawLabel(p, label::LegendChanged, dim);
+    drawLabel(p, label::LegendDiy, dim);
+    const Label& note = label::ApplyNote;
+    drawIn(p, trText("MainWindow", note.text), note.room, note.height, dim, Qt::AlignLeft | Qt::AlignVCenter,
+           true);
 }
 
 void MainWindowPainter::paintKeyboard(QPainter& p) {
@@ -278,7 +297,7 @@ void MainWindowPainter::paintPanel(QPainter& p) {
         drawLabel(p, regionRecord(hit::DiyToggle).label);
     }
     if (const int row = m_scene.model.effectRow(); row >= 0)
-        DrawLabel(p, trText("Effects", kEffects[static_cast<std::size_t>(row)].name), 28, 158, 14);
+        drawIn(p, trText("Effects", kEffects[static_cast<std::size_t>(row)].name), kEffectNameRoom, 14);
 
     draw(p, place::MacroSection);
     draw(p, place::MacroButton);
@@ -295,7 +314,7 @@ void MainWindowPainter::paintPanel(QPainter& p) {
     draw(p, place::ResponseSection);
     drawLabel(p, regionRecord(hit::ResponseHeader).label);
     draw(p, place::ResponseBox);
-    DrawLabel(p, MainWindowPainter::tr("%1 ms").arg(responseTimeMs(img.responseTime())), 100, 473, 15);
+    drawIn(p, MainWindowPainter::tr("%1 ms").arg(responseTimeMs(img.responseTime())), kResponseValueRoom, 15);
 
     draw(p, place::ReportRateSection);
     drawLabel(p, regionRecord(hit::ReportRateHeader).label);
@@ -306,7 +325,7 @@ void MainWindowPainter::paintPanel(QPainter& p) {
         for (int i = 0; i < rows; ++i) {
             const QRect row(area.left, area.top + kListRowHeight * i, area.width(), kListRowHeight + 1);
             p.fillRect(row, i == m_scene.model.hoveredRow() ? QColor(80, 0, 0) : QColor(59, 59, 59));
-            DrawLabel(p, textOf(i), textX, row.top(), 18);
+            drawIn(p, textOf(i), {textX, row.top(), area.right, row.top() + kListRowHeight - 1}, 18);
         }
     };
     if (listOpen)
@@ -342,8 +361,7 @@ void MainWindowPainter::paintFocusRing(QPainter& p) {
 void MainWindowPainter::paintSliderValues(QPainter& p) {
     const QColor dim(190, 195, 204);
     auto rightAligned = [&](const QString& text, int right, int y, int height) {
-        const int w = QFontMetrics(LabelFont(height)).horizontalAdvance(text);
-        DrawLabel(p, text, right - w, y, height, dim);
+        drawIn(p, text, {right - 50, y, right, y + height}, height, dim, Qt::AlignRight | Qt::AlignTop);
     };
     // The current value beside the name, in the slider's own units.
     if (m_scene.model.brightnessSliderVisible())
@@ -356,14 +374,15 @@ void MainWindowPainter::paintSliderValues(QPainter& p) {
     // Under the report-rate slider, each rate centred under its stop.
     const QRect r = m_scene.reportRate->geometry();
     const QRect ch = m_scene.reportRate->channelRect();
-    const QFontMetrics m(LabelFont(12));
     for (int i = 0; i < static_cast<int>(kReportRatesHz.size()); ++i) {
         const QString text = MainWindowPainter::tr("%1 Hz").arg(kReportRatesHz[static_cast<std::size_t>(i)]);
         const int centre = r.left() + ch.left() +
                            (ch.right() - ch.left()) * i / (static_cast<int>(kReportRatesHz.size()) - 1);
         const bool chosen = m_scene.reportRate->value() == i;
-        DrawLabel(p, text, centre - m.horizontalAdvance(text) / 2, r.bottom() + 8, 12,
-                  chosen ? QColor(Qt::white) : dim);
+        const int y = r.bottom() + 8;
+        drawIn(p, text,
+               {centre - kReportRateLabelWidth / 2, y, centre + kReportRateLabelWidth / 2 - 1, y + 12}, 12,
+               chosen ? QColor(Qt::white) : dim, Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 

@@ -42,7 +42,8 @@ struct MainWindowScene {
     QString noKeyboardText;
     bool readAgainOffered;
     QString trayHint = {};  // how to get a tray on this desktop, where there is none
-    QString autoState = {};  // why automatic profiles are not switching ("waiting: ..."); empty when they are or are off
+    QString autoState =
+        {};  // why automatic profiles are not switching ("waiting: ..."); empty when they are or are off
 };
 
 class MainWindowPainter {
@@ -66,6 +67,8 @@ public:
 
 private:
     void paintKeyboard(QPainter& p);
+    // The keyboard view's legend and the note beside Apply.
+    void paintLegend(QPainter& p);
     void paintPanel(QPainter& p);
     void paintSlider(QPainter& p, const CBitSlider* s);
     void paintSliderValues(QPainter& p);

@@ -100,6 +100,11 @@ inline constexpr TextSpot kCancelLabel{213, 248};
 inline constexpr TextSpot kSaveLabel{270, 248};
 // Where the Disable box's label is wiped before it is drawn again.
 inline constexpr Rect kDisableLabelArea{34, 249, 133, 268};
+// The room each text has, for a translation longer than the English.
+inline constexpr Rect kCurrentKeyRoom{8, 6, 300, 26};
+inline constexpr Rect kSingleLabelRoom{20, 68, 300, 86};
+inline constexpr Rect kCombineLabelRoom{20, 118, 300, 136};
+inline constexpr Rect kDisableLabelRoom{34, 247, 152, 268};
 
 // ---------------------------------------------------------------- child controls (x, y, width, height)
 
@@ -112,6 +117,7 @@ inline constexpr ControlPlace kCombineFieldPlace{20, 139, 280, 15};
 inline constexpr ControlPlace kMacroListPlace{20, 79, 280, 150};
 // Beside capture: the list of key names for keys the desktop keeps to itself.
 inline constexpr TextSpot kCaptureHint{20, 164};
+inline constexpr Rect kCaptureHintRoom{20, 164, 300, 207};
 inline constexpr ControlPlace kKeyChooserPlace{20, 208, 280, 22};
 
 // ---------------------------------------------------------------- the Advance page

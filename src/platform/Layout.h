@@ -31,12 +31,25 @@ struct Rect {
     }
 };
 
+enum class TextAlign : unsigned char { Left, Centre, Right };
+
 // A text drawn at a fixed place in the shared label style: its top-left
-// corner and its character cell height.
+// corner and its character cell height, and the room it has there (edges
+// included) for a translation longer than the English: the text keeps its
+// alignment in that room, is drawn smaller to fit, wraps onto more lines
+// where `wrap` and the room is tall enough, and is shortened only last.
 struct Label {
     std::string_view text;
     Point at;
     int height = 0;
+    Rect room{};
+    TextAlign align = TextAlign::Left;
+    bool wrap = false;
 };
+
+// The room holds the English text's own place.
+constexpr bool hasRoom(const Label& l) {
+    return l.room.width() > 1 && l.room.contains(l.at.x, l.at.y) && l.room.height() >= l.height;
+}
 
 }  // namespace korvex

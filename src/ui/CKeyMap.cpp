@@ -23,6 +23,7 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/StandIns.h"
+#include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 #include "ui/VividTree.h"
 
@@ -41,6 +42,17 @@ QString qs(std::u16string_view s) {
 
 QColor qc(palette::Colour c) {
     return QColor(c.r, c.g, c.b);
+}
+
+QRect qrect(const Rect& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+}
+
+// A text in its room, its line at `lineTop` while it fits as it is.
+void drawIn(QPainter& p, const QString& text, const Rect& room, int height, QColor colour = Qt::white,
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = false,
+            int lineTop = TextRoom::kUnset) {
+    DrawFittedText(p, text, {qrect(room), height, align, wrap, lineTop}, colour);
 }
 
 QFont editorFont(int px) {
@@ -566,8 +578,8 @@ void CKeyMap::paintEvent(QPaintEvent*) {
 
 void CKeyMap::paintFrame(QPainter& p) {
     draw(p, kBackground, 0, 0);
-    DrawLabel(p, tr("Current Key：%1").arg(qs(keyName(m_editor.editedVk()))), kCurrentKeyText.x + 6,
-              kCurrentKeyText.y + 6, kTextHeight);
+    drawIn(p, tr("Current Key：%1").arg(qs(keyName(m_editor.editedVk()))), kCurrentKeyRoom, kTextHeight,
+           Qt::white, Qt::AlignLeft | Qt::AlignTop, false, kCurrentKeyText.y + 6);
 
     for (int r = Close; r <= TabAdvance; ++r) {
         const keyeditor::RegionSpec& area = kRegions[static_cast<std::size_t>(r)];
@@ -579,46 +591,44 @@ void CKeyMap::paintFrame(QPainter& p) {
     draw(p, kPageBar, kRegions[PageBar].rect.left, kRegions[PageBar].rect.top);
     draw(p, kTabMark, kTabMarks[static_cast<std::size_t>(page)].x,
          kTabMarks[static_cast<std::size_t>(page)].y);
-    const QFont tabFont = editorFont(11);
-    const QFontMetrics tabMetrics(tabFont);
     for (int t = 0; t < 4; ++t) {
         const Rect& tab = kRegions[static_cast<std::size_t>(TabSingle + t)].rect;
-        const QString label = trText("KeyEditor", kTabNames[static_cast<std::size_t>(t)]);
         // Centred on the tab: the labels differ too much in length for fixed spots.
-        const int x = tab.left + (tab.width() - tabMetrics.horizontalAdvance(label)) / 2;
-        DrawLabel(p, label, x, kTabLabels[static_cast<std::size_t>(t)].y, 13,
-                  t == page ? Qt::white : kSilver);
+        drawIn(p, trText("KeyEditor", kTabNames[static_cast<std::size_t>(t)]),
+               {tab.left + 2, tab.top + 4, tab.right - 2, tab.bottom - 3}, 13,
+               t == page ? Qt::white : kSilver, Qt::AlignHCenter | Qt::AlignTop, true,
+               kTabLabels[static_cast<std::size_t>(t)].y);
         // The page's own tab is underlined in the accent, as the main window marks what is chosen.
         if (t == page)
             p.fillRect(QRect(tab.left + 1, tab.bottom - 2, tab.width() - 2, 2), qc(palette::Accent));
     }
     if (page == KeyEditor::SingleCombinePage) {
-        DrawLabel(p, tr("Single"), kSingleLabel.x, kSingleLabel.y, kTextHeight, kSilver);
-        DrawLabel(p, tr("Combine"), kCombineLabel.x, kCombineLabel.y, kTextHeight, kSilver);
+        drawIn(p, tr("Single"), kSingleLabelRoom, kTextHeight, kSilver, Qt::AlignLeft | Qt::AlignTop, false,
+               kSingleLabel.y);
+        drawIn(p, tr("Combine"), kCombineLabelRoom, kTextHeight, kSilver, Qt::AlignLeft | Qt::AlignTop, false,
+               kCombineLabel.y);
         const QColor dim = qc(palette::TextDim);
         if (m_editor.armed()) {
             const QColor bright = qc(palette::AccentBright);
-            DrawLabel(p,
-                      m_editor.focus() == KeyEditor::Field::Combine
-                          ? tr("● Press the keys now, together (up to three).")
-                          : tr("● Press the key now."),
-                      kCaptureHint.x, kCaptureHint.y, 13, bright);
-            DrawLabel(p, tr("Every key is taken, Tab and Esc too, until you let go."), kCaptureHint.x,
-                      kCaptureHint.y + 14, 13, dim);
+            const TextFit first =
+                DrawFittedText(p,
+                               m_editor.focus() == KeyEditor::Field::Combine
+                                   ? tr("● Press the keys now, together (up to three).")
+                                   : tr("● Press the key now."),
+                               {qrect(kCaptureHintRoom), 13, Qt::AlignLeft | Qt::AlignTop, true}, bright);
+            drawIn(p, tr("Every key is taken, Tab and Esc too, until you let go."),
+                   {kCaptureHintRoom.left, first.used.bottom() + 1, kCaptureHintRoom.right,
+                    kCaptureHintRoom.bottom},
+                   13, dim, Qt::AlignLeft | Qt::AlignTop, true);
         } else if (m_captureNote.isEmpty()) {
             // One sentence, wrapped in the room above the key list.
-            p.save();
-            p.setFont(LabelFont(13));
-            p.setPen(dim);
-            p.drawText(
-                QRect(kCaptureHint.x, kCaptureHint.y, kKeyChooserPlace.width,
-                      kKeyChooserPlace.y - kCaptureHint.y),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                tr("Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps "
-                   "(Print, Super, Alt+Tab) may not arrive: choose those from the list."));
-            p.restore();
+            drawIn(p,
+                   tr("Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps "
+                      "(Print, Super, Alt+Tab) may not arrive: choose those from the list."),
+                   kCaptureHintRoom, 13, dim, Qt::AlignLeft | Qt::AlignTop, true);
         } else {
-            DrawLabel(p, m_captureNote, kCaptureHint.x, kCaptureHint.y, 13, qc(palette::AccentBright));
+            drawIn(p, m_captureNote, kCaptureHintRoom, 13, qc(palette::AccentBright),
+                   Qt::AlignLeft | Qt::AlignTop, true);
         }
     } else if (page == KeyEditor::AdvancePage) {
         paintAdvancePage(p);
@@ -626,18 +636,16 @@ void CKeyMap::paintFrame(QPainter& p) {
 
     draw(p, m_editor.disableTicked() ? kBoxTicked : kBoxClear, kRegions[DisableBox].rect.left,
          kRegions[DisableBox].rect.top);
-    DrawLabel(p, tr("Disable"), kDisableLabel.x, kDisableLabel.y, kTextHeight);
+    drawIn(p, tr("Disable"), kDisableLabelRoom, kTextHeight, Qt::white, Qt::AlignLeft | Qt::AlignTop, false,
+           kDisableLabel.y);
 
-    const QFont buttonFont = editorFont(11);
-    const QFontMetrics buttonMetrics(buttonFont);
     const std::pair<int, QString> buttons[] = {
         {DefaultButton, tr("Default")}, {CancelButton, tr("Cancel")}, {SaveButton, tr("Save")}};
     for (const auto& [region, label] : buttons) {
         const keyeditor::RegionSpec& area = kRegions[static_cast<std::size_t>(region)];
         draw(p, m_editor.showsOver(region) ? area.over : area.normal, area.rect.left, area.rect.top);
-        const QString& text = label;
-        const int x = area.rect.left + (area.rect.width() - buttonMetrics.horizontalAdvance(text)) / 2;
-        DrawLabel(p, text, x, area.rect.top + 4, kTextHeight);
+        const Rect& b = area.rect;
+        drawIn(p, label, b, kTextHeight, Qt::white, Qt::AlignHCenter | Qt::AlignTop, true, b.top + 4);
     }
     m_standIns->paintRing(p);
 }
@@ -663,26 +671,25 @@ void CKeyMap::paintAdvancePage(QPainter& p) {
         const int y = advanceRowTop(r);
         const bool marked = m_editor.markedRadio() == 4 * r || m_editor.advancedRow() == r;
         draw(p, marked ? kRadioMarked : kRadioClear, kRadioX, y + 4);
-        // The label has the room between the radio and the path field only.
-        p.setFont(editorFont(10));
-        p.setPen(Qt::white);
-        p.drawText(QRect(kRowLabelX + 2, y, kPathFieldX - kRowLabelX - 4, kPathField.height),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   trText("KeyEditor", kAdvanceRowLabels[static_cast<std::size_t>(r)]));
+        // The label has the room between the radio and the path field only,
+        // two lines high where it needs them.
+        drawIn(p, trText("KeyEditor", kAdvanceRowLabels[static_cast<std::size_t>(r)]),
+               {kRowLabelX + 2, y - 4, kPathFieldX - 3, y + kPathField.height + 3}, 12, Qt::white,
+               Qt::AlignLeft | Qt::AlignVCenter, true);
         draw(p, kPathField, kPathFieldX, y);
         draw(p, m_editor.hoveredBrowse() == r ? kBrowseOver : kBrowse, kBrowseX, y);
+        drawIn(p, tr("Browse"), {kBrowseX + 1, y, kBrowseX + kBrowse.width - 2, y + kBrowse.height - 1}, 12,
+               Qt::white, Qt::AlignHCenter | Qt::AlignVCenter);
         if (m_editor.advancedRow() == r) {
             const Rect field = advanceRow(r).field;
-            p.save();
-            p.setClipRect(QRect(kPathTextX, y, field.right - kPathTextX - 2, field.height()));
             // The profile key's launcher says what it does, not its file name.
             const std::u16string& path = m_editor.request().path;
             const auto step = profileKeyStep(std::filesystem::path(path));
             const QString shown = !step       ? qs(KeyEditor::pathDisplayText(path))
                                   : *step > 0 ? tr("Next profile")
                                               : tr("Previous profile");
-            DrawLabel(p, shown, kPathTextX + 3, y + 1, 13);
-            p.restore();
+            drawIn(p, shown, {kPathTextX + 3, y, field.right - 3, y + field.height() - 1}, 13, Qt::white,
+                   Qt::AlignLeft | Qt::AlignTop, false, y + 1);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/Picture.h"
+#include "ui/TextFit.h"
 
 #include <QWidget>
 
@@ -200,6 +201,8 @@ void RenderWindowFrame(QWidget& window, QImage& frame, QColor fill,
         frame.setDevicePixelRatio(ratio);
     }
     frame.fill(fill);
+    // A text shortened to fit its box shows whole as a tooltip.
+    const TextTipScope tips(window);
     QPainter p(&frame);
     draw(p);
 }

@@ -119,7 +119,8 @@ echo "main window at $MAIN after $(( ($(date +%s%N) - T0) / 1000000 )) ms"
 sleep 0.3
 set -- $MAIN
 grim -g "$1,$2 ${3}x$4" "$WORK/first.png"
-[ "$(stat -c %s "$WORK/first.png")" -gt 100000 ] || fail "the main window shows no painted picture"
+# (an unpainted surface compresses to a few KiB, the painted window to about 100).
+[ "$(stat -c %s "$WORK/first.png")" -gt 50000 ] || fail "the main window shows no painted picture"
 
 # The key editor, from a click on A, over the main window; B typed into its key field is saved.
 click "$MAIN" 360 291

@@ -46,13 +46,6 @@ QImage blank(const Picture& pic, QColor bg) {
     return artgen::canvas(pic.width, pic.height, bg);
 }
 
-QFont font(int px) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(px);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 void prepare(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -215,9 +208,7 @@ QImage browse(const Picture& pic, bool over) {
     p.setPen(QPen(over ? qc(palette::AccentBright) : qc(palette::ControlBorder), 1));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(0.5, 0.5, pic.width - 1, pic.height - 1), 3, 3);
-    p.setPen(Qt::white);
-    p.setFont(font(10));
-    p.drawText(QRectF(0, 0, pic.width, pic.height), Qt::AlignCenter, QStringLiteral("Browse"));
+    // Its word is the editor's to draw, in the user's language.
     return img;
 }
 

@@ -72,7 +72,8 @@ void save(const QImage& img, const QString& name, int w, int h) {
 }
 
 void save(const QImage& img, const PictureSpec& picture) {
-    save(img, QString::fromLatin1(picture.file.data(), int(picture.file.size())), picture.width, picture.height);
+    save(img, QString::fromLatin1(picture.file.data(), int(picture.file.size())), picture.width,
+         picture.height);
 }
 
 QFont font(double px, int weight = QFont::Normal, bool italic = false) {
@@ -239,12 +240,7 @@ QImage keyboard(bool lit) {
     p.setFont(font(12));
     p.setPen(qc(palette::TextDim));
     p.drawText(QPointF(74, 30), QStringLiteral("RGB MECHANICAL GAMING KEYBOARD"));
-    p.setFont(font(11));
-    p.setPen(qc(palette::TextDim));
-    p.drawText(QPointF(14, 52),
-               QStringLiteral(
-                   "Click a key to give it a new function.   DIY effects: switch to DIY and click a key to "
-                   "paint it."));
+    // The hint under the title is the window's to draw, in the user's language.
 
     // Chassis with an underglow strip.
     const QRectF chassis(10.5, 76.5, 677, 210);
@@ -312,10 +308,7 @@ QImage mainPicture() {
     // Bottom bar.
     p.setPen(QColor(40, 43, 50));
     p.drawLine(0, kBottomBarTop, kMainWidth, kBottomBarTop);
-    p.setFont(font(11));
-    p.setPen(qc(palette::TextDim));
-    p.drawText(QRectF(300, 600, 480, 40), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Changes take effect on the keyboard when you press Apply."));
+    // The note beside the buttons is the window's to draw, in the user's language.
 
     // Legend of the keyboard view's marks.
     {
@@ -326,14 +319,10 @@ QImage mainPicture() {
         p.setPen(QPen(QColor(255, 170, 175), 1));
         p.setBrush(lit);
         p.drawRoundedRect(QRectF(290.5, y + 0.5, 14, 12), 2.5, 2.5);
-        p.setFont(font(11));
-        p.setPen(qc(palette::TextDim));
-        p.drawText(QPointF(312, y + 10.5), QStringLiteral("Re-assigned key, or the key under the mouse"));
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(QColor(90, 200, 120));
         p.drawRect(QRectF(580.5, y + 0.5, 14, 12));
-        p.setPen(qc(palette::TextDim));
-        p.drawText(QPointF(602, y + 10.5), QStringLiteral("DIY: the key being coloured"));
+        // Their words are the window's to draw, in the user's language.
     }
 
     // Outer frame.
@@ -458,8 +447,8 @@ QImage header(const PictureSpec& picture, bool body) {
     // A small marker at the right end of every section header.
     p.setPen(Qt::NoPen);
     p.setBrush(qc(palette::Accent));
-    p.drawPolygon(
-        QPolygonF({QPointF(picture.width - 18, 7), QPointF(picture.width - 9, 7), QPointF(picture.width - 13.5, 13)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(picture.width - 18, 7), QPointF(picture.width - 9, 7), QPointF(picture.width - 13.5, 13)}));
     (void)body;
     return img;
 }

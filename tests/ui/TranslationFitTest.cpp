@@ -1,0 +1,243 @@
+// Every window in every shipped language and in the pseudo language (each
+// text 40 % longer, accented): each text the skinned windows draw is measured
+// with its font's metrics against the room its layout gives it, and none may
+// run over it or be cut short; the windows made of Qt's widgets give every
+// label and button the room it asks for. In the pseudo language every word a
+// window draws must have come through a translation.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+#include <cstdio>
+
+#include "WindowRig.h"
+#include "app/AutoProfileWatch.h"
+#include "app/AutoProfilesDlg.h"
+#include "app/CConfigureDlg.h"
+#include "app/CMacroRecordDlg.h"
+#include "app/Translations.h"
+#include "keys/KeyEditorLayout.h"
+#include "ui/CKeyMap.h"
+#include "ui/Picture.h"
+#include "ui/TextFit.h"
+
+namespace korvex {
+namespace {
+
+struct Drawn {
+    QString window;
+    QString text;
+    TextRoom room;
+    TextFit fit;
+    QString tip;  // what the window shows under the pointer over the text, when it is shortened
+};
+
+QStringList languagesToCheck() {
+    QStringList all{QString(), QLatin1String(kPseudoLanguage)};
+    for (const Language& l : shippedLanguages()) all << QLatin1String(l.code);
+    return all;
+}
+
+class TranslationFitTest : public ::testing::Test, protected uitest::WindowRig {
+protected:
+    static void SetUpTestSuite() { uitest::ensureQApplication(); }
+
+    void SetUp() override {
+        makeFolders();
+        openWindow();
+        const AppPaths paths = appPaths();
+        editor = std::make_unique<CKeyMap>(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"),
+                                           dlg.get());
+        manager = std::make_unique<CMacroRecordDlg>(
+            *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+            prompter, dlg.get());
+        configure = std::make_unique<CConfigureDlg>(
+            *session, QString::fromStdString((paths.pngFolder() / "Config").string()),
+            QString::fromStdString(root().string()), prompter, dlg.get());
+        setTextFitObserver([this](const QString& text, const TextRoom& room, const TextFit& fit) {
+            drawn.push_back({window, text, room, fit});
+        });
+    }
+
+    void TearDown() override {
+        setTextFitObserver({});
+        installLanguage(QString());
+        configure.reset();
+        manager.reset();
+        editor.reset();
+        closeWindow();
+    }
+
+    // Every state of every skinned window, each frame drawn once.
+    void renderEverything() {
+        MainWindowModel& m = dlg->model();
+        auto main = [&](const char* state) {
+            render(*dlg, QStringLiteral("main window, ") + QLatin1String(state), [&] { dlg->renderFrame(); });
+        };
+        main("as it opens");
+        // An effect of every kind of panel: with direction and speed, static, DIY (Keymap and DIY).
+        for (int row : {2, 0, 11}) {
+            m.chooseEffect(row);
+            main("an effect chosen");
+        }
+        m.press(hit::EffectBox);
+        main("effect list open");
+        m.closePopups();
+        m.press(hit::ResponseBox);
+        main("response list open");
+        m.closePopups();
+        m.setHelpMenuOpen(true);
+        main("help menu open");
+        m.setHelpMenuOpen(false);
+        session->setGameMode(true);  // an edit not applied yet: the status line's longest form
+        main("changes not applied");
+
+        editor->open(0);
+        for (int page = 0; page < 4; ++page) {
+            const Rect tab = keyeditor::kRegions[static_cast<std::size_t>(keyeditor::TabSingle + page)].rect;
+            QTest::mouseClick(editor.get(), Qt::LeftButton, {}, QPoint(tab.centre().x, tab.centre().y));
+            render(*editor, QStringLiteral("key editor, page %1").arg(page + 1),
+                   [&] { editor->renderFrame(); });
+        }
+        editor->hide();
+
+        manager->initDialog(dlg->frameGeometry());
+        manager->show();
+        render(*manager, QStringLiteral("macro manager"), [&] { manager->renderFrame(); });
+        manager->hide();
+
+        configure->initDialog(dlg->frameGeometry());
+        configure->show();
+        render(*configure, QStringLiteral("profile manager"), [&] { configure->renderFrame(); });
+        configure->hide();
+    }
+
+    // One frame of `w`; what it shows under the pointer over each text it shortened.
+    void render(QWidget& w, const QString& name, const std::function<void()>& frame) {
+        window = name;
+        const std::size_t first = drawn.size();
+        frame();
+        // KORVEX_SAVE_SHOTS=DIR keeps each frame to look at (the tests take none by default).
+        if (const QString dir = qEnvironmentVariable("KORVEX_SAVE_SHOTS"); !dir.isEmpty())
+            w.grab().save(QStringLiteral("%1/%2 %3.png")
+                              .arg(dir, language.isEmpty() ? QStringLiteral("en") : language, name));
+        for (std::size_t i = first; i < drawn.size(); ++i) {
+            Drawn& d = drawn[i];
+            if (!d.fit.elided) continue;
+            const QPoint at = d.fit.used.center();
+            QHelpEvent help(QEvent::ToolTip, at, w.mapToGlobal(at));
+            QCoreApplication::sendEvent(&w, &help);
+            d.tip = QToolTip::text();
+            QToolTip::hideText();
+        }
+    }
+
+    // The Qt widgets of a window made in the current language have the room they ask for.
+    static void expectWidgetsFit(QWidget& w, const QString& language) {
+        w.show();
+        QCoreApplication::processEvents();
+        for (QWidget* child : w.findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(&w)) continue;
+            QString text;
+            bool fits = true;
+            if (auto* label = qobject_cast<QLabel*>(child)) {
+                text = label->text();
+                fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                         : label->sizeHint().width() <= label->width();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+                text = button->text();
+                fits = button->sizeHint().width() <= button->width();
+            } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+                text = combo->currentText();
+                fits = combo->sizeHint().width() <= combo->width();
+            }
+            EXPECT_TRUE(fits) << language.toStdString() << ": " << w.objectName().toStdString() << ": \""
+                              << text.toStdString() << "\" does not fit its " << child->width() << " x "
+                              << child->height();
+        }
+        w.hide();
+    }
+
+    std::unique_ptr<CKeyMap> editor;
+    std::unique_ptr<CMacroRecordDlg> manager;
+    std::unique_ptr<CConfigureDlg> configure;
+    QString window;
+    QString language;
+    std::vector<Drawn> drawn;
+};
+
+TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLanguage) {
+    // A word the window draws that came through no translation: letters
+    // outside the pseudo language's brackets.
+    const QRegularExpression bracketed(QStringLiteral("\\[[^\\]]*\\]"));
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString& l : languagesToCheck()) {
+        language = l;
+        SCOPED_TRACE(language.isEmpty() ? "English" : language.toStdString());
+        ASSERT_TRUE(installLanguage(language));
+        drawn.clear();
+        renderEverything();
+        ASSERT_GT(drawn.size(), 60u) << "the windows drew hardly any text";
+        int shortened = 0;
+        for (const Drawn& d : drawn) {
+            const std::string where = d.window.toStdString() + ": \"" + d.text.toStdString() + "\"";
+            // Measured anew: every line within the box, all lines within its height.
+            const QFontMetrics m(LabelFont(d.fit.height));
+            for (const QString& line : d.fit.lines)
+                EXPECT_LE(m.horizontalAdvance(line), d.room.box.width()) << where;
+            EXPECT_LE(d.fit.height * d.fit.lines.size(), d.room.box.height()) << where;
+            EXPECT_TRUE(d.room.box.contains(d.fit.used)) << where;
+            EXPECT_GE(d.fit.height, TextFloor(d.room.height)) << where;
+            if (language != QLatin1String(kPseudoLanguage)) {
+                // Nothing cut short: the lines drawn hold the whole text.
+                EXPECT_FALSE(d.fit.elided)
+                    << where << " is cut to \"" << d.fit.lines.join(u'|').toStdString() << "\"";
+            } else {
+                // 40 % more than the English does not fit every button: what
+                // is cut short shows whole under the pointer.
+                if (d.fit.elided && d.tip != d.text)
+                    ADD_FAILURE() << where << " is cut short without its tooltip";
+                shortened += d.fit.elided;
+                QString outside = d.text;
+                outside.remove(bracketed);
+                if (d.text.contains(QLatin1String("korvex.example"))) continue;  // the homepage's host
+                EXPECT_FALSE(outside.contains(word)) << where << " has words no translation went through";
+            }
+        }
+        if (language == QLatin1String(kPseudoLanguage))
+            std::printf("pseudo language: %d texts shortened\n", shortened);
+    }
+}
+
+TEST_F(TranslationFitTest, TheWidgetWindowsAndMessageBoxesGiveEveryTextItsRoom) {
+    for (const QString& l : languagesToCheck()) {
+        language = l;
+        ASSERT_TRUE(installLanguage(language));
+        // Made anew in each language: a widget takes its text when it is made.
+        AutoProfileWatch watch(*session);
+        AutoProfilesDlg automatic(*session, watch, dlg.get());
+        expectWidgetsFit(automatic, language);
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Korvex"),
+            QCoreApplication::translate("korvex::CZerkalDlg",
+                                        "Your settings could not be read from %1:\n%2\n\nThe program "
+                                        "shows what the keyboard holds instead and leaves the file as it "
+                                        "is.")
+                .arg(QStringLiteral("/home/user/.local/share/korvex/keymap.bin"),
+                     QStringLiteral("it is 12 bytes long")),
+            QMessageBox::Ok, dlg.get());
+        box.setObjectName(QStringLiteral("messageBox"));
+        expectWidgetsFit(box, language);
+    }
+}
+
+}  // namespace
+}  // namespace korvex
