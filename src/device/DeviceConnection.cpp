@@ -1,4 +1,6 @@
 #include "device/DeviceConnection.h"
+
+#include <utility>
 #include "device/LiveLighting.h"
 
 #include "platform/LinkThread.h"
@@ -268,14 +270,14 @@ void DeviceConnection::closeChannels() {
     m_ack.forgetExpected();
 }
 
-ReadReport DeviceConnection::ReloadImage() {
-    ReadReport r;
-    if (!m_command) return r;
-    KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
-    const bool opened = m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
-    m_clock.pause(std::chrono::milliseconds(10));
-    r.arrived = readAll(p, r.image, false);
-    if (!opened) r.arrived.reset();
+DeviceConnection::Reload DeviceConnection::ReloadImage(
+    KeyboardProtocol& p, AckFlag& ack, const ConnectionOptions& options, SettingsImage& image,
+    const std::function<void(const RegionSpec&)>& beforeRegion) {
+    Reload r;
+    // Nobody waits for the opening write's acknowledgement.
+    r.opened = ack.sendUnawaited(1, 2 * options.ackTimeout, [&] { return p.gameModeOnWrite(); });
+    p.clock().pause(std::chrono::milliseconds(10));
+    r.arrived = readAll(p, image, false, beforeRegion);
     return r;
 }
 
@@ -284,11 +286,9 @@ ReadReport DeviceConnection::readAgain(const UnitMask& knownBefore) {
     if (canRunSequence().status != OperationStatus::Done) return r;
     KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
     askGameMode(p, r);
-    m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
-    m_clock.pause(std::chrono::milliseconds(10));
+    r.arrived = ReloadImage(p, m_ack, m_options, r.image).arrived;
     FirmwareVersion version;
     if (p.readVersion(version)) r.version = version;
-    r.arrived = readAll(p, r.image, false);
     m_lastRead =
         r.version && (knownBefore | r.arrived).all() ? ReadOutcome::Complete : settleIncompleteRead();
     r.outcome = m_lastRead;
@@ -322,9 +322,7 @@ DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
             ReadReport r;
             KeyboardProtocol p(*m_command, m_clock, m_options.dataReadTimeout);
             askGameMode(p, r);
-            m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
-            m_clock.pause(std::chrono::milliseconds(10));
-            r.arrived = readAll(p, r.image, false);
+            r.arrived = ReloadImage(p, m_ack, m_options, r.image).arrived;
             FirmwareVersion version;
             if (p.readVersion(version)) r.version = version;
             a.reload = std::move(r);
@@ -340,6 +338,14 @@ DeviceConnection::Arrival DeviceConnection::onDeviceArrival() {
 
 bool DeviceConnection::onDeviceRemoval() {
     if (!m_command && !m_event) return false;
+    // One command sequence at a time: no probe goes between a running
+    // sequence's writes, and no channel closes under it. The removal is
+    // looked at once the sequence has ended (a keyboard that went makes it
+    // fail fast on its own).
+    if (m_sequenceRunning || m_lightingRunning) {
+        m_removalDeferred = true;
+        return false;
+    }
     // Any USB device's removal lands here. Keep the channels while the
     // keyboard is still there and still answers on the handle we hold.
     if (FindDevicePath(kCommandChannelFilter) && FindDevicePath(kEventChannelFilter)) {
@@ -424,13 +430,13 @@ void CommandSequence::run(const ProgressFn& progress) {
         // Nobody waits for these writes' acknowledgements (the reset, two
         // game-mode writes, the reload's opening write).
         bool ok = m_ack.sendUnawaited(3, 2 * m_options.ackTimeout, [&] { return p.factoryResetSequence(); });
-        const bool opened =
-            m_ack.sendUnawaited(1, 2 * m_options.ackTimeout, [&] { return p.gameModeOnWrite(); });
-        m_clock.pause(std::chrono::milliseconds(10));
         std::size_t step = 1;
-        m_arrived = DeviceConnection::readAll(p, m_working, false, [&](const RegionSpec& r) {
-            if (progress) progress({++step, steps, r.name});
-        });
+        const DeviceConnection::Reload reload =
+            DeviceConnection::ReloadImage(p, m_ack, m_options, m_working, [&](const RegionSpec& r) {
+                if (progress) progress({++step, steps, r.name});
+            });
+        const bool opened = reload.opened;
+        m_arrived = reload.arrived;
         m_opened = opened;
         if (!opened) m_arrived.reset();
         ok = m_arrived.all() && ok;
@@ -477,6 +483,7 @@ SequenceOutcome DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
     out.kind = s->m_kind;
     if (!s->m_ran) {
         out.result = {OperationStatus::Busy};
+        if (std::exchange(m_removalDeferred, false)) out.removed = onDeviceRemoval();
         return out;
     }
     out.ran = true;
@@ -505,6 +512,7 @@ SequenceOutcome DeviceConnection::finish(std::unique_ptr<CommandSequence> s) {
     } else {
         logLine(LogCategory::Device, r.ok() ? "Factory reset: done" : "Factory reset: " + r.message());
     }
+    if (std::exchange(m_removalDeferred, false)) out.removed = onDeviceRemoval();
     return out;
 }
 

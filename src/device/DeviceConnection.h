@@ -162,6 +162,9 @@ struct SequenceOutcome {
     SettingsImage synced;
     UnitMask known;
     UnitMask arrived;
+    // A device removal came while it ran, and was looked at once it ended:
+    // the keyboard's channels are closed.
+    bool removed = false;
 };
 
 // A sequence, or why none could start (NotConnected, ReadInProgress, Busy).
@@ -202,9 +205,18 @@ public:
     bool onDeviceRemoval();
     void shutdown();
 
-    // Game-mode-on write, then every region, on the calling thread.
-    // `arrived` is empty when the opening write did not go through.
-    ReadReport ReloadImage();
+    // The reload sequence, the one place it is written: the game-mode-on
+    // write, a pause of 10 ms, then every region into `image` (no pauses
+    // between slots, no version). Run on the calling thread by the factory
+    // reset, a device arrival and a read again; whether the opening write
+    // went through, and what arrived.
+    struct Reload {
+        bool opened = false;
+        UnitMask arrived;
+    };
+    static Reload ReloadImage(KeyboardProtocol& p, AckFlag& ack, const ConnectionOptions& options,
+                              SettingsImage& image,
+                              const std::function<void(const RegionSpec&)>& beforeRegion = {});
     // Reads the keyboard again after an incomplete read; closes the channels
     // when the keyboard no longer answers at all. Nothing is read while a
     // sequence or the start-up read owns the command channel (arrived empty,
@@ -311,6 +323,8 @@ private:
     ReadOutcome m_lastRead = ReadOutcome::NotYet;
     bool m_shutDown = false;
     bool m_sequenceRunning = false;
+    // A removal came while a sequence ran; finish() looks at it.
+    bool m_removalDeferred = false;
     bool m_lightingRunning = false;
 };
 

@@ -30,6 +30,16 @@ EditorResultOutcome refused(std::string message) {
     return {EditorResultOutcome::Status::Refused, std::move(message)};
 }
 
+// Whether the keyboard view marks key k as re-assigned, from the entry and
+// record alone: the one rule for an edit's mark and for every recompute.
+bool keyMarked(const SettingsImage& image, const KeyAssignmentTable& table, std::size_t k) {
+    if (k == 100) return false;  // never shown as changed
+    const unsigned p = KeyLayout[k].position;
+    const KeyAssignment& r = table[k];
+    return image.keyMapEntry(p).code != factoryCode(k) || r.kind != AssignmentKind::Single ||
+           (r.data[0] != r.vkCode && r.keyCount == 1) || !image.keyEnabled(p);
+}
+
 }  // namespace
 
 EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const AssignmentRequest& request,
@@ -49,13 +59,14 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
 
     KeyAssignment& r = state.workingTable[k];
     const unsigned position = KeyLayout[k].position;
-    Byte& changed = state.keyChanged[k];
     bool keyEnabled = request.keyEnabled;
 
-    changed = 0;
+    // A key given back its own action plays what it played from the factory:
+    // the factory entry, not one built from its device code (Backslash is
+    // 49 there, and 50 by its code).
     if (isDefault) {
         r.resetToFactory();
-        state.workingImage.setKeyMapEntry(position, {+EntryType::Keys, 0, deviceCode(r.vkCode), 0});
+        state.workingImage.setKeyMapEntry(position, factoryEntry(k));
         keyEnabled = true;
     } else {
         switch (request.kind) {
@@ -66,11 +77,10 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
                 if (request.keyCount == 1) {
                     if (request.keys[0] == KeyLayout[k].vkCode) {
                         r.resetToFactory();
-                        changed = 0;
+                        state.workingImage.setKeyMapEntry(position, factoryEntry(k));
                     } else {
-                        changed = 1;
+                        state.workingImage.setKeyMapEntry(position, singleKeyEntry(request.keys[0]));
                     }
-                    state.workingImage.setKeyMapEntry(position, singleKeyEntry(request.keys[0]));
                 }
                 break;
             case AssignmentKind::Combine:
@@ -78,9 +88,8 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
                 r.data = request.keys;
                 r.keyCount = static_cast<Byte>(request.keyCount);
                 state.workingImage.setKeyMapEntry(
-                    position, {+EntryType::Keys, deviceCode(capturedKey(request, 0)), deviceCode(capturedKey(request, 1)),
-                               deviceCode(capturedKey(request, 2))});
-                if (request.keyCount > 1) changed = 1;
+                    position, {+EntryType::Keys, deviceCode(capturedKey(request, 0)),
+                               deviceCode(capturedKey(request, 1)), deviceCode(capturedKey(request, 2))});
                 break;
             case AssignmentKind::Macro: {
                 const KeyMapEntry e{+EntryType::Macro, 1, static_cast<Byte>(request.macroSlot & 0xFF), 0};
@@ -88,14 +97,12 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
                 r.setDataEntry(e);
                 if (request.macroSlot != -1) {
                     state.workingImage.setKeyMapEntry(position, e);
-                    changed = 1;
                     if (copyMacrosToSlots) copyMacrosToSlots(state.workingImage);
                 }
                 break;
             }
             case AssignmentKind::Basic:
                 r.kind = AssignmentKind::Basic;
-                changed = 1;
                 if (auto e = entryForFunction(untilTerminator(request.functionName))) {
                     state.workingImage.setKeyMapEntry(position, *e);
                     r.setDataEntry(*e);
@@ -105,7 +112,6 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
             case AssignmentKind::Startup:
             case AssignmentKind::OpenFile:
             case AssignmentKind::OpenFolder:
-                changed = 1;
                 r.kind = request.kind;
                 r.vkCode = KeyLayout[k].vkCode;
                 state.workingImage.setKeyMapEntry(position, {+EntryType::HostAction, 0, r.vkCode, 0});
@@ -114,7 +120,7 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
                 break;
             case AssignmentKind::Reset:
                 r.resetToFactory();
-                state.workingImage.setKeyMapEntry(position, {+EntryType::Keys, 0, deviceCode(r.vkCode), 0});
+                state.workingImage.setKeyMapEntry(position, factoryEntry(k));
                 state.workingImage.setKeyEnabled(position, true);
                 break;
             default:  // AdvanceUnset, or a kind the editor never sends
@@ -122,12 +128,10 @@ EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const A
         }
     }
 
-    if (keyEnabled) {
-        state.workingImage.setKeyEnabled(position, true);
-    } else {
-        changed = 1;
-        state.workingImage.setKeyEnabled(position, false);
-    }
+    state.workingImage.setKeyEnabled(position, keyEnabled);
+    // Marked at once as the next recompute would mark it (a Combine of one
+    // key plays nothing of the key's own).
+    state.keyChanged[k] = keyMarked(state.workingImage, state.workingTable, k) ? 1 : 0;
     return {};
 }
 
@@ -144,15 +148,7 @@ EditorResultOutcome applyEditorResult(WorkingState& state, std::size_t k, const 
 void recomputeChanged(const SettingsImage& image, const KeyAssignmentTable& table,
                       KeyChangedFlags& keyChanged) {
     keyChanged.fill(0);
-    for (std::size_t k = 0; k < kKeyCount; ++k) {
-        const unsigned p = KeyLayout[k].position;
-        const KeyAssignment& r = table[k];
-        const bool changed = image.keyMapEntry(p).code != factoryCode(k) ||
-                             r.kind != AssignmentKind::Single || (r.data[0] != r.vkCode && r.keyCount == 1) ||
-                             !image.keyEnabled(p);
-        keyChanged[k] = changed ? 1 : 0;
-    }
-    keyChanged[100] = 0;
+    for (std::size_t k = 0; k < kKeyCount; ++k) keyChanged[k] = keyMarked(image, table, k) ? 1 : 0;
 }
 
 }  // namespace korvex

@@ -646,6 +646,12 @@ EditResult Session::replaceWorking(const SettingsImage& image, const KeyAssignme
     m_state->workingImage = image;
     m_state->workingTable = table;
     m_unsaved.reset();  // the whole working state is the user's choice now
+    // Records 0..107 take their keys' VK codes here too, although a profile
+    // file's own might be kept: every start gives keymap.bin's records
+    // those codes, so a state loaded without them would not be the state
+    // the next start finds in keymap.bin (a profile loaded and untouched
+    // would show as edited after a restart, and a start after a crash could
+    // not tell whether the load reached keymap.bin).
     resetVkCodes(m_state->workingTable);
     recomputeChanged(*m_state);
     if (!isDiyEffect(image.effectCode())) m_diyEditMode = false;

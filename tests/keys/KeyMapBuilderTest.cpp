@@ -114,7 +114,8 @@ const Case kCases[] = {
      {174, 0, 0, 0},
      1},
     {"single to a letter", 63, keys(Kind::Single, {66}), {0, 0, 5, 0}, Kind::Single, 1, {66, 0, 0, 0}, 1},
-    {"combine with one key", 63, keys(Kind::Combine, {66}), {0, 5, 0, 0}, Kind::Combine, 1, {66, 0, 0, 0}, 0},
+    // Plays B alone, nothing of A's own: marked at once.
+    {"combine with one key", 63, keys(Kind::Combine, {66}), {0, 5, 0, 0}, Kind::Combine, 1, {66, 0, 0, 0}, 1},
     {"combine with three keys",
      63,
      keys(Kind::Combine, {162, 164, 46}),
@@ -124,7 +125,8 @@ const Case kCases[] = {
      {162, 164, 46, 0},
      1},
     {"macro with a slot", 63, macro(3), {4, 1, 3, 0}, Kind::Macro, 0, {4, 1, 3, 0}, 1, true, true},
-    {"macro without a slot", 63, macro(-1), {0, 0, 4, 0}, Kind::Macro, 0, {4, 1, 255, 0}, 0},
+    // A record of a macro kind is marked, now as after any recompute.
+    {"macro without a slot", 63, macro(-1), {0, 0, 4, 0}, Kind::Macro, 0, {4, 1, 255, 0}, 1},
     {"basic known", 63, basic(u"Vol+"), {3, 0, 233, 0}, Kind::Basic, 0, {3, 0, 233, 0}, 1},
     {"basic unknown", 63, basic(u"vol+"), {0, 0, 4, 0}, Kind::Basic, 0, {}, 1},
     {"basic empty", 63, basic(u""), {0, 0, 4, 0}, Kind::Basic, 0, {}, 1},
@@ -185,7 +187,7 @@ const Case kCases[] = {
      false,
      u"",
      combineBefore},
-    {"reset writes the VK code's device code", 54, plain(Kind::Reset), {0, 0, 50, 0}, Kind::Single, 0, {}, 0},
+    {"reset writes the factory entry", 54, plain(Kind::Reset), {0, 0, 49, 0}, Kind::Single, 0, {}, 0},
     {"default overrides a ticked disable",
      63,
      defaultButton(Kind::Basic, false),
@@ -265,21 +267,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplyEditorResult, testing::ValuesIn(kCases),
                              return n;
                          });
 
-TEST(ApplyEditorResultEdges, KeyMappedToItselfIsMarkedAfterRecomputeWhenItsFactoryCodeDiffers) {
-    auto s = factoryState();
-    ASSERT_TRUE(buildKeyMapEntry(*s, 54, keys(Kind::Single, {220}), {}).applied());
-    EXPECT_EQ(s->workingImage.keyMapEntry(KeyLayout[54].position).code, 50);
-    EXPECT_EQ(s->keyChanged[54], 0);
-    recomputeChanged(*s);
-    EXPECT_EQ(s->keyChanged[54], 1);
+// A key given back its own action (mapped to itself, Default, Reset) plays
+// its factory entry, whatever its device code says: Backslash's factory code
+// is 49, its device code 50. It is not marked, then or after a recompute.
+TEST(ApplyEditorResultEdges, AKeyGivenBackItsOwnActionPlaysItsFactoryEntry) {
+    const AssignmentRequest requests[] = {keys(Kind::Single, {220}), defaultButton(Kind::Single, true),
+                                          plain(Kind::Reset)};
+    for (const AssignmentRequest& back : requests) {
+        SCOPED_TRACE(int(back.kind) * 1000 + back.keyCount);
+        auto s = factoryState();
+        ASSERT_TRUE(buildKeyMapEntry(*s, 54, keys(Kind::Single, {65}), {}).applied());  // A first
+        ASSERT_TRUE(buildKeyMapEntry(*s, 54, back, {}).applied());
+        EXPECT_EQ(s->workingImage.keyMapEntry(KeyLayout[54].position), factoryEntry(54));
+        EXPECT_EQ(s->keyChanged[54], 0);
+        recomputeChanged(*s);
+        EXPECT_EQ(s->keyChanged[54], 0);
+    }
 }
 
-TEST(ApplyEditorResultEdges, CombineWithOneKeyIsMarkedOnlyAfterRecompute) {
-    auto s = factoryState();
-    buildKeyMapEntry(*s, 63, keys(Kind::Combine, {66}), {});
-    EXPECT_EQ(s->keyChanged[63], 0);
-    recomputeChanged(*s);
-    EXPECT_EQ(s->keyChanged[63], 1);
+// The mark an edit sets is the one every later recompute sets.
+TEST(ApplyEditorResultEdges, AnEditsMarkIsTheOneARecomputeGives) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto s = factoryState();
+        if (c.before) c.before(*s, c.k);
+        ASSERT_TRUE(buildKeyMapEntry(*s, c.k, c.request, {}).applied());
+        const Byte marked = s->keyChanged[c.k];
+        recomputeChanged(*s);
+        EXPECT_EQ(s->keyChanged[c.k], marked);
+    }
 }
 
 TEST(ApplyEditorResultEdges, CombineIgnoresKeysAfterTheTerminator) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <mutex>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -261,6 +265,61 @@ TEST_F(SessionTest, AnActionRunOnItsOwnThreadRefusesEditsUntilItIsTakenBackIn) {
     }
     EXPECT_EQ(steps.front().region, "effect");
     EXPECT_EQ(steps.back().region, "effect");
+}
+
+// One command sequence at a time: a device removal while an Apply or a reset
+// is out sends nothing into it and closes no channel under it; once the
+// sequence has ended the removal is looked at, and the channels close only
+// when the keyboard is really gone.
+TEST_F(SessionTest, ADeviceRemovalDuringAnActionSendsNothingIntoItAndIsLookedAtAfter) {
+    struct Row {
+        const char* what;
+        bool reset;
+        bool keyboardGoes;
+    };
+    const Row rows[] = {{"another device went, Apply", false, false},
+                        {"another device went, reset", true, false},
+                        {"the keyboard went, Apply", false, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::mutex m;
+        std::vector<std::string> wire;
+        keyboard.setWireLog([&](const std::string& line) {
+            std::lock_guard lock(m);
+            wire.push_back(line);
+        });
+        session->setBrightness(row.reset ? 4 : 6);
+        session->setColour(1, Rgb{9, 9, row.keyboardGoes ? Byte(9) : Byte(8)});  // seven writes more
+        std::optional<ActionResult> end;
+        session->subscribeNotices([&](const Notice& n) {
+            if (auto* f = std::get_if<notice::ActionFinished>(&n)) end = f->result;
+        });
+        if (row.keyboardGoes) {
+            SimFaults gone;
+            gone.unplugAfter = 4;  // part-way through the Apply's writes
+            keyboard.setFaults(gone);
+        }
+        ASSERT_TRUE((row.reset ? session->startFactoryReset() : session->startApply()).ok());
+        session->deviceRemoved();
+        // The worker may still be writing: nothing of the removal's went out.
+        {
+            std::lock_guard lock(m);
+            for (const std::string& line : wire)
+                EXPECT_EQ(line.find(" 00 80 "), std::string::npos) << "a probe went out: " << line;
+        }
+        EXPECT_TRUE(session->linkStatus().connected());
+        ASSERT_TRUE(queue.drainUntil([&] { return end.has_value(); }));
+        EXPECT_EQ(end->ok(), !row.keyboardGoes) << end->message();
+        // Looked at once it ended.
+        EXPECT_EQ(session->linkStatus().connected(), !row.keyboardGoes);
+        keyboard.setWireLog(nullptr);
+        if (row.keyboardGoes) {
+            keyboard.setFaults({});
+            keyboard.plug();
+            session->deviceArrived();
+            ASSERT_TRUE(queue.drainUntil([&] { return session->linkStatus().connected(); }));
+        }
+    }
 }
 
 TEST_F(SessionTest, AFactoryResetRunOnItsOwnThreadReadsEveryRegionBack) {
