@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "keys/FunctionTable.h"
 #include "keys/KeyAssignment.h"
@@ -216,6 +218,10 @@ MapRequest parseMap(std::string_view key, std::string_view action,
                  : verb == "file"    ? AssignmentKind::OpenFile
                                      : AssignmentKind::OpenFolder;
         q.path = path;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::path(std::string(value)), ec))
+            r.warning = std::string(verb) + ":" + std::string(value) + " does not exist: the key will " +
+                        (verb == "program" ? "start" : verb == "sound" ? "play" : "open") + " nothing until it does";
     } else {
         return refused(
             "unknown action '" + std::string(verb) +

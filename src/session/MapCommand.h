@@ -30,11 +30,15 @@ struct MapRequest {
     std::size_t keyIndex = 0;
     AssignmentRequest request;
     std::string error;  // one line: what is wrong and what is allowed
+    // One line when the program, sound, file or folder named is not there: the
+    // key is assigned all the same (it may be installed later), and the user is told.
+    std::string warning;
 };
 
 // KEY: a key of the layout by its name; ACTION: key:NAME, combo:NAME+NAME[+NAME],
 // macro:NAME or macro:SLOT, function:NAME, sound:PATH, program:PATH, file:PATH,
 // folder:PATH, off or default. `macroNames`: the library's names by slot.
+// A PATH that does not exist on this computer sets `warning`.
 MapRequest parseMap(std::string_view key, std::string_view action,
                     const std::vector<std::u16string>& macroNames);
 

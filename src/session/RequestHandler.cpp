@@ -370,6 +370,7 @@ void RequestHandler::map(Call& c) {
     Session& session = m_host.session();
     const MapRequest m = parseMap(*key, *action, session.macros().leadingUsedNames());
     if (!m.ok) return c.fail(err::Refused, m.error);
+    if (!m.warning.empty()) c.notes.push_back(m.warning);
     if (!*apply) m_host.makeDataFolder();
     const EditorResultOutcome outcome = session.applyEditorResult(m.keyIndex, m.request);
     if (!outcome.applied()) return c.fail(err::Refused, outcome.message);

@@ -846,6 +846,50 @@ TEST_F(Korvexctl, MapAssignsOneKeyOrRefusesWithoutWritingAnything) {
     EXPECT_EQ(keyboardMemory().keyMapEntry(KeyLayout[keyY].position), *entryForFunction(u"Copy"));
 }
 
+// A target that is not on this computer (a launcher of a package not installed,
+// a file in a source tree) is assigned all the same, and the warning names it;
+// one that exists says nothing more. With --apply too.
+TEST_F(Korvexctl, MapNamesATargetThatDoesNotExistInAWarning) {
+    ASSERT_EQ(run({"read"}).status, kExitOk) << "keymap.bin from the keyboard";
+    const fs::path program = path("launcher.desktop");
+    std::ofstream(program) << "[Desktop Entry]\n";
+    const std::string missing = (dir / "nowhere" / "korvex-profile-next.desktop").string();
+    struct Case {
+        std::vector<std::string> args;
+        bool warned;
+    };
+    const Case cases[] = {
+        {{"map", "F12", "program:" + missing}, true},
+        {{"map", "F11", "sound:" + (dir / "no.wav").string()}, true},
+        {{"map", "F10", "file:" + (dir / "no.txt").string()}, true},
+        {{"map", "F9", "folder:" + (dir / "nowhere").string()}, true},
+        {{"map", "--apply", "F8", "program:" + missing}, true},
+        {{"map", "F7", "program:" + program.string()}, false},
+        {{"map", "F6", "folder:" + dir.string()}, false},
+        {{"map", "F5", "key:Home"}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string line = "map " + c.args[c.args.size() - 2] + " " + c.args.back();
+        Run r = run(c.args);
+        EXPECT_EQ(r.status, kExitOk) << line << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.args[1] == "--apply" ? "Applied" : "Saved"), std::string::npos) << line << r.out;
+        const std::string target = c.args.back().substr(c.args.back().find(':') + 1);
+        if (c.warned) {
+            EXPECT_NE(r.err.find(target + " does not exist"), std::string::npos) << line << "\n" << r.err;
+        } else {
+            EXPECT_EQ(r.err.find("does not exist"), std::string::npos) << line << "\n" << r.err;
+        }
+    }
+    // Assigned all the same.
+    const auto s = load(dir / "data" / "keymap.bin");
+    ASSERT_TRUE(s);
+    for (std::size_t k = 0; k < kKeyCount; ++k)
+        if (mapKeyName(KeyLayout[k].vkCode) == "F12") {
+            EXPECT_EQ(s->workingTable[k].kind, AssignmentKind::Startup);
+            EXPECT_EQ(toUtf8(s->workingTable[k].pathText()), missing);
+        }
+}
+
 TEST_F(Korvexctl, MapListNamesEveryKeyAndFunctionOnce) {
     Run r = run({"map", "--list"}, false);
     ASSERT_EQ(r.status, kExitOk) << r.err;
