@@ -154,7 +154,7 @@ std::string temporaryPrefixFor(const fs::path& target) {
     return "." + target.filename().string() + kTemporaryMark;
 }
 
-FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8_t> bytes) {
+FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8_t> bytes, bool flush) {
     Target target = resolveTarget(given);
     if (!target.error.empty()) return {false, target.error};
     const fs::path& path = target.path;
@@ -196,12 +196,11 @@ FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8
     // new file the mode the user's umask asks for.
     const mode_t mode = target.exists ? (target.st.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of");
-    if (::fsync(fd) != 0) return fail("cannot flush");
+    if (flush && ::fsync(fd) != 0) return fail("cannot flush");
     if (::rename(pattern.c_str(), path.c_str()) != 0) return fail("cannot replace");
     ::close(fd);
     // The rename itself must reach the disk, or a crash could bring back the old file.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
+    if (int dir = flush ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }

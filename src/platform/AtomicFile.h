@@ -26,7 +26,10 @@ struct FileResult {
 // points to is replaced, the link stays); any other link is refused. Temporary
 // files that an earlier, killed save left beside the target are removed once
 // this save has succeeded.
-FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// `flush` false leaves the flushes to the system: the file is still whole
+// after the program is killed at any moment, not after a power cut.
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                               bool flush = true);
 
 // Why writeFileAtomically(path) would be refused before writing anything (a
 // link not ours, not a regular file, read-only); empty when it may go ahead.

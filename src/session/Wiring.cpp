@@ -51,29 +51,80 @@ std::unique_ptr<LinkWiring> LinkWiring::open(const LinkOptions& options, Clock& 
             return nullptr;
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        w->m_wire.reset(::fdopen(fd, "a"));
-        if (!w->m_wire) {
-            ::close(fd);
-            error = "cannot open the wire log " + options.wireLog.string();
-            return nullptr;
-        }
+        w->m_wireFd = fd;
         LinkWiring* self = w.get();
         w->m_logged = makeLoggingBackend(*w->m_base, clock, [self](const std::string& line) {
+            std::string out = line + "\n";
             std::lock_guard lock(self->m_wireMutex);
-            std::fputs(line.c_str(), self->m_wire.get());
-            std::fputc('\n', self->m_wire.get());
+            // One write per line: a reader sees whole lines, and nothing waits in a buffer.
+            for (std::size_t done = 0; done < out.size();) {
+                const ssize_t n = ::write(self->m_wireFd, out.data() + done, out.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;  // a full disk loses the log, never the link
+                done += std::size_t(n);
+            }
         });
+    }
+    if (w->m_sim && !options.simState.empty()) {
+        LinkWiring* self = w.get();
+        std::vector<Byte> kept = w->m_sim->stateBytes();
+        w->m_sim->setMemoryListener([self] {
+            {
+                std::lock_guard lock(self->m_keepMutex);
+                self->m_memoryChanged = true;
+            }
+            self->m_keepWake.notify_one();
+        });
+        // What the file holds, or would hold: only a change is written.
+        w->m_keeper =
+            std::thread([self, kept = std::move(kept)]() mutable { self->keepMemory(std::move(kept)); });
     }
     return w;
 }
 
-LinkWiring::~LinkWiring() = default;
+LinkWiring::~LinkWiring() {
+    stopKeeping();
+    if (m_wireFd >= 0) ::close(m_wireFd);
+}
+
+void LinkWiring::keepMemory(std::vector<Byte> kept) {
+    std::unique_lock lock(m_keepMutex);
+    for (;;) {
+        m_keepWake.wait(lock, [&] { return m_memoryChanged || m_stopKeeping; });
+        if (!m_memoryChanged) return;
+        m_memoryChanged = false;
+        lock.unlock();
+        std::vector<Byte> now = m_sim->stateBytes();
+        bool gaveUp = false;
+        if (now != kept) {
+            // Whole after a kill at any moment; close() flushes it to the disk.
+            if (FileResult r = writeFileAtomically(m_options.simState, now, false); r.ok)
+                kept = std::move(now);
+            else
+                gaveUp = true;  // read-only or gone: close() says so
+        }
+        lock.lock();
+        if (gaveUp) return;
+    }
+}
+
+void LinkWiring::stopKeeping() {
+    if (!m_keeper.joinable()) return;
+    m_sim->setMemoryListener(nullptr);
+    {
+        std::lock_guard lock(m_keepMutex);
+        m_stopKeeping = true;
+    }
+    m_keepWake.notify_one();
+    m_keeper.join();
+}
 
 FileResult LinkWiring::close() {
     if (m_closed || !m_sim) return {true, {}};
     m_closed = true;
-    if (m_loaded && m_loaded->first == m_sim->memory() && m_loaded->second == m_sim->version())
-        return {true, {}};
+    stopKeeping();
+    // What the file holds already (kept as it changed, or never changed) is not written again.
+    if (m_loaded && fileHolds(m_options.simState, m_sim->stateBytes())) return {true, {}};
     FileResult r = m_sim->saveState(m_options.simState);
     if (!r.ok) r.error = "virtual keyboard: " + r.error;
     return r;

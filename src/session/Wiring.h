@@ -8,13 +8,15 @@
 // Session built over backend(). Not thread-safe itself; the backend it hands
 // out is used from the link's threads as HidBackend allows.
 
-#include <cstdio>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -41,10 +43,13 @@ public:
     HidBackend& backend() { return m_logged ? *m_logged : *m_base; }
     // The virtual keyboard, or null for the real one.
     VirtualKeyboard* virtualKeyboard() { return m_sim.get(); }
-    // Writes the virtual keyboard's memory back to its file (nothing to do for
-    // the real keyboard, or when the memory is what the file already holds, so
-    // a read-only file the run never changed is left alone). Call after
-    // the session has shut its link down.
+    // The virtual keyboard's memory file is written as the memory changes,
+    // as a keyboard keeps what it acknowledged: a killed program leaves the
+    // file holding what the keyboard held. close() writes it a last time,
+    // flushed to the disk (nothing to do for the real keyboard, or when the
+    // memory is what the file held at open, so a read-only file the run never
+    // changed is left alone), and says when it could not. Call after the
+    // session has shut its link down.
     FileResult close();
 
 private:
@@ -54,9 +59,19 @@ private:
     std::unique_ptr<VirtualKeyboard> m_sim;
     std::unique_ptr<HidBackend> m_base;
     std::unique_ptr<HidBackend> m_logged;
-    // The wire log; a FILE over a descriptor opened without blocking.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_wire{nullptr, &std::fclose};
+    // The wire log: a descriptor opened without blocking, one write per line
+    // as it happens, so the file grows while the program runs and a crash
+    // loses no line before it.
+    int m_wireFd = -1;
     std::mutex m_wireMutex;
+    // Writes the memory file as the memory changes, off the link's threads.
+    void keepMemory(std::vector<Byte> kept);
+    void stopKeeping();
+    std::thread m_keeper;
+    std::mutex m_keepMutex;
+    std::condition_variable m_keepWake;
+    bool m_memoryChanged = false;
+    bool m_stopKeeping = false;
     bool m_closed = false;
     // What the memory file held at open; unset when there was no file.
     std::optional<std::pair<SettingsImage, FirmwareVersion>> m_loaded;

@@ -248,14 +248,21 @@ FileResult VirtualKeyboard::loadState(const std::filesystem::path& file) {
     return {true, {}};
 }
 
-FileResult VirtualKeyboard::saveState(const std::filesystem::path& file) const {
+std::vector<Byte> VirtualKeyboard::stateBytes() const {
     std::vector<Byte> bytes(kSimStateSize);
-    {
-        std::lock_guard lock(m_mutex);
-        std::copy(m_memory.bytes().begin(), m_memory.bytes().end(), bytes.begin());
-        std::copy(m_version.bytes.begin(), m_version.bytes.end(), bytes.begin() + kImageSize);
-    }
-    return writeFileAtomically(file, bytes);
+    std::lock_guard lock(m_mutex);
+    std::copy(m_memory.bytes().begin(), m_memory.bytes().end(), bytes.begin());
+    std::copy(m_version.bytes.begin(), m_version.bytes.end(), bytes.begin() + kImageSize);
+    return bytes;
+}
+
+FileResult VirtualKeyboard::saveState(const std::filesystem::path& file) const {
+    return writeFileAtomically(file, stateBytes());
+}
+
+void VirtualKeyboard::setMemoryListener(std::function<void()> listener) {
+    std::lock_guard lock(m_mutex);
+    m_memoryListener = std::move(listener);
 }
 
 void VirtualKeyboard::setFaults(const SimFaults& faults) {
@@ -378,6 +385,8 @@ void VirtualKeyboard::countReportLocked() {
 }
 
 void VirtualKeyboard::acknowledgeLocked() {
+    // Every write the memory took ends here: it is kept before it is confirmed.
+    if (m_memoryListener) m_memoryListener();
     if (m_faults.dropAcks == SimFaults::kAll || m_acksSeen < m_faults.dropAcks) {
         ++m_acksSeen;
         return;

@@ -57,6 +57,11 @@ public:
     // for what it lacks; bytes past the state size are ignored.
     FileResult loadState(const std::filesystem::path& file);
     FileResult saveState(const std::filesystem::path& file) const;
+    // The bytes saveState writes: the memory, then the firmware version.
+    std::vector<Byte> stateBytes() const;
+    // Called, with the keyboard's lock held, whenever its memory took a
+    // write (before the write is acknowledged): it must only take note.
+    void setMemoryListener(std::function<void()> listener);
 
     void setFaults(const SimFaults& faults);
     SimFaults faults() const;
@@ -117,6 +122,7 @@ private:
     FirmwareVersion m_version;
     SimFaults m_faults;
     std::function<void(const std::string&)> m_log;
+    std::function<void()> m_memoryListener;
     bool m_plugged = true;
     unsigned m_generation = 1;
     long m_reports = 0;
