@@ -213,6 +213,8 @@ void CConfigureDlg::initDialog(const QRect& mainWindow) {
     m_list->setTextIndent(configure::kListTextIndent);
     m_model.open();
     showModel();
+    // Every opening starts on the list, not where the last one was closed.
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 QImage CConfigureDlg::renderFrame() {

@@ -101,15 +101,15 @@ focused() { swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? =
 # top: the floating window sway stacks on top of the others.
 top() { swaymsg -t get_tree | jq -r 'last(.. | objects | select(.type? == "workspace") | .floating_nodes[] | .name)'; }
 state() { "$KORVEXCTL" --simulate --data-dir "$WORK/data" show "$WORK/data/keymap.bin"; }
-# in_front TITLE: a click on the main window behind that open dialog (on Game
-# Mode ON) is refused, and the dialog is back in front with the focus.
+# in_front TITLE X Y OTHER: a click on the main window behind that open dialog,
+# on the button at (X, Y) that would open the OTHER window, is refused: the
+# dialog is back in front with the focus, and no OTHER window came.
 in_front() {
-  before=$(state)
-  click "$MAIN" 39 427
+  click "$MAIN" "$2" "$3"
   sleep 0.3
   [ "$(top)" = "$1" ] || fail "a click on the main window put it over the open $1 window"
   [ "$(focused)" = "$1" ] || fail "after a click on the main window the open $1 window has no focus"
-  [ "$(state)" = "$before" ] || fail "a click on the main window behind the open $1 window changed the settings"
+  [ -z "$(rect "$4")" ] || fail "a click on the main window behind the open $1 window opened $4"
 }
 T0=$(date +%s%N)
 MAIN=$(find Korvex "1010 650") || fail "the main window never appeared on sway"
@@ -127,7 +127,7 @@ click "$MAIN" 360 291
 EDITOR=$(find "Key assignment" "326 280") || fail "a click on A opened no key editor"
 over "$EDITOR" "$MAIN" || fail "the key editor ($EDITOR) is not over the main window ($MAIN)"
 [ "$(focused)" = "Key assignment" ] || fail "the key editor opened behind"
-in_front "Key assignment"
+in_front "Key assignment" 54 619 Profile
 EDITOR=$(find "Key assignment" "326 280") || fail "the key editor went away"
 click "$EDITOR" 100 96
 wtype -s 200 b
@@ -159,7 +159,7 @@ done
 click "$MAIN" 100 352
 MM=$(find "Macro Manager" "412 436") || fail "the Macro Manager button opened no manager"
 over "$MM" "$MAIN" || fail "the macro manager ($MM) is not over the main window ($MAIN)"
-in_front "Macro Manager"
+in_front "Macro Manager" 54 619 Profile
 MM=$(find "Macro Manager" "412 436") || fail "the macro manager went away"
 click "$MM" 48 380   # New
 click "$MM" 334 112  # Start Recording
@@ -176,7 +176,7 @@ echo "recorded: $SHOWN"
 click "$MAIN" 54 619
 PM=$(find Profile "264 636") || fail "the Profile button opened no profile manager"
 over "$PM" "$MAIN" || fail "the profile manager ($PM) is not over the main window ($MAIN)"
-in_front Profile
+in_front Profile 100 352 "Macro Manager"
 PM=$(find Profile "264 636") || fail "the profile manager went away"
 # Its menu's "Automatic profiles..." (the last entry) opens a window that works
 # over the modal manager: its first box ticks from the keyboard, Esc closes it.
