@@ -27,6 +27,39 @@ const char* const kAutoUsage =
                                 executable, pid, title); --watch prints one line per change until ended
 )";
 
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // C1 controls (U+0080..U+009F, CSI among them) act on some terminals too.
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else if (c1) {
+            const auto d = static_cast<unsigned char>(text[++i]);
+            out += "\\u00";
+            out += kHex[d >> 4];
+            out += kHex[d & 0xF];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 int fail(std::ostream& err, const std::string& m) {
@@ -42,19 +75,21 @@ std::optional<long long> number(const std::string& s) {
 }
 
 void printStatus(const json::Value& r, std::ostream& out, bool rulesOnly) {
+    auto text = [&](const char* key, const char* none = "") {
+        return printable(r[key].isString() ? r[key].asString() : std::string(none));
+    };
     if (!rulesOnly) {
-        out << "automatic profiles: " << (r["state"].isString() ? r["state"].asString() : "off") << "\n";
-        const std::string backend = r["backend"].isString() ? r["backend"].asString() : "";
-        const std::string problem = r["problem"].isString() ? r["problem"].asString() : "";
+        out << "automatic profiles: " << text("state", "off") << "\n";
+        const std::string backend = text("backend");
+        const std::string problem = text("problem");
         out << "desktop: " << (backend.empty() ? "none" : backend);
         if (!problem.empty()) out << " (" << problem << ")";
         out << "\n";
         if (r["window"] == json::Value(true))
-            out << "in front now: " << (r["inFront"].isString() ? r["inFront"].asString() : "") << "\n";
+            out << "in front now: " << text("inFront") << "\n";
         else
             out << "the window is not running: nothing follows focus until it does\n";
-        out << "when no rule matches: " << (r["fallback"].isString() ? r["fallback"].asString() : "stay")
-            << "\n";
+        out << "when no rule matches: " << text("fallback", "stay") << "\n";
     }
     const json::Value& rules = r["rules"];
     if (!rules.isArray() || rules.asArray().empty()) {
@@ -62,16 +97,18 @@ void printStatus(const json::Value& r, std::ostream& out, bool rulesOnly) {
         return;
     }
     for (const auto& rule : rules.asArray()) {
-        out << rule["position"].asInteger().value_or(0) << ". " << rule["match"].asString() << " -> "
-            << rule["profile"].asString() << (rule["enabled"] == json::Value(false) ? " (off)" : "") << "\n";
+        out << rule["position"].asInteger().value_or(0) << ". " << printable(rule["match"].asString())
+            << " -> " << printable(rule["profile"].asString())
+            << (rule["enabled"] == json::Value(false) ? " (off)" : "") << "\n";
     }
 }
 
 void printEvent(const FocusEvent& e, std::ostream& out) {
     // One line, fields a rule can match first; the title last (it may hold anything).
-    out << "backend=" << e.backend << " app=" << e.appId << " class=" << e.wmClass
-        << " instance=" << e.wmInstance << " exe=" << e.executableName() << " pid=" << e.pid
-        << " title=" << e.title << std::endl;
+    out << "backend=" << printable(e.backend) << " app=" << printable(e.appId)
+        << " class=" << printable(e.wmClass) << " instance=" << printable(e.wmInstance)
+        << " exe=" << printable(e.executableName()) << " pid=" << e.pid << " title=" << printable(e.title)
+        << std::endl;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Korvexctl.h"
@@ -17,6 +18,11 @@ extern const char* const kAutoUsage;
 // `args`: what follows the word "auto"; `call` carries the request.
 int runAutoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const RequestCall& call);
+
+// Text from outside (window titles, app ids) as a terminal may show it: the
+// control characters (C0, DEL, C1) and the backslash escaped, so a title can
+// neither forge a line nor drive the terminal.
+std::string printable(std::string_view text);
 
 // `args`: what follows the word "focus" ([--watch] [--backend NAME]).
 int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

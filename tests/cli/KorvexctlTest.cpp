@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "cli/AutoCommands.h"
 #include "cli/Korvexctl.h"
 #include "device/Effects.h"
 #include "keys/FunctionTable.h"
@@ -406,6 +407,41 @@ TEST_F(Korvexctl, AnExistingFileThatIsNotOursIsReplacedOnlyWhenToldTo) {
         EXPECT_TRUE(fs::exists(file));
         fs::remove(file);
     }
+}
+
+// What a window puts in its title or app id reaches the terminal escaped: no
+// line can be forged, no terminal title set, nothing rung.
+TEST(FocusText, ControlCharactersArePrintedEscaped) {
+    struct Row {
+        std::string given;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+        {"a\r\nrule 1 -> Fake", "a\\r\\nrule 1 -> Fake"},
+        {std::string("nul\0x", 5), "nul\\x00x"},
+        {"tab\there\x7f", "tab\\there\\x7f"},
+        {"back\\slash", "back\\\\slash"},
+        {"csi \xc2\x9b"
+         "31m",
+         "csi \\u009b31m"},
+        {"h\xc3\xa9llo \xe2\x9c\x93", "h\xc3\xa9llo \xe2\x9c\x93"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(printable(row.given), row.shown) << row.shown;
+    // auto status prints what the window has in front that way, one line of it.
+    std::ostringstream out, err;
+    const RequestCall call = [](json::Value) {
+        return json::Value(json::Object{{"ok", true},
+                                        {"state", "on"},
+                                        {"window", true},
+                                        {"inFront", "game\n\x1b[2Jin front now: other"},
+                                        {"rules", json::Array{}}});
+    };
+    ASSERT_EQ(runAutoCommand({"status"}, out, err, call), kExitOk) << err.str();
+    const std::string text = out.str();
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+    EXPECT_NE(text.find("in front now: game\\n\\x1b[2Jin front now: other\n"), std::string::npos) << text;
 }
 
 // A read opens with a write that turns game mode on; afterwards the keyboard

@@ -173,6 +173,48 @@ TEST(HyprlandFocus, ReadsActiveWindowLinesWithCommasInTitlesAndAsksForThePid) {
     answerer.join();
 }
 
+// A request socket that answers one byte at a time, slower than Hyprland
+// ever does: it is given up on after its first answer was too slow, said
+// once, and never asked again, while the events keep coming in a flood.
+TEST(HyprlandFocus, ASlowRequestSocketIsGivenUpOnAndTheEventsGoOn) {
+    test::TempDir tmp;
+    const std::string folder = tmp.path().string();
+    LocalServer events(folder + "/.socket2.sock");
+    LocalServer requests(folder + "/.socket.sock");
+    std::atomic<int> asked{0};
+    std::atomic<bool> stop{false};
+    std::thread trickler([&] {
+        const std::string answer = R"({"class":"firefox","title":"Start","pid":1})";
+        while (!stop) {
+            pollfd p{requests.fd(), POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const int c = ::accept(requests.fd(), nullptr, nullptr);
+            ++asked;
+            for (std::size_t i = 0; i < answer.size() && !stop; ++i) {
+                if (::send(c, &answer[i], 1, MSG_NOSIGNAL) != 1) break;
+                std::this_thread::sleep_for(150ms);
+            }
+            ::close(c);
+        }
+    });
+    HyprlandFocusWatcher w(folder);
+    std::vector<FocusEvent> seen;
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem();
+    EXPECT_NE(w.problem().find("request socket did not answer"), std::string::npos) << w.problem();
+    const int c = events.accept();
+    ASSERT_GE(c, 0);
+    std::string flood;
+    for (int i = 0; i < 1000; ++i) flood += "activewindow>>app" + std::to_string(i) + ",title\n";
+    send(c, flood);
+    ASSERT_TRUE(pumpUntil(w, [&] { return !seen.empty() && seen.back().appId == "app999"; }));
+    EXPECT_EQ(seen.back().pid, 0);
+    EXPECT_EQ(asked.load(), 1);
+    stop = true;
+    ::close(c);
+    trickler.join();
+}
+
 TEST(HyprlandFocus, SaysWhyWithoutASocket) {
     test::TempDir tmp;
     HyprlandFocusWatcher w(tmp.path().string());

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -70,24 +71,48 @@ bool HyprlandFocusWatcher::start() {
     return true;
 }
 
-bool HyprlandFocusWatcher::askActiveWindow(FocusEvent& e) const {
+bool HyprlandFocusWatcher::askActiveWindow(FocusEvent& e) {
+    if (m_requestsGivenUp) return false;
     std::string error;
     const int fd = connectLocal(m_folder + "/.socket.sock", error);
     if (fd < 0) return false;
     std::string reply;
-    bool ok = writeAll(fd, "j/activewindow");
-    if (ok) {
-        // Hyprland answers and closes; read to the end (bounded in size and time).
-        std::string part;
-        while (reply.size() < kMaxReply && readExactly(fd, 1, part, std::chrono::milliseconds(200))) {
-            reply += part;
-            std::array<char, 4096> buf;
+    // Hyprland answers and closes; read to the end, bounded in size and in
+    // time as a whole (an answer trickling in byte by byte gets no longer).
+    const auto deadline = std::chrono::steady_clock::now() + kRequestLimit;
+    bool whole = false, late = false;
+    if (writeAll(fd, "j/activewindow")) {
+        std::array<char, 4096> buf;
+        while (reply.size() < kMaxReply) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                late = true;
+                break;
+            }
+            pollfd p{fd, POLLIN, 0};
+            const int r = ::poll(&p, 1, int(left.count()));
+            if (r < 0 && errno == EINTR) continue;
+            if (r == 0) late = true;
+            if (r <= 0) break;
             const ssize_t n = ::recv(fd, buf.data(), buf.size(), MSG_DONTWAIT);
-            if (n > 0) reply.append(buf.data(), std::size_t(n));
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) {
+                whole = n == 0;
+                break;
+            }
+            reply.append(buf.data(), std::size_t(n));
         }
     }
     ::close(fd);
     json::ParseResult p = json::parse(reply);
+    if (late && !whole && !p.value) {
+        m_requestsGivenUp = true;
+        setProblem("Hyprland's request socket did not answer within " +
+                   std::to_string(kRequestLimit.count()) +
+                   " ms: windows are followed without their process, so exe: rules do not match.");
+        return false;
+    }
     if (!p.value || !p.value->isObject()) return false;
     const json::Value& w = *p.value;
     FocusEvent got;

@@ -3,10 +3,14 @@
 // line "activewindow>>CLASS,TITLE" for each change (the title may hold
 // commas; the class never does). The pid is asked of the request socket
 // (.socket.sock, "j/activewindow") once per change; where that fails the
-// event goes out without it.
+// event goes out without it. The owner's thread never waits on Hyprland
+// longer than kRequestLimit for an answer: a request socket that does not
+// answer within it is not asked again (problem() says so), and the events
+// go out without their pid and executable.
 //
 // The owner's thread; no thread of its own.
 
+#include <chrono>
 #include <string>
 
 #include "platform/focus/FocusWatcher.h"
@@ -31,14 +35,18 @@ public:
     // "CLASS,TITLE" as the event line carries it.
     static FocusEvent parseActiveWindow(std::string_view payload);
 
+    // The longest the whole request (connect, ask, answer) may take.
+    static constexpr std::chrono::milliseconds kRequestLimit{100};
+
 private:
     // The window in front as the request socket describes it; nothing on failure.
-    bool askActiveWindow(FocusEvent& e) const;
+    bool askActiveWindow(FocusEvent& e);
     void take(FocusEvent e);
 
     std::string m_folder;
     int m_fd = -1;
     std::string m_buffer;  // a line not yet whole
+    bool m_requestsGivenUp = false;  // the request socket was too slow once
 };
 
 }  // namespace korvex
