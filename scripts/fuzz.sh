@@ -26,6 +26,8 @@ for f in build/sanitize/fuzz/fuzz_*; do
     fuzz_reports) max_len=65536 ;;
     # one request line to the control socket, as long as the window takes
     fuzz_control_request) max_len=65536 ;;
+    # an SDK client's bytes: a whole frame for every LED and a few requests around it
+    fuzz_sdk_packets) max_len=8192 ;;
     *) max_len=4096 ;;
   esac
   corpus=build/sanitize/corpus/$name

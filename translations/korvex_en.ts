@@ -602,6 +602,14 @@ keystrokes</source>
         <source>automatic profiles %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PendingChanges</name>

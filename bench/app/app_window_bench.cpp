@@ -24,11 +24,20 @@
 // that stops reading must not slow the window.
 // auto_switch: automatic profiles, from the focus change to the keyboard
 // holding the profile, as a ratio to the settle time plus the Apply's floor.
+// openrgb_stream: an OpenRGB SDK client sending 60 frames a second for 10 s
+// over TCP to the window's server: the frames that reach the keyboard per
+// second against the most the link takes (one DIY table write's floor), the
+// wait from the newest frame to its write starting (median and worst,
+// against one write's floor), and the window thread's CPU time per second
+// (the server, the session and the window live on it). `--openrgb` runs only it.
 // launch_to_window, idle_wakeups and idle_wakeups_auto_on: the program itself
 // started on an X server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
 // `--idle-seconds=N` (default 30) and `--starts=N` (default 10) shorten them.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -37,6 +46,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -54,6 +65,7 @@
 #include <vector>
 
 #include "app/AutoProfileWatch.h"
+#include "app/OpenRgbServer.h"
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
@@ -71,7 +83,9 @@
 #include "profiles/ProfileStore.h"
 #include "session/AutoRules.h"
 #include "session/Session.h"
+#include "sim/SimFaults.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/OrgbClient.h"
 #include "support/StandInDesktop.h"
 #include "ui/CKeyMap.h"
 #include "ui/CTransparentListBox.h"
@@ -516,6 +530,122 @@ void fullRepaintAtScale2(const char* self) {
     std::fflush(stdout);
 }
 
+namespace {
+
+// Runs the window's event loop as the program does (QTest::qWaitFor would
+// sleep 10 ms between its looks and hold every queued task up) until `done`.
+template <class Done>
+bool runUntil(Done done, int limitMs) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    if (!done()) loop.exec();
+    return done();
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void openRgbStream(const fs::path& assets) {
+    QTemporaryDir tmp;
+    const AppPaths paths{assets, fs::path(tmp.path().toStdString())};
+    Run run(paths);
+    SimFaults faults;
+    faults.ackDelay = std::chrono::milliseconds(1);
+    run.vk->setFaults(faults);
+    if (!QTest::qWaitFor([&] { return run.session->readDone(); }, 10000)) {
+        std::fprintf(stderr, "openrgb_stream: the keyboard was not read\n");
+        return;
+    }
+    OpenRgbServer server(*run.session);
+    OpenRgbServer::Options o;
+    // A free port of the machine's: the benchmark never takes 6742 from OpenRGB.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(probe);
+    o.firstPort = ntohs(a.sin_port);
+    o.lastPort = std::uint16_t(o.firstPort + 9);
+    if (!server.start(o)) {
+        std::fprintf(stderr, "openrgb_stream: %s\n", server.problem().c_str());
+        return;
+    }
+    const std::uint16_t port = server.port();
+    constexpr int kFrames = 600;  // 60 a second for 10 s
+    const std::size_t leds = 105;
+    std::atomic<bool> sent{false};
+    std::thread client([&] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
+        auto send = [fd](const orgb::Bytes& b) { (void)::send(fd, b.data(), b.size(), MSG_NOSIGNAL); };
+        send(orgb::packet(0, 40, orgb::u32Body(5)));
+        send(orgb::packet(0, 50, orgb::textBody("bench")));
+        send(orgb::packet(0, 1100));
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667) * i);
+            std::vector<orgb::Colour> frame(leds);
+            for (std::size_t k = 0; k < leds; ++k) frame[k] = {std::uint8_t(i + k), std::uint8_t(2 * i), 128};
+            send(orgb::packet(0, 1050, orgb::ledsBody(frame)));
+        }
+        sent = true;
+        // Stays connected until the benchmark has looked at the keyboard.
+        while (sent.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ::close(fd);
+    });
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu0 = threadCpuMs();
+    if (!runUntil([&] { return sent.load(); }, 30000)) std::fprintf(stderr, "openrgb_stream: the client hung\n");
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+    const double cpu = threadCpuMs() - cpu0;
+    if (!runUntil([&] { return !run.session->liveLightingWriting(); }, 5000))
+        std::fprintf(stderr, "openrgb_stream: a write did not end\n");
+    const LiveLightingStats st = run.session->liveLightingStats();
+    sent = false;
+    client.join();
+    // One DIY table: the command and its eight data reports with their pauses, and the acknowledgement.
+    const double floor = ms(cmd::WriteDiyTable) + awaited(trailingPauseMs(cmd::WriteDiyTable));
+    const double perSecond = double(st.writes) / seconds;
+    std::vector<double> waits;
+    for (auto w : st.waits) waits.push_back(double(w.count()) / 1e6);
+    std::sort(waits.begin(), waits.end());
+    std::printf("openrgb_stream frames_sent=%d frames_written=%zu seconds=%.2f written_per_s=%.2f "
+                "link_limit_per_s=%.2f ratio=%.3f\n",
+                kFrames, st.writes, seconds, perSecond, 1000.0 / floor, perSecond / (1000.0 / floor));
+    if (!waits.empty())
+        std::printf("openrgb_stream_wait median_ms=%.2f worst_ms=%.2f floor_ms=%.2f median_ratio=%.3f "
+                    "worst_ratio=%.3f\n",
+                    waits[waits.size() / 2], waits.back(), floor, waits[waits.size() / 2] / floor,
+                    waits.back() / floor);
+    std::vector<double> writes;
+    for (auto w : st.writeTimes) writes.push_back(double(w.count()) / 1e6);
+    std::sort(writes.begin(), writes.end());
+    if (!writes.empty())
+        std::printf("openrgb_stream_write median_ms=%.2f worst_ms=%.2f floor_ms=%.2f\n", writes[writes.size() / 2],
+                    writes.back(), floor);
+    std::printf("openrgb_stream_cpu window_thread_ms_per_s=%.2f failed_writes=%zu\n", cpu / seconds,
+                st.failedWrites);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bench::LaunchOptions launch{KORVEX_PROGRAM, KORVEX_BARE_WINDOW};
     bool launchOnly = false;
@@ -540,6 +670,10 @@ int main(int argc, char** argv) {
     const AppPaths paths{assets, fs::path(tmp.path().toStdString())};
     if (scale2Only) {
         fullFramesAtScale2(paths);
+        return 0;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--openrgb") {
+        openRgbStream(assets);
         return 0;
     }
 
@@ -609,5 +743,6 @@ int main(int argc, char** argv) {
     autoSwitch(assets);
     dbusProfileSwitch(assets);
     switchWithDeafListener(assets);
+    openRgbStream(assets);
     return bench::runLaunchBench(launch) ? 0 : 1;
 }

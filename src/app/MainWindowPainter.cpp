@@ -162,6 +162,10 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
             MainWindowPainter::tr("firmware %1").arg(QStringLiteral("%1.%2").arg(v.major()).arg(v.minor()))};
         if (!profile.empty()) parts << MainWindowPainter::tr("profile %1").arg(qs(profile));
         if (pending) parts << MainWindowPainter::tr("changes not applied yet");
+        // A lighting program drives the keys (the OpenRGB SDK server); nothing of it is an edit.
+        if (const std::optional<std::string> client = m_scene.session.liveLightingClient())
+            parts << (client->empty() ? MainWindowPainter::tr("Lighting from an OpenRGB client")
+                                      : MainWindowPainter::tr("Lighting from OpenRGB client %1").arg(qs(*client)));
         if (!m_scene.autoState.isEmpty())
             parts << MainWindowPainter::tr("automatic profiles %1").arg(m_scene.autoState);
         const QString line = parts.join(QStringLiteral("  \u00B7  "));

@@ -82,7 +82,8 @@ void Session::subscribeNotices(std::function<void(const Notice&)> listener) {
 }
 
 void Session::notify(ChangeSet what) {
-    m_active->stateChanged();
+    // A lighting client's frame changes nothing of the working state.
+    if (what != change::LiveLighting) m_active->stateChanged();
     if (m_held) {
         m_held->push_back([this, what] { notify(what); });
         return;

@@ -85,6 +85,8 @@ struct LiveLightingStats {
     std::size_t failedWrites = 0;
     // For each write: from the newest frame it carries coming in to the write starting.
     std::vector<std::chrono::nanoseconds> waits;
+    // For each write: from its start until the session took its end in.
+    std::vector<std::chrono::nanoseconds> writeTimes;
 };
 
 // The OpenRGB SDK server as the window runs it, for every front-end to say.
@@ -210,7 +212,8 @@ inline constexpr unsigned Link = 1u << 6;         // synced copies, known units,
 inline constexpr unsigned Everything = (1u << 7) - 1;
 // The profile folder's list or the active profile; nothing of the working state.
 inline constexpr unsigned Profiles = 1u << 7;
-// What a lighting client shows on the keys, or who shows it; nothing of the working state.
+// Whether a lighting client drives the keys and which, or how the SDK server
+// stands; nothing of the working state (a client's single frames are not told).
 inline constexpr unsigned LiveLighting = 1u << 8;
 }  // namespace change
 using ChangeSet = unsigned;
@@ -450,7 +453,10 @@ private:
     // Live lighting (SessionLighting.cpp).
     struct Live;
     void pumpLighting();
-    void finishLightingWrite();
+    // The write `serial` ended on the worker: take it in and send what is next.
+    void finishLightingWrite(std::uint64_t serial);
+    // Waits for the write in flight to end and takes its outcome in.
+    SequenceOutcome takeInLightingWrite();
     // Waits for a lighting write in flight and takes its outcome in.
     void settleLightingWrite();
     // Ends the live lighting before the user's goes out: the units the keys

@@ -1,6 +1,6 @@
 // Live lighting: what a lighting client shows on the keys, paced by the link.
-// All of it runs on the owner's thread; a write runs on a thread of its own
-// over the sequence's copies, and its end comes back through the sink.
+// All of it runs on the owner's thread; a write runs on the live lighting's
+// worker thread over the sequence's copies, and its end comes back through the sink.
 #include <algorithm>
 
 #include "device/Apply.h"
@@ -71,7 +71,9 @@ EditResult Session::showLiveLighting(const SettingsImage& lighting, const std::s
     l.stalled = false;
     l.newestFrame = std::chrono::steady_clock::now();
     pumpLighting();
-    if (starting || newClient || !same) notify(change::LiveLighting);
+    // Views hear who drives the keys; a frame alone tells them nothing they
+    // show, and re-rendering the window for each of 60 a second would cost it.
+    if (starting || newClient) notify(change::LiveLighting);
     return {};
 }
 
@@ -131,33 +133,48 @@ void Session::pumpLighting() {
     ++l.stats.writes;
     // The last few thousand writes are plenty for any figure drawn from them.
     if (l.stats.waits.size() >= 8192) l.stats.waits.erase(l.stats.waits.begin(), l.stats.waits.begin() + 4096);
-    l.stats.waits.push_back(std::chrono::steady_clock::now() - l.newestFrame);
+    l.writeStarted = std::chrono::steady_clock::now();
+    l.stats.waits.push_back(l.writeStarted - l.newestFrame);
     l.write = std::move(s.sequence);
-    CommandSequence* sequence = l.write.get();
-    MessageSink* sink = &m_sink;
-    std::weak_ptr<Session*> self = m_self;
-    l.thread = std::thread([sequence, sink, self] {
-        sequence->run();
-        sink->post([self] {
-            if (auto me = self.lock(); me && *me) (*me)->finishLightingWrite();
-        });
-    });
+    if (!l.worker) {
+        l.worker = std::make_unique<Live::Worker>();
+        MessageSink* sink = &m_sink;
+        std::weak_ptr<Session*> self = m_self;
+        l.worker->ended = [sink, self](std::uint64_t serial) {
+            sink->post([self, serial] {
+                if (auto me = self.lock(); me && *me) (*me)->finishLightingWrite(serial);
+            });
+        };
+        Live::Worker* w = l.worker.get();
+        l.worker->thread = std::thread([w] { w->loop(); });
+    }
+    l.worker->run(l.write.get(), ++l.writeSerial);
 }
 
-void Session::finishLightingWrite() {
-    if (!m_live || !m_live->write) return;
+SequenceOutcome Session::takeInLightingWrite() {
     Live& l = *m_live;
-    if (l.thread.joinable()) l.thread.join();
-    const SequenceOutcome out = m_connection->finish(std::move(l.write));
+    l.worker->waitIdle();
+    if (l.stats.writeTimes.size() >= 8192)
+        l.stats.writeTimes.erase(l.stats.writeTimes.begin(), l.stats.writeTimes.begin() + 4096);
+    l.stats.writeTimes.push_back(std::chrono::steady_clock::now() - l.writeStarted);
+    SequenceOutcome out = m_connection->finish(std::move(l.write));
     if (out.ran) l.shown = out.synced;
-    if (!out.result.ok()) {
+    if (out.result.ok()) {
+        l.shownKnown |= out.known;
+    } else {
         ++l.stats.failedWrites;
-        l.stalled = true;
         // What did not get through is not known to be on the keys.
         l.shownKnown &= ~(differingUnits(out.synced, out.working) & out.known);
-    } else {
-        l.shownKnown |= out.known;
     }
+    return out;
+}
+
+void Session::finishLightingWrite(std::uint64_t serial) {
+    if (!m_live || !m_live->write || m_live->writeSerial != serial) return;
+    Live& l = *m_live;
+    const SequenceOutcome out = takeInLightingWrite();
+    // A write failed: the next one waits for a new frame.
+    if (!out.result.ok()) l.stalled = true;
     // Where the keys now show the synced copy again, the keyboard is known to hold it.
     const UnitMask back = lightingUnits() & l.shownKnown & ~differingUnits(l.shown, m_state->syncedImage);
     const bool regained = (back & ~m_state->known).any();
@@ -175,7 +192,7 @@ void Session::finishLightingWrite() {
 }
 
 void Session::settleLightingWrite() {
-    if (m_live && m_live->write) finishLightingWrite();
+    if (m_live && m_live->write) finishLightingWrite(m_live->writeSerial);
 }
 
 void Session::restoreLightingForExit() {
@@ -201,8 +218,11 @@ void Session::restoreLightingForExit() {
 void Session::dropLighting() {
     if (!m_live) return;
     m_live->target.reset();
-    if (m_live->thread.joinable()) m_live->thread.join();
-    if (m_live->write) m_connection->finish(std::move(m_live->write));
+    if (m_live->write) {
+        m_live->worker->waitIdle();
+        m_connection->finish(std::move(m_live->write));
+    }
+    m_live->worker.reset();
 }
 
 void Session::takeLightingBack() {
@@ -211,15 +231,7 @@ void Session::takeLightingBack() {
     // The write in flight ends first; no new one follows, as the target goes.
     std::optional<SettingsImage> target = std::move(l.target);
     l.target.reset();
-    if (l.write) {
-        if (l.thread.joinable()) l.thread.join();
-        const SequenceOutcome out = m_connection->finish(std::move(l.write));
-        if (out.ran) l.shown = out.synced;
-        if (out.result.ok())
-            l.shownKnown |= out.known;
-        else
-            l.shownKnown &= ~(differingUnits(out.synced, out.working) & out.known);
-    }
+    if (l.write) takeInLightingWrite();
     if (!target) return;
     // What the keys show that the synced copy does not have is unknown: the
     // Apply that follows sends the user's lighting over it.

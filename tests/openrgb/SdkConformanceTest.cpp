@@ -4,6 +4,9 @@
 // document defines up to version 5 with the reply it gets, and malformed input.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "device/Effects.h"
@@ -83,6 +86,21 @@ struct Conversation {
         return orgb::parseController(r[0].body, version);
     }
 };
+
+// With KORVEX_SDK_SEEDS=DIR the rows are written there as the fuzz target's
+// seeds (fuzz/seeds/fuzz_sdk_packets): a first byte that reads them in pieces
+// of 16, then the conversation from its handshake.
+void seed(const std::string& name, const orgb::Bytes& bytes) {
+    const char* dir = std::getenv("KORVEX_SDK_SEEDS");
+    if (!dir || !*dir) return;
+    std::string file;
+    for (char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    std::ofstream out(std::string(dir) + "/" + file, std::ios::binary);
+    const orgb::Bytes hello = orgb::packet(0, 40, orgb::u32Body(5));
+    out.put(15);
+    out.write(reinterpret_cast<const char*>(hello.data()), std::streamsize(hello.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 std::size_t ledIndexOfKey(std::size_t key) {
     for (std::size_t i = 0; i < sdk::leds().size(); ++i)
@@ -243,6 +261,7 @@ TEST(SdkConformance, EveryPacketIdGetsItsDocumentedReply) {
     for (const Row& row : rows) {
         SCOPED_TRACE("packet " + std::to_string(row.id));
         t.host.calls.clear();
+        seed("packet-" + std::to_string(row.id), orgb::packet(0, row.id, row.body));
         auto replies = t.send(orgb::packet(0, row.id, row.body));
         std::vector<std::uint32_t> ids;
         for (auto& r : replies) ids.push_back(r.header.id);
@@ -328,6 +347,7 @@ TEST(SdkConformance, RequestsThatCannotBeTakenChangeNothing) {
     };
     for (const auto& [what, bytes] : rows) {
         SCOPED_TRACE(what);
+        seed(std::string("refused-") + what, bytes);
         Conversation t;
         t.handshake(5);
         const SettingsImage before = t.host.shown;
