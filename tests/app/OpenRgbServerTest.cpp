@@ -245,6 +245,32 @@ TEST_F(OpenRgbServerTest, ServesEveryVersionOverTcp) {
     }
 }
 
+TEST_F(OpenRgbServerTest, AnIpv6LoopbackClientIsServedToo) {
+    const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_port = htons(port);
+    a.sin6_addr = in6addr_loopback;
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        if (fd >= 0) ::close(fd);
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    const orgb::Bytes ask = orgb::packet(0, 40, orgb::u32Body(5));
+    ASSERT_EQ(::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL), ssize_t(ask.size()));
+    orgb::Bytes in;
+    pumpUntil([&] {
+        std::uint8_t buf[64];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n > 0) in.insert(in.end(), buf, buf + n);
+        return in.size() >= 20 || n == 0;
+    });
+    ::close(fd);
+    auto r = orgb::splitReplies(in);
+    ASSERT_TRUE(r && r->size() == 1) << in.size();
+    EXPECT_EQ((*r)[0].header.id, 40u);
+    EXPECT_EQ(server->refusedPeers(), 0) << "the peer's uid was not found over IPv6";
+}
+
 TEST_F(OpenRgbServerTest, AFaultEndsOnlyItsOwnConnection) {
     const SettingsImage before = keyboard.memory();
     Client good(port);
