@@ -7,7 +7,7 @@
 
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-set(KORVEX_LANGUAGES)
+set(KORVEX_LANGUAGES de fr es it pt_BR pl ru uk tr zh_CN zh_TW ja ko)
 set(KORVEX_TS_DIR ${PROJECT_SOURCE_DIR}/translations)
 set(KORVEX_TS_FILES ${KORVEX_TS_DIR}/korvex_en.ts)
 foreach(lang IN LISTS KORVEX_LANGUAGES)

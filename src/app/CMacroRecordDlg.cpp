@@ -695,8 +695,7 @@ void CMacroRecordDlg::paintFrame(QPainter& p) {
                                                      : m_manager->recording() ? kStopRecording
                                                                               : kStartRecording);
         DrawFittedText(p, label,
-                       {qrect(reg.rect).adjusted(1, 1, -1, -1), kTextHeight, Qt::AlignHCenter | Qt::AlignTop,
-                        true, reg.labelAt.y});
+                       {qrect(reg.rect), kTextHeight, Qt::AlignHCenter | Qt::AlignTop, true, reg.labelAt.y});
     }
 
     // The quiet notes: how keys reach the recorder, and what the event list offers.

@@ -45,6 +45,9 @@ struct Label {
     Rect room{};
     TextAlign align = TextAlign::Left;
     bool wrap = false;
+    // The smallest cell height it may take; 0: three quarters of `height`.
+    // A word on a small button may go smaller before it is shortened.
+    int floor = 0;
 };
 
 // The room holds the English text's own place.

@@ -113,7 +113,7 @@ int TextFloor(int height) {
 
 TextFit FitText(const QString& text, const TextRoom& room) {
     TextFit fit;
-    const int floor = std::min(room.height, TextFloor(room.height));
+    const int floor = std::min(room.height, room.floor > 0 ? room.floor : TextFloor(room.height));
     const bool multiLine = text.contains(QLatin1Char('\n'));
     // One line at the largest size that fits, then lines at the largest
     // size whose lines all fit in the box.
@@ -194,6 +194,7 @@ TextRoom roomOf(const Label& l) {
                                              : Qt::AlignLeft | Qt::AlignTop;
     r.wrap = l.wrap;
     r.lineTop = l.at.y;
+    r.floor = l.floor;
     return r;
 }
 

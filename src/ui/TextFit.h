@@ -29,6 +29,8 @@ struct TextRoom {
     // size or several lines keep the same middle, inside the box. Unset: the
     // box's top, or its middle for Qt::AlignVCenter.
     int lineTop = kUnset;
+    // The smallest cell height it may be drawn at; 0: TextFloor(height).
+    int floor = 0;
     static constexpr int kUnset = -1000000;
 };
 

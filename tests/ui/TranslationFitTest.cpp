@@ -23,6 +23,7 @@
 #include "app/AutoProfilesDlg.h"
 #include "app/CConfigureDlg.h"
 #include "app/CMacroRecordDlg.h"
+#include "app/MacroManagerGeometry.h"
 #include "app/Translations.h"
 #include "keys/KeyEditorLayout.h"
 #include "ui/CKeyMap.h"
@@ -53,15 +54,6 @@ protected:
     void SetUp() override {
         makeFolders();
         openWindow();
-        const AppPaths paths = appPaths();
-        editor = std::make_unique<CKeyMap>(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"),
-                                           dlg.get());
-        manager = std::make_unique<CMacroRecordDlg>(
-            *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
-            prompter, dlg.get());
-        configure = std::make_unique<CConfigureDlg>(
-            *session, QString::fromStdString((paths.pngFolder() / "Config").string()),
-            QString::fromStdString(root().string()), prompter, dlg.get());
         setTextFitObserver([this](const QString& text, const TextRoom& room, const TextFit& fit) {
             drawn.push_back({window, text, room, fit});
         });
@@ -76,11 +68,30 @@ protected:
         closeWindow();
     }
 
+    // The editor windows, made in the language in effect: their widgets take
+    // their texts when they are made, as in the program.
+    void makeEditors() {
+        configure.reset();
+        manager.reset();
+        editor.reset();
+        const AppPaths paths = appPaths();
+        editor = std::make_unique<CKeyMap>(*session, prompter, dlg->pngFolder() + QStringLiteral("Custom/"),
+                                           dlg.get());
+        manager = std::make_unique<CMacroRecordDlg>(
+            *session, clock, QString::fromStdString((paths.pngFolder() / "MacroManagement").string()),
+            prompter, dlg.get());
+        configure = std::make_unique<CConfigureDlg>(
+            *session, QString::fromStdString((paths.pngFolder() / "Config").string()),
+            QString::fromStdString(root().string()), prompter, dlg.get());
+    }
+
     // Every state of every skinned window, each frame drawn once.
     void renderEverything() {
+        makeEditors();
         MainWindowModel& m = dlg->model();
         auto main = [&](const char* state) {
-            render(*dlg, QStringLiteral("main window, ") + QLatin1String(state), [&] { dlg->renderFrame(); });
+            render(*dlg, QStringLiteral("main window, ") + QLatin1String(state),
+                   [&] { return dlg->renderFrame(); });
         };
         main("as it opens");
         // An effect of every kind of panel: with direction and speed, static, DIY (Keymap and DIY).
@@ -105,30 +116,39 @@ protected:
             const Rect tab = keyeditor::kRegions[static_cast<std::size_t>(keyeditor::TabSingle + page)].rect;
             QTest::mouseClick(editor.get(), Qt::LeftButton, {}, QPoint(tab.centre().x, tab.centre().y));
             render(*editor, QStringLiteral("key editor, page %1").arg(page + 1),
-                   [&] { editor->renderFrame(); });
+                   [&] { return editor->renderFrame(); });
         }
         editor->hide();
 
         manager->initDialog(dlg->frameGeometry());
         manager->show();
-        render(*manager, QStringLiteral("macro manager"), [&] { manager->renderFrame(); });
+        render(*manager, QStringLiteral("macro manager"), [&] { return manager->renderFrame(); });
+        // A new macro, recording: the button says Stop Recording, the note what reaches it.
+        auto clickRegion = [&](int r) {
+            const Point c = macrowin::kRegions[static_cast<std::size_t>(r)].rect.centre();
+            QTest::mouseClick(manager.get(), Qt::LeftButton, {}, QPoint(c.x, c.y));
+        };
+        clickRegion(macrowin::region::New);
+        clickRegion(macrowin::region::Record);
+        render(*manager, QStringLiteral("macro manager, recording"), [&] { return manager->renderFrame(); });
+        clickRegion(macrowin::region::Record);
         manager->hide();
 
         configure->initDialog(dlg->frameGeometry());
         configure->show();
-        render(*configure, QStringLiteral("profile manager"), [&] { configure->renderFrame(); });
+        render(*configure, QStringLiteral("profile manager"), [&] { return configure->renderFrame(); });
         configure->hide();
     }
 
     // One frame of `w`; what it shows under the pointer over each text it shortened.
-    void render(QWidget& w, const QString& name, const std::function<void()>& frame) {
+    void render(QWidget& w, const QString& name, const std::function<QImage()>& frame) {
         window = name;
         const std::size_t first = drawn.size();
-        frame();
+        const QImage shot = frame();
         // KORVEX_SAVE_SHOTS=DIR keeps each frame to look at (the tests take none by default).
         if (const QString dir = qEnvironmentVariable("KORVEX_SAVE_SHOTS"); !dir.isEmpty())
-            w.grab().save(QStringLiteral("%1/%2 %3.png")
-                              .arg(dir, language.isEmpty() ? QStringLiteral("en") : language, name));
+            shot.save(QStringLiteral("%1/%2 %3.png")
+                          .arg(dir, language.isEmpty() ? QStringLiteral("en") : language, name));
         for (std::size_t i = first; i < drawn.size(); ++i) {
             Drawn& d = drawn[i];
             if (!d.fit.elided) continue;
@@ -195,7 +215,7 @@ TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLangua
                 EXPECT_LE(m.horizontalAdvance(line), d.room.box.width()) << where;
             EXPECT_LE(d.fit.height * d.fit.lines.size(), d.room.box.height()) << where;
             EXPECT_TRUE(d.room.box.contains(d.fit.used)) << where;
-            EXPECT_GE(d.fit.height, TextFloor(d.room.height)) << where;
+            EXPECT_GE(d.fit.height, d.room.floor > 0 ? d.room.floor : TextFloor(d.room.height)) << where;
             if (language != QLatin1String(kPseudoLanguage)) {
                 // Nothing cut short: the lines drawn hold the whole text.
                 EXPECT_FALSE(d.fit.elided)

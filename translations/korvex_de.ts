@@ -1,0 +1,1355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>keiner gefunden</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>Desktop: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>Desktop: %1 — beobachtet das Fenster im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>Desktop: %1 — beobachtet nichts (automatische Profile sind aus)</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>Im Vordergrund: nichts</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>Im Vordergrund: %1 (übergangen: %2)</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>Im Vordergrund: %1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>Beim aktuellen Profil bleiben</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>Zum von Hand gewählten Profil zurückkehren</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>Profil %1 nehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>Das Programm läuft bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reaktiv</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>Seitenwind</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Kräuseln</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>Regentropfen</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Mediaplayer</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>Stopp/Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>Task-Manager</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Bitte einen Unterpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>Einzeln/Kombination</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Programm starten</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Makroverwaltung</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Makro wählen</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Tastenfolge</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>Pausen
+zwischen Tasten
+aufnehmen</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Bitte ein Makro zum Aufnehmen wählen
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Bitte ein Makro zum Löschen wählen
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Bitte die aktuelle Verzögerung bearbeiten
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>Das Makro ist voll: Ereignisse, die nicht mehr passten, wurden weggelassen.
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>Es gibt bereits ein Makro mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Richtung oben</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Richtung unten</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>Richtung rechts</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Richtung links</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Makroverwaltung</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>Farbe 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>Farbe 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>Farbe 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>Farbe 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>Farbe 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>Farbe 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>Farbe 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>Mehrfarbig</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>Spielmodus an</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>Spielmodus aus</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>Spielmodus</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Win-Sperre an</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Win-Sperre aus</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>Einstellungen der Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Win-Sperre</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>Klicken Sie auf eine Taste, um ihr eine neue Funktion zu geben.   DIY-Effekte: zu DIY wechseln und eine Taste anklicken, um sie einzufärben.</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>Neu belegte Taste oder die Taste unter der Maus</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY: die Taste, die eingefärbt wird</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>Änderungen erreichen die Tastatur, wenn Sie auf Anwenden klicken.</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Wirklich auf die Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>Wird angewendet…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>Werkseinstellungen werden wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>Wird angewendet  ·  Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>Werkseinstellungen werden wiederhergestellt  ·  Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>Tastatur verbunden</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>Änderungen noch nicht angewendet</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>automatische Profile %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>Ein Teil der Tastatur konnte nicht gelesen werden — hier klicken, um ihn erneut zu lesen</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>Beleuchtung von einem OpenRGB-Client</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>Beleuchtung vom OpenRGB-Client %1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>DIY-Farben</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>Spielmodus</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>Win-Sperre</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>Makros</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>Leer, nichts zu laden: %1. Speichern füllt ein Profil.
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>Noch keine Profile. Klicken Sie auf Neu, um die aktuellen Einstellungen als Profil zu behalten.</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>Doppelklick auf einen Namen benennt ihn um.
+Rechtsklick in die Liste für mehr.</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Bitte ein Profil zum Kopieren wählen
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Bitte ein Profil zum Speichern wählen
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Bitte ein Profil zum Öffnen wählen
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Bitte ein Profil zum Löschen wählen
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Aktuelles Profil löschen?</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>Seine Tasten starten Programme oder öffnen Dateien:</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>Profil %1 laden?</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>Profil %1 durch %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>bin-Dateien (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>Es sind höchstens sechs Profile möglich
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>Ein Profil muss bleiben
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>Über Zerkal</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>Spielmodus</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>Tastenfreigaben</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>Makroplatz</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>DIY-Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich die GNOME-Erweiterung AppIndicator einschalten.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich das Miniprogramm Systemabschnitt zu einer Leiste hinzufügen.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich den Tray von swaybar oder das Tray-Modul von waybar nutzen.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich eine Leiste mit Tray starten, etwa waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich eine Leiste mit Systemabschnitt starten.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>Automatische Profile...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>Mit der Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Korvex.</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>Über Zerkal(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>Noch keine Profile</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>Automatische Profile: %1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>OpenRGB-SDK-Server (Port %1)</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>OpenRGB-SDK-Server</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>Der OpenRGB-SDK-Server kann nicht laufen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Automatische Profile</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>Der Anwendung im Vordergrund folgen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>Regel für diese Anwendung hinzufügen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>Wenn keine Regel passt:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell hat die Erweiterung aktiviert.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (fehlt)</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>Profil %1 nehmen (fehlt)</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1 (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1 (neben linker Umschalttaste)</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>Eine Taste aus der Liste wählen…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1: wählen…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>Wartet auf die zu belegende Taste</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>Eingabetaste drücken, dann die zu belegende Taste</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>Diese Taste lässt sich nicht belegen; bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>Audiodateien (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>mp3-Dateien (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>txt-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Bitte einen Ordner wählen
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>Der Pfad ist %1 Zeichen lang; eine Taste kann höchstens %2 behalten. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>Aktuelle Taste: %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Kombination</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● Jetzt die Tasten zusammen drücken (bis zu drei).</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● Jetzt die Taste drücken.</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>Jede Taste wird genommen, auch Tab und Esc, bis Sie loslassen.</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>Ein Feld anklicken (oder darin die Eingabetaste drücken), dann die Taste oder Tasten. Tasten, die der Desktop für sich behält (Druck, Super, Alt+Tab), kommen eventuell nicht an: diese aus der Liste wählen.</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programme (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>Starter (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>Ein Programm…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>Nächstes Profil</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>Vorheriges Profil</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Wählen</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>Davor aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>Danach aufnehmen</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>Maustaste einfügen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>Loslassen</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>Klick</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>Verzögerung einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Makro wählen</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Tastenfolge</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>Pausen zwischen Tasten aufnehmen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● Die einzufügende Taste drücken</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Pause beendet die Aufnahme. Tasten, die der Desktop behält (Super, Alt+Tab), kommen eventuell nicht an.</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Tasten werden aufgenommen, solange dieses Fenster den Fokus hat. Tasten, die der Desktop behält (Super, Alt+Tab), kommen eventuell nicht an.</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>Rechtsklick (oder die Menütaste) für mehr. Doppelklick auf eine Verzögerung ändert sie.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>Geräte-Benachrichtigungen konnten nicht eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>Ihre Makros konnten nicht aus %1 gelesen werden:
+%2
+
+Das Programm startet ohne Makros und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>Ihre Einstellungen konnten nicht aus %1 gelesen werden:
+%2
+
+Das Programm zeigt stattdessen, was die Tastatur enthält, und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden:
+%2
+
+Änderungen gehen verloren, wenn das Programm endet.</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (automatisch)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Programm starten</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>Eine neuere Firmware-Version wurde gefunden. Firmware aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Keine Gaming-Tastatur gefunden!</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>Ihre Einstellungen konnten nicht in keymap.bin gespeichert werden; Änderungen gehen verloren, wenn das Programm endet.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n Taste</numerusform>
+            <numerusform>%n Tasten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n Einstellung (%1)</numerusform>
+            <numerusform>%n Einstellungen (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1 ist noch nicht auf die Tastatur angewendet.
+
+Anwenden sendet es, bevor das Programm endet; Verwerfen beendet es ohne.</numerusform>
+            <numerusform>%1 sind noch nicht auf die Tastatur angewendet.
+
+Anwenden sendet sie, bevor das Programm endet; Verwerfen beendet es ohne sie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>Wird noch angewendet — bitte warten, bis es fertig ist</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>Wird noch zurückgesetzt — bitte warten, bis es fertig ist</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>Das Profil „%1“ ist nicht mehr in %2.</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>Das Firmware-Aktualisierungsprogramm %1 wurde neben dem Programm nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Automatische Profile</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>Die Tastatur hat jetzt das Profil %1.</translation>
+    </message>
+</context>
+</TS>

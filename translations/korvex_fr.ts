@@ -1,0 +1,1355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>aucun trouvé</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>Bureau : %1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>Bureau : %1 — suit la fenêtre au premier plan</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>Bureau : %1 — ne suit rien (les profils automatiques sont désactivés)</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>Au premier plan : rien</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>Au premier plan : %1 (ignorée : %2)</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>Au premier plan : %1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>Garder le profil actuel</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>Revenir au profil choisi à la main</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>Prendre le profil %1</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>Le programme est déjà lancé.</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Respiration</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Réactif</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>Vent latéral</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ondulation</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectre</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>Gouttes de pluie</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Lecteur multimédia</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>Arrêt/Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Volume −</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>Gestionnaire des tâches</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Veuillez choisir un sous-élément</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>Simple/Combinaison</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Jouer un son</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Enregistrer la macro</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Gestionnaire de macros</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Choisir une macro</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Suite de touches</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>Enregistrer
+les délais entre
+les touches</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Nombre de boucles</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Veuillez choisir une macro à enregistrer
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Veuillez choisir une macro à supprimer
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Veuillez modifier le délai sélectionné
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>La macro est pleine : les événements en trop ont été laissés de côté.
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>Une macro porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Confirmer la suppression ?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Direction haut</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Direction bas</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>Direction droite</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Direction gauche</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Gestionnaire de macros</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>Couleur 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>Couleur 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>Couleur 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>Couleur 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>Couleur 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>Couleur 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>Couleur 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>Mode jeu activé</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>Mode jeu désactivé</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>Mode jeu</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Verrou Win activé</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Verrou Win désactivé</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>Réglage du temps de réponse</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>Taux de rapport</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Mettre à jour le firmware</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Verrou Win</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>Cliquez sur une touche pour lui donner une nouvelle fonction.   Effets DIY : passez en DIY et cliquez sur une touche pour la colorer.</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>Touche réaffectée, ou la touche sous la souris</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY : la touche en cours de coloration</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>Les modifications parviennent au clavier quand vous cliquez sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Revenir aux réglages d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>Application…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>Restauration des réglages d&apos;usine…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>Application  ·  étape %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>Restauration des réglages d&apos;usine  ·  étape %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>Clavier connecté</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>profil %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>modifications pas encore appliquées</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>profils automatiques %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>Une partie du clavier n&apos;a pas pu être lue — cliquez ici pour la relire</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>Éclairage piloté par un client OpenRGB</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>Éclairage piloté par le client OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>effet</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>couleurs</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>couleurs DIY</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>mode jeu</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>verrou Win</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>temps de réponse</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>taux de rapport</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>macros</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>affectation des touches</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>Vide, rien à charger : %1. Enregistrer remplit un profil.
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>Aucun profil pour l&apos;instant. Cliquez sur Nouveau pour garder les réglages actuels comme profil.</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>Double-cliquez sur un nom pour le renommer.
+Clic droit dans la liste pour plus d&apos;options.</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Veuillez choisir un profil à copier
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Veuillez choisir un profil à enregistrer
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Veuillez choisir un profil à ouvrir
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Veuillez choisir un profil à supprimer
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Supprimer le profil sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>Ses touches lancent des programmes ou ouvrent des fichiers :</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>Charger le profil %1 ?</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>Remplacer le profil %1 par %2 ?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>Fichiers bin (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>Six profils au plus
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>Il faut garder au moins un profil
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>À propos de Zerkal</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>effet</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>mode jeu</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>taux de rapport</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>temps de réponse</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>affectation des touches</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>touches actives</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>emplacement de macro</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>table DIY</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, activez l&apos;extension AppIndicator de GNOME.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, ajoutez le widget Zone de notification à un tableau de bord.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, utilisez la zone de swaybar ou le module tray de waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, lancez une barre avec zone de notification, comme waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, lancez un panneau avec zone de notification.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>Profils automatiques...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>Démarrer avec la session</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>La langue change au prochain démarrage de Korvex.</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>À propos de Zerkal(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>Aucun profil pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil : %1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>Profils automatiques : %1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>Serveur SDK OpenRGB (port %1)</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>Serveur SDK OpenRGB</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>Le serveur SDK OpenRGB ne peut pas fonctionner : %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Profils automatiques</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>Suivre l&apos;application au premier plan</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>Ajouter une règle pour cette application</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>Si aucune règle ne correspond :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell a activé l&apos;extension.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (manquant)</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>Prendre le profil %1 (manquant)</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1 (pavé numérique)</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1 (à côté de Maj gauche)</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>Affectation de touche</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>Choisir une touche dans la liste…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1 : choisir…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>En attente de la touche à affecter</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>Appuyez sur Entrée, puis sur la touche à affecter</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>Cette touche ne peut pas être affectée ; choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>Fichiers audio (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>Fichiers mp3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>Fichiers txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Veuillez choisir un dossier
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>Le chemin fait %1 caractères ; une touche en garde au plus %2. Rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>Touche actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Combinaison</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● Appuyez maintenant sur les touches ensemble (trois au plus).</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● Appuyez maintenant sur la touche.</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>Toutes les touches sont prises, Tab et Échap aussi, jusqu&apos;à ce que vous relâchiez.</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>Cliquez sur un champ (ou appuyez sur Entrée dedans), puis sur la ou les touches. Les touches que le bureau garde pour lui (Impr, Super, Alt+Tab) peuvent ne pas arriver : choisissez-les dans la liste.</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programmes (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>Lanceurs (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>Un programme…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>Profil suivant</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>Profil précédent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>Enregistrer avant</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>Enregistrer après</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>Insérer un bouton de souris</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>Droit</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>Appuyer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>Relâcher</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>Insérer un délai</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Choisir une macro</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Suite de touches</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Nombre de boucles</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Enregistrer la macro</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>Enregistrer les délais entre les touches</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● Appuyez sur la touche à insérer</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● Enregistrement</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Pause arrête l&apos;enregistrement. Les touches que le bureau garde (Super, Alt+Tab) peuvent ne pas arriver.</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Les touches sont enregistrées tant que cette fenêtre a le focus. Les touches que le bureau garde (Super, Alt+Tab) peuvent ne pas arriver.</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>Clic droit (ou la touche Menu) pour plus d&apos;options. Double-cliquez sur un délai pour le modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>Impossible de s&apos;abonner aux notifications de périphériques</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>Vos macros n&apos;ont pas pu être lues depuis %1 :
+%2
+
+Le programme démarre sans macros et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>Vos réglages n&apos;ont pas pu être lus depuis %1 :
+%2
+
+Le programme montre à la place ce que contient le clavier et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans %1 :
+%2
+
+Les modifications seront perdues à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (automatique)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>Une version plus récente du firmware a été trouvée. Mettre à jour le firmware ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Aucun clavier gaming détecté !</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans keymap.bin ; les modifications seront perdues à la fermeture du programme.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n touche</numerusform>
+            <numerusform>%n touches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n réglage (%1)</numerusform>
+            <numerusform>%n réglages (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Reste à appliquer au clavier : %1.
+
+Appliquer l&apos;envoie avant la fermeture du programme ; Ne pas tenir compte ferme le programme sans.</numerusform>
+            <numerusform>Reste à appliquer au clavier : %1.
+
+Appliquer les envoie avant la fermeture du programme ; Ne pas tenir compte ferme le programme sans eux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>Application en cours — attendez qu&apos;elle soit terminée</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>Réinitialisation en cours — attendez qu&apos;elle soit terminée</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>Le profil « %1 » n&apos;est plus dans %2.</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>Le programme de mise à jour du firmware %1 est introuvable à côté du programme.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Profils automatiques</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil : %1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>Le clavier a maintenant le profil %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>찾지 못함</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>데스크톱: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>데스크톱: %1 — 앞에 있는 창을 따라가는 중</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>데스크톱: %1 — 따라가지 않음 (자동 프로필 꺼짐)</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>앞에 있는 창: 없음</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>앞에 있는 창: %1 (무시됨: %2)</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>앞에 있는 창: %1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>현재 프로필 유지</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>직접 고른 프로필로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>%1 프로필 사용</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>프로그램이 이미 실행 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>숨쉬기</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>반응</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>사이드와인더</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>파문</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>스펙트럼</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>빗방울</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>소용돌이</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>스포트라이트</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>레이더</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>미디어</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>미디어 플레이어</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>정지/재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>볼륨+</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>볼륨-</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>작업 관리자</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>하위 항목을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>단일/조합</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>소리 재생</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹화 중지</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>매크로 관리</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>매크로 선택</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>키 순서</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>키 사이
+지연
+녹화</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>반복 횟수</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>녹화할 매크로를 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>삭제할 매크로를 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>선택한 지연을 편집하세요
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>매크로가 가득 찼습니다: 들어가지 않은 이벤트는 빠졌습니다.
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>같은 이름의 매크로가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>트레이로 최소화</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>키 지정</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>방향 위</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>방향 아래</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>방향 오른쪽</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>방향 왼쪽</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>매크로 관리</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>색상 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>색상 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>색상 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>색상 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>색상 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>색상 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>색상 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>다색</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>게임 모드 켬</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>게임 모드 끔</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>게임 모드</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Win 잠금 켬</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Win 잠금 끔</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>응답 시간</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>응답 시간 설정</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>리포트 레이트</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>버전 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>키를 클릭하면 새 기능을 지정할 수 있습니다.   DIY 효과: DIY로 바꾸고 키를 클릭하면 색을 칠할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>다시 지정한 키, 또는 마우스 아래의 키</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY: 색을 칠하는 중인 키</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>변경 사항은 적용을 누르면 키보드에 전달됩니다.</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>공장 설정으로 되돌리시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>공장 설정</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>적용 중…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>공장 설정으로 되돌리는 중…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>적용 중  ·  %2단계 중 %1단계: %3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>공장 설정으로 되돌리는 중  ·  %2단계 중 %1단계: %3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>키보드 연결됨</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>펌웨어 %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>프로필 %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>아직 적용하지 않은 변경 있음</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>자동 프로필 %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>키보드 일부를 읽지 못했습니다 — 여기를 클릭하면 다시 읽습니다</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1ms</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1Hz</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>OpenRGB 클라이언트의 조명</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>OpenRGB 클라이언트 %1의 조명</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>DIY 색상</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>게임 모드</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>응답 시간</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>리포트 레이트</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>키 지정</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>비어 있어 불러올 것이 없음: %1. 저장하면 프로필이 채워집니다.
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>아직 프로필이 없습니다. 새로 만들기를 클릭하면 현재 설정을 프로필로 남깁니다.</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>이름을 두 번 클릭하면 이름을 바꿉니다.
+목록을 오른쪽 클릭하면 더 많은 작업이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>복사할 프로필을 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>저장할 프로필을 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>열 프로필을 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>불러오기</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>삭제할 프로필을 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>선택한 프로필을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>이 프로필의 키는 프로그램을 실행하거나 파일을 엽니다:</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>%1 프로필을 불러오시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>%1 프로필을 %2(으)로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>bin 파일 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>프로필은 최대 6개까지 만들 수 있습니다
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>프로필을 하나는 남겨 두세요
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>실패</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>Zerkal 정보</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>게임 모드</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>리포트 레이트</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>응답 시간</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>키 지정</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>키 사용 비트</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>매크로 슬롯</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>DIY 표</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 GNOME의 AppIndicator 확장을 켜세요.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 패널에 시스템 트레이 위젯을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 swaybar의 트레이나 waybar의 tray 모듈을 쓰세요.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 waybar처럼 트레이가 있는 바를 실행하세요.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 시스템 트레이가 있는 패널을 실행하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>자동 프로필...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>세션과 함께 시작</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>언어는 Korvex를 다음에 시작할 때 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>데스크톱과 같게</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>Zerkal 정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>아직 프로필이 없습니다</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>프로필: %1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>자동 프로필: %1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>OpenRGB SDK 서버 (포트 %1)</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>OpenRGB SDK 서버</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>OpenRGB SDK 서버를 실행할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>자동 프로필</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>앞에 있는 애플리케이션 따라가기</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>이 애플리케이션에 규칙 추가</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>애플리케이션</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>맞는 규칙이 없을 때:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell이 확장을 켰습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (없음)</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>%1 프로필 사용 (없음)</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1 (숫자 키패드)</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1 (왼쪽 Shift 옆)</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>키 지정</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>목록에서 키 선택…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1: 선택…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>지정할 키를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>Enter를 누른 다음 지정할 키를 누르세요</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>이 키는 지정할 수 없습니다. 다른 키를 고르세요.</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>소리 파일 (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>mp3 파일 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>txt 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>폴더를 선택하세요
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>경로 길이가 %1자입니다. 키에는 최대 %2자까지 담을 수 있습니다. 아무것도 바꾸지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>현재 키: %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>단일</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>조합</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● 지금 키를 함께 누르세요 (최대 세 개).</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● 지금 키를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>손을 뗄 때까지 Tab과 Esc를 포함해 모든 키를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>입력란을 클릭(또는 입력란에서 Enter)한 다음 키를 누르세요. 데스크톱이 직접 쓰는 키(Print, Super, Alt+Tab)는 도착하지 않을 수 있습니다: 그런 키는 목록에서 고르세요.</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>프로그램 (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>실행기 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>프로그램…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>다음 프로필</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>이전 프로필</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>앞에 녹화</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>뒤에 녹화</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>마우스 버튼 삽입</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>누르기</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>떼기</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>클릭</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>지연 삽입</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>매크로 선택</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>키 순서</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>반복 횟수</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>키 사이 지연 녹화</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● 삽입할 키를 누르세요</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● 녹화 중</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>일시 정지를 누르면 녹화가 멈춥니다. 데스크톱이 쓰는 키(Super, Alt+Tab)는 도착하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>이 창에 포커스가 있는 동안 키가 녹화됩니다. 데스크톱이 쓰는 키(Super, Alt+Tab)는 도착하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>오른쪽 클릭(또는 메뉴 키)으로 더 많은 작업. 지연을 두 번 클릭하면 바꿀 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>공장 설정</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>장치 알림을 등록할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>%1에서 매크로를 읽지 못했습니다:
+%2
+
+프로그램은 매크로 없이 시작하며 파일은 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>%1에서 설정을 읽지 못했습니다:
+%2
+
+프로그램은 대신 키보드에 있는 내용을 보여 주며 파일은 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>설정을 %1에 저장하지 못했습니다:
+%2
+
+프로그램을 끝내면 변경 사항이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (자동)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>더 새로운 펌웨어 버전을 찾았습니다. 펌웨어를 업데이트하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>게이밍 키보드를 찾지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>설정을 keymap.bin에 저장하지 못했습니다. 프로그램을 끝내면 변경 사항이 사라집니다.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>키 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>설정 %n개 (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1 및 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1이(가) 아직 키보드에 적용되지 않았습니다.
+
+적용은 프로그램을 끝내기 전에 보내고, 무시는 보내지 않고 끝냅니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>아직 적용 중입니다 — 끝날 때까지 기다리세요</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>아직 초기화 중입니다 — 끝날 때까지 기다리세요</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>%1 프로필이 더 이상 %2에 없습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>프로그램 옆에서 펌웨어 업데이트 프로그램 %1을(를) 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>자동 프로필</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>프로필: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>이제 키보드에 %1 프로필이 있습니다.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>не найдено</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>Рабочий стол: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>Рабочий стол: %1 — следит за окном на переднем плане</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>Рабочий стол: %1 — не следит (автоматические профили выключены)</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>На переднем плане: ничего</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>На переднем плане: %1 (пропущено: %2)</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>На переднем плане: %1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>Оставаться на текущем профиле</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>Вернуться к профилю, выбранному вручную</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>Взять профиль %1</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>Программа уже запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>Статичный</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Дыхание</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакция</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>Боковой ветер</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Рябь</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>Капли дождя</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>Вихрь</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Прожектор</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Медиа</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Медиаплеер</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>Стоп/Воспр.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Громче</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>Диспетчер задач</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Выберите подпункт</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>Одна/Сочетание</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Менеджер макросов</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Выбор макроса</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Последовательность клавиш</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>Записывать
+паузы между
+клавишами</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Выберите макрос для записи
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Выберите макрос для удаления
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Измените выбранную задержку
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>Макрос заполнен: не поместившиеся события пропущены.
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>Макрос с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Подтвердить удаление?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>Свернуть в трей</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Подсветка</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Эффект</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Направление вверх</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Направление вниз</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>Направление вправо</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Направление влево</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Менеджер макросов</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>Цвет 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>Цвет 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>Цвет 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>Цвет 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>Цвет 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>Цвет 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>Цвет 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>Многоцветный</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>Игровой режим включён</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>Игровой режим выключен</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>Игровой режим</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Блокировка Win включена</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Блокировка Win выключена</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>Время отклика</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>Настройка времени отклика</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>Частота опроса</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Темнее</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Ярче</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Блок. Win</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>Версия 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>Нажмите на клавишу, чтобы назначить ей новую функцию.   Эффекты DIY: переключитесь на DIY и нажмите на клавишу, чтобы её раскрасить.</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>Переназначенная клавиша или клавиша под мышью</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY: раскрашиваемая клавиша</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>Изменения попадают в клавиатуру, когда вы нажимаете «Применить».</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Вернуть заводские настройки?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Заводские настройки</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>Применение…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>Восстановление заводских настроек…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>Применение  ·  шаг %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>Восстановление заводских настроек  ·  шаг %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>Клавиатура подключена</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>прошивка %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>профиль %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>изменения ещё не применены</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>автоматические профили %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>Часть клавиатуры не удалось прочитать — нажмите здесь, чтобы прочитать снова</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>Подсветка от клиента OpenRGB</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>Подсветка от клиента OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>эффект</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>цвета</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>цвета DIY</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>игровой режим</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>блокировка Win</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>время отклика</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>частота опроса</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>макросы</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>назначения клавиш</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>Пустой, загружать нечего: %1. «Сохранить» заполняет профиль.
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>Профилей пока нет. Нажмите «Создать», чтобы сохранить текущие настройки как профиль.</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>Двойной щелчок по имени — переименовать.
+Правый щелчок по списку — другие действия.</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Выберите профиль для копирования
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Выберите профиль для сохранения
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Выберите профиль для открытия
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Выберите профиль для удаления
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Удалить выбранный профиль?</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>Его клавиши запускают программы или открывают файлы:</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>Загрузить профиль %1?</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>Заменить профиль %1 файлом %2?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>Файлы bin (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>Можно создать не больше шести профилей
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>Должен остаться хотя бы один профиль
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>О программе Zerkal</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>эффект</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>игровой режим</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>частота опроса</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>время отклика</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>назначения клавиш</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>включённые клавиши</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>ячейка макроса</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>таблица DIY</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, включите расширение GNOME AppIndicator.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, добавьте на панель виджет «Системный лоток».</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, используйте трей swaybar или модуль tray в waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, запустите панель с треем, например waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, запустите панель с системным треем.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>Автоматические профили...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>Запускать вместе с сеансом</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>Язык сменится при следующем запуске Korvex.</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>О программе Zerkal(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>Профилей пока нет</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>Автоматические профили: %1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>Сервер OpenRGB SDK (порт %1)</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>Сервер OpenRGB SDK</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>Сервер OpenRGB SDK не может работать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Автоматические профили</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>Следовать за приложением на переднем плане</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>Добавить правило для этого приложения</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Выше</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ниже</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>Если ни одно правило не подходит:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell включил расширение.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (нет)</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>Взять профиль %1 (нет)</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1 (цифровой блок)</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1 (рядом с левым Shift)</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>Назначение клавиши</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>Выберите клавишу из списка…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1: выбрать…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Исходно</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>Ожидание клавиши для назначения</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>Нажмите Enter, затем клавишу для назначения</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>Эту клавишу назначить нельзя; выберите другую.</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>Звуковые файлы (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>Файлы mp3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>Файлы txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Выберите папку
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>Путь длиной %1 символов; клавиша может хранить не больше %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>Текущая клавиша: %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Одна</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Сочетание</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● Нажмите клавиши сейчас, вместе (до трёх).</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● Нажмите клавишу сейчас.</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>Перехватывается любая клавиша, и Tab, и Esc, пока вы её не отпустите.</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>Щёлкните по полю (или нажмите в нём Enter), затем нажмите клавишу или клавиши. Клавиши, которые рабочий стол оставляет себе (Print, Super, Alt+Tab), могут не дойти: выберите их из списка.</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Программы (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>Ярлыки запуска (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>Программа…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>Следующий профиль</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>Предыдущий профиль</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>Записать до</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>Записать после</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>Вставить кнопку мыши</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>Левая</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>Правая</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>Нажать</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>Отпустить</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>Вставить задержку</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Выбор макроса</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Последовательность клавиш</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>Записывать паузы между клавишами</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● Нажмите клавишу для вставки</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● Идёт запись</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Пауза останавливает запись. Клавиши, которые рабочий стол оставляет себе (Super, Alt+Tab), могут не дойти.</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Клавиши записываются, пока это окно в фокусе. Клавиши, которые рабочий стол оставляет себе (Super, Alt+Tab), могут не дойти.</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>Правый щелчок (или клавиша Menu) — другие действия. Двойной щелчок по задержке — изменить её.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Заводские настройки</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>Не удалось подписаться на уведомления об устройствах</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>Не удалось прочитать макросы из %1:
+%2
+
+Программа запускается без макросов и оставляет файл как есть.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>Не удалось прочитать настройки из %1:
+%2
+
+Программа показывает вместо них содержимое клавиатуры и оставляет файл как есть.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>Не удалось сохранить настройки в %1:
+%2
+
+Изменения пропадут при закрытии программы.</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (автоматически)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>Найдена более новая версия прошивки. Обновить прошивку?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Игровая клавиатура не найдена!</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>Не удалось сохранить настройки в keymap.bin; изменения пропадут при закрытии программы.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n клавиша</numerusform>
+            <numerusform>%n клавиши</numerusform>
+            <numerusform>%n клавиш</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n настройка (%1)</numerusform>
+            <numerusform>%n настройки (%1)</numerusform>
+            <numerusform>%n настроек (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Ещё не применено к клавиатуре: %1.
+
+«Применить» отправит это до закрытия программы; «Отклонить» закроет её без этого.</numerusform>
+            <numerusform>Ещё не применено к клавиатуре: %1.
+
+«Применить» отправит это до закрытия программы; «Отклонить» закроет её без этого.</numerusform>
+            <numerusform>Ещё не применено к клавиатуре: %1.
+
+«Применить» отправит это до закрытия программы; «Отклонить» закроет её без этого.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>Ещё идёт применение — дождитесь окончания</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>Ещё идёт сброс — дождитесь окончания</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>Профиля «%1» больше нет в %2.</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>Программа обновления прошивки %1 не найдена рядом с программой.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Автоматические профили</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>Теперь в клавиатуре профиль %1.</translation>
+    </message>
+</context>
+</TS>

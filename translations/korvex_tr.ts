@@ -1,0 +1,1350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>bulunamadı</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>Masaüstü: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>Masaüstü: %1 — öndeki pencereyi izliyor</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>Masaüstü: %1 — izlemiyor (otomatik profiller kapalı)</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>Önde: hiçbir şey</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>Önde: %1 (yok sayıldı: %2)</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>Önde: %1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>Mevcut profilde kal</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>Elle seçilen profile dön</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>%1 profilini al</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>Program zaten çalışıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>Sabit</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Nefes</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Dalga</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Tepkili</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>Yan rüzgâr</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Dalgacık</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Tayf</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>Yağmur damlası</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>Girdap</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spot ışığı</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Çalıştır</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medya</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Medya oynatıcı</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>Durdur/Oynat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Ses +</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Ses −</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sessiz</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Pencereler</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>Görev Yöneticisi</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Lütfen bir alt öğe seçin</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>Tekli/Kombinasyon</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Temel</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Ses çal</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Program başlat</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya aç</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Klasör aç</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Kaydı başlat</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Kaydı durdur</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Makro Yöneticisi</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Makro seç</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Tuş dizisi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>Tuşlar arası
+gecikmeleri
+kaydet</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Döngü sayısı</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Lütfen kaydedilecek bir makro seçin
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Lütfen silinecek bir makro seçin
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Lütfen seçili gecikmeyi düzenleyin
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>Makro dolu: sığmayan olaylar dışarıda bırakıldı.
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>Bu adda bir makro zaten var.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Silme onaylansın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>Sistem tepsisine küçült</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Işık</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>Tuşlar</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efekt</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Yön yukarı</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Yön aşağı</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>Yön sağa</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Yön sola</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Makro Yöneticisi</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>Renk 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>Renk 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>Renk 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>Renk 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>Renk 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>Renk 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>Renk 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>Çok renkli</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>Oyun modu açık</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>Oyun modu kapalı</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>Oyun modu</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Win kilidi açık</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Win kilidi kapalı</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>Tepki süresi</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>Tepki süresi ayarı</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>Yoklama hızı</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Donanım yazılımını güncelle</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Parlak</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Yavaş</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Hızlı</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Win kilidi</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>Sürüm 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>Bir tuşa yeni bir işlev vermek için üzerine tıklayın.   DIY efektleri: DIY&apos;a geçin ve boyamak için bir tuşa tıklayın.</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>Yeniden atanmış tuş ya da farenin altındaki tuş</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY: renklendirilen tuş</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>Değişiklikler Uygula&apos;ya bastığınızda klavyeye ulaşır.</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Fabrika ayarlarına dönülsün mü?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Fabrika ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>Uygulanıyor…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>Fabrika ayarlarına dönülüyor…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>Uygulanıyor  ·  adım %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>Fabrika ayarlarına dönülüyor  ·  adım %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>Klavye bağlı</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>donanım yazılımı %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>profil %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>değişiklikler henüz uygulanmadı</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>otomatik profiller %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>Klavyenin bir kısmı okunamadı — yeniden okumak için buraya tıklayın</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>Işık bir OpenRGB istemcisinden</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>Işık OpenRGB istemcisi %1 tarafından</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>efekt</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>renkler</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>DIY renkleri</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>oyun modu</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>Win kilidi</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>tepki süresi</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>yoklama hızı</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>makrolar</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>tuş atamaları</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>Boş, yüklenecek bir şey yok: %1. Kaydet bir profili doldurur.
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>Henüz profil yok. Geçerli ayarları profil olarak saklamak için Yeni&apos;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>Yeniden adlandırmak için bir ada çift tıklayın.
+Daha fazlası için listeye sağ tıklayın.</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Lütfen kopyalanacak bir profil seçin
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Lütfen kaydedilecek bir profil seçin
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Lütfen açılacak bir profil seçin
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Yükle</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Lütfen silinecek bir profil seçin
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Seçili profil silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>Tuşları program başlatıyor ya da dosya açıyor:</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>%1 profili yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>%1 profili %2 ile değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>bin dosyaları (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>En fazla altı profil oluşturulabilir
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>En az bir profil kalmalı
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Başarısız</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>Zerkal hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>efekt</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>renk</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>oyun modu</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>yoklama hızı</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>tepki süresi</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>tuş atamaları</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>etkin tuşlar</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>makro yuvası</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>DIY tablosu</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için GNOME&apos;un AppIndicator uzantısını açın.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için bir panele Sistem Tepsisi bileşenini ekleyin.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için swaybar&apos;ın tepsisini ya da waybar&apos;ın tray modülünü kullanın.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için waybar gibi tepsisi olan bir çubuk çalıştırın.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için sistem tepsisi olan bir panel çalıştırın.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>Otomatik profiller...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>Oturumla birlikte başlat</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>Dil, Korvex bir sonraki açılışında değişir.</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Masaüstü gibi</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>Zerkal hakkında(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>Henüz profil yok</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>Otomatik profiller: %1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>OpenRGB SDK sunucusu (bağlantı noktası %1)</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>OpenRGB SDK sunucusu</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>OpenRGB SDK sunucusu çalışamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Otomatik profiller</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>Öndeki uygulamayı izle</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>Bu uygulama için kural ekle</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Uygulama</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>Hiçbir kural uymazsa:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell uzantıyı etkinleştirdi.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (yok)</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>%1 profilini al (yok)</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiller</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1 (sayısal tuş takımı)</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1 (sol Shift&apos;in yanında)</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>Tuş ataması</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>Listeden bir tuş seçin…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1: seç…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Devre dışı</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standart</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>Atanacak tuş bekleniyor</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>Enter&apos;a, sonra atanacak tuşa basın</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>Bu tuş atanamaz; başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>Ses dosyaları (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>mp3 dosyaları (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>txt dosyaları (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Klasör seç</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Lütfen bir klasör seçin
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>Yol %1 karakter uzunluğunda; bir tuş en fazla %2 tutabilir. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>Geçerli tuş: %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Tekli</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Kombinasyon</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● Tuşlara şimdi birlikte basın (en fazla üç).</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● Tuşa şimdi basın.</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>Bırakana kadar her tuş alınır, Tab ve Esc de.</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>Bir alana tıklayın (ya da içinde Enter&apos;a basın), sonra tuşa ya da tuşlara basın. Masaüstünün kendine ayırdığı tuşlar (Print, Super, Alt+Tab) ulaşmayabilir: bunları listeden seçin.</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programlar (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>Başlatıcılar (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>Bir program…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>Sonraki profil</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>Önceki profil</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Gözat</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>Önce kaydet</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>Sonra kaydet</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>Fare tuşu ekle</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>Bırak</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>Tıklama</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>Gecikme ekle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Makro seç</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Tuş dizisi</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Döngü sayısı</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Kaydı başlat</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>Tuşlar arası gecikmeleri kaydet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● Eklenecek tuşa basın</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● Kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Duraklat kaydı durdurur. Masaüstünün ayırdığı tuşlar (Super, Alt+Tab) ulaşmayabilir.</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Tuşlar bu pencere odaktayken kaydedilir. Masaüstünün ayırdığı tuşlar (Super, Alt+Tab) ulaşmayabilir.</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>Daha fazlası için sağ tıklayın (ya da Menü tuşu). Değiştirmek için bir gecikmeye çift tıklayın.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Fabrika ayarları</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>Aygıt bildirimlerine kaydolunamadı</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>Makrolarınız %1 dosyasından okunamadı:
+%2
+
+Program makrosuz başlar ve dosyayı olduğu gibi bırakır.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>Ayarlarınız %1 dosyasından okunamadı:
+%2
+
+Program bunun yerine klavyenin içeriğini gösterir ve dosyayı olduğu gibi bırakır.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>Ayarlarınız %1 dosyasına kaydedilemedi:
+%2
+
+Program kapanınca değişiklikler kaybolacak.</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (otomatik)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Program başlat</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Donanım yazılımı güncellemesi</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>Daha yeni bir donanım yazılımı sürümü bulundu. Güncellensin mi?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Oyun klavyesi algılanmadı!</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>Ayarlarınız keymap.bin dosyasına kaydedilemedi; program kapanınca değişiklikler kaybolacak.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n tuş</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n ayar (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1 henüz klavyeye uygulanmadı.
+
+Uygula bunları program kapanmadan gönderir; Gözardı Et programı bunlar olmadan kapatır.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>Hâlâ uygulanıyor — bitmesini bekleyin</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>Hâlâ sıfırlanıyor — bitmesini bekleyin</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>&quot;%1&quot; profili artık %2 içinde değil.</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>Donanım yazılımı güncelleyicisi %1 programın yanında bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Otomatik profiller</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>Klavyede artık %1 profili var.</translation>
+    </message>
+</context>
+</TS>

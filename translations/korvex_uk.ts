@@ -1,0 +1,1360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>не знайдено</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>Стільниця: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>Стільниця: %1 — стежить за вікном на передньому плані</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>Стільниця: %1 — не стежить (автоматичні профілі вимкнено)</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>На передньому плані: нічого</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>На передньому плані: %1 (пропущено: %2)</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>На передньому плані: %1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>Лишатися на поточному профілі</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>Повернутися до профілю, вибраного вручну</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>Узяти профіль %1</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>Програма вже працює.</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>Статичний</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Дихання</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Хвиля</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакція</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>Бічний вітер</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Брижі</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>Краплі дощу</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>Вихор</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Прожектор</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Виконати</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Медіа</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Медіапрогравач</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>Стоп/Відтв.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Гучніше</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Тихіше</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Комбінація</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Виділити все</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Вікна</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Розгорнути</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>Диспетчер завдань</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Домашня сторінка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Виберіть підпункт</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>Одна/Комбінація</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Основне</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Додатково</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Відкрити файл</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Почати запис</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Зупинити запис</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Керування макросами</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Вибір макросу</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Послідовність клавіш</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>Записувати
+паузи між
+клавішами</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Кількість повторів</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Виберіть макрос для запису
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Виберіть макрос для вилучення
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Змініть вибрану затримку
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>Макрос заповнено: події, які не вмістилися, пропущено.
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>Макрос із такою назвою вже є.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Підтвердити вилучення?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>Згорнути до лотка</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Підсвічування</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Ефект</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Напрямок угору</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Напрямок униз</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>Напрямок праворуч</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Напрямок ліворуч</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Керування макросами</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>Колір 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>Колір 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>Колір 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>Колір 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>Колір 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>Колір 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>Колір 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>Багатобарвний</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>Ігровий режим увімкнено</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Увімк.</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>Ігровий режим вимкнено</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>Ігровий режим</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Блокування Win увімкнено</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Блокування Win вимкнено</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>Час відгуку</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>Налаштування часу відгуку</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>Частота опитування</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профіль</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Домашня сторінка</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Оновити мікропрограму</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Напрямок</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яскравість</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Темніше</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Яскравіше</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Повільно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Швидко</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Блок. Win</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>Версія 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>Клацніть клавішу, щоб дати їй нову функцію.   Ефекти DIY: перейдіть на DIY і клацніть клавішу, щоб розфарбувати її.</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>Перепризначена клавіша або клавіша під мишею</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY: клавіша, яку розфарбовують</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>Зміни потрапляють до клавіатури, коли ви натискаєте «Застосувати».</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Повернути заводські налаштування?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Заводські налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>Застосування…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>Відновлення заводських налаштувань…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>Застосування  ·  крок %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>Відновлення заводських налаштувань  ·  крок %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>Клавіатуру під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>мікропрограма %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>профіль %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>зміни ще не застосовано</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>автоматичні профілі %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>Частину клавіатури не вдалося прочитати — клацніть тут, щоб прочитати ще раз</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>Підсвічування від клієнта OpenRGB</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>Підсвічування від клієнта OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>ефект</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>кольори</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>кольори DIY</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>ігровий режим</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>блокування Win</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>час відгуку</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>частота опитування</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>макроси</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>призначення клавіш</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>Профіль</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>Порожній, нічого завантажувати: %1. «Зберегти» заповнює профіль.
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>Профілів ще немає. Натисніть «Створити», щоб зберегти поточні налаштування як профіль.</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>Подвійне клацання на назві — перейменувати.
+Праве клацання по списку — інші дії.</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Виберіть профіль для копіювання
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Виберіть профіль для збереження
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Виберіть профіль для відкриття
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Виберіть профіль для вилучення
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Вилучити вибраний профіль?</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>Його клавіші запускають програми або відкривають файли:</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>Завантажити профіль %1?</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>Замінити профіль %1 файлом %2?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>Файли bin (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>Можна створити не більше шести профілів
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>Має лишитися хоча б один профіль
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Помилка</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>Про Zerkal</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>ефект</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>колір</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>ігровий режим</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>частота опитування</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>час відгуку</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>призначення клавіш</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>увімкнені клавіші</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>комірка макросу</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>таблиця DIY</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, увімкніть розширення GNOME AppIndicator.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, додайте на панель віджет «Системний лоток».</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, скористайтеся лотком swaybar або модулем tray у waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, запустіть панель із лотком, наприклад waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, запустіть панель із системним лотком.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>Автоматичні профілі...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>Запускати разом із сеансом</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>Мова зміниться під час наступного запуску Korvex.</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Як у системі</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>Про Zerkal(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>Профілів ще немає</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профіль: %1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>Автоматичні профілі: %1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>Сервер OpenRGB SDK (порт %1)</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>Сервер OpenRGB SDK</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>Сервер OpenRGB SDK не може працювати: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Автоматичні профілі</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>Стежити за програмою на передньому плані</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Увімкнути</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>Додати правило для цієї програми</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Увімк.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профіль</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вище</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Нижче</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>Якщо жодне правило не підходить:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell увімкнув розширення.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (немає)</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>Узяти профіль %1 (немає)</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Профілі</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1 (цифровий блок)</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1 (біля лівого Shift)</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>Призначення клавіші</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>Виберіть клавішу зі списку…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1: вибрати…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Відміна</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>Очікування клавіші для призначення</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>Натисніть Enter, потім клавішу для призначення</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>Цю клавішу не можна призначити; виберіть іншу.</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>Звукові файли (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>Файли mp3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>Файли txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Вибір теки</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Виберіть теку
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>Шлях має %1 символів; клавіша може зберігати не більше %2. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>Поточна клавіша: %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Одна</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Комбінація</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● Натисніть клавіші зараз, разом (до трьох).</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● Натисніть клавішу зараз.</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>Перехоплюється будь-яка клавіша, і Tab, і Esc, доки ви її не відпустите.</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>Клацніть поле (або натисніть у ньому Enter), потім клавішу чи клавіші. Клавіші, які стільниця лишає собі (Print, Super, Alt+Tab), можуть не дійти: виберіть їх зі списку.</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Програми (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>Засоби запуску (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>Програма…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>Наступний профіль</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>Попередній профіль</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Огляд</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>Записати перед</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>Записати після</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>Вставити кнопку миші</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>Ліва</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>Середня</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>Натиснути</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>Відпустити</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>Клацання</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>Вставити затримку</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>Вибір макросу</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>Послідовність клавіш</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Кількість повторів</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Почати запис</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>Записувати паузи між клавішами</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● Натисніть клавішу для вставлення</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● Триває запис</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Пауза зупиняє запис. Клавіші, які стільниця лишає собі (Super, Alt+Tab), можуть не дійти.</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>Клавіші записуються, поки це вікно у фокусі. Клавіші, які стільниця лишає собі (Super, Alt+Tab), можуть не дійти.</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>Праве клацання (або клавіша Menu) — інші дії. Подвійне клацання на затримці — змінити її.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Заводські налаштування</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профіль</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>Не вдалося підписатися на сповіщення про пристрої</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>Не вдалося прочитати макроси з %1:
+%2
+
+Програма запускається без макросів і лишає файл як є.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>Не вдалося прочитати налаштування з %1:
+%2
+
+Програма показує натомість вміст клавіатури і лишає файл як є.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>Не вдалося зберегти налаштування до %1:
+%2
+
+Зміни буде втрачено, коли програма завершить роботу.</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (автоматично)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Оновлення мікропрограми</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>Знайдено новішу версію мікропрограми. Оновити мікропрограму?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Ігрову клавіатуру не виявлено!</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>Не вдалося зберегти налаштування до keymap.bin; зміни буде втрачено, коли програма завершить роботу.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n клавіша</numerusform>
+            <numerusform>%n клавіші</numerusform>
+            <numerusform>%n клавіш</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n налаштування (%1)</numerusform>
+            <numerusform>%n налаштування (%1)</numerusform>
+            <numerusform>%n налаштувань (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1 і %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Ще не застосовано до клавіатури: %1.
+
+«Застосувати» надішле це до завершення програми; «Відхилити» завершить її без цього.</numerusform>
+            <numerusform>Ще не застосовано до клавіатури: %1.
+
+«Застосувати» надішле це до завершення програми; «Відхилити» завершить її без цього.</numerusform>
+            <numerusform>Ще не застосовано до клавіатури: %1.
+
+«Застосувати» надішле це до завершення програми; «Відхилити» завершить її без цього.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>Ще триває застосування — дочекайтеся завершення</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>Ще триває скидання — дочекайтеся завершення</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>Профілю «%1» більше немає в %2.</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>Програму оновлення мікропрограми %1 не знайдено поруч із програмою.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>Автоматичні профілі</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профіль: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>Тепер у клавіатурі профіль %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AutoProfiles</name>
+    <message>
+        <source>none found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — %2</source>
+        <translation>桌面：%1 — %2</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — watching the window in front</source>
+        <translation>桌面：%1 — 正在跟随前台窗口</translation>
+    </message>
+    <message>
+        <source>Desktop: %1 — not watching (automatic profiles are off)</source>
+        <translation>桌面：%1 — 未在跟随（自动配置文件已关闭）</translation>
+    </message>
+    <message>
+        <source>In front now: nothing</source>
+        <translation>当前前台：无</translation>
+    </message>
+    <message>
+        <source>In front now: %1 (ignored: %2)</source>
+        <translation>当前前台：%1（已忽略：%2）</translation>
+    </message>
+    <message>
+        <source>In front now: %1</source>
+        <translation>当前前台：%1</translation>
+    </message>
+    <message>
+        <source>Stay on the profile it has</source>
+        <translation>保持当前配置文件</translation>
+    </message>
+    <message>
+        <source>Go back to the profile chosen by hand</source>
+        <translation>回到手动选择的配置文件</translation>
+    </message>
+    <message>
+        <source>Take the profile %1</source>
+        <translation>使用配置文件 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CZerkalApp</name>
+    <message>
+        <source>The Profile is running.</source>
+        <translation>程序已在运行。</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Static</source>
+        <translation>静态</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Sidewinder</source>
+        <translation>侧风</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <source>Raindrop</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Vortex</source>
+        <translation>漩涡</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>聚光灯</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>雷达</translation>
+    </message>
+    <message>
+        <source>DIY1</source>
+        <translation>DIY1</translation>
+    </message>
+    <message>
+        <source>DIY2</source>
+        <translation>DIY2</translation>
+    </message>
+    <message>
+        <source>DIY3</source>
+        <translation>DIY3</translation>
+    </message>
+    <message>
+        <source>DIY4</source>
+        <translation>DIY4</translation>
+    </message>
+    <message>
+        <source>DIY5</source>
+        <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Stop/Play</source>
+        <translation>停止/播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>任务管理器</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditor</name>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>请选择子项</translation>
+    </message>
+    <message>
+        <source>Single/Combine</source>
+        <translation>单键/组合键</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>播放声音</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>宏管理</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>选择宏</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>按键序列</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Record Delay
+between
+keystrokes</source>
+        <translation>录制按键
+之间的
+延迟</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>请选择要录制的宏
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>请选择要删除的宏
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>请编辑当前延迟
+</translation>
+    </message>
+    <message>
+        <source>The macro is full: events that did not fit were left out.
+</source>
+        <translation>宏已满：放不下的事件已被略去。
+</translation>
+    </message>
+    <message>
+        <source>There is already a macro with that name.</source>
+        <translation>已有同名的宏。</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>确认删除？</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Minimise to the tray</source>
+        <translation>最小化到托盘</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Keymap</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>方向：上</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>方向：下</translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation>方向：右</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>方向：左</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>宏管理</translation>
+    </message>
+    <message>
+        <source>Colour 1</source>
+        <translation>颜色 1</translation>
+    </message>
+    <message>
+        <source>Colour 2</source>
+        <translation>颜色 2</translation>
+    </message>
+    <message>
+        <source>Colour 3</source>
+        <translation>颜色 3</translation>
+    </message>
+    <message>
+        <source>Colour 4</source>
+        <translation>颜色 4</translation>
+    </message>
+    <message>
+        <source>Colour 5</source>
+        <translation>颜色 5</translation>
+    </message>
+    <message>
+        <source>Colour 6</source>
+        <translation>颜色 6</translation>
+    </message>
+    <message>
+        <source>Colour 7</source>
+        <translation>颜色 7</translation>
+    </message>
+    <message>
+        <source>Multi-colour</source>
+        <translation>多彩</translation>
+    </message>
+    <message>
+        <source>Game Mode on</source>
+        <translation>游戏模式开</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Game Mode off</source>
+        <translation>游戏模式关</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Game Mode</source>
+        <translation>游戏模式</translation>
+    </message>
+    <message>
+        <source>Win Lock on</source>
+        <translation>Win 锁定开</translation>
+    </message>
+    <message>
+        <source>Win Lock off</source>
+        <translation>Win 锁定关</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Response Time settings</source>
+        <translation>响应时间设置</translation>
+    </message>
+    <message>
+        <source>Report Rate</source>
+        <translation>回报率</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>更新固件</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>亮</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Win Lock</source>
+        <translation>Win 锁定</translation>
+    </message>
+    <message>
+        <source>Ver: 1.1</source>
+        <translation>版本 1.1</translation>
+    </message>
+    <message>
+        <source>Click a key to give it a new function.   DIY effects: switch to DIY and click a key to paint it.</source>
+        <translation>点击一个按键，为它指定新功能。   DIY 效果：切换到 DIY 后点击按键即可为它上色。</translation>
+    </message>
+    <message>
+        <source>Re-assigned key, or the key under the mouse</source>
+        <translation>已重新指定的按键，或鼠标下的按键</translation>
+    </message>
+    <message>
+        <source>DIY: the key being coloured</source>
+        <translation>DIY：正在上色的按键</translation>
+    </message>
+    <message>
+        <source>Changes take effect on the keyboard when you press Apply.</source>
+        <translation>点击“应用”后，更改才会写入键盘。</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>确认恢复出厂设置？</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>出厂设置</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPainter</name>
+    <message>
+        <source>Applying…</source>
+        <translation>正在应用…</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings…</source>
+        <translation>正在恢复出厂设置…</translation>
+    </message>
+    <message>
+        <source>Applying  ·  step %1 of %2: %3</source>
+        <translation>正在应用  ·  第 %1 步，共 %2 步：%3</translation>
+    </message>
+    <message>
+        <source>Restoring factory settings  ·  step %1 of %2: %3</source>
+        <translation>正在恢复出厂设置  ·  第 %1 步，共 %2 步：%3</translation>
+    </message>
+    <message>
+        <source>Keyboard connected</source>
+        <translation>键盘已连接</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>固件 %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>配置文件 %1</translation>
+    </message>
+    <message>
+        <source>changes not applied yet</source>
+        <translation>更改尚未应用</translation>
+    </message>
+    <message>
+        <source>automatic profiles %1</source>
+        <translation>自动配置文件 %1</translation>
+    </message>
+    <message>
+        <source>Part of the keyboard could not be read — click here to read it again</source>
+        <translation>键盘有一部分未能读取 — 点击此处重新读取</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Lighting from an OpenRGB client</source>
+        <translation>灯光来自 OpenRGB 客户端</translation>
+    </message>
+    <message>
+        <source>Lighting from OpenRGB client %1</source>
+        <translation>灯光来自 OpenRGB 客户端 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingChanges</name>
+    <message>
+        <source>effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>DIY colours</source>
+        <translation>DIY 颜色</translation>
+    </message>
+    <message>
+        <source>game mode</source>
+        <translation>游戏模式</translation>
+    </message>
+    <message>
+        <source>Win lock</source>
+        <translation>Win 锁定</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>report rate</source>
+        <translation>回报率</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>key map</source>
+        <translation>按键指定</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManager</name>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Empty, nothing to load: %1. Save fills a profile.
+</source>
+        <translation>空白，无可加载：%1。“保存”可填充配置文件。
+</translation>
+    </message>
+    <message>
+        <source>No profiles yet. Click New to keep the current settings as a profile.</source>
+        <translation>还没有配置文件。点击“新建”，把当前设置保存为配置文件。</translation>
+    </message>
+    <message>
+        <source>Double-click a name to rename it.
+Right-click the list for more.</source>
+        <translation>双击名称可重命名。
+右击列表可查看更多操作。</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>请选择要复制的配置文件
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>请选择要保存的配置文件
+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>请选择要打开的配置文件
+</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>请选择要删除的配置文件
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>删除所选配置文件？</translation>
+    </message>
+    <message>
+        <source>Its keys start programs or open files:</source>
+        <translation>它的按键会启动程序或打开文件：</translation>
+    </message>
+    <message>
+        <source>Load profile %1?</source>
+        <translation>加载配置文件 %1？</translation>
+    </message>
+    <message>
+        <source>Replace profile %1 with %2?</source>
+        <translation>用 %2 替换配置文件 %1？</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>bin Files(*.bin)</source>
+        <translation>bin 文件 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>最多只能创建六个配置文件
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>请至少保留一个配置文件
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>About Zerkal</source>
+        <translation>关于 Zerkal</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>game-mode</source>
+        <translation>游戏模式</translation>
+    </message>
+    <message>
+        <source>report-rate</source>
+        <translation>回报率</translation>
+    </message>
+    <message>
+        <source>response-time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>key-map</source>
+        <translation>按键指定</translation>
+    </message>
+    <message>
+        <source>key-enable-bits</source>
+        <translation>按键启用位</translation>
+    </message>
+    <message>
+        <source>macro-slot</source>
+        <translation>宏槽位</translation>
+    </message>
+    <message>
+        <source>diy-table</source>
+        <translation>DIY 表</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请开启 GNOME 的 AppIndicator 扩展。</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, add the System Tray widget to a panel.</source>
+        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请在面板上添加“系统托盘”小部件。</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请使用 swaybar 的托盘或 waybar 的 tray 模块。</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请运行带托盘的状态栏，例如 waybar。</translation>
+    </message>
+    <message>
+        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请运行带系统托盘的面板。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Automatic profiles...</source>
+        <translation>自动配置文件...</translation>
+    </message>
+    <message>
+        <source>Start with the session</source>
+        <translation>随会话启动</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Korvex starts.</source>
+        <translation>语言将在 Korvex 下次启动时更改。</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>跟随桌面</translation>
+    </message>
+    <message>
+        <source>About Zerkal(&amp;A)...</source>
+        <translation>关于 Zerkal(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>No profiles yet</source>
+        <translation>还没有配置文件</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>配置文件：%1</translation>
+    </message>
+    <message>
+        <source>Automatic profiles: %1</source>
+        <translation>自动配置文件：%1</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server (port %1)</source>
+        <translation>OpenRGB SDK 服务器（端口 %1）</translation>
+    </message>
+    <message>
+        <source>OpenRGB SDK server</source>
+        <translation>OpenRGB SDK 服务器</translation>
+    </message>
+    <message>
+        <source>The OpenRGB SDK server cannot run: %1</source>
+        <translation>OpenRGB SDK 服务器无法运行：%1</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AutoProfilesDlg</name>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>自动配置文件</translation>
+    </message>
+    <message>
+        <source>Follow the application in front</source>
+        <translation>跟随前台应用程序</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Add a rule for this application</source>
+        <translation>为此应用程序添加规则</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>When no rule matches:</source>
+        <translation>没有规则匹配时：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>GNOME Shell enabled the extension.</source>
+        <translation>GNOME Shell 已启用该扩展。</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1（不存在）</translation>
+    </message>
+    <message>
+        <source>Take the profile %1 (missing)</source>
+        <translation>使用配置文件 %1（不存在）</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CConfigureDlg</name>
+    <message>
+        <source>Profiles</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CKeyMap</name>
+    <message>
+        <source>%1 (numeric pad)</source>
+        <translation>%1（数字小键盘）</translation>
+    </message>
+    <message>
+        <source>%1 (beside Left Shift)</source>
+        <translation>%1（左 Shift 旁）</translation>
+    </message>
+    <message>
+        <source>Key assignment</source>
+        <translation>按键指定</translation>
+    </message>
+    <message>
+        <source>Choose a key from the list…</source>
+        <translation>从列表中选择按键…</translation>
+    </message>
+    <message>
+        <source>%1: choose…</source>
+        <translation>%1：选择…</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Waiting for the key to assign</source>
+        <translation>正在等待要指定的按键</translation>
+    </message>
+    <message>
+        <source>Press Enter, then the key to assign</source>
+        <translation>按 Enter，然后按要指定的按键</translation>
+    </message>
+    <message>
+        <source>That key cannot be assigned; pick another one.</source>
+        <translation>该按键无法指定，请选择其他按键。</translation>
+    </message>
+    <message>
+        <source>Sound files (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</source>
+        <translation>声音文件 (*.mp3 *.ogg *.oga *.opus *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>mp3 Files(*.mp3)</source>
+        <translation>mp3 文件 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>txt Files(*.txt)</source>
+        <translation>txt 文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>请选择一个文件夹
+</translation>
+    </message>
+    <message>
+        <source>The path is %1 characters long; a key can keep at most %2. Nothing was changed.</source>
+        <translation>该路径长 %1 个字符，一个按键最多只能保存 %2 个。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Current Key：%1</source>
+        <translation>当前按键：%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>单键</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>● Press the keys now, together (up to three).</source>
+        <translation>● 现在同时按下这些按键（最多三个）。</translation>
+    </message>
+    <message>
+        <source>● Press the key now.</source>
+        <translation>● 现在按下该按键。</translation>
+    </message>
+    <message>
+        <source>Every key is taken, Tab and Esc too, until you let go.</source>
+        <translation>在您松开之前，所有按键都会被截获，包括 Tab 和 Esc。</translation>
+    </message>
+    <message>
+        <source>Click a field (or press Enter in it), then the key or keys. Keys the desktop keeps (Print, Super, Alt+Tab) may not arrive: choose those from the list.</source>
+        <translation>点击一个输入框（或在框内按 Enter），然后按下按键。桌面自己保留的按键（Print、Super、Alt+Tab）可能收不到：请从列表中选择。</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>程序 (*)</translation>
+    </message>
+    <message>
+        <source>Launchers (*.desktop)</source>
+        <translation>启动器 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>A program…</source>
+        <translation>程序…</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>下一个配置文件</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>上一个配置文件</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CMacroRecordDlg</name>
+    <message>
+        <source>Record Before</source>
+        <translation>在前面录制</translation>
+    </message>
+    <message>
+        <source>Record After</source>
+        <translation>在后面录制</translation>
+    </message>
+    <message>
+        <source>Insert Mouse Key</source>
+        <translation>插入鼠标按键</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>mouse button</comment>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>mouse button</comment>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>mouse button</comment>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>mouse button</comment>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>mouse button</comment>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <comment>mouse button</comment>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Insert Delay</source>
+        <translation>插入延迟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select Macro</source>
+        <translation>选择宏</translation>
+    </message>
+    <message>
+        <source>Keystrobe Sequence</source>
+        <translation>按键序列</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Record Delay between keystrokes</source>
+        <translation>录制按键之间的延迟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>● Press the key to insert</source>
+        <translation>● 请按下要插入的按键</translation>
+    </message>
+    <message>
+        <source>● Recording</source>
+        <translation>● 正在录制</translation>
+    </message>
+    <message>
+        <source>Pause stops the recording. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>“暂停”会停止录制。桌面保留的按键（Super、Alt+Tab）可能收不到。</translation>
+    </message>
+    <message>
+        <source>Keys are recorded while this window has the focus. Keys the desktop keeps (Super, Alt+Tab) may not arrive.</source>
+        <translation>此窗口获得焦点时才会录制按键。桌面保留的按键（Super、Alt+Tab）可能收不到。</translation>
+    </message>
+    <message>
+        <source>Right-click (or the Menu key) for more. Double-click a delay to change it.</source>
+        <translation>右击（或按菜单键）查看更多操作。双击延迟可修改它。</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::CZerkalDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>出厂设置</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Cannot register for Wdm2 class device notification</source>
+        <translation>无法注册设备通知</translation>
+    </message>
+    <message>
+        <source>Your macros could not be read from %1:
+%2
+
+The program starts with no macros and leaves the file as it is.</source>
+        <translation>无法从 %1 读取您的宏：
+%2
+
+程序将不带宏启动，并保留该文件原样。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1:
+%2
+
+The program shows what the keyboard holds instead and leaves the file as it is.</source>
+        <translation>无法从 %1 读取您的设置：
+%2
+
+程序将改为显示键盘中的内容，并保留该文件原样。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1:
+%2
+
+Changes will be lost when the program ends.</source>
+        <translation>无法把您的设置保存到 %1：
+%2
+
+程序结束时更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1（自动）</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Checked a Newer Version，Update Firmware？</source>
+        <translation>检测到更新版本的固件，是否更新固件？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>未检测到游戏键盘！</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to keymap.bin; changes will be lost when the program ends.
+%1</source>
+        <translation>无法把您的设置保存到 keymap.bin，程序结束时更改将会丢失。
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n 个按键</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) (%1)</source>
+        <comment>not applied yet</comment>
+        <translation>
+            <numerusform>%n 项设置（%1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>keys and settings</comment>
+        <translation>%1和%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them before the program ends; Discard ends it without them.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1尚未应用到键盘。
+
+“应用”会在程序结束前发送它们；“丢弃”则不发送就结束程序。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still applying — wait until it has finished</source>
+        <translation>仍在应用 — 请等待完成</translation>
+    </message>
+    <message>
+        <source>Still resetting — wait until it has finished</source>
+        <translation>仍在恢复 — 请等待完成</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no longer in %2.</source>
+        <translation>配置文件“%1”已不在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The firmware updater %1 was not found beside the program.</source>
+        <translation>在程序旁边找不到固件更新程序 %1。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles</source>
+        <translation>自动配置文件</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::ProfileKeySwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>配置文件：%1</translation>
+    </message>
+    <message>
+        <source>The keyboard now holds the profile %1.</source>
+        <translation>键盘现在使用配置文件 %1。</translation>
+    </message>
+</context>
+</TS>
