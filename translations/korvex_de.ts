@@ -655,6 +655,22 @@ aufnehmen</translation>
         <source>key map</source>
         <translation>Tastenbelegung</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>Richtung</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1339,6 +1355,20 @@ Anwenden sendet sie, bevor das Programm endet; Verwerfen beendet es ohne sie.</n
     <message>
         <source>Automatic profiles</source>
         <translation>Automatische Profile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1 ist noch nicht auf die Tastatur angewendet.
+
+Anwenden sendet es, dann schließt sich das Fenster; Verwerfen schließt es und verwirft es.</numerusform>
+            <numerusform>%1 sind noch nicht auf die Tastatur angewendet.
+
+Anwenden sendet sie, dann schließt sich das Fenster; Verwerfen schließt es und verwirft sie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

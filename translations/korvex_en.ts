@@ -649,6 +649,22 @@ keystrokes</source>
         <source>key map</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1309,10 +1325,24 @@ Apply sends them before the program ends; Discard ends it without them.</source>
         <translation>
             <numerusform>%1 is not applied to the keyboard yet.
 
-Apply sends them before the program ends; Discard ends it without them.</numerusform>
+Apply sends it before the program ends; Discard ends the program without it.</numerusform>
             <numerusform>%1 are not applied to the keyboard yet.
 
 Apply sends them before the program ends; Discard ends it without them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1 is not applied to the keyboard yet.
+
+Apply sends it, then the window closes; Discard closes it and throws it away.</numerusform>
+            <numerusform>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</numerusform>
         </translation>
     </message>
 </context>

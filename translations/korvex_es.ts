@@ -655,6 +655,22 @@ teclas</translation>
         <source>key map</source>
         <translation>asignación de teclas</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>brillo</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>dirección</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1339,6 +1355,20 @@ Aplicar los envía antes de cerrar el programa; Descartar lo cierra sin enviarlo
     <message>
         <source>Automatic profiles</source>
         <translation>Perfiles automáticos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1 aún no se ha aplicado al teclado.
+
+Aplicar lo envía y después cierra la ventana; Descartar la cierra y lo desecha.</numerusform>
+            <numerusform>%1 aún no se han aplicado al teclado.
+
+Aplicar los envía y después cierra la ventana; Descartar la cierra y los desecha.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

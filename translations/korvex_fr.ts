@@ -655,6 +655,22 @@ les touches</translation>
         <source>key map</source>
         <translation>affectation des touches</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>luminosité</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>direction</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1339,6 +1355,20 @@ Appliquer les envoie avant la fermeture du programme ; Ne pas tenir compte ferme
     <message>
         <source>Automatic profiles</source>
         <translation>Profils automatiques</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Reste à appliquer au clavier : %1.
+
+Appliquer l&apos;envoie, puis ferme la fenêtre ; Ne pas tenir compte ferme la fenêtre et l&apos;abandonne.</numerusform>
+            <numerusform>Reste à appliquer au clavier : %1.
+
+Appliquer les envoie, puis ferme la fenêtre ; Ne pas tenir compte ferme la fenêtre et les abandonne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,22 @@ i tasti</translation>
         <source>key map</source>
         <translation>assegnazione dei tasti</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>velocità</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>luminosità</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>direzione</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1339,6 +1355,20 @@ Applica li invia prima che il programma si chiuda; Scarta chiude senza inviarli.
     <message>
         <source>Automatic profiles</source>
         <translation>Profili automatici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Ancora da applicare alla tastiera: %1.
+
+Applica lo invia, poi chiude la finestra; Scarta chiude la finestra e lo elimina.</numerusform>
+            <numerusform>Ancora da applicare alla tastiera: %1.
+
+Applica li invia, poi chiude la finestra; Scarta chiude la finestra e li elimina.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

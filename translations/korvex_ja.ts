@@ -655,6 +655,22 @@ keystrokes</source>
         <source>key map</source>
         <translation>キー割り当て</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>方向</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1334,6 +1350,17 @@ Apply sends them before the program ends; Discard ends it without them.</source>
     <message>
         <source>Automatic profiles</source>
         <translation>自動プロファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1がまだキーボードに適用されていません。
+
+「適用」で送信してからウィンドウを閉じ、「変更を破棄」で変更を捨ててウィンドウを閉じます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,22 @@ keystrokes</source>
         <source>key map</source>
         <translation>키 지정</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>방향</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1334,6 +1350,17 @@ Apply sends them before the program ends; Discard ends it without them.</source>
     <message>
         <source>Automatic profiles</source>
         <translation>자동 프로필</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1이(가) 아직 키보드에 적용되지 않았습니다.
+
+적용은 보낸 뒤 창을 닫고, 무시는 변경을 버리고 창을 닫습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,22 @@ klawiszami</translation>
         <source>key map</source>
         <translation>przypisania klawiszy</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>szybkość</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>jasność</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>kolor</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>kierunek</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1344,6 +1360,23 @@ Zastosuj wysyła je przed zamknięciem programu; Odrzuć zamyka go bez nich.</nu
     <message>
         <source>Automatic profiles</source>
         <translation>Profile automatyczne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Jeszcze nie zastosowano na klawiaturze: %1.
+
+Zastosuj wysyła je, a potem zamyka okno; Odrzuć zamyka okno i porzuca je.</numerusform>
+            <numerusform>Jeszcze nie zastosowano na klawiaturze: %1.
+
+Zastosuj wysyła je, a potem zamyka okno; Odrzuć zamyka okno i porzuca je.</numerusform>
+            <numerusform>Jeszcze nie zastosowano na klawiaturze: %1.
+
+Zastosuj wysyła je, a potem zamyka okno; Odrzuć zamyka okno i porzuca je.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,22 @@ teclas</translation>
         <source>key map</source>
         <translation>mapa de teclas</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>velocidade</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>brilho</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>cor</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>direção</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1339,6 +1355,20 @@ Aplicar envia antes de o programa terminar; Descartar termina sem enviar.</numer
     <message>
         <source>Automatic profiles</source>
         <translation>Perfis automáticos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Ainda não aplicado ao teclado: %1.
+
+Aplicar envia e depois fecha a janela; Descartar fecha a janela e descarta.</numerusform>
+            <numerusform>Ainda não aplicados ao teclado: %1.
+
+Aplicar envia e depois fecha a janela; Descartar fecha a janela e descarta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

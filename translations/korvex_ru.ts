@@ -655,6 +655,22 @@ keystrokes</source>
         <source>key map</source>
         <translation>назначения клавиш</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>яркость</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>направление</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1344,6 +1360,23 @@ Apply sends them before the program ends; Discard ends it without them.</source>
     <message>
         <source>Automatic profiles</source>
         <translation>Автоматические профили</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Ещё не применено к клавиатуре: %1.
+
+«Применить» отправит это, затем окно закроется; «Отклонить» закроет окно и отбросит это.</numerusform>
+            <numerusform>Ещё не применено к клавиатуре: %1.
+
+«Применить» отправит это, затем окно закроется; «Отклонить» закроет окно и отбросит это.</numerusform>
+            <numerusform>Ещё не применено к клавиатуре: %1.
+
+«Применить» отправит это, затем окно закроется; «Отклонить» закроет окно и отбросит это.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

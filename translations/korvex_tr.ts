@@ -655,6 +655,22 @@ kaydet</translation>
         <source>key map</source>
         <translation>tuş atamaları</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>hız</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>parlaklık</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>renk</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>yön</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1334,6 +1350,17 @@ Uygula bunları program kapanmadan gönderir; Gözardı Et programı bunlar olma
     <message>
         <source>Automatic profiles</source>
         <translation>Otomatik profiller</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1 henüz klavyeye uygulanmadı.
+
+Uygula bunları gönderir, ardından pencereyi kapatır; Gözardı Et pencereyi kapatır ve bunları atar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,22 @@ keystrokes</source>
         <source>key map</source>
         <translation>призначення клавіш</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>швидкість</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>яскравість</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>колір</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>напрямок</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1344,6 +1360,23 @@ Apply sends them before the program ends; Discard ends it without them.</source>
     <message>
         <source>Automatic profiles</source>
         <translation>Автоматичні профілі</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>Ще не застосовано до клавіатури: %1.
+
+«Застосувати» надішле це, потім вікно закриється; «Відхилити» закриє вікно й відкине це.</numerusform>
+            <numerusform>Ще не застосовано до клавіатури: %1.
+
+«Застосувати» надішле це, потім вікно закриється; «Відхилити» закриє вікно й відкине це.</numerusform>
+            <numerusform>Ще не застосовано до клавіатури: %1.
+
+«Застосувати» надішле це, потім вікно закриється; «Відхилити» закриє вікно й відкине це.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,22 @@ keystrokes</source>
         <source>key map</source>
         <translation>按键指定</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>方向</translation>
+    </message>
 </context>
 <context>
     <name>ProfileManager</name>
@@ -1334,6 +1350,17 @@ Apply sends them before the program ends; Discard ends it without them.</source>
     <message>
         <source>Automatic profiles</source>
         <translation>自动配置文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not applied to the keyboard yet.
+
+Apply sends them, then the window closes; Discard closes it and throws them away.</source>
+        <comment>%1: keys and settings</comment>
+        <translation>
+            <numerusform>%1尚未应用到键盘。
+
+“应用”会先发送再关闭窗口；“丢弃”则关闭窗口并放弃这些更改。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -399,23 +399,29 @@ void CZerkalDlg::saveOnExit() {
     endDialog();
 }
 
-bool CZerkalDlg::confirmExit() {
-    // Ending keeps only what the keyboard holds: edits not applied yet are
-    // named first, once, with the choice to send them or to stay.
-    if (actionRunning() || !m_core.pending()) return true;
+QString CZerkalDlg::pendingWords(int* count) const {
     const PendingChanges p = m_core.pendingChanges();
     QStringList names;
     for (const std::string& s : p.settings) names << trText("PendingChanges", s);
     const int settings = static_cast<int>(p.settings.size());
     const QString keys = tr("%n key(s)", "not applied yet", static_cast<int>(p.keys));
     const QString others = tr("%n setting(s) (%1)", "not applied yet", settings).arg(names.join(tr(", ")));
-    const QString what = p.keys == 0     ? others
-                         : settings == 0 ? keys
-                                         : tr("%1 and %2", "keys and settings").arg(keys, others);
+    if (count) *count = static_cast<int>(p.keys) + settings;
+    return p.keys == 0     ? others
+           : settings == 0 ? keys
+                           : tr("%1 and %2", "keys and settings").arg(keys, others);
+}
+
+bool CZerkalDlg::confirmExit() {
+    // Ending keeps only what the keyboard holds: edits not applied yet are
+    // named first, once, with the choice to send them or to stay.
+    if (actionRunning() || !m_core.pending()) return true;
+    int count = 0;
+    const QString what = pendingWords(&count);
     // "is" or "are" after the count of both together.
     const QString text = tr("%1 are not applied to the keyboard yet.\n\n"
                             "Apply sends them before the program ends; Discard ends it without them.",
-                            "%1: keys and settings", static_cast<int>(p.keys) + settings)
+                            "%1: keys and settings", count)
                              .arg(what);
     switch (m_prompter.askApplyDiscard(this, QStringLiteral("Korvex"), text)) {
         case Prompter::PendingChoice::Discard:
@@ -434,6 +440,30 @@ bool CZerkalDlg::confirmExit() {
 
 void CZerkalDlg::discardAndHide() {
     if (actionRunning()) return refuseWhileBusy();
+    // "Close" keeps only what the keyboard holds; edits not applied yet (a
+    // key saved in the key editor among them) are named first, as the close
+    // button names them.
+    if (m_core.pending()) {
+        int count = 0;
+        const QString what = pendingWords(&count);
+        const QString text = tr("%1 are not applied to the keyboard yet.\n\n"
+                                "Apply sends them, then the window closes; Discard closes it and throws "
+                                "them away.",
+                                "%1: keys and settings", count)
+                                 .arg(what);
+        switch (m_prompter.askApplyDiscard(this, QStringLiteral("Korvex"), text)) {
+            case Prompter::PendingChoice::Discard:
+                break;
+            case Prompter::PendingChoice::Apply:
+                // The window closes once the keyboard has taken them; a failure is said and it stays.
+                m_hideAfterApply = true;
+                apply();
+                if (!actionRunning()) m_hideAfterApply = false;
+                return;
+            case Prompter::PendingChoice::Cancel:
+                return;
+        }
+    }
     hideWindow();
     reportSave(m_core.discardEdits());
 }
@@ -463,6 +493,7 @@ void CZerkalDlg::onActionFinished(const ActionResult& r) {
     invalidate();
     reportOperation(r, m_actionTitle);
     if (std::exchange(m_endAfterApply, false) && r.ok()) saveOnExit();
+    if (std::exchange(m_hideAfterApply, false) && r.ok()) hideWindow();
 }
 
 void CZerkalDlg::waitForAction() {

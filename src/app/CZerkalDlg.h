@@ -184,6 +184,9 @@ private:
     void endDialog();
     // Asks about edits not applied yet before the program ends; true to end now.
     bool confirmExit();
+    // What is not applied yet, in words ("1 key and 2 settings (brightness,
+    // game mode)"); `count`: how many things that is.
+    QString pendingWords(int* count) const;
     void reportSave(const FileResult& r);
     void reportOperation(const ActionResult& r, const QString& what);
     // The session started Apply or the factory reset on its worker thread
@@ -225,8 +228,9 @@ private:
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;
     bool m_ended = false;
-    bool m_endAfterApply = false;  // the exit question's Apply: end once it has gone through
-    bool m_closing = false;        // being destroyed: notices are no longer shown
+    bool m_endAfterApply = false;   // the exit question's Apply: end once it has gone through
+    bool m_hideAfterApply = false;  // Close's question's Apply: hide once it has gone through
+    bool m_closing = false;         // being destroyed: notices are no longer shown
     bool m_saveFailureReported = false;
     WindowDrag m_drag{this};
     QString m_lastBalloon;

@@ -149,7 +149,24 @@ PendingChanges Session::pendingChanges() const {
             if (differ.test(u)) return true;
         return false;
     };
-    if (differs(RegionId::Effect)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "effect"));
+    if (differs(RegionId::Effect)) {
+        // The effect block carries five settings of the panel: each by its name.
+        const SettingsImage& w = st.workingImage;
+        const SettingsImage& s = st.syncedImage;
+        const std::size_t before = p.settings.size();
+        if (w.effectCode() != s.effectCode())
+            p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "effect"));
+        if (w.effectSpeed() != s.effectSpeed())
+            p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "speed"));
+        if (w.effectBrightness() != s.effectBrightness())
+            p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "brightness"));
+        if (w.colourMode() != s.colourMode())
+            p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "colour"));
+        if (w.effectDirection() != s.effectDirection())
+            p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "direction"));
+        // A byte the keyboard was never seen to hold.
+        if (p.settings.size() == before) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "effect"));
+    }
     if (differs(RegionId::Colours)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "colours"));
     if (differs(RegionId::DiyTables)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "DIY colours"));
     if (differs(RegionId::GameMode)) p.settings.push_back(KORVEX_TR_NOOP("PendingChanges", "game mode"));

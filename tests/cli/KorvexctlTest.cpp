@@ -495,7 +495,7 @@ TEST_F(Korvexctl, AResetThatFailsOrWouldDropPendingEditsLeavesKeymapBin) {
         const char* says;
     };
     const Row rows[] = {
-        {"pending edit", {"set", "brightness=3"}, {"reset"}, kExitUsage, "1 setting (effect)"},
+        {"pending edit", {"set", "brightness=3"}, {"reset"}, kExitUsage, "1 setting (brightness)"},
         {"keyboard gone part-way",
          {"set", "--apply", "brightness=4"},
          {"--sim-faults", "unplug-after=310", "reset"},

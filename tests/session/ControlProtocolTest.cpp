@@ -226,7 +226,7 @@ TEST_F(RequestHandlerTest, ReadIntoTheDataFolderKeepsPendingEditsUnlessToldToDro
 
     json::Value r = send(R"({"v":1,"id":1,"op":"read","file":)" + file + "}");
     EXPECT_EQ(r["code"], json::Value("refused")) << json::write(r);
-    EXPECT_NE(r["error"].asString().find("1 setting (effect)"), std::string::npos) << json::write(r);
+    EXPECT_NE(r["error"].asString().find("1 setting (brightness)"), std::string::npos) << json::write(r);
     // Told how to drop them in the request's own terms, not only in korvexctl's.
     EXPECT_NE(r["error"].asString().find("discardPending in a request"), std::string::npos) << json::write(r);
     EXPECT_EQ(session->state().workingImage.effectBrightness(), edited);

@@ -233,7 +233,7 @@ TEST(NothingLost, AFirstStartTakesTheKeyboardsSettingsInsteadOfTheFactoryState) 
         // The next start sends the edit, and only the edit.
         Session& next = rig.start(role);
         EXPECT_TRUE(next.holdsSavedState());
-        EXPECT_EQ(next.pendingChanges().describe(), "1 setting (effect)");
+        EXPECT_EQ(next.pendingChanges().describe(), "1 setting (speed)");
     }
 }
 
@@ -255,9 +255,9 @@ TEST(NothingLost, AnUnreadableOrShortKeymapBinShowsWhatTheKeyboardHolds) {
         // The window's start: load, the colour mode put in range, then the link.
         ConnectionOptions o;
         o.arrivalSettle = 0ms;
-        rig.session = std::make_unique<Session>(*rig.backend, rig.clock, rig.queue,
-                                                SessionFiles{rig.data / "keymap.bin", rig.data / "MacroDefine.bin"},
-                                                o, SessionRole::Resident);
+        rig.session = std::make_unique<Session>(
+            *rig.backend, rig.clock, rig.queue,
+            SessionFiles{rig.data / "keymap.bin", rig.data / "MacroDefine.bin"}, o, SessionRole::Resident);
         rig.session->start(true);
         ASSERT_TRUE(rig.queue.drainUntil([&] { return rig.session->readDone(); }));
         Session& s = *rig.session;
@@ -289,7 +289,10 @@ TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd
     Session& next = rig.start();
     EXPECT_EQ(next.working().colour(2), (Rgb{1, 2, 3}));
     EXPECT_EQ(next.working().effectSpeed(), 1);
-    EXPECT_EQ(next.pendingChanges().describe(), "1 setting (effect)");
+    // The speed edit is pending. (The effect block goes whole: the file's
+    // brightness comes with it, and is named too.)
+    EXPECT_NE(next.pendingChanges().describe().find("speed"), std::string::npos)
+        << next.pendingChanges().describe();
     // Once the keyboard was read whole, keymap.bin is the user's: the next
     // start keeps all of it, and a change made elsewhere is sent back.
     ASSERT_TRUE(next.saveWorking().ok);
@@ -300,7 +303,9 @@ TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd
     Session& third = rig.start();
     EXPECT_TRUE(third.holdsSavedState());
     EXPECT_EQ(third.working().colour(2), (Rgb{1, 2, 3}));
-    EXPECT_EQ(third.pendingChanges().describe(), "2 settings (effect, colours)");
+    const std::string third_pending = third.pendingChanges().describe();
+    EXPECT_NE(third_pending.find("speed"), std::string::npos) << third_pending;
+    EXPECT_NE(third_pending.find("colours"), std::string::npos) << third_pending;
 }
 
 // A save of an unchanged state is skipped only while keymap.bin is still what

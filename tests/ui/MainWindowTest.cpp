@@ -43,8 +43,8 @@
 #include "keys/FactoryKeyMap.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
-#include "session/ControlChannel.h"
 #include "platform/Json.h"
+#include "session/ControlChannel.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CBitSlider.h"
@@ -289,17 +289,66 @@ TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
     EXPECT_EQ(working().gameMode(), 0);  // the edit stays for the next try
 }
 
-TEST_F(MainWindowTest, CloseDiscardsEditsAndHides) {
-    start();
-    clickRegion(hit::GameModeOff);
-    ASSERT_NE(working(), synced());
-    clickRegion(hit::Close);
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_FALSE(dlg->ended());
-    EXPECT_EQ(working(), synced());
-    EXPECT_EQ(fileImage(), synced());
-    dlg->trayDoubleClick();  // keyboard there: the window comes back
-    EXPECT_TRUE(dlg->isVisible());
+// "Close" keeps what the keyboard holds and hides; edits not applied yet (a
+// key saved in the key editor among them) are named first, with the right
+// names: Apply sends them and then hides, Discard throws them away and
+// hides, Cancel keeps the window and the edits. Nothing pending: no question.
+TEST_F(MainWindowTest, CloseAsksAboutWhatIsNotAppliedThenDiscardsAndHides) {
+    using Choice = Prompter::PendingChoice;
+    struct Case {
+        const char* name;
+        std::optional<Choice> answer;  // none: nothing pending, no question
+        bool hidden;
+        bool keyboardTakesEdit;
+    };
+    const Case cases[] = {
+        {"nothing pending", std::nullopt, true, false},
+        {"Discard", Choice::Discard, true, false},
+        {"Apply", Choice::Apply, true, true},
+        {"Cancel", Choice::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.asked.clear();
+        start();
+        const Byte brightness = synced().effectBrightness();
+        std::size_t h = 0;
+        while (KeyLayout[h].vkCode != 'H') ++h;
+        if (c.answer) {
+            AssignmentRequest r;
+            r.kind = AssignmentKind::Single;
+            r.keys[0] = '7';
+            r.keyCount = 1;
+            ASSERT_TRUE(session->applyEditorResult(h, r).applied());  // saved in the key editor
+            dlg->brightnessSlider()->setValue(brightness > 10 ? 5 : 40);
+            prompter.pendingAnswers = {*c.answer};
+        }
+        clickRegion(hit::Close);
+        dlg->waitForAction();
+        QCoreApplication::processEvents();
+        if (c.answer) {
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_TRUE(prompter.asked.front().contains("1 key and 1 setting (brightness) are not applied"))
+                << prompter.asked.front().toStdString();
+        } else {
+            EXPECT_TRUE(prompter.asked.isEmpty());
+        }
+        EXPECT_EQ(dlg->isVisible(), !c.hidden);
+        EXPECT_FALSE(dlg->ended());
+        EXPECT_EQ(vk->memory().effectBrightness() != brightness, c.keyboardTakesEdit);
+        if (c.hidden) {
+            EXPECT_EQ(working(), synced());
+            EXPECT_EQ(fileImage(), synced());
+            EXPECT_EQ(session->state().workingTable[h] == session->state().syncedTable[h], true);
+            dlg->trayDoubleClick();  // keyboard there: the window comes back
+            EXPECT_TRUE(dlg->isVisible());
+        } else {
+            EXPECT_NE(working().effectBrightness(), brightness);  // the edits stay
+            EXPECT_EQ(session->state().workingTable[h].data[0], '7');
+        }
+        dlg.reset();
+        session.reset();
+    }
 }
 
 // The close button keeps what the keyboard holds. With edits not applied yet
@@ -1824,11 +1873,11 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     EXPECT_EQ(focused(), "Update Firmware");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    // The brightness and game mode above are not applied: the question names what the reset drops.
+    // The effect, brightness and game mode above are not applied: the question names what the reset drops.
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].toStdString(),
               "Factory Setting: Confirm to return Factory Setting?\n\n"
-              "Not applied yet and lost by the reset: 2 settings (effect, game mode).");
+              "Not applied yet and lost by the reset: 3 settings (effect, brightness, game mode).");
     EXPECT_FALSE(dlg->model().helpMenuOpen());
 }
 
