@@ -207,8 +207,31 @@ void CZerkalDlg::handleMessage(int id, quintptr wParam, qintptr) {
 void CZerkalDlg::onStateChanged(ChangeSet what) {
     if (m_speed && (what & (change::Lighting | change::Performance)))
         setSlidersFromImage(m_speed, m_brightness, m_reportRate, m_core.working());
+    if (what & change::LiveLighting) followLiveLighting();
     showActiveProfile();
     invalidate();
+}
+
+void CZerkalDlg::followLiveLighting() {
+    if (!m_core.liveLightingClient()) {
+        if (m_liveLook) m_liveLook->stop();
+        m_liveDrawn.clear();
+        return;
+    }
+    if (!m_liveLook) {
+        m_liveLook = new QTimer(this);
+        m_liveLook->setInterval(100);
+        connect(m_liveLook, &QTimer::timeout, this, [this] {
+            const SettingsImage& l = m_core.liveLighting();
+            const int table = diyTableOf(l.effectCode());
+            if (table < 0) return;
+            const auto colours = l.diyTable(std::size_t(table));
+            if (std::equal(colours.begin(), colours.end(), m_liveDrawn.begin(), m_liveDrawn.end())) return;
+            m_liveDrawn.assign(colours.begin(), colours.end());
+            invalidate();
+        });
+    }
+    if (!m_liveLook->isActive()) m_liveLook->start();
 }
 
 void CZerkalDlg::showActiveProfile() {

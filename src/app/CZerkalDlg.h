@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/MainWindowModel.h"
 #include "app/MainWindowPainter.h"
@@ -22,6 +23,7 @@
 #include "ui/WindowDrag.h"
 
 class QMenu;
+class QTimer;
 
 namespace korvex {
 
@@ -227,6 +229,11 @@ private:
     bool m_profileChosenAutomatically = false;
     QMenu* m_trayMenu = nullptr;
     FrameCache m_frame;
+    // While a lighting client drives the keys: a look ten times a second at
+    // what they show, so the picture follows without a frame per frame sent.
+    QTimer* m_liveLook = nullptr;
+    std::vector<Byte> m_liveDrawn;
+    void followLiveLighting();
     bool m_ended = false;
     bool m_endAfterApply = false;   // the exit question's Apply: end once it has gone through
     bool m_hideAfterApply = false;  // Close's question's Apply: hide once it has gone through

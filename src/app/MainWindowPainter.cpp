@@ -193,9 +193,12 @@ void MainWindowPainter::paintLegend(QPainter& p) {
 }
 
 void MainWindowPainter::paintKeyboard(QPainter& p) {
+    // While a lighting client colours the keys one by one, the picture shows its colours.
+    const bool live = m_scene.session.liveLightingClient() && isDiyEffect(m_scene.session.liveLighting().effectCode());
     const KeyboardView::Overlay o =
-        KeyboardView::overlay(m_scene.session.working(), m_scene.session.state().keyChanged,
-                              m_scene.model.diyEditMode(), m_scene.model.currentKeyIndex());
+        live ? KeyboardView::overlay(m_scene.session.liveLighting(), {}, true, kNoKey)
+             : KeyboardView::overlay(m_scene.session.working(), m_scene.session.state().keyChanged,
+                                     m_scene.model.diyEditMode(), m_scene.model.currentKeyIndex());
     if (!o.litKeys.empty()) {
         const QImage lit =
             CachedPicture(m_scene.png, qs(pic::KeyboardLit.file), p.device()->devicePixelRatioF());

@@ -41,11 +41,13 @@
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
 #include "app/ForwardingSink.h"
+#include "app/Geometry.h"
 #include "app/OpenRgbControl.h"
 #include "app/ProfileKeySwitch.h"
 #include "app/QtShell.h"
 #include "keys/AssignmentRequest.h"
 #include "keys/KeyEditorLayout.h"
+#include "keys/KeyLayout.h"
 #include "session/ActiveProfile.h"
 #include "session/ControlChannel.h"
 #include "platform/Json.h"
@@ -456,6 +458,30 @@ TEST_F(ScriptingTest, OpenRgbIsTurnedOnFromKorvexctlAndItsPortSaidEverywhere) {
     listen.waitForFinished();
     server->setOpenRgb(nullptr);
     ::close(holder);
+}
+
+// While a lighting client colours the keys, the window's picture shows its
+// colours (looked at ten times a second) as the window paints itself; once it
+// has gone, the user's again.
+TEST_F(ScriptingTest, TheKeyboardPictureShowsALightingClientsColours) {
+    auto escColour = [&] {
+        const Rect r = keyWindowRect(0);
+        return dlg->grab().toImage().pixelColor((r.left + r.right) / 2, r.bottom - 2);
+    };
+    const QColor before = escColour();
+    SettingsImage l = session->liveLighting();
+    l.effectCode() = 51;  // Direct
+    l.setDiyColour(0, KeyLayout[0].position, {250, 10, 20});
+    ASSERT_TRUE(session->showLiveLighting(l, "Artemis"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return escColour() == QColor(250, 10, 20); }, 3000))
+        << escColour().name().toStdString();
+    // A new frame reaches the picture without a change notice of its own.
+    l.setDiyColour(0, KeyLayout[0].position, {10, 250, 20});
+    ASSERT_TRUE(session->showLiveLighting(l, "Artemis"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return escColour() == QColor(10, 250, 20); }, 3000))
+        << escColour().name().toStdString();
+    session->endLiveLighting(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !session->liveLightingClient() && escColour() == before; }, 3000));
 }
 
 // A listener that never reads is dropped once its backlog passes the limit;
