@@ -509,8 +509,14 @@ std::string OpenRgbServer::deleteProfile(const std::string& name) {
 }
 
 void OpenRgbServer::refused(const std::string& client, const std::string& why) {
-    logLine(LogCategory::Device,
-            "OpenRGB SDK server: " + (client.empty() ? std::string("a client") : "client " + client) + ": " + why);
+    // A client streaming frames into a refusal (an Apply out, a stale picture)
+    // would say the same sixty times a second: once in a while is enough.
+    std::string line = "OpenRGB SDK server: " + (client.empty() ? std::string("a client") : "client " + client) + ": " + why;
+    const auto now = std::chrono::steady_clock::now();
+    if (line == m_lastRefusal && now - m_lastRefusalAt < std::chrono::seconds(5)) return;
+    m_lastRefusal = line;
+    m_lastRefusalAt = now;
+    logLine(LogCategory::Device, line);
 }
 
 }  // namespace korvex

@@ -108,6 +108,8 @@ private:
     int m_refusedPeers = 0;
     QTimer m_retry;  // accepting again after the process ran out of descriptors
     std::uint32_t m_lastCount = 0;
+    std::string m_lastRefusal;
+    std::chrono::steady_clock::time_point m_lastRefusalAt;
     std::shared_ptr<OpenRgbServer*> m_self;
 };
 

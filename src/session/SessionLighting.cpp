@@ -82,9 +82,12 @@ EditResult Session::saveLiveLighting(const SettingsImage& lighting, const std::s
         return EditResult::refused("keymap.bin could not be read at start; the lighting was not saved: " +
                                    keymapUnreadable());
     if (EditResult shown = showLiveLighting(lighting, client); !shown) return shown;
-    // The user's own lighting from now on: the working copy takes it, and so
-    // does the synced copy, which the keyboard holds once the write is through.
-    takeLighting(lighting, m_state->workingImage);
+    // The user's own lighting from now on: the working copy takes the mode
+    // and what the client changed (an edit of another DIY table not applied
+    // yet stays), and the synced copy what the keyboard holds once the write is through.
+    const UnitMask changed = (differingUnits(lighting, m_state->syncedImage) & lightingUnits())
+                                 .set(unitIndex(RegionId::Effect));
+    copyUnits(lighting, m_state->workingImage, changed);
     takeLighting(lighting, m_state->syncedImage);
     const UnitMask notYet = differingUnits(m_live->shown, lighting) & lightingUnits();
     m_state->known &= ~notYet;

@@ -131,6 +131,20 @@ TEST_F(LiveLightingTest, SaveModeMakesItTheUsersOwnLighting) {
     EXPECT_TRUE(sameLighting(keyboard.memory(), frame({9, 8, 7})));
 }
 
+// SaveMode takes the mode and what the client changed; an edit of another
+// DIY table that was not applied yet stays an edit.
+TEST_F(LiveLightingTest, SaveModeKeepsTheUsersOtherEditsNotAppliedYet) {
+    ASSERT_TRUE(session->setEffect(53));  // DIY3
+    ASSERT_TRUE(session->setKeyColour(0, {7, 7, 7}));
+    ASSERT_TRUE(session->setEffect(2));
+    ASSERT_TRUE(session->saveLiveLighting(frame({9, 8, 7}), "OpenRGB"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(session->state().workingImage.effectCode(), kFirstDiyEffect);
+    EXPECT_EQ(session->state().workingImage.diyColour(2, KeyLayout[0].position), (Rgb{7, 7, 7}));
+    EXPECT_EQ(onDisk().diyColour(2, KeyLayout[0].position), (Rgb{7, 7, 7}));
+    EXPECT_TRUE(session->pending()) << "the DIY3 edit is still to be applied";
+}
+
 TEST_F(LiveLightingTest, AnApplyOrAProfileSwitchTakesTheKeysBackAndSaysSo) {
     ASSERT_TRUE(session->saveProfile("Calm"));
     struct Row {
