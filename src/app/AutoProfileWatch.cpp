@@ -56,6 +56,8 @@ AutoProfileWatch::AutoProfileWatch(Session& session, QObject* parent)
         armTimer();
         Q_EMIT changed();
     });
+    m_asked.setSingleShot(true);
+    connect(&m_asked, &QTimer::timeout, this, &AutoProfileWatch::follow);
     // settings.json may change under the window (korvexctl auto on): the
     // session's change notice reloads the rules; the watcher follows here.
     std::weak_ptr<AutoProfileWatch*> self = m_self;
@@ -78,7 +80,7 @@ void AutoProfileWatch::setShown(bool shown) {
 
 void AutoProfileWatch::follow() {
     const AutoProfileSettings& s = m_profiles->settings();
-    const bool wanted = s.on || m_shown;
+    const bool wanted = s.on || m_shown || m_asked.isActive();
     if (m_watcher && (!wanted || m_startedFor != s.backend)) stop({});
     if (wanted && !m_watcher) start();
     if (!wanted) m_problem.clear();
@@ -122,6 +124,14 @@ void AutoProfileWatch::stop(const QString& problem) {
     m_problem = problem;
     // What was in front then is not known to be in front any more.
     m_inFront = {};
+}
+
+std::optional<FocusEvent> AutoProfileWatch::askFocus() {
+    const bool was = m_asked.isActive();
+    m_asked.start(kAskedForMs);
+    if (!was) follow();
+    if (!m_watcher || !m_watcher->reported()) return std::nullopt;
+    return m_watcher->current();
 }
 
 void AutoProfileWatch::take(const FocusEvent& e) {

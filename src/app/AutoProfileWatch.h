@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/focus/FocusBackends.h"
@@ -51,6 +52,11 @@ public:
     // application before them in place, so what is shown, followed and made a
     // rule of is the last application that is not this program.
     const FocusEvent& inFront() const { return m_inFront; }
+    // For korvexctl focus: what the watcher last reported, own windows
+    // included; nothing while it knows nothing yet. The watcher runs for
+    // kAskedFor after each ask, even with automatic profiles off.
+    std::optional<FocusEvent> askFocus();
+    static constexpr int kAskedForMs = 10000;
 
 Q_SIGNALS:
     // A line for the user (the flap guard, edits in the way, a refused switch).
@@ -73,6 +79,7 @@ private:
     std::unique_ptr<FocusWatcher> m_watcher;
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_timer;
+    QTimer m_asked;  // runs while korvexctl focus asked lately
     QString m_backend;
     QString m_problem;
     FocusEvent m_inFront;

@@ -349,6 +349,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         std::cerr << "korvex: no D-Bus service: " << error.toStdString() << "\n";
     if (!screenshot) openRgb.startFromSettings();
     if (screenshot && !core.linkStatus().commandOpen) QTimer::singleShot(0, &app, take);
+    if (opt.autoProfiles && !screenshot) QTimer::singleShot(0, &dlg, [&dlg] { dlg.openAutoProfiles(); });
     const int rc = app.exec();
     setMenuExtras({});
     openRgb.server().stop();

@@ -382,6 +382,10 @@ AutoProfiles* ControlServer::autoProfiles() {
     return m_auto ? &m_auto->profiles() : nullptr;
 }
 
+std::optional<FocusEvent> ControlServer::focusInFront() {
+    return m_auto ? m_auto->askFocus() : std::nullopt;
+}
+
 void ControlServer::focusBackend(std::string& backend, std::string& problem) {
     if (!m_auto) return RequestHost::focusBackend(backend, problem);
     // Worked out when the watcher last started; before that, as it would be.

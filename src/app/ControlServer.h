@@ -105,6 +105,7 @@ private:
     std::string openRgb(std::optional<bool> on, OpenRgbServerStatus& status) override;
     bool runsOpenRgb() const override { return m_openRgb != nullptr; }
     void focusBackend(std::string& backend, std::string& problem) override;
+    std::optional<FocusEvent> focusInFront() override;
     // Whether `c` is still open and the same connection (not a later one at its address).
     bool present(const Connection* c, std::uint64_t serial) const;
     // Calls `what` for `c` from the event loop, if the connection is still there then.

@@ -38,6 +38,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.wireLog = a.substr(11);
         } else if (a == "--background") {
             o.background = true;
+        } else if (a == "--auto-profiles") {
+            o.autoProfiles = true;
         } else if (a == "--screenshot") {
             if (!needValue(i, a, o.screenshot)) return out;
         } else if (a.rfind("--screenshot=", 0) == 0) {
@@ -67,6 +69,7 @@ std::string usageText() {
            "  --data-dir DIR       keep keymap.bin, MacroDefine.bin and Configure/ in DIR\n"
            "                       (also KORVEX_DATA_DIR)\n"
            "  --background         start in the tray (for autostart)\n"
+           "  --auto-profiles      open the Automatic profiles window at start\n"
            "  --screenshot FILE    after the first keyboard read, save the window to FILE and quit\n"
            "  --help               show this help\n"
            "  --version            show the version\n";

@@ -14,6 +14,7 @@ struct AppOptions {
     std::string dataDir;    // --data-dir DIR
     std::string wireLog;    // --wire-log FILE
     bool background = false;
+    bool autoProfiles = false;  // --auto-profiles: the Automatic profiles window opens at start
     std::string screenshot;  // --screenshot FILE
     bool help = false;
     bool version = false;

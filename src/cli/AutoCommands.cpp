@@ -3,6 +3,9 @@
 #include <poll.h>
 
 #include <charconv>
+#include <chrono>
+#include <thread>
+#include <utility>
 #include <optional>
 
 #include "platform/focus/FocusBackendChoice.h"
@@ -24,7 +27,8 @@ const char* const kAutoUsage =
   auto remove N                 delete rule N
   focus [--watch] [--backend NAME]
                                 the window in front as the focus watcher sees it (app id, WM_CLASS,
-                                executable, pid, title); --watch prints one line per change until ended
+                                executable, pid, title); --watch prints one line per change until ended.
+                                On GNOME and KDE Plasma the Korvex window is asked (it must run)
 )";
 
 std::string printable(std::string_view text) {
@@ -154,7 +158,39 @@ int runAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitOk;
 }
 
-int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+// GNOME and KDE tell the window in front only to the Korvex window (its
+// extension, its KWin script): asked of the window, again and again for --watch.
+int focusThroughWindow(bool watch, std::ostream& out, std::ostream& err, const RequestCall& call) {
+    std::optional<FocusEvent> last;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+        const json::Value r = call(json::Object{{"op", "auto.focus"}});
+        if (int s = responseStatus(r, err); s != kExitOk) return s;
+        if (r["known"] == json::Value(true)) {
+            FocusEvent e;
+            e.backend = r["backend"].isString() ? r["backend"].asString() : "";
+            for (auto [field, name] : {std::pair{&e.appId, "appId"}, {&e.wmInstance, "wmInstance"},
+                                       {&e.wmClass, "wmClass"}, {&e.executable, "executable"}, {&e.title, "title"}})
+                if (r[name].isString()) *field = r[name].asString();
+            e.pid = int(r["pid"].asInteger(0, 1 << 30).value_or(0));
+            if (!last || *last != e) printEvent(e, out);
+            if (!out) return kExitUsage;  // the reader has gone
+            if (!watch) return kExitOk;
+            last = e;
+        } else if (!watch && std::chrono::steady_clock::now() > giveUp) {
+            const std::string problem = r["problem"].isString() ? r["problem"].asString() : "";
+            return fail(err, "the window does not know what is in front" + (problem.empty() ? "" : ": " + problem));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
+}  // namespace
+
+int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const RequestCall& call) {
     bool watch = false;
     std::string backend;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -167,6 +203,7 @@ int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     const FocusBackendChoice choice = chooseFocusBackend(backend);
     if (choice.backend.empty()) return fail(err, choice.problem);
+    if (choice.backend == "gnome" || choice.backend == "kwin") return focusThroughWindow(watch, out, err, call);
     FocusWatcherMade made = makeFocusWatcher(choice.backend);
     if (!made.watcher) return fail(err, made.problem);
     FocusWatcher& w = *made.watcher;

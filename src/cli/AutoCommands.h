@@ -24,7 +24,9 @@ int runAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
 // neither forge a line nor drive the terminal.
 std::string printable(std::string_view text);
 
-// `args`: what follows the word "focus" ([--watch] [--backend NAME]).
-int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `args`: what follows the word "focus" ([--watch] [--backend NAME]). On
+// GNOME and KDE Plasma through the window (`call`), which alone sees it there.
+int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const RequestCall& call);
 
 }  // namespace korvex

@@ -676,7 +676,7 @@ int cmdOpenRgb(Context& c) {
 
 // focus: the window in front as the focus watcher sees it.
 int cmdFocus(Context& c) {
-    return runFocusCommand(c.args, c.out, c.err);
+    return runFocusCommand(c.args, c.out, c.err, c.caller());
 }
 
 struct CommandInfo {
@@ -758,8 +758,9 @@ const std::vector<CommandInfo>& commandTable() {
          cmdAuto},
         {"focus", "focus [--watch] [--backend NAME]",
          "print the window in front as automatic profiles see it (app id, WM_CLASS, executable, pid, title); "
-         "--watch prints one line per change until ended. Needs no window and no keyboard",
-         cmdFocus, false},
+         "--watch prints one line per change until ended. On GNOME and KDE Plasma it asks the Korvex window, "
+         "which alone sees the window in front there; elsewhere it needs no window and no keyboard",
+         cmdFocus},
         {"openrgb", "openrgb on|off|status",
          "the window's OpenRGB SDK server, which lets lighting programs (OpenRGB, Artemis, Home Assistant) "
          "drive the keys: turn it on or off (kept in settings.json; off until turned on), or print whether it "

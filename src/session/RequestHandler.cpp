@@ -739,6 +739,24 @@ void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
         if (!local) st.set("inFront", a.switcher().inFront().describe());
         return c.reply(std::move(st.asObject()));
     }
+    if (verb == "focus") {
+        if (local)
+            return c.fail(err::Refused,
+                          "auto.focus needs the Korvex window running; start it (korvex --background) and try again");
+        std::string backend, problem;
+        const std::optional<FocusEvent> e = m_host.focusInFront();
+        m_host.focusBackend(backend, problem);
+        json::Object r{{"backend", backend}, {"problem", problem}, {"known", e.has_value()}};
+        if (e) {
+            r.emplace_back("appId", e->appId);
+            r.emplace_back("wmInstance", e->wmInstance);
+            r.emplace_back("wmClass", e->wmClass);
+            r.emplace_back("executable", e->executable);
+            r.emplace_back("pid", static_cast<long long>(e->pid));
+            r.emplace_back("title", e->title);
+        }
+        return c.reply(std::move(r));
+    }
     if (verb == "on" || verb == "off") return done(a.setOn(verb == "on"));
     if (verb == "pause" || verb == "resume") {
         if (local) return c.fail(err::Refused, "pause and resume need the Korvex window running");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "platform/focus/FocusEvent.h"
 
 namespace korvex {
 
@@ -86,6 +87,12 @@ public:
     // only the setting changes: the server runs in the window.
     virtual std::string openRgb(std::optional<bool> on, OpenRgbServerStatus& status);
     virtual bool runsOpenRgb() const { return false; }
+    // The window in front as the window's watcher last reported it (also
+    // this program's own windows), nothing while none is known yet. Asking
+    // keeps the watcher running for a while even with automatic profiles
+    // off, so korvexctl focus --watch can ask again; korvexctl's own session
+    // has none.
+    virtual std::optional<FocusEvent> focusInFront() { return std::nullopt; }
     virtual bool listen(json::Value& snapshot, std::string& why) {
         (void)snapshot;
         why = "listen needs the Korvex window running; start it (korvex --background) and try again";

@@ -178,6 +178,7 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
         {R"({"v":1,"id":33,"op":"auto.remove","position":"1"})", "bad-request", 33},
         {R"({"v":1,"id":34,"op":"auto.pause","seconds":60})", "refused",
          34},  // no window: nothing follows focus
+        {R"({"v":1,"id":35,"op":"auto.focus"})", "refused", 35},  // no window: no watcher to ask
         {R"({"v":1,"id":19,"op":"profile.export","name":"x","file":"out.bin"})", "bad-request", 19},
         {R"({"v":1,"id":20,"op":"set","settings":["brightness=999"]})", "refused", 20},
         {R"({"v":1,"id":21,"op":"set","settings":["nonsense=1"]})", "refused", 21},

@@ -6,12 +6,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -123,6 +125,41 @@ TEST_F(X11Focus, AChangeThatComesWhileAskingIsNotLeftBehind) {
         asking.join();
         ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.wmInstance == "beta"; }))
             << "in front: " << events.back().wmInstance;
+    }
+}
+
+// The same when the activation comes while the watcher tells its owner of
+// the last change (a window, the rules window redrawing, takes its time):
+// here the window manager's focus of None first, as Openbox sets it between
+// two windows. Nothing is asked about None, so the watcher's flush of its
+// own requests (the old window's event mask) is what reads the activation
+// into the queue.
+TEST_F(X11Focus, AChangeThatComesWhileTheOwnerIsToldIsNotLeftBehind) {
+    const std::uint32_t alpha = wm->window();
+    wm->setClass(alpha, "alpha", "XTerm");
+    const std::uint32_t beta = wm->window();
+    wm->setClass(beta, "beta", "XTerm");
+    std::uint32_t next = 0;
+    watcher->setListener([&](const FocusEvent& e) {
+        events.push_back(e);
+        if (!next || !e.empty()) return;
+        // The window manager moves on before the owner is done with None.
+        wm->activate(std::exchange(next, 0));
+        wm->grab();
+        wm->ungrab();
+    });
+    ASSERT_TRUE(watcher->start());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::uint32_t from = round % 2 ? alpha : beta;
+        const std::uint32_t to = round % 2 ? beta : alpha;
+        const std::string toName = round % 2 ? "beta" : "alpha";
+        wm->activate(from);
+        ASSERT_TRUE(waitFor([&](const FocusEvent& e) { return !e.empty() && e.wmInstance != toName; }));
+        next = to;
+        wm->activate(0);
+        ASSERT_TRUE(waitFor([&](const FocusEvent& e) { return next == 0 && e.wmInstance == toName; }))
+            << "in front: " << (events.back().empty() ? "nothing" : events.back().wmInstance);
     }
 }
 

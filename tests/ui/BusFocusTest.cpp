@@ -26,6 +26,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/focus/GnomeFocusWatcher.h"
@@ -37,8 +38,8 @@ namespace {
 
 // KWin's side as KWin 5.27 exports it (introspected): /Scripting loads a
 // script under a plugin name (-1 when that name is loaded already) and puts
-// it at /N; run() there calls back the service the script names, as KWin's
-// callDBus would.
+// it at /N; start() runs what is loaded and not running, which calls back
+// the service the script names, as KWin's callDBus would.
 class FakeScript;
 class FakeScripting : public QObject {
     Q_OBJECT
@@ -57,6 +58,8 @@ public Q_SLOTS:
         return loaded.removeAll(name) > 0;
     }
     bool isScriptLoaded(const QString& name) { return loaded.contains(name); }
+    // Runs each loaded script that is not running yet.
+    void start();
 
 private:
     QDBusConnection m_bus;
@@ -69,8 +72,11 @@ class FakeScript : public QObject {
 public:
     FakeScript(QDBusConnection bus, QString file) : m_bus(std::move(bus)), m_file(std::move(file)) {}
 
+    bool running = false;
+
 public Q_SLOTS:
     void run() {
+        if (std::exchange(running, true)) return;
         QFile f(m_file);
         if (!f.open(QIODevice::ReadOnly)) return;
         const QString text = QString::fromUtf8(f.readAll());
@@ -92,6 +98,10 @@ private:
 };
 
 FakeScripting::~FakeScripting() = default;
+
+void FakeScripting::start() {
+    for (auto& script : m_scripts) script->run();
+}
 
 int FakeScripting::loadScript(const QString& file, const QString& name) {
     if (loaded.contains(name)) return -1;

@@ -136,18 +136,25 @@ bool KWinFocusWatcher::loadScript() {
                    (id.isValid() ? std::string() : ": " + id.error().message().toStdString()) + ".");
         return false;
     }
-    // Plasma 6 puts the script at /Scripting/ScriptN, Plasma 5 at /N.
-    for (const QString& path :
-         {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
-        QDBusMessage run = QDBusMessage::createMethodCall(
-            kKWinService, path, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
-        if (m_bus.call(run, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) {
-            setProblem({});
-            return true;
+    // Plasma 6 puts the script at /Scripting/ScriptN. Plasma 5 puts it at /N,
+    // but numbers a new script by how many are loaded: after an earlier one
+    // was unloaded, N may be the number of a script still there, whose object
+    // /N stays (another copy's, say), and run() there would run that one
+    // again. Its start() runs every loaded script that is not running yet,
+    // ours among them, whatever its number.
+    QDBusMessage run = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting/Script%1").arg(id.value()),
+                                                      QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
+    if (m_bus.call(run, QDBus::Block, 3000).type() != QDBusMessage::ReplyMessage) {
+        QDBusMessage start = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
+                                                            QStringLiteral("org.kde.kwin.Scripting"),
+                                                            QStringLiteral("start"));
+        if (m_bus.call(start, QDBus::Block, 3000).type() != QDBusMessage::ReplyMessage) {
+            setProblem("KWin loaded the focus script but did not run it.");
+            return false;
         }
     }
-    setProblem("KWin loaded the focus script but did not run it.");
-    return false;
+    setProblem({});
+    return true;
 }
 
 void KWinFocusWatcher::unloadScript(const QString& name) {

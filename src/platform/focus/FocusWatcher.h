@@ -34,6 +34,8 @@ public:
     void setListener(Listener l) { m_listener = std::move(l); }
     const std::string& problem() const { return m_problem; }
     const FocusEvent& current() const { return m_current; }
+    // Whether anything has been reported yet (current() means something).
+    bool reported() const { return m_reported; }
 
 protected:
     // Reports `e` when it differs from the last one reported.

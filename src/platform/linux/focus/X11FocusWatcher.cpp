@@ -69,15 +69,18 @@ int X11FocusWatcher::fd() const {
 
 bool X11FocusWatcher::readable() {
     if (!m_conn) return false;
-    // Asking about the new window waits for replies, and xcb reads whatever
-    // the server sent meanwhile into its queue, where the descriptor no
-    // longer shows it: what arrived during the questions is taken now, not
-    // one focus change late. The first pass reads the socket, the later ones
-    // only the queue.
-    for (bool fromSocket = true;; fromSocket = false) {
+    // xcb reads whatever the server has sent whenever it waits on the socket:
+    // for the replies to the questions about the new window, and while it
+    // sends what is still to go (the event masks followActive set, at the
+    // flush). What it read then sits in its queue, where the descriptor no
+    // longer shows it: it is taken now, not one focus change late (or when
+    // nothing else comes, never). The first pass reads the socket, the later
+    // ones the queue, until the queue is empty after a flush.
+    xcb_generic_event_t* ev = xcb_poll_for_event(m_conn);
+    for (;;) {
         bool activeChanged = false;
         bool windowChanged = false;
-        while (xcb_generic_event_t* ev = fromSocket ? xcb_poll_for_event(m_conn) : xcb_poll_for_queued_event(m_conn)) {
+        for (; ev; ev = xcb_poll_for_queued_event(m_conn)) {
             XcbReply<xcb_generic_event_t> owned(ev);
             // Errors (response type 0) come from windows that went away between
             // being named active and being asked about: nothing to do.
@@ -94,12 +97,12 @@ bool X11FocusWatcher::readable() {
             setProblem("The connection to the X server was lost.");
             return false;
         }
-        if (!activeChanged && !windowChanged) break;
         if (activeChanged) followActive();
-        readWindow();
+        if (activeChanged || windowChanged) readWindow();
+        xcb_flush(m_conn);
+        ev = xcb_poll_for_queued_event(m_conn);
+        if (!ev) return true;
     }
-    xcb_flush(m_conn);
-    return true;
 }
 
 void X11FocusWatcher::followActive() {
