@@ -665,7 +665,7 @@ keystrokes</source>
     </message>
     <message>
         <source>colour</source>
-        <translation>色</translation>
+        <translation>カラー</translation>
     </message>
     <message>
         <source>direction</source>
