@@ -487,6 +487,25 @@ TEST_F(OpenRgbServerTest, TheNpmOpenRgbSdkClientDrivesTheKeyboard) {
     EXPECT_NE(data.find("\"height\":6"), std::string::npos) << data;
     EXPECT_NE(data.find("\"space\":\"" + std::to_string(*sdk::matrixMap().at(5, 6)) + "\""), std::string::npos)
         << data;
+    // Every LED's name, and every cell of the matrix, as the client read them.
+    std::string names, matrix;
+    for (const sdk::Led& led : sdk::leds()) {
+        names += names.empty() ? "" : "|";
+        // As JSON writes it: the backslash key's name escaped.
+        for (char ch : led.name) names += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+    }
+    const sdk::MatrixMap& m = sdk::matrixMap();
+    for (std::uint32_t row = 0; row < m.height; ++row) {
+        if (row) matrix += ";";
+        for (std::uint32_t col = 0; col < m.width; ++col) {
+            if (col) matrix += ",";
+            const std::uint32_t cell = m.cells[std::size_t(row) * m.width + col];
+            // The client has no LED for a cell without one.
+            matrix += cell == sdk::kNoLed ? std::string("undefined") : std::to_string(cell);
+        }
+    }
+    EXPECT_NE(data.find("\"names\":\"" + names + "\""), std::string::npos) << data;
+    EXPECT_NE(data.find("\"matrix\":\"" + matrix + "\""), std::string::npos) << data;
     next();
     // updateMode to each effect, in turn: the keyboard runs it.
     for (std::size_t i = 0; i < kEffects.size(); ++i) {

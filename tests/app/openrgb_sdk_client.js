@@ -21,6 +21,8 @@ async function main() {
   console.log("data " + JSON.stringify({
     count, name: device.name, leds: device.leds.length, first: device.leds[0].name,
     width: matrix.width, height: matrix.height, space: String(at(5, 6)),
+    names: device.leds.map(l => l.name).join("|"),
+    matrix: (matrix.keys || []).map(row => row.map(String).join(",")).join(";"),
   }))
   await next()
   for (let i = 0; i < device.modes.length; i++) {
