@@ -67,11 +67,12 @@ CZerkalDlg::CZerkalDlg(Session& session, AppPaths paths, Prompter& prompter, QtS
     setFocusPolicy(Qt::ClickFocus);
     m_profileKey =
         new ProfileKeySwitch(m_core, m_core.files().settings, std::make_unique<BusNotifier>(), this);
+    m_notifier = std::make_unique<BusNotifier>();
     setUpAutoProfiles();
     connect(m_profileKey, &ProfileKeySwitch::refused, this, [this](const QString& why) {
         // The key was pressed with the window perhaps hidden: the tray says it.
         qCWarning(lcUi).noquote() << "profile key:" << why;
-        if (m_tray) m_tray->showMessage(tr("Profile"), why, QSystemTrayIcon::Information, 5000);
+        tellWithoutWaiting(tr("Profile"), why);
     });
 }
 
@@ -254,8 +255,12 @@ void CZerkalDlg::onNotice(const Notice& n) {
         onReadDone(*read);
     } else if (std::holds_alternative<notice::ActionProgress>(n)) {
         invalidate();
+    } else if (const auto* started = std::get_if<notice::ActionStarted>(&n)) {
+        // Started here (startAction sets the title) or by a request, a key, the rules.
+        if (!m_ownAction) m_actionTitle = actionTitle(started->kind);
+        m_note.clear();
     } else if (const auto* done = std::get_if<notice::ActionFinished>(&n)) {
-        onActionFinished(done->result);
+        onActionFinished(*done);
     } else if (const auto* key = std::get_if<notice::HostKey>(&n)) {
         // The profile key switches in-process; any other key goes to the shell.
         if (!m_profileKey->press(key->value)) runHostKey(key->value);
@@ -273,11 +278,23 @@ void CZerkalDlg::runHostKey(Byte code) {
     // nothing started, a box only where there is no tray to show one.
     const QString why = QString::fromStdString(r->message);
     qCWarning(lcFiles).noquote() << why;
-    m_lastBalloon = why;
+    tellWithoutWaiting(tr("Startup"), why);
+}
+
+QString CZerkalDlg::actionTitle(ActionKind kind) {
+    return QLatin1String(kind == ActionKind::Apply ? kApplyTitle : kResetTitle);
+}
+
+void CZerkalDlg::tellWithoutWaiting(const QString& title, const QString& text) {
+    // Nobody may be at the window: the status line keeps it, and the tray's
+    // balloon or a desktop notification says it once. Nothing waits for a click.
+    m_lastBalloon = text;
+    m_note = title + QStringLiteral(": ") + text;
     if (m_tray)
-        m_tray->showMessage(tr("Startup"), why, QSystemTrayIcon::Warning, 10000);
-    else
-        m_prompter.warn(this, tr("Startup"), why);
+        m_tray->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
+    else if (m_notifier)
+        m_notifier->show(title, text);
+    invalidate();
 }
 
 void CZerkalDlg::onReadDone(const notice::KeyboardRead& read) {
@@ -503,20 +520,37 @@ void CZerkalDlg::startAction(const ActionResult& refused, const QString& title) 
         reportOperation(refused, title);
         return;
     }
+    m_ownAction = true;
     m_busyNote.clear();
+    m_note.clear();
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
         if (s) s->setEnabled(false);
     invalidate();
 }
 
-void CZerkalDlg::onActionFinished(const ActionResult& r) {
+void CZerkalDlg::onActionFinished(const notice::ActionFinished& done) {
+    const ActionResult& r = done.result;
+    const bool own = std::exchange(m_ownAction, false);
     m_busyNote.clear();
     for (CBitSlider* s : {m_speed, m_brightness, m_reportRate})
         if (s) s->setEnabled(true);
     invalidate();
-    reportOperation(r, m_actionTitle);
-    if (std::exchange(m_endAfterApply, false) && r.ok()) saveOnExit();
-    if (std::exchange(m_hideAfterApply, false) && r.ok()) hideWindow();
+    const bool endNow = std::exchange(m_endAfterApply, false) && r.ok();
+    const bool hideNow = std::exchange(m_hideAfterApply, false) && r.ok();
+    if (own) {
+        // The user's own action may ask for a click, but only once everyone
+        // else who waits for this end (a script, a bar, D-Bus) has heard it.
+        const QString title = m_actionTitle;
+        QPointer<CZerkalDlg> self(this);
+        QTimer::singleShot(0, this, [self, r, title] {
+            if (self && !self->m_closing) self->reportOperation(r, title);
+        });
+    } else if (!r.ok()) {
+        qCWarning(lcDevice).noquote() << actionTitle(done.kind) + QStringLiteral(":") << qs(r.message());
+        tellWithoutWaiting(tr(actionTitle(done.kind).toUtf8().constData()), qs(r.message()));
+    }
+    if (endNow) saveOnExit();
+    if (hideNow) hideWindow();
 }
 
 void CZerkalDlg::waitForAction() {
@@ -557,10 +591,10 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
         return;
     }
     const ActionResult r = m_core.switchProfile(name, ProfileChangeReason::Tray);
-    if (!r.save.ok) {
+    if (!r.refusal.empty()) {
         // The profile could not be loaded: nothing was sent.
-        qCWarning(lcFiles).noquote() << qs(r.save.error);
-        m_prompter.warn(this, tr("Profile"), qs(r.save.error));
+        qCWarning(lcFiles).noquote() << qs(r.refusal);
+        m_prompter.warn(this, tr("Profile"), qs(r.refusal));
         return;
     }
     startAction(r, QLatin1String(kApplyTitle));
@@ -706,6 +740,7 @@ QImage CZerkalDlg::renderFrame(qreal devicePixelRatio) {
                           noKeyboardText(), readAgainOffered());
     scene.trayHint = m_trayHint;
     scene.autoState = autoProfilesNote();
+    scene.note = m_note;
     const QSize logical(width() > 0 ? width() : kMainWidth, height() > 0 ? height() : kMainHeight);
     return MainWindowPainter(scene).render(logical, devicePixelRatio);
 }

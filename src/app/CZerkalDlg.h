@@ -28,6 +28,7 @@ class QTimer;
 namespace korvex {
 
 class CBitSlider;
+class DesktopNotifier;
 class DeviceWatch;
 class MainWindowAccess;
 class MainWindowTray;
@@ -166,7 +167,12 @@ private:
     void handleMessage(int id, quintptr wParam, qintptr lParam);
     void onNotice(const Notice& n);
     void onReadDone(const notice::KeyboardRead& read);
-    void onActionFinished(const ActionResult& r);
+    void onActionFinished(const notice::ActionFinished& done);
+    static QString actionTitle(ActionKind kind);
+    // Says what went wrong where nobody started it from the window (a
+    // request, a key, the rules): the status line, and the tray's balloon or a
+    // desktop notification. No box: nothing waits for a click.
+    void tellWithoutWaiting(const QString& title, const QString& text);
     void trayWarning(quintptr wParam);
     // A key of the keyboard that starts or opens something was pressed.
     void runHostKey(Byte code);
@@ -245,7 +251,10 @@ private:
 
     QString m_actionTitle;  // of the action out on the session's worker thread
     int m_refusedWhileBusy = 0;
-    QString m_busyNote;  // "still applying" after a refused click, until the action ends
+    QString m_busyNote;        // "still applying" after a refused click, until the action ends
+    bool m_ownAction = false;  // the action out was started from this window (its title is m_actionTitle)
+    QString m_note;            // a failure nobody here started, until the next action
+    std::unique_ptr<DesktopNotifier> m_notifier;  // where there is no tray
 };
 
 }  // namespace korvex

@@ -25,18 +25,18 @@ namespace korvex {
 // module (which costs the window's start a few milliseconds to load).
 struct ControlServer::Connection {
     int fd = -1;
-    std::uint64_t serial = 0;        // tells a connection from a later one at the same address
+    std::uint64_t serial = 0;  // tells a connection from a later one at the same address
     QSocketNotifier* readable = nullptr;
     QSocketNotifier* writable = nullptr;
     QTimer* idle = nullptr;
-    QByteArray in;                   // what came and was not served yet: at most kMaxRequestLine bytes
-    QByteArray out;                  // what the kernel has not taken yet
-    bool eof = false;                // the client sends no more (it may still read its answers)
-    bool broken = false;             // the socket failed, or the client is gone
-    bool inFlight = false;           // a request was handed over and is not answered yet
-    bool waiting = false;            // a whole request waits for an action to end
-    bool closing = false;            // answered with a last error; nothing more is read
-    int listening = 0;               // the feed's id once the connection listens; 0: requests
+    QByteArray in;          // what came and was not served yet: at most kMaxRequestLine bytes
+    QByteArray out;         // what the kernel has not taken yet
+    bool eof = false;       // the client sends no more (it may still read its answers)
+    bool broken = false;    // the socket failed, or the client is gone
+    bool inFlight = false;  // a request was handed over and is not answered yet
+    bool waiting = false;   // a whole request waits for an action to end
+    bool closing = false;   // answered with a last error; nothing more is read
+    int listening = 0;      // the feed's id once the connection listens; 0: requests
 
     ~Connection() {
         // Their signals may be the ones being delivered: cut off, and deleted from the event loop.
@@ -322,6 +322,14 @@ void ControlServer::runAction(ActionKind kind, std::function<void(const ActionRe
     const ActionResult started =
         kind == ActionKind::Apply ? m_session.startApply() : m_session.startFactoryReset();
     if (!started.ok() && m_actionDone) std::exchange(m_actionDone, nullptr)(started);
+}
+
+void ControlServer::runSwitch(const std::string& name, ProfileChangeReason reason,
+                              std::function<void(const ActionResult&)> done) {
+    m_actionDone = std::move(done);
+    const ActionResult started = m_session.switchProfile(name, reason);
+    // Refused, or the keyboard held the profile already: answered at once.
+    if (!m_session.busy() && m_actionDone) std::exchange(m_actionDone, nullptr)(started);
 }
 
 }  // namespace korvex

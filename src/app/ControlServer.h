@@ -100,6 +100,8 @@ private:
     KeyboardReady readKeyboard() override;
     void makeDataFolder() override {}
     void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) override;
+    void runSwitch(const std::string& name, ProfileChangeReason reason,
+                   std::function<void(const ActionResult&)> done) override;
     bool listen(json::Value& snapshot, std::string& why) override;
     AutoProfiles* autoProfiles() override;
     std::string openRgb(std::optional<bool> on, OpenRgbServerStatus& status) override;

@@ -22,6 +22,7 @@ const QString kErrorNoAcknowledge = QStringLiteral("org.korvex.configurator.Erro
 
 // The D-Bus error for an action that did not end well.
 QString errorOf(const ActionResult& r) {
+    if (!r.refusal.empty()) return kErrorRefused;
     switch (r.device.status) {
         case OperationStatus::Done:
         case OperationStatus::NothingToSend:
@@ -163,8 +164,7 @@ void DbusService::answerAfterApply(const ActionResult& started, const QVariant& 
     // Refused: nothing went out (the keyboard may be busy with another action).
     // A profile that could not be loaded comes as the save's error with the
     // keyboard untouched: its own line is the answer.
-    if (!started.ok())
-        return refuse(errorOf(started), started.device.ok() ? started.save.error : started.message());
+    if (!started.ok()) return refuse(errorOf(started), started.message());
     // Nothing to send: answered at once.
     if (!m_session.busy() || !calledFromDBus()) return;
     setDelayedReply(true);

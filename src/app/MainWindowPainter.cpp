@@ -176,8 +176,11 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
                 MainWindowPainter::tr("Part of the keyboard could not be read — click here to read it again"),
                 kReadAgainRect, 15, QColor(255, 196, 92));
     }
+    if (!m_scene.note.isEmpty() && !m_scene.actionRunning && !m_scene.readAgainOffered)
+        DrawLabel(p, m_scene.note, kReadAgainRect.left, kReadAgainRect.top, 15, QColor(255, 110, 118));
     // Below the line, unless a note of the moment is there.
-    if (!m_scene.trayHint.isEmpty() && m_scene.busyNote.isEmpty() && !m_scene.readAgainOffered) {
+    if (!m_scene.trayHint.isEmpty() && m_scene.busyNote.isEmpty() && m_scene.note.isEmpty() &&
+        !m_scene.readAgainOffered) {
         drawIn(p, m_scene.trayHint, kTrayHintRect, 13, QColor(139, 145, 156), Qt::AlignLeft | Qt::AlignTop,
                true);
     }

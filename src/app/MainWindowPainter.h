@@ -44,6 +44,7 @@ struct MainWindowScene {
     QString trayHint = {};  // how to get a tray on this desktop, where there is none
     QString autoState =
         {};  // why automatic profiles are not switching ("waiting: ..."); empty when they are or are off
+    QString note = {};  // what went wrong that nobody started from the window
 };
 
 class MainWindowPainter {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "keys/WorkingState.h"
-#include "platform/Log.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "session/SettingsFile.h"
 
 namespace korvex {
@@ -78,46 +78,40 @@ std::uint64_t ActiveProfile::keyboardFingerprint(const WorkingState& state) {
     return fnv(kFnvOffset, state.syncedImage.bytes());
 }
 
+static std::optional<ProfileChangeReason> reasonByName(const json::Value& v) {
+    for (ProfileChangeReason r :
+         {ProfileChangeReason::User, ProfileChangeReason::Tray, ProfileChangeReason::Cli,
+          ProfileChangeReason::Dbus, ProfileChangeReason::Key, ProfileChangeReason::Auto})
+        if (v.isString() && v.asString() == reasonName(r)) return r;
+    return std::nullopt;
+}
+
 void ActiveProfile::load() {
     m_name.clear();
     m_keyboard.reset();
+    m_loaded.reset();
+    m_frozen.reset();
     m_editedKnown = false;
     const json::Value settings = readSettingsFile(m_file);
+    m_onDisk = json::write(settings["activeProfile"]);
     const json::Value& a = settings["activeProfile"];
+    if (const json::Value& l = a["loaded"]; l["name"].isString() && !l["name"].asString().empty()) {
+        if (const auto content = parseHex64(l["state"]))
+            m_loaded = Loaded{l["name"].asString(), *content,
+                              reasonByName(l["by"]).value_or(ProfileChangeReason::User),
+                              parseHex64(l["before"]).value_or(0)};
+    }
     // Only a whole record counts: a name without its fingerprint could never say "edited".
     const auto content = parseHex64(a["state"]);
     if (!a["name"].isString() || a["name"].asString().empty() || !content) return;
     m_name = a["name"].asString();
     m_content = *content;
     m_keyboard = parseHex64(a["keyboard"]);
-    m_previous.reset();
-    const json::Value& p = a["previous"];
-    if (auto working = parseHex64(p["working"]); working && p["name"].isString()) {
-        Previous before;
-        before.name = p["name"].asString();
-        before.content = parseHex64(p["state"]).value_or(0);
-        before.keyboard = parseHex64(p["keyboard"]);
-        before.working = *working;
-        if (before.name.empty() || parseHex64(p["state"])) m_previous = std::move(before);
-    }
-}
-
-bool ActiveProfile::mend(const WorkingState& state) {
-    if (m_name.empty() || !m_previous) return false;
-    const std::uint64_t now = fingerprint(state);
-    if (now == m_content || now != m_previous->working) return false;
-    Previous before = std::move(*m_previous);
-    m_previous.reset();
-    m_name = before.name;
-    m_content = before.content;
-    m_keyboard = before.keyboard;
-    m_editedKnown = false;
-    save();
-    return true;
 }
 
 bool ActiveProfile::edited(const WorkingState& state) const {
-    if (m_name.empty() || m_beforeLoad) return false;
+    if (m_name.empty()) return false;
+    if (m_frozen) return *m_frozen;
     if (!m_editedKnown) {
         m_edited = fingerprint(state) != m_content;
         m_editedKnown = true;
@@ -130,39 +124,74 @@ std::string ActiveProfile::label(const WorkingState& state) const {
     return edited(state) ? m_name + " (edited)" : m_name;
 }
 
-void ActiveProfile::beginLoad(const std::string& name, const WorkingState& before) {
-    m_beforeLoad.emplace(m_name, m_content);
-    m_loading = Previous{m_name, m_content, m_keyboard, fingerprint(before)};
-    m_name = name;
+void ActiveProfile::freeze(const WorkingState& state) {
+    const bool mark = edited(state);
+    m_frozen = mark;
 }
 
-void ActiveProfile::cancelLoad() {
-    m_loading.reset();
-    if (!m_beforeLoad) return;
-    std::tie(m_name, m_content) = *std::exchange(m_beforeLoad, std::nullopt);
+void ActiveProfile::thaw() {
+    m_frozen.reset();
     m_editedKnown = false;
 }
 
-FileResult ActiveProfile::loaded(const std::string& name, const WorkingState& state) {
-    m_beforeLoad.reset();
-    m_previous = std::exchange(m_loading, std::nullopt);
-    m_name = name;
-    m_content = fingerprint(state);
+FileResult ActiveProfile::loaded(const std::string& name, const WorkingState& state,
+                                 ProfileChangeReason reason, std::uint64_t before) {
+    m_loaded = Loaded{name, fingerprint(state), reason, before};
     m_editedKnown = false;
+    return save();
+}
+
+bool ActiveProfile::mend(const WorkingState& state) {
+    if (!m_loaded) return false;
+    const std::uint64_t now = fingerprint(state);
+    if (now == m_loaded->content || now != m_loaded->before) return false;
+    m_loaded.reset();
+    save();
+    return true;
+}
+
+FileResult ActiveProfile::dropLoaded() {
+    if (!m_loaded) return {true, {}};
+    m_loaded.reset();
+    return save();
+}
+
+FileResult ActiveProfile::restoreLoaded(std::optional<Loaded> before) {
+    if (m_loaded == before) return {true, {}};
+    m_loaded = std::move(before);
     return save();
 }
 
 FileResult ActiveProfile::saved(const std::string& name, const WorkingState& state) {
-    if (m_name.empty() || name != m_name) return {true, {}};
-    m_content = fingerprint(state);
-    m_editedKnown = false;
-    return save();
+    bool changed = false;
+    if (m_loaded && m_loaded->name == name) m_loaded->content = fingerprint(state), changed = true;
+    if (!m_name.empty() && name == m_name) {
+        m_content = fingerprint(state);
+        m_editedKnown = false;
+        changed = true;
+    }
+    return changed ? save() : FileResult{true, {}};
 }
 
-FileResult ActiveProfile::applied(const WorkingState& state) {
+std::optional<ProfileChangeReason> ActiveProfile::applied(const WorkingState& state) {
     m_keyboard = keyboardFingerprint(state);
-    if (m_name.empty()) return {true, {}};
-    return save();
+    m_frozen.reset();
+    m_editedKnown = false;
+    std::optional<ProfileChangeReason> promoted;
+    if (m_loaded) {
+        // The keyboard holds the loaded profile (with any edits made since): it is the active one now.
+        const bool same = m_name == m_loaded->name && m_content == m_loaded->content;
+        m_name = m_loaded->name;
+        m_content = m_loaded->content;
+        if (!same) promoted = m_loaded->reason;
+        m_loaded.reset();
+    }
+    if (m_name.empty() && !promoted) {
+        (void)save();
+        return std::nullopt;
+    }
+    (void)save();
+    return promoted;
 }
 
 bool ActiveProfile::keyboardRead(const WorkingState& state) {
@@ -172,18 +201,27 @@ bool ActiveProfile::keyboardRead(const WorkingState& state) {
 }
 
 FileResult ActiveProfile::renamed(const std::string& from, const std::string& to) {
-    if (m_previous && m_previous->name == from) m_previous->name = to;
-    if (m_name.empty() || from != m_name) return {true, {}};
-    m_name = to;
-    return save();
+    bool changed = false;
+    if (m_loaded && m_loaded->name == from) m_loaded->name = to, changed = true;
+    if (!m_name.empty() && from == m_name) m_name = to, changed = true;
+    return changed ? save() : FileResult{true, {}};
 }
 
 FileResult ActiveProfile::drop() {
     if (m_name.empty()) return {true, {}};
     m_name.clear();
-    m_previous.reset();
     m_editedKnown = false;
     return save();
+}
+
+bool ActiveProfile::deleted(const std::string& name) {
+    if (m_loaded && m_loaded->name == name) {
+        m_loaded.reset();
+        if (name != m_name) (void)save();
+    }
+    if (m_name.empty() || name != m_name) return false;
+    drop();
+    return true;
 }
 
 FileResult ActiveProfile::release() {
@@ -197,16 +235,24 @@ FileResult ActiveProfile::save() {
         m_dirty = true;
         return {true, {}};
     }
-    if (m_name.empty()) return writeSettingsMember(m_file, "activeProfile", nullptr);
-    json::Value a = json::Object{{"name", m_name}, {"state", hex64(m_content)}};
-    if (m_keyboard) a.set("keyboard", hex64(*m_keyboard));
-    if (m_previous) {
-        json::Value p = json::Object{{"name", m_previous->name}, {"working", hex64(m_previous->working)}};
-        if (!m_previous->name.empty()) p.set("state", hex64(m_previous->content));
-        if (m_previous->keyboard) p.set("keyboard", hex64(*m_previous->keyboard));
-        a.set("previous", std::move(p));
+    json::Value a = nullptr;
+    if (!m_name.empty() || m_loaded) a = json::Object{};
+    if (!m_name.empty()) {
+        a.set("name", m_name);
+        a.set("state", hex64(m_content));
+        if (m_keyboard) a.set("keyboard", hex64(*m_keyboard));
     }
-    return writeSettingsMember(m_file, "activeProfile", std::move(a));
+    if (m_loaded)
+        a.set("loaded", json::Object{{"name", m_loaded->name},
+                                     {"state", hex64(m_loaded->content)},
+                                     {"by", std::string(reasonName(m_loaded->reason))},
+                                     {"before", hex64(m_loaded->before)}});
+    // Written only when it says something new: a switch undone leaves the file as it was.
+    std::string text = json::write(a);
+    if (m_onDisk && *m_onDisk == text) return {true, {}};
+    FileResult r = writeSettingsMember(m_file, "activeProfile", std::move(a));
+    if (r) m_onDisk = std::move(text);
+    return r;
 }
 
 }  // namespace korvex

@@ -33,7 +33,7 @@ ActionResult ProfileKey::fire() {
     const ProfileResult target = m_session.steppedProfile(m_steps, m_inFlight);
     m_steps = 0;
     if (!target) {
-        r.save = {false, target.line()};
+        r.refusal = target.line();
         return r;
     }
     r = m_session.switchProfile(target.name, ProfileChangeReason::Key);

@@ -169,6 +169,7 @@ std::string readWholeStateFile(const std::string& file, const std::string& shown
 namespace {
 
 std::string_view codeOf(const ActionResult& r) {
+    if (!r.refusal.empty()) return err::Refused;
     switch (r.device.status) {
         case OperationStatus::Done:
         case OperationStatus::NothingToSend:
@@ -399,6 +400,26 @@ void RequestHandler::startAction(Call& c, bool reset, json::Object extra) {
                      });
 }
 
+void RequestHandler::startSwitch(Call& c, const std::string& name, json::Object extra) {
+    auto later = std::make_shared<Call>(Call{c.id, json::Value(), c.respond, c.notes});
+    c.answered = true;
+    m_host.runSwitch(name, ProfileChangeReason::Cli,
+                     [later, extra = std::move(extra)](const ActionResult& r) mutable {
+                         // A switch that did not end well left the working state as it was.
+                         extra.emplace_back("loaded", r.ok());
+                         if (!r.ok()) return later->fail(codeOf(r), r.message(), std::move(extra));
+                         extra.emplace_back("sent", r.device.status != OperationStatus::NothingToSend);
+                         later->reply(std::move(extra));
+                     });
+}
+
+void RequestHost::runSwitch(const std::string& name, ProfileChangeReason reason,
+                            std::function<void(const ActionResult&)> done) {
+    ActionResult r = session().switchProfile(name, reason);
+    if (session().busy()) r = session().waitForAction();
+    done(r);
+}
+
 void RequestHandler::listen(Call& c) {
     json::Value snapshot;
     std::string why;
@@ -445,16 +466,17 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", true);
         const auto apply = c.flag("apply");
         if (c.answered) return;
+        if (!*apply) {
+            if (ProfileResult r = session.loadProfile(*name, ProfileChangeReason::Cli); !r) return fail(r);
+            return c.reply();
+        }
         // With apply, the keyboard is read first (the read fills the copies),
-        // then the profile becomes the working state and is sent as apply
-        // sends it; a keyboard that cannot be had still leaves the profile loaded.
-        KeyboardReady ready;
-        if (*apply) ready = m_host.readKeyboard();
-        if (ProfileResult r = session.loadProfile(*name, ProfileChangeReason::Cli); !r) return fail(r);
-        if (!*apply) return c.reply();
+        // then the profile is switched to as the tray does: it stays only
+        // when the keyboard takes it.
+        KeyboardReady ready = m_host.readKeyboard();
         c.notes = ready.notes;
-        if (!ready.ok) return c.fail(ready.code, ready.error, {{"loaded", true}});
-        return startAction(c, false, {{"loaded", true}});
+        if (!ready.ok) return c.fail(ready.code, ready.error, {{"loaded", false}});
+        return startSwitch(c, *name, {});
     }
     if (verb == "import") {
         const auto file = c.path("file", true);
@@ -513,10 +535,9 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         KeyboardReady ready = m_host.readKeyboard();
         const ProfileResult target = session.steppedProfile(verb == "next" ? 1 : -1);
         if (!target) return fail(target);
-        if (ProfileResult r = session.loadProfile(target.name, ProfileChangeReason::Cli); !r) return fail(r);
         c.notes = ready.notes;
-        if (!ready.ok) return c.fail(ready.code, ready.error, {{"name", target.name}, {"loaded", true}});
-        return startAction(c, false, {{"name", target.name}, {"loaded", true}});
+        if (!ready.ok) return c.fail(ready.code, ready.error, {{"name", target.name}, {"loaded", false}});
+        return startSwitch(c, target.name, {{"name", target.name}});
     }
     if (verb == "active") {
         const std::string& active = session.activeProfile().name();

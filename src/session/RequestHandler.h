@@ -18,6 +18,7 @@
 
 #include "platform/Json.h"
 #include "platform/focus/FocusEvent.h"
+#include "session/ProfileChangeReason.h"
 
 namespace korvex {
 
@@ -72,6 +73,11 @@ public:
     // `done` with its outcome on the session's thread (at once when it could
     // not start; korvexctl runs it to its end before returning).
     virtual void runAction(ActionKind kind, std::function<void(const ActionResult&)> done) = 0;
+    // Switches to profile `name` as the tray does (Session::switchProfile)
+    // and calls `done` with the outcome on the session's thread; by default
+    // it waits here for the keyboard.
+    virtual void runSwitch(const std::string& name, ProfileChangeReason reason,
+                           std::function<void(const ActionResult&)> done);
     // Turns the connection the request came on into a feed of events
     // (StatusFeed) after the answer; the status to answer with goes into
     // `snapshot`. False, with `why`, where there is nothing to listen to
@@ -134,6 +140,8 @@ private:
     void openRgb(Call& c, std::string_view verb);
     // Starts an Apply (or the reset) of the working state and answers when it has ended.
     void startAction(Call& c, bool reset, json::Object extra = {});
+    // Switches to a profile and answers when the keyboard has taken it (or not).
+    void startSwitch(Call& c, const std::string& name, json::Object extra);
 
     RequestHost& m_host;
 };

@@ -34,6 +34,7 @@ std::string range(const char* what, int lo, int hi, int got) {
 }  // namespace
 
 std::string ActionResult::message() const {
+    if (!refusal.empty()) return refusal;
     if (!device.ok()) return device.message();
     if (!save.ok) return "The keyboard took the settings, but they could not be saved: " + save.error;
     return {};
@@ -663,7 +664,8 @@ EditResult Session::replaceWorking(const SettingsImage& image, const KeyAssignme
     if (EditResult b = refusedWhileBusy(); !b) return b;
     m_state->workingImage = image;
     m_state->workingTable = table;
-    m_unsaved.reset();  // the whole working state is the user's choice now
+    m_unsaved.reset();       // the whole working state is the user's choice now
+    m_active->dropLoaded();  // a profile taking it says so afterwards
     // Records 0..107 take their keys' VK codes here too, although a profile
     // file's own might be kept: every start gives keymap.bin's records
     // those codes, so a state loaded without them would not be the state
@@ -816,12 +818,15 @@ void Session::finishWorker() {
     auto after = std::move(m_afterAction);
     m_afterAction = nullptr;
     if (after) after(r);
+    m_lastAction = r;
     announce(notice::ActionFinished{kind, r});
     m_active->release();
 }
 
-void Session::waitForAction() {
+ActionResult Session::waitForAction() {
+    m_lastAction.reset();
     finishWorker();
+    return m_lastAction.value_or(ActionResult{});
 }
 
 ActionResult Session::finishApply(SequenceOutcome outcome) {
@@ -839,7 +844,8 @@ ActionResult Session::finishApply(SequenceOutcome outcome) {
     m_state->syncedImage = m_state->workingImage;
     commitTable(*m_state);
     r.save = saveKeymap(false);
-    m_active->applied(*m_state);
+    // The keyboard holds it now: a profile loaded into it becomes the active one.
+    if (const auto promoted = m_active->applied(*m_state)) activeProfileChanged(*promoted);
     notify(change::Link);
     return r;
 }
@@ -850,6 +856,8 @@ FileResult Session::discardEdits() {
     revertTable(*m_state);
     recomputeChanged(*m_state);
     m_diyEditMode = isDiyEffect(m_state->workingImage.effectCode());
+    // The working state is the keyboard's again, not a profile loaded into it.
+    m_active->dropLoaded();
     notify(change::Everything);
     return saveKeymap(false);
 }
@@ -962,6 +970,7 @@ ActionResult Session::finishFactoryReset(SequenceOutcome outcome) {
         commitTable(s);
     }
     // The keyboard holds its factory state now, not a profile.
+    m_active->dropLoaded();
     if (!m_active->name().empty()) {
         m_active->drop();
         activeProfileChanged(ProfileChangeReason::Auto);
@@ -1038,27 +1047,52 @@ ProfileResult Session::loadProfileInto(const std::string& name, ProfileChangeRea
     if (!i) return missing;
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    m_active->beginLoad(name, *m_state);
+    const std::uint64_t before = ActiveProfile::fingerprint(*m_state);
     ProfileResult r = takeProfile(m_profileStore.LoadProfile(*i, *image, *table), *image, *table, false);
-    if (!r) {
-        m_active->cancelLoad();
-        return r;
+    if (!r) return r;
+    return loadedThenKeymap(std::move(r), name, reason, before, save);
+}
+
+ProfileResult Session::loadedThenKeymap(ProfileResult r, const std::string& name, ProfileChangeReason reason,
+                                        std::uint64_t before, bool save) {
+    // settings.json first: a start after a crash before keymap.bin holds the
+    // profile finds the record of the load and drops it (mend()).
+    if (FileResult a = m_active->loaded(name, *m_state, reason, before); !a)
+        r.detail +=
+            (r.detail.empty() ? "" : " ") + std::string("The loaded profile was not recorded: ") + a.error;
+    if (save) {
+        if (FileResult w = saveKeymap(false); !w)
+            return {false, "The working state was not saved: " + w.error, r.detail, r.name};
     }
-    r = activeThenKeymap(std::move(r), name, save);
-    activeProfileChanged(reason);
+    // The keyboard, read and there, holds it already: nothing is left to take.
+    if (m_readTaken && m_connection->commandOpen() && !pending()) {
+        if (const auto promoted = m_active->applied(*m_state)) {
+            activeProfileChanged(*promoted);
+            return r;
+        }
+    }
+    notify(change::Profiles);
     return r;
 }
 
-ProfileResult Session::activeThenKeymap(ProfileResult r, const std::string& name, bool save) {
-    // settings.json first: a start after a crash before keymap.bin holds the
-    // profile finds the record of what was active before and puts it back.
-    if (FileResult a = m_active->loaded(name, *m_state); !a)
-        r.detail +=
-            (r.detail.empty() ? "" : " ") + std::string("The active profile was not recorded: ") + a.error;
-    if (!save) return r;
-    if (FileResult w = saveKeymap(false); !w)
-        return {false, "The working state was not saved: " + w.error, r.detail, r.name};
-    return r;
+struct Session::SwitchUndo {
+    SettingsImage image;
+    KeyAssignmentTable table;
+    bool diyEditMode = false;
+    std::unique_ptr<SettingsImage> unsaved;
+    std::optional<ActiveProfile::Loaded> loaded;
+};
+
+void Session::undoSwitch(SwitchUndo& u) {
+    // The keyboard keeps what it acknowledged (the synced copy); the working
+    // state, and so keymap.bin, is what it was before the switch.
+    m_state->workingImage = u.image;
+    m_state->workingTable = u.table;
+    m_unsaved = std::move(u.unsaved);
+    recomputeChanged(*m_state);
+    m_diyEditMode = u.diyEditMode;
+    m_active->restoreLoaded(u.loaded);
+    m_active->thaw();
 }
 
 ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason reason) {
@@ -1067,33 +1101,55 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
         refused.device = {OperationStatus::Busy};
         return refused;
     }
-    // settings.json is written while the keyboard is, not before (and
-    // before keymap.bin: see activeThenKeymap).
+    // The profile becomes the active one only once the keyboard holds it; a
+    // switch the keyboard refuses or fails to take leaves the working state,
+    // keymap.bin, settings.json and what the listeners were told as they were.
+    auto undo = std::make_shared<SwitchUndo>();
+    undo->image = m_state->workingImage;
+    undo->table = m_state->workingTable;
+    undo->diyEditMode = m_diyEditMode;
+    if (m_unsaved) undo->unsaved = std::make_unique<SettingsImage>(*m_unsaved);
+    undo->loaded = m_active->loadedProfile();
     m_active->holdWrites();
-    // The first command goes out before anything else is done: the views and
-    // listeners hear of the new profile, and keymap.bin is written, while the
-    // keyboard takes it. They hear it all in the order it happened.
+    m_active->freeze(*m_state);
+    // Nothing is told until the keyboard has been given the first command.
     m_held.emplace();
     ProfileResult r = loadProfileInto(name, reason, false);
     if (!r) {
-        flushHeld();
+        m_held.reset();
+        m_active->thaw();
         m_active->release();
-        refused.save = {false, r.line()};
+        refused.refusal = r.line();
         return refused;
     }
-    auto saved = std::make_shared<FileResult>(FileResult{true, {}});
-    // An Apply that succeeds saves keymap.bin at its end anyway; one that
-    // fails has the save tried again, so a write that failed while the
-    // keyboard was busy is not left unsaid.
-    ActionResult started = startOnWorker(beginApply(), ActionKind::Apply, [this, saved](ActionResult& end) {
-        if (!saved->ok && end.save.ok) end.save = saveKeymap(false);
-    });
+    ActionStart start = beginApply();
+    if (!start.sequence) {
+        // What the load would have told is dropped with it.
+        m_held.reset();
+        if (start.refused.device.ok()) {
+            // The keyboard holds the profile already.
+            m_active->thaw();
+            flushHeld();
+            if (const auto promoted = m_active->applied(*m_state)) activeProfileChanged(*promoted);
+            start.refused.save = saveKeymap(false);
+            notify(change::Everything);
+        } else {
+            undoSwitch(*undo);
+            notify(change::Link);  // the keyboard may have gone
+        }
+        m_active->release();
+        return start.refused;
+    }
+    // settings.json is not written until the end: a crash meanwhile must not
+    // leave a profile recorded as loaded that keymap.bin does not hold.
+    ActionResult started =
+        startOnWorker(std::move(start), ActionKind::Apply, [this, undo](ActionResult& end) {
+            m_active->release();          // written once the end has been announced
+            if (end.device.ok()) return;  // the end of the Apply made it the active profile
+            undoSwitch(*undo);
+            notify(change::Everything);
+        });
     flushHeld();
-    m_active->release();
-    *saved = saveKeymap(false);
-    // Not started (the keyboard is gone): keymap.bin keeps the profile all the same.
-    if (!started.ok() && !saved->ok)
-        started.save = {false, "The working state was not saved: " + saved->error};
     return started;
 }
 
@@ -1105,15 +1161,11 @@ ProfileResult Session::importProfile(const std::filesystem::path& file, const st
     m_profileStore.Refresh();
     auto image = std::make_unique<SettingsImage>(m_state->workingImage);
     auto table = std::make_unique<KeyAssignmentTable>(m_state->workingTable);
-    m_active->beginLoad(name, *m_state);
+    const std::uint64_t before = ActiveProfile::fingerprint(*m_state);
     ProfileResult r =
         takeProfile(m_profileStore.ImportProfile(file, name, *image, *table), *image, *table, false);
-    if (!r) {
-        m_active->cancelLoad();
-        return r;
-    }
-    r = activeThenKeymap(std::move(r), r.name.empty() ? name : r.name, true);
-    activeProfileChanged(reason);
+    if (!r) return r;
+    r = loadedThenKeymap(std::move(r), r.name.empty() ? name : r.name, reason, before, true);
     notify(change::Profiles);
     return r;
 }
@@ -1193,12 +1245,14 @@ ProfileResult Session::renameProfile(const std::string& name, const std::string&
     AutoProfileSettings rules = readAutoProfileSettings(m_files.settings);
     const bool follow = to != name && followRename(rules, name, to);
     const bool active = to != name && name == m_active->name();
-    const bool noted = follow || active;
+    // The profile loaded and not applied yet follows too.
+    const bool loaded = to != name && m_active->loadedProfile() && m_active->loadedProfile()->name == name;
+    const bool noted = follow || active || loaded;
     if (noted) {
         const FolderChange change{m_profileStore.profiles()[*i].fileName, to + kProfileExtension};
         FileResult w =
             noteFolderChange(m_files.settings, change, follow ? std::optional(rules) : std::nullopt);
-        if (w && active) w = m_active->renamed(name, to);
+        if (w && (active || loaded)) w = m_active->renamed(name, to);
         if (!w) {
             folderUnchanged(m_files.settings);
             m_active->load();
@@ -1231,12 +1285,14 @@ ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReaso
     AutoProfileSettings rules = readAutoProfileSettings(m_files.settings);
     const std::string line = followDelete(rules, name);
     const bool active = name == m_active->name();
+    const bool loaded = m_active->loadedProfile() && m_active->loadedProfile()->name == name;
     // The last profile stays (the store refuses): nothing to note.
-    const bool noted = (!line.empty() || active) && m_profileStore.profiles().size() > 1;
+    const bool noted = (!line.empty() || active || loaded) && m_profileStore.profiles().size() > 1;
     if (noted) {
         FileResult w = noteFolderChange(m_files.settings, {m_profileStore.profiles()[*i].fileName, {}},
                                         line.empty() ? std::nullopt : std::optional(rules));
         if (w && active) w = m_active->drop();
+        if (w && loaded) w = m_active->dropLoaded();
         if (!w) {
             folderUnchanged(m_files.settings);
             m_active->load();
@@ -1288,7 +1344,7 @@ ActionResult Session::switchProfileBy(int step, ProfileChangeReason reason) {
     }
     const ProfileResult target = steppedProfile(step);
     if (!target) {
-        refused.save = {false, target.line()};
+        refused.refusal = target.line();
         return refused;
     }
     return switchProfile(target.name, reason);

@@ -70,9 +70,12 @@ enum class SessionRole {
 
 // The outcome of an action that talks to the keyboard and then saves keymap.bin.
 struct ActionResult {
+    // Why the action was not started at all (a profile that could not be
+    // loaded, no other profile to go to); nothing was changed or sent.
+    std::string refusal;
     OperationResult device;
     FileResult save{true, {}};
-    bool ok() const { return device.ok() && save.ok; }
+    bool ok() const { return refusal.empty() && device.ok() && save.ok; }
     // What the user needs to know, or empty.
     std::string message() const;
 };
@@ -310,8 +313,10 @@ public:
     ProfileResult loadProfile(const std::string& name,
                               ProfileChangeReason reason = ProfileChangeReason::User);
     // loadProfile, then Apply on the worker thread (the tray's choice, a
-    // profile switch); the end comes as an ActionFinished notice. keymap.bin
-    // keeps the profile whatever the Apply's outcome.
+    // profile switch); the end comes as an ActionFinished notice. The profile
+    // becomes the active one when the keyboard has taken it; when the Apply
+    // is refused or fails, the working state, keymap.bin, settings.json and
+    // the active profile are as they were, and no ProfileChanged is told.
     ActionResult switchProfile(const std::string& name,
                                ProfileChangeReason reason = ProfileChangeReason::Tray);
     // The profile `step` places after (negative: before) `from` in list
@@ -320,7 +325,9 @@ public:
     ProfileResult steppedProfile(int step, const std::string& from = {});
     // switchProfile to steppedProfile(step).
     ActionResult switchProfileBy(int step, ProfileChangeReason reason);
-    // The profile the keyboard was last given and whether it has been edited since.
+    // The profile the keyboard holds (the last one it took) and whether the
+    // working state has been edited since. A profile loaded without an
+    // Apply becomes the active one at the next Apply that ends well.
     const ActiveProfile& activeProfile() const { return *m_active; }
     bool activeProfileEdited() const;
     // A profile whose file holds the working state byte for byte (the Win
@@ -403,8 +410,9 @@ public:
     ActionResult startApply();
     ActionResult startFactoryReset();
     // Waits for the action on the worker thread to end and takes it in (its
-    // ActionFinished notice is sent before this returns).
-    void waitForAction();
+    // ActionFinished notice is sent before this returns); its outcome (an
+    // empty result when none was out).
+    ActionResult waitForAction();
     bool busy() const;
     // Which action is out and where it is (steps 0 before the first step).
     std::optional<ActionKind> runningAction() const { return m_actionKind; }
@@ -496,6 +504,9 @@ private:
                               bool save = true);
     // loadProfile, saving keymap.bin only when `save`.
     ProfileResult loadProfileInto(const std::string& name, ProfileChangeReason reason, bool save);
+    // What a switch replaced, put back when the keyboard does not take the profile.
+    struct SwitchUndo;
+    void undoSwitch(SwitchUndo& undo);
     // Tells the listeners what was held back, in the order it happened.
     void flushHeld();
     // keymap.bin writable, not busy: the refusal shared by every profile call that writes.
@@ -507,9 +518,12 @@ private:
     // Why a profile change that settings.json (and keymap.bin, when
     // `writesKeymap`) must follow cannot be made now; nothing when it can.
     std::optional<ProfileResult> followRefusal(bool writesKeymap) const;
-    // The loaded profile becomes the active one in settings.json, then (when
-    // `save`) keymap.bin takes the working state.
-    ProfileResult activeThenKeymap(ProfileResult r, const std::string& name, bool save);
+    // The working state took profile `name` in place of a state whose
+    // fingerprint was `before`: settings.json records it as the loaded
+    // profile, then (when `save`) keymap.bin takes the working state. It is
+    // the active one at once when the keyboard holds it already.
+    ProfileResult loadedThenKeymap(ProfileResult r, const std::string& name, ProfileChangeReason reason,
+                                   std::uint64_t before, bool save);
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).
@@ -560,6 +574,7 @@ private:
     SequenceProgress m_progress;
     std::unique_ptr<Live> m_live;
     OpenRgbServerStatus m_openRgb;
+    std::optional<ActionResult> m_lastAction;  // the last action's outcome, for waitForAction
     // Outlives the session for tasks the worker posted that run after it is gone.
     std::shared_ptr<Session*> m_self;
 };

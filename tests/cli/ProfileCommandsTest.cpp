@@ -199,10 +199,14 @@ TEST_F(ProfileCommands, LoadApplyPutsEachProfileOnTheKeyboard) {
         EXPECT_EQ(kb.memory().keyEnabled(KeyLayout[30].position), key30) << name;
         EXPECT_EQ(test::readAll(keymap()), test::readAll(profileFile(name))) << name;
     }
-    // A keyboard that does not take the Apply: the apply's own status, the profile loaded all the same.
+    // A keyboard that does not take the Apply: the apply's own status, and
+    // the working state is still the profile the keyboard took last.
+    const Bytes settingsBefore = test::readAll(data() / "settings.json");
     Run lost = run({simulate, "--sim-faults", "drop-acks=all", "profile", "load", "Dim", "--apply"});
     EXPECT_EQ(lost.status, kExitNoAcknowledge) << lost.err;
-    EXPECT_EQ(test::readAll(keymap()), test::readAll(profileFile("Dim")));
+    EXPECT_EQ(test::readAll(keymap()), test::readAll(profileFile("Bright")));
+    EXPECT_EQ(test::readAll(data() / "settings.json"), settingsBefore);
+    EXPECT_EQ(run({"profile", "active"}).out, "Bright\n");
 }
 
 TEST_F(ProfileCommands, AnImageOnlyProfileKeepsTheKeyTable) {

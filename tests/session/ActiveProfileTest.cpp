@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Json.h"
 #include "session/ActiveProfile.h"
 #include "session/AutoProfiles.h"
 #include "session/AutoRules.h"
-#include "platform/Json.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
@@ -111,7 +111,13 @@ TEST_F(ActiveProfileTest, FollowsEachProfileUseCaseWithWhoAskedAndMarksEdits) {
     ASSERT_TRUE(session->saveProfile("Alpha"));
     EXPECT_TRUE(session->activeProfileEdited());
 
+    // A load alone leaves the keyboard, and so the active profile, as it is:
+    // the working state is an edit of it. The Apply that puts the loaded
+    // profile on the keyboard makes it the active one, said as by who loaded it.
     ASSERT_TRUE(session->loadProfile("Gamma", ProfileChangeReason::Cli));
+    EXPECT_EQ(session->activeProfileLabel(), "Beta (edited)");
+    ASSERT_TRUE(session->applyAction().ok());
+    EXPECT_EQ(session->activeProfileLabel(), "Gamma");
     ASSERT_TRUE(session->renameProfile("Gamma", "Delta", ProfileChangeReason::Dbus));
     EXPECT_EQ(session->activeProfile().name(), "Delta");
     // Renaming or deleting another profile leaves the active one alone.
@@ -174,10 +180,10 @@ TEST_F(ActiveProfileTest, ASwitchIsInTheSettingsFileOnceItHasEnded) {
     EXPECT_EQ(session->activeProfile().name(), "Gamma");
 }
 
-// A switch sends its first command before the listeners hear of it and
-// before keymap.bin is written; they still hear everything in the order it
-// happened, and a keymap.bin that cannot be written is said, whether or not
-// the keyboard was there to take the profile.
+// The profile becomes the active one once the keyboard holds it: listeners
+// hear of it between the Apply's start and its end, and a keymap.bin that
+// cannot be written is said. A switch the keyboard cannot take (it is gone)
+// is told to nobody and leaves the working state and keymap.bin as they were.
 TEST_F(ActiveProfileTest, ASwitchIsHeardInOrderAndAFailedSaveIsSaid) {
     for (const bool plugged : {true, false}) {
         SCOPED_TRACE(plugged ? "keyboard there" : "keyboard gone");
@@ -188,34 +194,39 @@ TEST_F(ActiveProfileTest, ASwitchIsHeardInOrderAndAFailedSaveIsSaid) {
         session->subscribeNotices([&](const Notice& n) {
             if (std::holds_alternative<notice::ProfileChanged>(n)) order.push_back("profile");
             if (std::holds_alternative<notice::ActionStarted>(n)) order.push_back("started");
-            if (const auto* f = std::get_if<notice::ActionFinished>(&n)) order.push_back("finished"), end = f->result;
+            if (const auto* f = std::get_if<notice::ActionFinished>(&n))
+                order.push_back("finished"), end = f->result;
         });
         if (!plugged) {
             keyboard.unplug();
             session->deviceRemoved();
-        }
-        // A folder that is not empty where keymap.bin was: no write can replace it.
-        fs::remove(data() / "keymap.bin");
-        fs::create_directories(data() / "keymap.bin" / "in the way");
-        const ActionResult started = session->switchProfile("Gamma", ProfileChangeReason::Tray);
-        session->waitForAction();
-        if (plugged) {
+            const auto keymapBefore = test::readAll(data() / "keymap.bin");
+            const auto settingsBefore = test::readAll(data() / kSettingsFileName);
+            const int brightnessBefore = session->working().effectBrightness();
+            const ActionResult started = session->switchProfile("Gamma", ProfileChangeReason::Tray);
+            EXPECT_EQ(started.device.status, OperationStatus::NotConnected);
+            EXPECT_FALSE(session->busy());
+            EXPECT_TRUE(order.empty());
+            EXPECT_EQ(session->working().effectBrightness(), brightnessBefore);
+            EXPECT_EQ(test::readAll(data() / "keymap.bin"), keymapBefore);
+            EXPECT_EQ(test::readAll(data() / kSettingsFileName), settingsBefore);
+            EXPECT_EQ(session->activeProfileLabel(), "Alpha");
+            keyboard.plug();
+        } else {
+            // A folder that is not empty where keymap.bin was: no write can replace it.
+            fs::remove(data() / "keymap.bin");
+            fs::create_directories(data() / "keymap.bin" / "in the way");
+            const ActionResult started = session->switchProfile("Gamma", ProfileChangeReason::Tray);
+            session->waitForAction();
             EXPECT_TRUE(started.ok());
-            EXPECT_EQ(order, (std::vector<std::string>{"profile", "started", "finished"}));
+            EXPECT_EQ(order, (std::vector<std::string>{"started", "profile", "finished"}));
             ASSERT_TRUE(end.has_value());
             EXPECT_TRUE(end->device.ok());
             EXPECT_FALSE(end->save.ok);
             EXPECT_EQ(keyboard.memory().effectBrightness(), 30);
-        } else {
-            EXPECT_FALSE(started.device.ok());
-            EXPECT_FALSE(started.save.ok);
-            EXPECT_NE(started.save.error.find("The working state was not saved"), std::string::npos)
-                << started.save.error;
-            EXPECT_EQ(order, (std::vector<std::string>{"profile"}));
-            keyboard.plug();
+            EXPECT_EQ(session->activeProfile().name(), "Gamma");
+            fs::remove_all(data() / "keymap.bin");
         }
-        EXPECT_EQ(session->activeProfile().name(), "Gamma");
-        fs::remove_all(data() / "keymap.bin");
         session.reset();  // its listener refers to this round's lists
     }
 }

@@ -282,6 +282,8 @@ TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
     const SettingsImage before = synced();
     clickRegion(hit::GameModeOff);
     clickRegion(hit::Apply);
+    // The box comes once every other listener has heard of the end.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, 2000));
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().startsWith("Apply: "));
     EXPECT_EQ(prompter.warned, prompter.informed);  // a failure: the warning icon

@@ -28,6 +28,7 @@
 #include "app/ForwardingSink.h"
 #include "app/QtShell.h"
 #include "keys/StateFile.h"
+#include "session/ActiveProfile.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/SpecialFiles.h"
@@ -670,20 +671,23 @@ TEST_F(ProfileWindowTest, TrayMenuSwitchesTheKeyboardBetweenProfiles) {
     EXPECT_TRUE(prompter.informed.isEmpty()) << prompter.informed.join('\n').toStdString();
 }
 
-TEST_F(ProfileWindowTest, TrayChoiceSaysWhatApplySaysAndKeepsTheProfile) {
+TEST_F(ProfileWindowTest, TrayChoiceSaysWhatApplySaysAndChangesNothingTheKeyboardDidNotTake) {
     start(false);  // no keyboard
     writeProfile("Race", profileImage(2, 6, 40, 0x15));
+    const Byte effectBefore = session->working().effectCode();
+    ASSERT_NE(effectBefore, 2);
+    const auto keymapBefore = test::readAll(data() / "keymap.bin");
     QAction* a = trayProfile(QStringLiteral("Race"));
     ASSERT_NE(a, nullptr);
     a->trigger();
     dlg->waitForAction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, 2000));
     ASSERT_EQ(prompter.informed.size(), 1);
     EXPECT_TRUE(prompter.informed.front().startsWith("Apply: ")) << prompter.informed.front().toStdString();
-    EXPECT_EQ(session->working().effectCode(), 2);
-    SettingsImage saved;
-    KeyAssignmentTable table;
-    ASSERT_TRUE(readStateFile(data() / "keymap.bin", &saved, table).ok);
-    EXPECT_EQ(saved.effectCode(), 2) << "the choice is kept for the next Apply";
+    // Nothing reached the keyboard: the working state, keymap.bin and the active profile are as they were.
+    EXPECT_EQ(session->working().effectCode(), effectBefore);
+    EXPECT_EQ(test::readAll(data() / "keymap.bin"), keymapBefore);
+    EXPECT_EQ(session->activeProfile().name(), "");
 
     // A profile that went away between showing the menu and choosing it.
     fs::remove(profile("Race"));

@@ -48,9 +48,9 @@
 #include "keys/AssignmentRequest.h"
 #include "keys/KeyEditorLayout.h"
 #include "keys/KeyLayout.h"
+#include "platform/Json.h"
 #include "session/ActiveProfile.h"
 #include "session/ControlChannel.h"
-#include "platform/Json.h"
 #include "session/ProfileKey.h"
 #include "session/Session.h"
 #include "session/SettingsFile.h"
@@ -274,15 +274,22 @@ TEST_F(ScriptingTest, DbusRefusalsAreErrorsWithTheSessionsReason) {
     EXPECT_EQ(session->activeProfile().name(), "");
     vk->setFaults({});
 
-    // No acknowledgement: the call's error says so, and ApplyFailed is raised.
+    ASSERT_TRUE(call(QStringLiteral("LoadProfile"), {QStringLiteral("Alpha")}).ok);
+    settle();
+
+    // No acknowledgement: the call's error says so, ApplyFailed is raised,
+    // and the keyboard did not take the profile: nothing changed.
     SimFaults deaf;
     deaf.dropAcks = SimFaults::kAll;
     vk->setFaults(deaf);
-    const Reply lost = call(QStringLiteral("LoadProfile"), {QStringLiteral("Alpha")});
+    const Reply lost = call(QStringLiteral("LoadProfile"), {QStringLiteral("Beta")});
     settle();
     EXPECT_EQ(lost.error, QStringLiteral("org.korvex.configurator.Error.NoAcknowledge"))
         << lost.message.toStdString();
     EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(session->activeProfile().name(), "Alpha");
+    EXPECT_EQ(property("ActiveProfile").toString(), QStringLiteral("Alpha"));
+    EXPECT_EQ(session->working().effectBrightness(), 10);
     vk->setFaults({});
 
     // One profile left: nothing to switch to.
@@ -500,7 +507,8 @@ TEST_F(ScriptingTest, AListenerThatNeverReadsIsDropped) {
     ASSERT_EQ(::send(fd, request.data(), request.size(), 0), ssize_t(request.size()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->listenerCount() == 1; }, 5000));
     // Each edit and its undo flips the "edited" mark of the active profile: two events.
-    ASSERT_TRUE(session->loadProfile("Alpha"));
+    ASSERT_TRUE(session->switchProfile("Alpha").ok());
+    settle();
     int flips = 0;
     while (server->droppedListeners() == 0 && flips < 20000) {
         ASSERT_TRUE(session->setBrightness(flips % 2 ? 10 : 11));
