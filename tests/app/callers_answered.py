@@ -41,7 +41,7 @@ KINDS = [
     # (faults, outcome, started, one window per caller)
     ("drop-acks=all", NO_ACK, True, False),
     ("ack-delay=1500", NO_ACK, True, False),
-    ("unplug-after=250", NO_KEYBOARD, True, True),  # pulled during the switch's Apply
+    ("unplug-after={mid}", NO_KEYBOARD, True, True),  # pulled during the switch's Apply (see unplug_point)
     ("lose-data=3", OK, True, False),
     ("garbage-events=50", OK, True, False),
     ("hide-interface=3", NO_KEYBOARD, False, False),
@@ -117,8 +117,19 @@ class Folder:
                         DBUS_SESSION_BUS_ADDRESS=address)
         self.env.pop("DISPLAY", None)
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.connection = dbus.bus.BusConnection(address)
-        for args in (["read"], ["set", "brightness=10"], ["profile", "save", "Solo"], ["set", "brightness=20"],
+        try:
+            self.connection = dbus.bus.BusConnection(address)
+            self.prepare()
+        except Exception:
+            self.close()
+            raise
+
+    def prepare(self):
+        # Duo differs in many units (the key map, the lighting), so its Apply
+        # takes a good number of reports for the keyboard to be pulled in.
+        for args in (["read"], ["set", "brightness=10"], ["profile", "save", "Solo"],
+                     ["set", "brightness=20", "effect=Wave", "speed=7", "colour1=#102030", "colour5=#405060"],
+                     ["map", "F1", "key:Home"], ["map", "F2", "key:End"], ["map", "Caps", "key:LCtrl"],
                      ["profile", "save", "Duo"], ["profile", "load", "Solo", "--apply"]):
             r = self.ctl(*args)
             if r.returncode != 0:
@@ -151,10 +162,12 @@ class Folder:
 
 
 class Window:
-    def __init__(self, folder, faults):
+    def __init__(self, folder, faults, wire_log=None):
         self.folder = folder
-        self.proc = subprocess.Popen([KORVEX, "--simulate", "--data-dir", folder.data, "--sim-faults", faults],
-                                     env=folder.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        args = [KORVEX, "--simulate", "--data-dir", folder.data, "--sim-faults", faults]
+        if wire_log:
+            args += ["--wire-log", wire_log]
+        self.proc = subprocess.Popen(args, env=folder.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Ready once it answers and is done reading the keyboard (or knows there is none).
         end = time.monotonic() + 60
         while time.monotonic() < end:
@@ -274,9 +287,40 @@ def back_to_solo(folder):
             fail(f"could not put Solo back: {r}")
 
 
+def lines(path):
+    with open(path, "rb") as f:
+        return f.read().count(b"\n")
+
+
+def unplug_point(folder):
+    """The report count halfway through the switch's Apply, as this build's link sends it:
+    the wire logs of a window that only reads the keyboard and of one that then switches."""
+    counts = []
+    for switch in (False, True):
+        log = os.path.join(folder.root, f"wire-{switch}.log")
+        window = Window(folder, "", log)
+        try:
+            if switch:
+                r = folder.request(op="profile.load", name="Duo", apply=True)
+                if not r or not r["ok"]:
+                    raise RuntimeError(f"the switch without faults failed: {r}")
+        finally:
+            window.close()  # the log is whole once the window has ended
+        counts.append(lines(log))
+    r = folder.ctl("profile", "load", "Solo", "--apply")
+    if r.returncode != 0:
+        raise RuntimeError(f"could not put Solo back: {r.stderr}")
+    read, switch = counts[0], counts[1] - counts[0]
+    if switch < 10:
+        raise RuntimeError(f"the switch took only {switch} reports")
+    return read + switch // 2
+
+
 def kind(index, faults, expected, started, per_caller):
     folder = Folder(f"k{index}")
     try:
+        if "{mid}" in faults:
+            faults = faults.format(mid=unplug_point(folder))
         if per_caller:
             # The keyboard is pulled once per run: one window for each caller.
             for caller in CALLERS:
