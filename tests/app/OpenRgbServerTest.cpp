@@ -309,10 +309,13 @@ TEST_F(OpenRgbServerTest, AFaultEndsOnlyItsOwnConnection) {
 TEST_F(OpenRgbServerTest, AThousandConnectionsLeaveTheOthersServed) {
     rlimit lim{};
     ::getrlimit(RLIMIT_NOFILE, &lim);
+    // Both ends of every connection are this process's.
     if (lim.rlim_cur < 2600) {
         lim.rlim_cur = std::min<rlim_t>(lim.rlim_max, 4096);
         ::setrlimit(RLIMIT_NOFILE, &lim);
+        ::getrlimit(RLIMIT_NOFILE, &lim);
     }
+    if (lim.rlim_cur < 2100) GTEST_SKIP() << "this process may hold only " << lim.rlim_cur << " descriptors";
     std::vector<std::unique_ptr<Client>> crowd;
     // In waves the listening backlog takes, as a crowd of programs would come.
     for (int wave = 0; wave < 10; ++wave) {
