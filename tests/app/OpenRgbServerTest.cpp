@@ -316,6 +316,8 @@ TEST_F(OpenRgbServerTest, AThousandConnectionsLeaveTheOthersServed) {
         ::getrlimit(RLIMIT_NOFILE, &lim);
     }
     if (lim.rlim_cur < 2100) GTEST_SKIP() << "this process may hold only " << lim.rlim_cur << " descriptors";
+    const SettingsImage keys = keyboard.memory();
+    const SettingsImage file = onDisk();
     std::vector<std::unique_ptr<Client>> crowd;
     // In waves the listening backlog takes, as a crowd of programs would come.
     for (int wave = 0; wave < 10; ++wave) {
@@ -333,6 +335,10 @@ TEST_F(OpenRgbServerTest, AThousandConnectionsLeaveTheOthersServed) {
     crowd.clear();
     EXPECT_TRUE(pumpUntil([&] { return server->clientCount() == 1; }, 5s)) << server->clientCount();
     EXPECT_TRUE(fresh.controller(5));
+    // Nothing of the keyboard or the files was touched by any of them.
+    EXPECT_TRUE(keyboard.memory() == keys);
+    EXPECT_TRUE(onDisk() == file);
+    EXPECT_FALSE(session->pending());
 }
 
 TEST_F(OpenRgbServerTest, AnotherUsersConnectionGetsNothing) {
