@@ -774,6 +774,18 @@ Rechtsklick in die Liste für mehr.</translation>
         <source>Fail</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>ein neues Profil</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Das Laden von %1 ersetzt Änderungen, die kein Profil enthält.
+
+Speichern legt sie zuerst in %2 ab; Verwerfen lädt %1 ohne sie.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -760,6 +760,16 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -774,6 +774,18 @@ Clic derecho en la lista para más opciones.</translation>
         <source>Fail</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>un perfil nuevo</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Cargar %1 reemplaza cambios que ningún perfil guarda.
+
+Guardar los guarda primero en %2; Descartar carga %1 sin ellos.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

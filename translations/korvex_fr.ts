@@ -774,6 +774,18 @@ Clic droit dans la liste pour plus d&apos;options.</translation>
         <source>Fail</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>un nouveau profil</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Charger %1 remplace des modifications qu&apos;aucun profil ne garde.
+
+Enregistrer les garde d&apos;abord dans %2 ; Ne pas tenir compte charge %1 sans elles.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

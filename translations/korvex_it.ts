@@ -774,6 +774,18 @@ Clic destro sull&apos;elenco per altre opzioni.</translation>
         <source>Fail</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>un nuovo profilo</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Caricare %1 sostituisce modifiche che nessun profilo conserva.
+
+Salva le conserva prima in %2; Scarta carica %1 senza di esse.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -774,6 +774,18 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation>失敗しました</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>新しいプロファイル</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>%1 を読み込むと、どのプロファイルにも保存されていない変更が置き換えられます。
+
+「保存」で先に %2 に保存し、「変更を破棄」でそれらを捨てて %1 を読み込みます。</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

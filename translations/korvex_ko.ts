@@ -774,6 +774,18 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation>실패</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>새 프로필</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>%1을(를) 불러오면 어느 프로필에도 저장되지 않은 변경이 바뀝니다.
+
+저장은 먼저 %2에 보관하고, 무시는 보관하지 않고 %1을(를) 불러옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

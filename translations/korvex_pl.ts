@@ -774,6 +774,18 @@ Kliknij listę prawym przyciskiem, aby zobaczyć więcej.</translation>
         <source>Fail</source>
         <translation>Niepowodzenie</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>nowym profilu</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Wczytanie %1 zastąpi zmiany, których nie ma w żadnym profilu.
+
+Zapisz najpierw zachowa je w %2; Odrzuć wczyta %1 bez nich.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

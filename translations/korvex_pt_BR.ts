@@ -774,6 +774,18 @@ Clique com o botão direito na lista para mais opções.</translation>
         <source>Fail</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>um novo perfil</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Carregar %1 substitui alterações que nenhum perfil guarda.
+
+Salvar as guarda primeiro em %2; Descartar carrega %1 sem elas.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -774,6 +774,18 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>новом профиле</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Загрузка %1 заменит изменения, которых нет ни в одном профиле.
+
+«Сохранить» сначала сохранит их в %2; «Отклонить» загрузит %1 без них.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -774,6 +774,18 @@ Daha fazlası için listeye sağ tıklayın.</translation>
         <source>Fail</source>
         <translation>Başarısız</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>yeni bir profil</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>%1 yüklenirse hiçbir profilde olmayan değişikliklerin yerini alır.
+
+Kaydet önce bunları %2 içine kaydeder; Gözardı Et %1 profilini bunlar olmadan yükler.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -774,6 +774,18 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation>Помилка</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>новому профілі</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>Завантаження %1 замінить зміни, яких немає в жодному профілі.
+
+«Зберегти» спершу збереже їх у %2; «Відхилити» завантажить %1 без них.</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

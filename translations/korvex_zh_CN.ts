@@ -774,6 +774,18 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>新配置文件</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>加载 %1 会替换任何配置文件都未保存的更改。
+
+“保存”会先把它们保存到%2；“丢弃”则不保留它们直接加载 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

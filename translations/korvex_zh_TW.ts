@@ -774,6 +774,18 @@ Right-click the list for more.</source>
         <source>Fail</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>a new profile</source>
+        <translation>新設定檔</translation>
+    </message>
+    <message>
+        <source>Loading %1 replaces changes that no profile keeps.
+
+Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation>載入 %1 會取代任何設定檔都未保存的變更。
+
+「儲存」會先把它們存到%2；「丟棄」則不保留它們直接載入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Prompter</name>

@@ -80,6 +80,12 @@ public:
     ProfileResult deleteProfile(const std::string& name) override {
         return listed(name, [&] { return m_session.deleteProfile(name); });
     }
+    bool holdsUnkeptEdits() override { return m_session.holdsUnkeptEdits(); }
+    std::string keepsEditsIn() override {
+        const std::string& active = m_session.activeProfile().name();
+        return m_session.profiles().find(active) ? active : std::string();
+    }
+    ProfileResult keepEdits() override { return m_session.keepUnkeptEdits(); }
 
 private:
     // A name the list showed may have gone from the folder meanwhile.
@@ -268,6 +274,14 @@ void CConfigureDlg::perform(ProfileViewAction action) {
             case Kind::AskOkCancel:
                 action = m_model.answerOkCancel(m_prompter.askOkCancel(this, caption, text));
                 break;
+            case Kind::AskSaveDiscard: {
+                using Choice = ProfileManagerModel::KeepChoice;
+                const Prompter::KeepChoice c = m_prompter.askSaveDiscard(this, caption, text);
+                action = m_model.answerSaveDiscard(c == Prompter::KeepChoice::Save      ? Choice::Save
+                                                   : c == Prompter::KeepChoice::Discard ? Choice::Discard
+                                                                                        : Choice::Cancel);
+                break;
+            }
             case Kind::ChooseSaveFile:
             case Kind::ChooseOpenFile: {
                 const std::optional<QString> file =

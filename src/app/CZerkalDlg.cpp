@@ -22,6 +22,7 @@
 #include "app/QtText.h"
 #include "app/TrayPresence.h"
 #include "keys/HostAction.h"
+#include "profiles/ProfileManagerModel.h"
 #include "profiles/ProfileStore.h"
 #include "session/ActiveProfile.h"
 #include "ui/BuiltinBitmaps.h"
@@ -589,6 +590,24 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
             this, tr("Profile"),
             tr("The profile \"%1\" is no longer in %2.").arg(qs(name), qs(store.folder().string())));
         return;
+    }
+    // One rule with the profile manager's Load: edits no profile keeps are
+    // asked about before a profile replaces them.
+    if (m_core.holdsUnkeptEdits()) {
+        const std::string& active = m_core.activeProfile().name();
+        const std::string keptIn = m_core.profiles().find(active) ? active : std::string();
+        switch (m_prompter.askSaveDiscard(this, tr("Profile"), qs(keepEditsQuestion(name, keptIn)))) {
+            case Prompter::KeepChoice::Save:
+                if (const ProfileResult kept = m_core.keepUnkeptEdits(); !kept.ok) {
+                    m_prompter.warn(this, tr("Profile"), qs(kept.line()));
+                    return;
+                }
+                break;
+            case Prompter::KeepChoice::Discard:
+                break;
+            case Prompter::KeepChoice::Cancel:
+                return;
+        }
     }
     const ActionResult r = m_core.switchProfile(name, ProfileChangeReason::Tray);
     if (!r.refusal.empty()) {

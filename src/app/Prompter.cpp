@@ -45,6 +45,18 @@ Prompter::PendingChoice QtPrompter::askApplyDiscard(QWidget* parent, const QStri
     }
 }
 
+Prompter::KeepChoice QtPrompter::askSaveDiscard(QWidget* parent, const QString& title, const QString& text) {
+    switch (runBox(parent, QMessageBox::Question, title, text,
+                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return KeepChoice::Save;
+        case QMessageBox::Discard:
+            return KeepChoice::Discard;
+        default:
+            return KeepChoice::Cancel;  // Escape, or the box closed
+    }
+}
+
 void QtPrompter::inform(QWidget* parent, const QString& title, const QString& text) {
     runBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -21,6 +21,9 @@ public:
     // Apply / Discard / Cancel, for edits not applied yet when the program ends.
     enum class PendingChoice { Apply, Discard, Cancel };
     virtual PendingChoice askApplyDiscard(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Save / Discard / Cancel, for edits no profile keeps when a profile is loaded over them.
+    enum class KeepChoice { Save, Discard, Cancel };
+    virtual KeepChoice askSaveDiscard(QWidget* parent, const QString& title, const QString& text) = 0;
     // The colour picker; none when cancelled.
     virtual std::optional<QColor> pickColour(QWidget* parent, QColor initial) = 0;
     // The About box.
@@ -43,6 +46,7 @@ class QtPrompter final : public Prompter {
 public:
     bool askOkCancel(QWidget* parent, const QString& title, const QString& text) override;
     PendingChoice askApplyDiscard(QWidget* parent, const QString& title, const QString& text) override;
+    KeepChoice askSaveDiscard(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     void warn(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QColor> pickColour(QWidget* parent, QColor initial) override;
@@ -76,6 +80,10 @@ public:
     PendingChoice askApplyDiscard(QWidget*, const QString& title, const QString& text) override {
         say(title, text, QStringLiteral(" (discarded)"));
         return PendingChoice::Discard;
+    }
+    KeepChoice askSaveDiscard(QWidget*, const QString& title, const QString& text) override {
+        say(title, text, QStringLiteral(" (cancelled)"));
+        return KeepChoice::Cancel;
     }
     void inform(QWidget*, const QString& title, const QString& text) override { say(title, text, {}); }
     std::optional<QColor> pickColour(QWidget*, QColor) override { return std::nullopt; }

@@ -167,8 +167,12 @@ ProfileViewAction ProfileManagerModel::deleteProfile() {
                        KORVEX_TR_NOOP("ProfileManager", "Please select a profile to delete\n"));
     m_pending = Pending::ConfirmDelete;
     m_pendingName = selectedName();
-    return message(Kind::AskOkCancel, kProfileCaption,
-                   KORVEX_TR_NOOP("ProfileManager", "Delete current profile ?"));
+    // The question names the profile it deletes: the selected one, which
+    // need not be the one the keyboard was last given.
+    ProfileViewAction a = message(Kind::AskOkCancel, kProfileCaption,
+                                  KORVEX_TR_NOOP("ProfileManager", "Delete current profile ?"));
+    a.text += "\n\n" + m_pendingName;
+    return a;
 }
 
 ProfileViewAction ProfileManagerModel::answerOkCancel(bool ok) {
@@ -176,19 +180,17 @@ ProfileViewAction ProfileManagerModel::answerOkCancel(bool ok) {
         const bool import = m_pending == Pending::ConfirmImport;
         m_pending = Pending::None;
         const std::string name = m_pendingName;
-        ProfileViewAction a;
-        if (ok)
-            a = report(import ? m_ops.importProfile(m_pendingFile, name) : m_ops.loadProfile(name),
-                       kProfileCaption);
+        if (ok) return load(name, import);
         reload(name);
-        return a;
+        return {};
     }
     if (m_pending != Pending::ConfirmDelete) return {};
     m_pending = Pending::None;
     ProfileViewAction a;
     if (ok) a = report(m_ops.deleteProfile(m_pendingName), kProfileCaption);
-    // Either way the list is read again, with nothing selected.
-    reload();
+    // Either way the list is read again; after a Cancel the profile stays
+    // selected, so a second Delete asks about it again.
+    reload(ok ? std::string() : m_pendingName);
     return a;
 }
 
@@ -222,11 +224,7 @@ ProfileViewAction ProfileManagerModel::chosenToLoad(const std::string& name,
     }
     // Replacing a profile with another file asks first; loading the profile
     // itself asks only when it would start something.
-    if (own && actions.empty()) {
-        ProfileViewAction a = report(m_ops.loadProfile(name), kProfileCaption);
-        reload(name);
-        return a;
-    }
+    if (own && actions.empty()) return load(name, false);
     m_pendingName = name;
     m_pendingFile = chosen;
     m_pending = own ? Pending::ConfirmLoad : Pending::ConfirmImport;
@@ -235,6 +233,51 @@ ProfileViewAction ProfileManagerModel::chosenToLoad(const std::string& name,
             : fillText(KORVEX_TR("ProfileManager", "Replace profile %1 with %2?"), {name, chosen.string()});
     return message(Kind::AskOkCancel, kProfileCaption,
                    actions.empty() ? question : question + "\n\n" + actions);
+}
+
+ProfileViewAction ProfileManagerModel::load(const std::string& name, bool import) {
+    if (!m_ops.holdsUnkeptEdits()) return loadNow(name, import);
+    // Loading replaces the working state: edits no profile keeps are asked
+    // about first, as automatic switching waits for them.
+    m_pending = Pending::KeepEdits;
+    m_pendingName = name;
+    m_pendingImport = import;
+    return message(Kind::AskSaveDiscard, kProfileCaption, keepEditsQuestion(name, m_ops.keepsEditsIn()));
+}
+
+std::string keepEditsQuestion(const std::string& loading, const std::string& keptIn) {
+    const std::string where = keptIn.empty() ? KORVEX_TR("ProfileManager", "a new profile") : keptIn;
+    return fillText(KORVEX_TR("ProfileManager",
+                              "Loading %1 replaces changes that no profile keeps.\n\n"
+                              "Save keeps them in %2 first; Discard loads %1 without them."),
+                    {loading, where});
+}
+
+ProfileViewAction ProfileManagerModel::loadNow(const std::string& name, bool import) {
+    ProfileViewAction a =
+        report(import ? m_ops.importProfile(m_pendingFile, name) : m_ops.loadProfile(name), kProfileCaption);
+    reload(name);
+    return a;
+}
+
+ProfileViewAction ProfileManagerModel::answerSaveDiscard(KeepChoice choice) {
+    if (m_pending != Pending::KeepEdits) return {};
+    m_pending = Pending::None;
+    const std::string name = m_pendingName;
+    if (choice == KeepChoice::Cancel) {
+        reload(name);
+        return {};
+    }
+    if (choice == KeepChoice::Save) {
+        const ProfileResult kept = m_ops.keepEdits();
+        if (!kept.ok) {
+            // Nothing is loaded over edits that could not be kept.
+            ProfileViewAction a = report(kept, kProfileCaption);
+            reload(name);
+            return a;
+        }
+    }
+    return loadNow(name, m_pendingImport);
 }
 
 bool ProfileManagerModel::beginRename(std::size_t row) {

@@ -59,7 +59,18 @@ public:
     virtual ProfileResult importProfile(const std::filesystem::path& file, const std::string& name) = 0;
     virtual ProfileResult renameProfile(const std::string& name, const std::string& newName) = 0;
     virtual ProfileResult deleteProfile(const std::string& name) = 0;
+    // Whether the working state holds edits no profile keeps, which a load
+    // would lose; where Save would keep them (the active profile's name, or
+    // empty for a new profile); keeping them.
+    virtual bool holdsUnkeptEdits() { return false; }
+    virtual std::string keepsEditsIn() { return {}; }
+    virtual ProfileResult keepEdits() { return {false, "nothing to keep", {}, {}}; }
 };
+
+// The question before a profile is loaded over edits no profile keeps
+// (the profile manager's Load, the tray's profiles): `keptIn` is where Save
+// keeps them, empty for a new profile. In the window's language.
+std::string keepEditsQuestion(const std::string& loading, const std::string& keptIn);
 
 // The window's regions that act on a left-button release.
 enum class ProfileRegion { Close, New, Delete };
@@ -100,6 +111,7 @@ struct ProfileViewAction {
         AskOkCancel,     // a question: `caption`, `text`; answer with answerOkCancel
         ChooseSaveFile,  // a save chooser: `caption` is its title; answer with answerFile
         ChooseOpenFile,  // an open chooser: `caption` is its title; answer with answerFile
+        AskSaveDiscard,  // Save, Discard or Cancel: `caption`, `text`; answer with answerSaveDiscard
     };
     Kind kind = Kind::Nothing;
     std::string caption;
@@ -140,6 +152,10 @@ public:
     // The answers to AskOkCancel and to the choosers (nothing: cancelled).
     ProfileViewAction answerOkCancel(bool ok);
     ProfileViewAction answerFile(const std::optional<std::string>& file);
+    // A load over edits no profile keeps: Save keeps them first, Discard
+    // loads without them, Cancel loads nothing.
+    enum class KeepChoice { Save, Discard, Cancel };
+    ProfileViewAction answerSaveDiscard(KeepChoice choice);
 
     // The in-place rename: it starts on a row, then ends with the typed name
     // (committed) or without it (cancelled). False when the row is no profile.
@@ -148,7 +164,19 @@ public:
     void cancelRename() { m_renaming.reset(); }
 
 private:
-    enum class Pending { None, ConfirmDelete, ExportOnSave, FileToLoad, ConfirmLoad, ConfirmImport };
+    enum class Pending {
+        None,
+        ConfirmDelete,
+        ExportOnSave,
+        FileToLoad,
+        ConfirmLoad,
+        ConfirmImport,
+        KeepEdits
+    };
+    // The load itself, once asked what it asks: over unkept edits it asks first.
+    ProfileViewAction load(const std::string& name, bool import);
+    ProfileViewAction loadNow(const std::string& name, bool import);
+    bool m_pendingImport = false;
 
     void reload(const std::string& select = {});
     std::string selectedName() const;

@@ -174,12 +174,8 @@ std::string AutoProfiles::activeProfile() const {
 }
 
 bool AutoProfiles::holdsUnkeptEdits() const {
-    // Edits of the active profile, or a working state no profile holds that
-    // the keyboard has not even taken yet.
-    const bool edits = !m_session.activeProfile().name().empty() ? m_session.activeProfileEdited()
-                                                                   : m_session.pending();
-    // A state some profile holds byte for byte is kept, whatever made it.
-    return edits && m_session.profileHoldingWorkingState().empty();
+    // The session's one rule, which the window's loads ask too.
+    return m_session.holdsUnkeptEdits();
 }
 
 std::string AutoProfiles::startSwitch(const std::string& profile) {

@@ -1350,6 +1350,18 @@ ActionResult Session::switchProfileBy(int step, ProfileChangeReason reason) {
     return switchProfile(target.name, reason);
 }
 
+bool Session::holdsUnkeptEdits() {
+    const bool edits = !m_active->name().empty() ? activeProfileEdited() : pending();
+    // A state some profile holds byte for byte is kept, whatever made it.
+    return edits && profileHoldingWorkingState().empty();
+}
+
+ProfileResult Session::keepUnkeptEdits() {
+    if (!m_active->name().empty() && profiles().find(m_active->name()))
+        return saveProfile(m_active->name(), std::nullopt);
+    return newProfile();
+}
+
 bool Session::activeProfileEdited() const {
     return m_active->edited(*m_state);
 }

@@ -82,9 +82,9 @@ struct ActionResult {
 
 // How a lighting client's frames met the link, for the benchmark and the log.
 struct LiveLightingStats {
-    std::size_t frames = 0;       // lighting the clients asked for
-    std::size_t unchanged = 0;    // of those, equal to what the keys were to show already
-    std::size_t writes = 0;       // writes to the keyboard started
+    std::size_t frames = 0;     // lighting the clients asked for
+    std::size_t unchanged = 0;  // of those, equal to what the keys were to show already
+    std::size_t writes = 0;     // writes to the keyboard started
     std::size_t failedWrites = 0;
     // For each write: from the newest frame it carries coming in to the write starting.
     std::vector<std::chrono::nanoseconds> waits;
@@ -94,12 +94,12 @@ struct LiveLightingStats {
 
 // The OpenRGB SDK server as the window runs it, for every front-end to say.
 struct OpenRgbServerStatus {
-    bool enabled = false;     // the user turned it on
+    bool enabled = false;  // the user turned it on
     bool listening = false;
-    std::uint16_t port = 0;   // listened on; 0 while not listening
+    std::uint16_t port = 0;  // listened on; 0 while not listening
     std::uint16_t firstPort = 6742;
     int clients = 0;
-    std::string problem;      // why it does not listen though enabled, or empty
+    std::string problem;  // why it does not listen though enabled, or empty
     bool operator==(const OpenRgbServerStatus&) const = default;
 };
 
@@ -152,9 +152,9 @@ struct LightingTakenBack {
     std::string client;
 };
 }  // namespace notice
-using Notice = std::variant<notice::KeyboardRead, notice::ActionProgress, notice::ActionFinished,
-                            notice::HostKey, notice::ActionStarted, notice::ProfileChanged,
-                            notice::LightingTakenBack>;
+using Notice =
+    std::variant<notice::KeyboardRead, notice::ActionProgress, notice::ActionFinished, notice::HostKey,
+                 notice::ActionStarted, notice::ProfileChanged, notice::LightingTakenBack>;
 
 // What the window and korvexctl may know of the link, read-only.
 struct LinkStatus {
@@ -330,6 +330,14 @@ public:
     // Apply becomes the active one at the next Apply that ends well.
     const ActiveProfile& activeProfile() const { return *m_active; }
     bool activeProfileEdited() const;
+    // Whether the working state holds edits no profile keeps (of the active
+    // profile, or, with none active, edits the keyboard has not taken): what a
+    // profile loaded over it would lose. Automatic switching waits for them;
+    // the window asks before it loads a profile over them.
+    bool holdsUnkeptEdits();
+    // Keeps them: the active profile <- the working state, or, with none
+    // active, a new profile holding it.
+    ProfileResult keepUnkeptEdits();
     // A profile whose file holds the working state byte for byte (the Win
     // lock folded in as Apply folds it); empty when none does. Edits such a
     // profile holds are kept, however the profile was made.

@@ -73,6 +73,16 @@ public:
         return r;
     }
 
+    // Edits no profile keeps: none, or where Save keeps them ("" a new profile).
+    std::optional<std::string> unkeptIn;
+    bool holdsUnkeptEdits() override { return unkeptIn.has_value(); }
+    std::string keepsEditsIn() override { return unkeptIn.value_or(std::string()); }
+    ProfileResult keepEdits() override {
+        ProfileResult r = unkeptIn->empty() ? newProfile() : saveProfile(*unkeptIn, std::nullopt);
+        if (r.ok) unkeptIn.reset();
+        return r;
+    }
+
     std::vector<std::string> names;
     std::vector<std::string> calls;
     std::map<std::string, ProfilePreview> previews;  // by file name; others load cleanly
@@ -113,6 +123,8 @@ std::string describe(const ProfileViewAction& a) {
             return "save-chooser " + a.caption + ": " + a.folder + " | " + a.fileName + " | " + a.filter;
         case Kind::ChooseOpenFile:
             return "open-chooser " + a.caption + ": " + a.folder + " | " + a.fileName + " | " + a.filter;
+        case Kind::AskSaveDiscard:
+            return "keep? " + a.caption + ": " + a.text;
     }
     return "?";
 }
@@ -145,6 +157,9 @@ Step chosen(std::optional<std::string> file) {
         return m.answerFile(file ? std::optional<std::string>(places.resolve(*file)) : std::nullopt);
     };
 }
+Step keep(ProfileManagerModel::KeepChoice c) {
+    return [c](ProfileManagerModel& m, const Places&) { return m.answerSaveDiscard(c); };
+}
 Step rename(std::size_t row, std::string typed) {
     return [row, typed](ProfileManagerModel& m, const Places&) {
         EXPECT_TRUE(m.beginRename(row));
@@ -167,6 +182,7 @@ struct Case {
     std::string refuseWith = {};
     std::string refusalDetail = {};
     std::map<std::string, ProfilePreview> previews = {};
+    std::optional<std::string> unkeptIn = std::nullopt;  // edits no profile keeps, and where Save keeps them
 };
 
 class ProfileManagerModelTest : public ::testing::Test {
@@ -259,6 +275,68 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
          {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)", "-"},
          {"load Race"},
          "Race"},
+        // Over edits no profile keeps, a load asks first: Save keeps them (in
+        // the active profile, or a new one), Discard loads without, Cancel loads nothing.
+        {"Load over unkept edits, Save keeps them in the active profile first",
+         {"Calm", "Race"},
+         1,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin"),
+          keep(ProfileManagerModel::KeepChoice::Save)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "keep? Profile: Loading Race replaces changes that no profile keeps.\n\nSave keeps them in Calm "
+          "first; Discard loads Race without them.",
+          "-"},
+         {"save Calm", "load Race"},
+         "Race",
+         {},
+         {},
+         {},
+         "Calm"},
+        {"Load over unkept edits with no profile active: Save makes one",
+         {"Calm", "Race"},
+         1,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin"),
+          keep(ProfileManagerModel::KeepChoice::Save)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "keep? Profile: Loading Race replaces changes that no profile keeps.\n\nSave keeps them in a new "
+          "profile first; Discard loads Race without them.",
+          "-"},
+         {"new", "load Race"},
+         "Race",
+         {},
+         {},
+         {},
+         ""},
+        {"Load over unkept edits, Discard",
+         {"Calm", "Race"},
+         1,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin"),
+          keep(ProfileManagerModel::KeepChoice::Discard)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "keep? Profile: Loading Race replaces changes that no profile keeps.\n\nSave keeps them in Calm "
+          "first; Discard loads Race without them.",
+          "-"},
+         {"load Race"},
+         "Race",
+         {},
+         {},
+         {},
+         "Calm"},
+        {"Load over unkept edits, Cancel loads nothing",
+         {"Calm", "Race"},
+         1,
+         {run(ProfileCommand::Load), chosen("<folder>/Race.bin"),
+          keep(ProfileManagerModel::KeepChoice::Cancel)},
+         {"open-chooser Load: <folder> | Race.bin | bin Files(*.bin)",
+          "keep? Profile: Loading Race replaces changes that no profile keeps.\n\nSave keeps them in Calm "
+          "first; Discard loads Race without them.",
+          "-"},
+         {},
+         "Race",
+         {},
+         {},
+         {},
+         "Calm"},
         {"Load another file asks, then imports it into the profile",
          {"Calm", "Race"},
          1,
@@ -358,25 +436,27 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
          {},
          std::nullopt},
         // Delete
+        // The question names the profile it deletes.
         {"Delete asks, OK deletes and selects nothing",
          {"Alpha", "Beta", "Gamma"},
          1,
          {run(ProfileCommand::Delete), answer(true)},
-         {"ask Profile: Delete current profile ?", "-"},
+         {"ask Profile: Delete current profile ?\n\nBeta", "-"},
          {"delete Beta"},
          std::nullopt},
-        {"Delete cancelled keeps the profile and drops the selection",
+        {"Delete cancelled keeps the profile and its selection: a second Delete asks again",
          {"Alpha", "Beta"},
          1,
-         {run(ProfileCommand::Delete), answer(false)},
-         {"ask Profile: Delete current profile ?", "-"},
-         {},
+         {run(ProfileCommand::Delete), answer(false), run(ProfileCommand::Delete), answer(true)},
+         {"ask Profile: Delete current profile ?\n\nBeta", "-",
+          "ask Profile: Delete current profile ?\n\nBeta", "-"},
+         {"delete Beta"},
          std::nullopt},
         {"the Delete region",
          {"Alpha", "Beta"},
          0,
          {press(ProfileRegion::Delete), answer(true)},
-         {"ask Profile: Delete current profile ?", "-"},
+         {"ask Profile: Delete current profile ?\n\nAlpha", "-"},
          {"delete Alpha"},
          std::nullopt},
         {"Delete the only one, nothing selected",
@@ -411,7 +491,7 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
          {"Alpha", "Beta"},
          0,
          {run(ProfileCommand::Delete), answer(true)},
-         {"ask Profile: Delete current profile ?", "warn Profile: busy"},
+         {"ask Profile: Delete current profile ?\n\nAlpha", "warn Profile: busy"},
          {"delete Alpha"},
          std::nullopt,
          "busy"},
@@ -448,15 +528,15 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
          {"a", "b"},
          0,
          {run(ProfileCommand::Delete), run(ProfileCommand::Save), answer(true), chosen("/x/out.bin")},
-         {"ask Profile: Delete current profile ?", "save-chooser Save: <export> | a.bin | bin Files(*.bin)",
-          "-", "-"},
+         {"ask Profile: Delete current profile ?\n\na",
+          "save-chooser Save: <export> | a.bin | bin Files(*.bin)", "-", "-"},
          {"save a export /x/out.bin"},
          "a"},
         {"a closed window forgets the question",
          {"a", "b"},
          0,
          {run(ProfileCommand::Delete), press(ProfileRegion::Close), answer(true)},
-         {"ask Profile: Delete current profile ?", "close", "-"},
+         {"ask Profile: Delete current profile ?\n\na", "close", "-"},
          {},
          "a"},
     };
@@ -477,6 +557,7 @@ TEST_F(ProfileManagerModelTest, EachCommandChecksAsksActsAndSelects) {
         ops.refuseWith = c.refuseWith;
         ops.refusalDetail = c.refusalDetail;
         ops.previews = c.previews;
+        ops.unkeptIn = c.unkeptIn;
 
         std::vector<std::string> actions;
         for (const Step& step : c.steps) {

@@ -277,19 +277,21 @@ TEST_F(ProfileWindowTest, NewHoldsTheWorkingStateAndTheButtonsHitTheirAreas) {
     EXPECT_EQ(prompter.informed.size(), 1);
 }
 
-TEST_F(ProfileWindowTest, DeleteAsksAndCancelKeepsTheFileAndDropsTheSelection) {
+// The question names the selected profile (not the active one) and a Cancel
+// keeps it selected, so Delete right after asks about it again.
+TEST_F(ProfileWindowTest, DeleteNamesTheProfileAndCancelKeepsTheFileAndTheSelection) {
     start();
     writeProfiles({"Alpha", "Beta", "Gamma"});
+    ASSERT_TRUE(session->loadProfile("Alpha").ok);  // the active one
     open();
     select(1);
     prompter.okAnswers = {false};
     command(CConfigureDlg::kDeleteCommand);
-    EXPECT_EQ(prompter.asked, QStringList{"Profile: Delete current profile ?"});
+    EXPECT_EQ(prompter.asked, QStringList{"Profile: Delete current profile ?\n\nBeta"});
     EXPECT_TRUE(fs::exists(profile("Beta")));
     EXPECT_EQ(names().size(), 3);
-    EXPECT_EQ(list()->selectedIndex(), -1);
+    EXPECT_EQ(list()->selectedIndex(), 1);
 
-    select(1);
     prompter.okAnswers = {true};
     command(CConfigureDlg::kDeleteCommand);
     EXPECT_FALSE(fs::exists(profile("Beta")));
@@ -836,4 +838,44 @@ TEST_F(ProfileWindowTest, TheAutomaticProfilesWindowFromTheModalManagerTakesClic
     EXPECT_EQ(autoDlg->parentWidget(), dlg.get());
     EXPECT_EQ(autoDlg->windowModality(), Qt::NonModal);
     autoDlg->close();
+}
+
+// The tray's profiles over edits of the active profile that no profile keeps:
+// asked first, as the profile manager's Load asks. Cancel keeps the edits and
+// the keyboard as they were; Save keeps them in the active profile, then the
+// chosen one is loaded and sent.
+TEST_F(ProfileWindowTest, TheTrayAsksBeforeAProfileReplacesEditsNoProfileKeeps) {
+    start();
+    const SettingsImage race = profileImage(2, 6, 40, 0x15);
+    const SettingsImage calm = profileImage(5, 1, 10, 0x16);
+    writeProfile("Race", race);
+    writeProfile("Calm", calm);
+    trayProfile(QStringLiteral("Race"))->trigger();
+    dlg->waitForAction();
+    ASSERT_EQ(session->activeProfile().name(), "Race");
+    ASSERT_TRUE(prompter.asked.isEmpty());  // nothing unkept: no question
+    ASSERT_TRUE(session->setSpeed(9).ok);   // an edit of Race, in no profile
+    const SettingsImage before = vk->memory();
+
+    prompter.keepAnswers = {Prompter::KeepChoice::Cancel};
+    trayProfile(QStringLiteral("Calm"))->trigger();
+    dlg->waitForAction();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked.front(),
+              QStringLiteral("Profile: Loading Calm replaces changes that no profile keeps.\n\n"
+                             "Save keeps them in Race first; Discard loads Calm without them."));
+    EXPECT_EQ(session->working().effectSpeed(), 9);
+    EXPECT_EQ(vk->memory(), before);
+    EXPECT_EQ(session->activeProfile().name(), "Race");
+
+    prompter.keepAnswers = {Prompter::KeepChoice::Save};
+    trayProfile(QStringLiteral("Calm"))->trigger();
+    dlg->waitForAction();
+    EXPECT_EQ(prompter.asked.size(), 2);
+    SettingsImage kept;
+    KeyAssignmentTable keptTable;
+    ASSERT_TRUE(readStateFile(profile("Race"), &kept, keptTable).ok);
+    EXPECT_EQ(kept.effectSpeed(), 9);  // the edit went into Race
+    EXPECT_EQ(session->activeProfile().name(), "Calm");
+    EXPECT_EQ(vk->memory().effectSpeed(), calm.effectSpeed());
 }

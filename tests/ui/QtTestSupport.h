@@ -60,6 +60,15 @@ public:
         pendingAnswers.pop_front();
         return a;
     }
+    // Answers to the Save/Discard/Cancel question; none left is a Cancel.
+    std::deque<Prompter::KeepChoice> keepAnswers;
+    Prompter::KeepChoice askSaveDiscard(QWidget*, const QString& title, const QString& text) override {
+        asked << title + QStringLiteral(": ") + text;
+        if (keepAnswers.empty()) return Prompter::KeepChoice::Cancel;
+        const auto a = keepAnswers.front();
+        keepAnswers.pop_front();
+        return a;
+    }
     bool askOkCancel(QWidget*, const QString& title, const QString& text) override {
         asked << title + QStringLiteral(": ") + text;
         if (okAnswers.empty()) return false;
