@@ -6,9 +6,9 @@
 # entry, the AppStream data, the manual pages and the bash completion on the
 # way, and runs lintian on the package (no error, no warning).
 # Needs root (or sudo). The install and purge happen in a root of the check's
-# own: an overlay over / in a mount namespace of its own, gone when the check
-# ends, so the machine's packages, a korvex installed before included, are left
-# as they were. Where no such root can be made (no mount namespaces or overlayfs,
+# own (scripts/private-root.sh: an overlay over / in a mount namespace of its
+# own, gone when the check ends), so the machine's packages, a korvex installed
+# before included, are left as they were. Where no such root can be made (no mount namespaces or overlayfs,
 # as in an unprivileged container), the check installs on the machine itself,
 # and refuses to when a korvex is installed there.
 # PACKAGE_CHECK_ROOT=host skips the root of its own.
@@ -33,7 +33,7 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "$deb"
 files=$(mktemp)
 home=$(mktemp -d)
 shot=$(mktemp -u /tmp/korvex-shot-XXXXXX.png)
-trap 'rm -rf "$files" "$home" "$shot" ${stage:+"$stage"}' EXIT
+trap 'rm -rf "$files" "$home" "$shot"' EXIT
 dpkg-query -L korvex >"$files"
 
 echo "== installed files"
@@ -148,31 +148,10 @@ host_state() {
   [ ! -e /usr/bin/korvex ] || sha256sum /usr/bin/korvex
 }
 before=$(host_state)
-stage=$(mktemp -d /tmp/korvex-package-check.XXXXXX)
-trap '$SUDO rm -rf "$stage"' EXIT
-mkdir "$stage/files"
-cp "$deb" scripts/package-check.sh "$stage/files/"
 rc=75
 if [ "${PACKAGE_CHECK_ROOT:-own}" != host ]; then
   rc=0
-  # The overlay's upper layer and the folders it needs live in a tmpfs of the
-  # namespace's own; nothing of them outlives it.
-  $SUDO unshare --mount --propagation private sh -eu -c '
-    stage=$1; shift
-    mkdir "$stage/root"
-    mount -t tmpfs korvex-check "$stage/root" 2>/dev/null || exit 75
-    mkdir "$stage/root/upper" "$stage/root/work" "$stage/root/merged"
-    root=$stage/root/merged
-    mount -t overlay overlay -o "lowerdir=/,upperdir=$stage/root/upper,workdir=$stage/root/work" "$root" 2>/dev/null ||
-      exit 75
-    for d in proc sys dev; do mount --rbind "/$d" "$root/$d"; done
-    # No way out to the running system services (udev, D-Bus) from inside.
-    mount -t tmpfs run "$root/run" && mkdir -p "$root/run/lock"
-    mkdir "$root/tmp/korvex-package-check"
-    cp "$stage/files/"* "$root/tmp/korvex-package-check/"
-    exec chroot "$root" "$@"
-  ' sh "$stage" sh /tmp/korvex-package-check/package-check.sh --installed \
-    "/tmp/korvex-package-check/$(basename "$deb")" "$version" || rc=$?
+  scripts/private-root.sh sh scripts/package-check.sh --installed "$PWD/$deb" "$version" || rc=$?
   [ "$rc" -eq 75 ] && echo "== no root of its own here (mount namespaces and overlayfs): installing on this machine"
 fi
 if [ "$rc" -eq 75 ]; then
@@ -180,8 +159,8 @@ if [ "$rc" -eq 75 ]; then
     not-installed*) ;;
     *) fail "korvex $(printf '%s\n' "$before" | head -1) is installed here, and with no root of its own the check would replace it: purge it first" ;;
   esac
+  installed_checks "$(pwd)/$deb" "$version"
   rc=0
-  installed_checks "$(pwd)/$deb" "$version" || rc=$?
 fi
 [ "$rc" -eq 0 ] || fail "the installed package failed its checks (status $rc)"
 [ "$(host_state)" = "$before" ] || fail "the machine's korvex changed: it was '$before', it is '$(host_state)'"

@@ -4,6 +4,7 @@
 # The display is one Xvfb found free itself (-displayfd), never a guessed
 # number, so a server another program runs is never reached; and a test whose
 # Xvfb or Openbox is gone fails, saying so, whatever its own checks found.
+# X11_CLEANUP, when set, is run last (after what the test started is stopped).
 STARTED=""
 XVFB_PID=""
 WM_PID=""
@@ -28,6 +29,7 @@ x11_end() {
   # A pass is a pass only on the test's own server.
   if [ "$rc" -eq 0 ] && ! x11_alive; then rc=1; fi
   kill $STARTED 2>/dev/null || true
+  eval "${X11_CLEANUP:-}"
   exit "$rc"
 }
 
