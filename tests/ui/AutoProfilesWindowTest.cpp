@@ -171,6 +171,9 @@ TEST_F(AutoProfilesWindowTest, ChangesFromAnywhereShowAtOnceAndTheWindowsOwnFocu
     ASSERT_EQ(names->count(), 2);
     EXPECT_EQ(names->itemText(0), QStringLiteral("class:alpha"));
     EXPECT_EQ(names->itemText(1), QStringLiteral("class:XTerm"));
+    EXPECT_TRUE(names->isVisible());
+    dlg->autoProfilesDialog()->grab().save(
+        QString::fromStdString((fs::path(KORVEX_SHOT_DIR) / "auto-profiles-names.png").string()));
     // The click brings this window forward before the button takes it: the
     // application before it is still the one in front here.
     FocusEvent own = window("korvex", "Automatic profiles");
