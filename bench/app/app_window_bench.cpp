@@ -33,12 +33,18 @@
 // launch_to_window, idle_wakeups and idle_wakeups_auto_on: the program itself
 // started on an X server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
 // `--idle-seconds=N` (default 30) and `--starts=N` (default 10) shorten them.
+// `--window` runs only the window's own figures (the repaints, start to first
+// paint, the key editor's opening).
+//
+// The windows speak the language the environment asks for, as the program's
+// do (LANGUAGE=de korvex_ui_bench measures them in German); the program
+// started by the launch figures reads the same environment.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -47,7 +53,7 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -55,6 +61,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -65,15 +72,16 @@
 #include <vector>
 
 #include "app/AutoProfileWatch.h"
-#include "app/OpenRgbServer.h"
 #include "app/CMacroRecordDlg.h"
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
 #include "app/ForwardingSink.h"
 #include "app/Geometry.h"
+#include "app/OpenRgbServer.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
+#include "app/Translations.h"
 #include "device/Apply.h"
 #include "device/CommandSet.h"
 #include "keys/KeyRecordTable.h"
@@ -611,7 +619,8 @@ void openRgbStream(const fs::path& assets) {
     QElapsedTimer wall;
     wall.start();
     const double cpu0 = threadCpuMs();
-    if (!runUntil([&] { return sent.load(); }, 30000)) std::fprintf(stderr, "openrgb_stream: the client hung\n");
+    if (!runUntil([&] { return sent.load(); }, 30000))
+        std::fprintf(stderr, "openrgb_stream: the client hung\n");
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = threadCpuMs() - cpu0;
     if (!runUntil([&] { return !run.session->liveLightingWriting(); }, 5000))
@@ -625,20 +634,22 @@ void openRgbStream(const fs::path& assets) {
     std::vector<double> waits;
     for (auto w : st.waits) waits.push_back(double(w.count()) / 1e6);
     std::sort(waits.begin(), waits.end());
-    std::printf("openrgb_stream frames_sent=%d frames_written=%zu seconds=%.2f written_per_s=%.2f "
-                "link_limit_per_s=%.2f ratio=%.3f\n",
-                kFrames, st.writes, seconds, perSecond, 1000.0 / floor, perSecond / (1000.0 / floor));
+    std::printf(
+        "openrgb_stream frames_sent=%d frames_written=%zu seconds=%.2f written_per_s=%.2f "
+        "link_limit_per_s=%.2f ratio=%.3f\n",
+        kFrames, st.writes, seconds, perSecond, 1000.0 / floor, perSecond / (1000.0 / floor));
     if (!waits.empty())
-        std::printf("openrgb_stream_wait median_ms=%.2f worst_ms=%.2f floor_ms=%.2f median_ratio=%.3f "
-                    "worst_ratio=%.3f\n",
-                    waits[waits.size() / 2], waits.back(), floor, waits[waits.size() / 2] / floor,
-                    waits.back() / floor);
+        std::printf(
+            "openrgb_stream_wait median_ms=%.2f worst_ms=%.2f floor_ms=%.2f median_ratio=%.3f "
+            "worst_ratio=%.3f\n",
+            waits[waits.size() / 2], waits.back(), floor, waits[waits.size() / 2] / floor,
+            waits.back() / floor);
     std::vector<double> writes;
     for (auto w : st.writeTimes) writes.push_back(double(w.count()) / 1e6);
     std::sort(writes.begin(), writes.end());
     if (!writes.empty())
-        std::printf("openrgb_stream_write median_ms=%.2f worst_ms=%.2f floor_ms=%.2f\n", writes[writes.size() / 2],
-                    writes.back(), floor);
+        std::printf("openrgb_stream_write median_ms=%.2f worst_ms=%.2f floor_ms=%.2f\n",
+                    writes[writes.size() / 2], writes.back(), floor);
     std::printf("openrgb_stream_cpu window_thread_ms_per_s=%.2f failed_writes=%zu\n", cpu / seconds,
                 st.failedWrites);
     std::fflush(stdout);
@@ -649,10 +660,13 @@ void openRgbStream(const fs::path& assets) {
 int main(int argc, char** argv) {
     bench::LaunchOptions launch{KORVEX_PROGRAM, KORVEX_BARE_WINDOW};
     bool launchOnly = false;
+    bool windowOnly = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--launch")
             launchOnly = true;
+        else if (a == "--window")
+            windowOnly = true;
         else if (a.startsWith("--idle-seconds="))
             launch.idleSeconds = std::max(1, a.mid(15).toInt());
         else if (a.startsWith("--starts="))
@@ -662,6 +676,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool scale2Only = argc > 1 && QByteArray(argv[1]) == "--full-repaint-scale2";
     QApplication app(argc, argv);
+    installLanguage(resolveLanguage(QString(), QLocale::system().uiLanguages()));
     QTemporaryDir tmp;
     const fs::path exeDir = QCoreApplication::applicationDirPath().toStdString();
     // The pictures of the build tree, whichever folder the benchmark was built in.
@@ -738,6 +753,7 @@ int main(int argc, char** argv) {
     report("hover_repaint", hover);
     report("start_to_first_paint", start);
     report("open_key_editor", openEditor);
+    if (windowOnly) return 0;
     openMacroManager(assets);
     profileSwitch(assets);
     autoSwitch(assets);

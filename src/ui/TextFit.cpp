@@ -111,7 +111,41 @@ int TextFloor(int height) {
     return std::max(9, (height * 3 + 3) / 4);
 }
 
+namespace {
+
+// A window draws the same texts in the same rooms frame after frame: each is
+// measured once. Bounded, for texts that change (values, names).
+struct FitKey {
+    QString text;
+    QRect box;
+    int height, align, wrap, lineTop, floor;
+    bool operator==(const FitKey&) const = default;
+};
+size_t qHash(const FitKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.box.x(), k.box.y(), k.box.width(), k.box.height(), k.height, k.align,
+                      k.lineTop);
+}
+QHash<FitKey, TextFit>& fits() {
+    static QHash<FitKey, TextFit> cache;
+    return cache;
+}
+constexpr qsizetype kMaxKeptFits = 1024;
+
+TextFit measureText(const QString& text, const TextRoom& room);
+
+}  // namespace
+
 TextFit FitText(const QString& text, const TextRoom& room) {
+    const FitKey key{text, room.box, room.height, int(room.align), room.wrap, room.lineTop, room.floor};
+    auto& cache = fits();
+    if (const auto it = cache.constFind(key); it != cache.constEnd()) return it.value();
+    if (cache.size() >= kMaxKeptFits) cache.clear();
+    return cache.insert(key, measureText(text, room)).value();
+}
+
+namespace {
+
+TextFit measureText(const QString& text, const TextRoom& room) {
     TextFit fit;
     const int floor = std::min(room.height, room.floor > 0 ? room.floor : TextFloor(room.height));
     const bool multiLine = text.contains(QLatin1Char('\n'));
@@ -161,6 +195,8 @@ TextFit FitText(const QString& text, const TextRoom& room) {
     fit.elided = true;
     return fit;
 }
+
+}  // namespace
 
 TextFit DrawFittedText(QPainter& p, const QString& text, const TextRoom& room, QColor colour) {
     const TextFit fit = FitText(text, room);
