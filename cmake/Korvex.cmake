@@ -68,7 +68,9 @@ function(korvex_add_fuzzer name)
   if(EXISTS ${A_SOURCE})
     add_executable(${name} ${A_SOURCE})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    # -O1, as libFuzzer asks: at -O0 every loop test of a harness goes through
+    # the comparison tracing, which costs the targets most of their runs.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link -O1)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     korvex_warnings(${name})
   endif()

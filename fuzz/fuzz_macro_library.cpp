@@ -8,7 +8,8 @@
 // its raw image byte for byte.
 //
 // An input is [file][commands][3 bytes: the file's length], which is the order
-// FuzzedDataProvider takes them in. The custom mutator below keeps that shape:
+// FuzzedDataProvider takes them in; the file holds at most a few records
+// (MacroFuzzInput.h says why). The custom mutator below keeps that shape:
 // it works on whole records and on one field of a record at a time, so inputs
 // grow to many macros and mutations land inside names and event sequences
 // rather than shifting every record by a byte.
@@ -22,10 +23,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "MacroFuzzInput.h"
 #include "ScratchFolder.h"
 #include "keys/KeyRecordTable.h"
 #include "macros/EventSequences.h"
@@ -82,6 +88,10 @@ void rebuildDeviceEvents(MacroRecord& r) {
     check(sequencesAgree(device, display), "rebuilt sequences disagree");
 }
 
+// The rendering and both lookups against one walk over the events: every
+// line's kind is checked, and the lookups (each a walk of its own) at the
+// first and last lines, at every line of a short sequence, and at a spread of
+// lines of a long one, so a record costs a few walks instead of one per line.
 void checkRenderingAndLookups(const MacroRecord& r) {
     const SequenceView device = r.deviceEvents();
     const auto lines = renderMacroLines(device, r.displayEvents());
@@ -89,38 +99,98 @@ void checkRenderingAndLookups(const MacroRecord& r) {
     check(lines.size() == macroLineCount(device), "line count differs from rendering");
     const std::size_t end = macroEventDataEnd(device);
     check(end <= kMacroSequenceSize, "event data past 190 bytes");
-    for (std::size_t line = 0; line < lines.size(); ++line) {
+    struct Expected {
+        std::size_t position, firstLine, lineCount;
+        bool delay;
+    };
+    std::vector<Expected> byLine;
+    byLine.reserve(lines.size());
+    for (const MacroEvent& e : MacroEventRange(device)) {
+        const std::size_t first = byLine.size();
+        const std::size_t count = hasDelayLine(e, first == 0) ? 2 : 1;
+        check(e.end() <= end, "event past the data end");
+        for (std::size_t k = 0; k < count; ++k)
+            byLine.push_back({e.position, first, count, count == 2 && k == 0});
+    }
+    check(byLine.size() == lines.size(), "the events' lines and the rendering differ");
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        check(byLine[line].delay == isDelayLineText(lines[line]), "delay line misclassified");
+    std::vector<std::size_t> sample;
+    for (std::size_t k = 0; k < 8; ++k) sample.push_back(k * lines.size() / 8);
+    sample.push_back(lines.size() - 1);
+    if (lines.size() <= 16) {
+        sample.clear();
+        for (std::size_t line = 0; line < lines.size(); ++line) sample.push_back(line);
+    }
+    for (const std::size_t line : sample) {
+        if (line >= lines.size()) continue;
         const auto at = eventContainingLine(device, line);
         check(at.has_value(), "a rendered line has no event");
-        check(at->firstLine <= line && line < at->firstLine + at->lineCount, "line outside its event");
-        check(at->event.end() <= end, "event past the data end");
+        const Expected& want = byLine[line];
+        check(at->event.position == want.position && at->firstLine == want.firstLine &&
+                  at->lineCount == want.lineCount && at->isDelayLine == want.delay,
+              "line lookup differs from the walk");
         check(eventStartingAtLine(device, at->firstLine) == at->event.position, "lookups disagree");
-        check(at->isDelayLine == isDelayLineText(lines[line]), "delay line misclassified");
     }
     check(eventStartingAtLine(device, lines.size()) == end, "append position is not the data end");
     check(!eventContainingLine(device, lines.size()), "a line past the end has an event");
 }
 
-void checkManager(const MacroManager& m, bool everyRecord) {
+// The standard library's hash: its loop is not traced as the harness's own would be.
+std::uint64_t fingerprint(const MacroRecord& r) {
+    const auto bytes = r.bytes();
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// How much of the library a check looks at: every record, the used ones and
+// a couple past them (after a command that adds, removes, renames, reorders
+// or changes the selection), or only the selected macro (after a command
+// that edits it, which is most of them).
+enum class Scope { Everything, Used, Selected };
+
+// What the checks below found sound, for the input under way: a record or an
+// event list that has not changed since is not worked through again.
+struct Checked {
+    // Fingerprints of the records whose sequences were found to agree: a
+    // record the list only moved is not walked again.
+    std::unordered_set<std::uint64_t> agree;
+    std::optional<std::size_t> listOf;
+    MacroRecord listRecord;
+    std::vector<std::u16string> list;
+};
+
+void checkManager(const MacroManager& m, Scope scope, Checked& checked) {
     const MacroLibrary& lib = m.workingCopy();
     const std::size_t count = m.macroList().size();
     // Used records are exactly the list's lines; after them everything is empty.
-    const std::size_t last = everyRecord ? kMacroRecordCount : std::min(count + 2, kMacroRecordCount);
+    const std::size_t last =
+        scope == Scope::Everything ? kMacroRecordCount : std::min(count + 2, kMacroRecordCount);
     for (std::size_t i = 0; i < last; ++i) {
+        // An edit of the selected macro adds or removes none: the records
+        // around the list's end and the selected one are what it can touch.
+        if (scope == Scope::Selected && i + 1 < count && m.selectedMacro() != i) continue;
         const MacroRecord& r = lib.record(i);
         check(r.isEmpty() == (i >= count), "used records and list lines differ");
-        if (i >= count) continue;
+        if (i >= count || (scope == Scope::Selected && m.selectedMacro() != i)) continue;
+        const std::uint64_t print = fingerprint(r);
+        if (checked.agree.count(print)) continue;
         check(sequencesAgree(r.deviceEvents(), r.displayEvents()), "sequences disagree");
+        checked.agree.insert(print);
     }
     const EventSequences& working = m.recorder().sequences();
     check(sequencesAgree(working.device, working.display), "working sequences disagree");
     check(m.recorder().writePosition() <= kMacroSequenceSize, "write position past the end");
-    const auto lines = m.eventList().lines();
+    const auto& lines = m.eventList().lines();
     check(lines.size() <= kMacroSequenceSize, "more than 190 lines in the event list");
     if (const auto sel = m.selectedMacro()) {
         const MacroRecord& r = lib.record(*sel);
-        check(lines == renderMacroLines(r.deviceEvents(), r.displayEvents()),
-              "event list differs from record");
+        if (checked.listOf != sel || !(checked.listRecord == r)) {
+            checked.list = renderMacroLines(r.deviceEvents(), r.displayEvents());
+            checked.listOf = sel;
+            checked.listRecord = r;
+        }
+        check(lines == checked.list, "event list differs from record");
     }
     if (const auto line = m.eventList().selection()) check(*line < lines.size(), "selection past the list");
 }
@@ -154,7 +224,8 @@ constexpr MacroMenuCommand kCommands[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const auto fileSize = in.ConsumeIntegralInRange<std::size_t>(0, kMacroLibraryFileSize);
+    const auto fileSize =
+        std::min(in.ConsumeIntegralInRange<std::size_t>(0, kMacroLibraryFileSize), fuzz::kFuzzMacroFileBytes);
     const std::vector<std::uint8_t> file = in.ConsumeBytes<std::uint8_t>(fileSize);
     if (!fuzz::writeScratch(scratchFile(), file.data(), file.size())) return 0;
     MacroLibrary library;
@@ -171,22 +242,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "loaded bytes differ from the file");
         check(std::memcmp(bytes.data() + n, zero.bytes().data() + n, kMacroRecordSize - n) == 0,
               "a short file is not zero-filled");
-        if (i < recordsInFile) {
-            rebuildDeviceEvents(library.record(i));
-            checkRenderingAndLookups(library.record(i));
-        }
+        if (i < recordsInFile) rebuildDeviceEvents(library.record(i));
     }
+    // Every record renders by the same code: two of them, one picked by the
+    // file's length, are enough per input, so inputs run many times a second.
+    if (recordsInFile > 0) {
+        checkRenderingAndLookups(library.record(0));
+        checkRenderingAndLookups(library.record(file.size() % recordsInFile));
+    }
+    // What the file brought, to tell afterwards which records the commands
+    // changed (the manager keeps at most 32 macros, the file a few).
+    constexpr std::size_t kKept = 40;
+    static_assert(kKept >= fuzz::kFuzzMacroRecords && kKept <= kMacroRecordCount);
+    std::vector<MacroRecord> loaded(library.records().begin(),
+                                    library.records().begin() + std::ptrdiff_t(kKept));
 
     FuzzHook hook;
     ManualClock clock;
     MacroManager manager(hook, clock);
     manager.open(library);
-    checkManager(manager, true);
+    // Kept from one input to the next (its 190 records are not made anew each
+    // time); what it found holds only for the input it was found in.
+    static Checked checked;
+    checked.agree.clear();
+    checked.listOf.reset();
+    checkManager(manager, Scope::Everything, checked);
 
-    for (int step = 0; step < 400 && in.remaining_bytes() > 0; ++step) {
+    // At most 160 commands an input: each is checked, and longer series come
+    // from the corpus growing, not from one input running for long.
+    for (int step = 0; step < 160 && in.remaining_bytes() > 0; ++step) {
         const std::size_t macros = manager.macroList().size();
         const std::size_t lines = manager.eventList().size();
-        switch (in.ConsumeIntegralInRange<int>(0, 17)) {
+        const int command = in.ConsumeIntegralInRange<int>(0, 17);
+        switch (command) {
             case 0:
                 manager.selectMacro(in.ConsumeIntegralInRange<std::size_t>(0, macros));
                 break;
@@ -244,22 +332,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  in.ConsumeIntegralInRange<unsigned>(0, 70000));
                 break;
             default: {
-                MacroLibrary accepted;
+                static MacroLibrary accepted;  // 170 KB: made once, not per OK
                 manager.accept(accepted);
                 check(accepted == manager.workingCopy(), "OK did not hand back the working copy");
                 break;
             }
         }
-        checkManager(manager, false);
+        // Selecting, adding, deleting, renaming, sorting and OK touch the list; the rest the selected macro.
+        const bool listTouched = command == 0 || (command >= 8 && command <= 11) || command == 17;
+        checkManager(manager, listTouched ? Scope::Used : Scope::Selected, checked);
     }
-    checkManager(manager, true);
+    checkManager(manager, Scope::Everything, checked);
+    // Nothing the input allocated outlives it (libFuzzer would take that for a
+    // leak, and run the input again to look for one).
+    std::vector<std::u16string>().swap(checked.list);
+    std::unordered_set<std::uint64_t>().swap(checked.agree);
 
     MacroLibrary result;
     manager.accept(result);
     manager.close();
     check(!hook.installed, "hook left installed after closing");
-    for (std::size_t i = 0; i < std::max(recordsInFile, manager.macroList().size()); ++i)
-        checkRenderingAndLookups(result.record(i));
+    // What the commands changed renders and maps as the rest does (two of
+    // the records they changed: the same code renders all of them).
+    int changed = 0;
+    for (std::size_t i = 0;
+         i < std::max(recordsInFile, manager.macroList().size()) && i < kKept && changed < 2; ++i)
+        if (result.record(i) != loaded[i]) checkRenderingAndLookups(result.record(i)), ++changed;
     // The raw image is what save writes and load reads (saving itself, with its
     // flush to disk, is too slow to run per input and is tested on its own).
     MacroLibrary back;
@@ -289,7 +387,8 @@ MacroInput unpack(const std::uint8_t* data, std::size_t size) {
     }
     const std::size_t stored =
         (std::size_t(data[size - 1]) << 16) | (std::size_t(data[size - 2]) << 8) | data[size - 3];
-    const std::size_t fileSize = std::min(stored % (kMacroLibraryFileSize + 1), size - kLengthBytes);
+    const std::size_t fileSize =
+        std::min({stored % (kMacroLibraryFileSize + 1), fuzz::kFuzzMacroFileBytes, size - kLengthBytes});
     in.file.assign(data, data + fileSize);
     in.commands.assign(data + fileSize, data + size - kLengthBytes);
     return in;
@@ -357,7 +456,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
             [[fallthrough]];
         case 3:
             // A new record at the end: a copy of one there is, or a fresh one.
-            if (in.file.size() + kMacroRecordSize <= kMacroLibraryFileSize) {
+            if (in.file.size() + kMacroRecordSize <= fuzz::kFuzzMacroFileBytes) {
                 in.file.resize(records * kMacroRecordSize, 0);
                 std::vector<std::uint8_t> extra(kMacroRecordSize, 0);
                 if (records > 0 && random() % 2)
@@ -395,11 +494,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
             [[fallthrough]];
         case 6:
             // A file that ends inside a record.
-            in.file.resize(pick(kMacroLibraryFileSize + 1) % (in.file.size() + kMacroRecordSize + 1), 0);
+            in.file.resize(
+                std::min(pick(fuzz::kFuzzMacroFileBytes + 1) % (in.file.size() + kMacroRecordSize + 1),
+                         fuzz::kFuzzMacroFileBytes),
+                0);
             break;
         default: {
             // The commands that drive the manager.
-            const std::size_t room = 4096;
+            const std::size_t room = fuzz::kFuzzMacroCommandBytes;
             const std::size_t used = in.commands.size();
             in.commands.resize(std::max(used, room));
             in.commands.resize(

@@ -1,8 +1,8 @@
-// Writes the macro seeds of fuzz_macro_library: a MacroDefine.bin with 32
-// macros, each recorded until its sequences are full (short and extended
-// delays, key and mouse events, names and loop counts of every kind the window
-// makes), framed as the harness reads its input: the file, the commands that
-// drive the macro manager, and the file's length in the last three bytes.
+// Writes the macro seeds of fuzz_macro_library: a MacroDefine.bin with as
+// many macros as the harness takes (MacroFuzzInput.h), each recorded until its sequences are full (short and
+// extended delays, key and mouse events, names and loop counts of every kind the window makes), framed as the
+// harness reads its input: the file, the commands that drive the macro manager, and the file's length in the
+// last three bytes.
 //
 //   make_seeds FOLDER    (fuzz/make-seeds.sh runs it)
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MacroFuzzInput.h"
 #include "keys/KeyRecordTable.h"
 #include "macros/EventSequences.h"
 #include "macros/MacroLibrary.h"
@@ -71,19 +72,20 @@ int main(int argc, char** argv) {
         {kMouseLeft, kMouseRight}, {0x10, 'A', 0x11, 'C'},    {0x20, 0x0D, 0x1B, 0x09},
         {0x70, 0x71, 0x72, 0x73},  {kMouseMiddle, 'Z'},
     };
-    for (std::size_t i = 0; i < 32; ++i) {
+    constexpr std::size_t n = fuzz::kFuzzMacroRecords;
+    for (std::size_t i = 0; i < n; ++i) {
         MacroRecord& r = library.record(i);
         record(r, keySets[i % keySets.size()], random);
         // Names as the window makes them, and the longest one a record holds.
-        r.setName(i == 31 ? std::u16string(kMacroNameMaxLength, u'm') : defaultMacroName(unsigned(i + 1)));
+        r.setName(i == n - 1 ? std::u16string(kMacroNameMaxLength, u'm') : defaultMacroName(unsigned(i + 1)));
         r.setLoopCount(std::uint16_t(i % 4 == 0 ? 1 : i * 97));
         r.setRecordDelay(i % 3 != 0);
     }
     std::vector<std::uint8_t> commands(512);
     for (auto& b : commands) b = std::uint8_t(random());
-    writeSeed(out / "32-full-macros", library, kMacroLibraryFileSize, {});
-    writeSeed(out / "32-full-macros-edited", library, kMacroLibraryFileSize, commands);
-    writeSeed(out / "32-macros-file-cut-short", library, 32 * kMacroRecordSize - 100, commands);
+    writeSeed(out / "full-macros", library, fuzz::kFuzzMacroFileBytes, {});
+    writeSeed(out / "full-macros-edited", library, fuzz::kFuzzMacroFileBytes, commands);
+    writeSeed(out / "macros-file-cut-short", library, fuzz::kFuzzMacroFileBytes - 100, commands);
     writeSeed(out / "one-macro", library, kMacroRecordSize, commands);
     return 0;
 }

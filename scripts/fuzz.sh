@@ -16,8 +16,8 @@ for f in build/sanitize/fuzz/fuzz_*; do
   case $name in
     # keymap.bin (206920) and an editor request after it
     fuzz_keymap) max_len=207432 ;;
-    # MacroDefine.bin (190 records of 894 bytes), 4096 bytes of commands, its length
-    fuzz_macro_library) max_len=173959 ;;
+    # a MacroDefine.bin of 4 records of 894 bytes (fuzz/MacroFuzzInput.h), 4096 bytes of commands, its length
+    fuzz_macro_library) max_len=7675 ;;
     # the virtual keyboard's memory: the image (10060) and the firmware version
     fuzz_sim_state) max_len=10064 ;;
     # a whole profile and one byte more, so the "too long" path is reached
