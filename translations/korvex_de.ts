@@ -844,16 +844,16 @@ Speichern legt sie zuerst in %2 ab; Verwerfen lädt %1 ohne sie.</translation>
         <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich das Miniprogramm Systemabschnitt zu einer Leiste hinzufügen.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich den Tray von swaybar oder das Tray-Modul von waybar nutzen.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich eine Leiste mit Tray starten, etwa waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Kein Infobereich: Korvex minimiert, statt sich zu verstecken. Für ein Symbol im Infobereich eine Leiste mit Systemabschnitt starten.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Hier gibt es keinen Infobereich, und sway minimiert keine Fenster: Schließen und die Minimieren-Schaltfläche lassen Korvex offen. Für ein Symbol im Infobereich nutze den Infobereich von swaybar oder das Tray-Modul von waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Hier gibt es keinen Infobereich, und Hyprland minimiert keine Fenster: Schließen und die Minimieren-Schaltfläche lassen Korvex offen. Für ein Symbol im Infobereich starte eine Leiste mit Infobereich, etwa waybar.</translation>
     </message>
 </context>
 <context>

@@ -828,15 +828,15 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

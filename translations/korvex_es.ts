@@ -844,16 +844,16 @@ Guardar los guarda primero en %2; Descartar carga %1 sin ellos.</translation>
         <translation>No hay bandeja del sistema: Korvex se minimiza en vez de ocultarse. Para tener un icono, añada el widget Bandeja del sistema a un panel.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>No hay bandeja del sistema: Korvex se minimiza en vez de ocultarse. Para tener un icono, use la bandeja de swaybar o el módulo tray de waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>No hay bandeja del sistema: Korvex se minimiza en vez de ocultarse. Para tener un icono, ejecute una barra con bandeja, como waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>No hay bandeja del sistema: Korvex se minimiza en vez de ocultarse. Para tener un icono, ejecute un panel con bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Aquí no hay bandeja y sway no minimiza ninguna ventana: Cerrar y el botón de minimizar dejan Korvex abierto. Para un icono en la bandeja, usa la bandeja de swaybar o el módulo tray de waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Aquí no hay bandeja e Hyprland no minimiza ninguna ventana: Cerrar y el botón de minimizar dejan Korvex abierto. Para un icono en la bandeja, ejecuta una barra con bandeja, como waybar.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Enregistrer les garde d&apos;abord dans %2 ; Ne pas tenir compte charge %1 sans 
         <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, ajoutez le widget Zone de notification à un tableau de bord.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, utilisez la zone de swaybar ou le module tray de waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, lancez une barre avec zone de notification, comme waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Pas de zone de notification : Korvex se réduit au lieu de se cacher. Pour une icône, lancez un panneau avec zone de notification.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Pas de zone de notification ici, et sway ne réduit aucune fenêtre : Fermer et le bouton de réduction laissent Korvex ouvert. Pour une icône, utilisez la zone de notification de swaybar ou le module tray de waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Pas de zone de notification ici, et Hyprland ne réduit aucune fenêtre : Fermer et le bouton de réduction laissent Korvex ouvert. Pour une icône, lancez une barre avec une zone de notification, comme waybar.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Salva le conserva prima in %2; Scarta carica %1 senza di esse.</translation>
         <translation>Nessuna area di notifica: Korvex si riduce a icona invece di nascondersi. Per un&apos;icona, aggiungere il widget Vassoio di sistema a un pannello.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Nessuna area di notifica: Korvex si riduce a icona invece di nascondersi. Per un&apos;icona, usare il vassoio di swaybar o il modulo tray di waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Nessuna area di notifica: Korvex si riduce a icona invece di nascondersi. Per un&apos;icona, avviare una barra con vassoio, come waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Nessuna area di notifica: Korvex si riduce a icona invece di nascondersi. Per un&apos;icona, avviare un pannello con area di notifica.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Qui non c&apos;è un vassoio e sway non riduce a icona nessuna finestra: Chiudi e il pulsante di riduzione lasciano Korvex aperto. Per un&apos;icona nel vassoio, usa il vassoio di swaybar o il modulo tray di waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Qui non c&apos;è un vassoio e Hyprland non riduce a icona nessuna finestra: Chiudi e il pulsante di riduzione lasciano Korvex aperto. Per un&apos;icona nel vassoio, avvia una barra con vassoio, come waybar.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>トレイがありません：Korvex は隠れる代わりに最小化します。トレイアイコンを使うにはパネルに「システムトレイ」ウィジェットを追加してください。</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>トレイがありません：Korvex は隠れる代わりに最小化します。トレイアイコンを使うには swaybar のトレイか waybar の tray モジュールを使ってください。</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>トレイがありません：Korvex は隠れる代わりに最小化します。トレイアイコンを使うには waybar などトレイのあるバーを実行してください。</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>トレイがありません：Korvex は隠れる代わりに最小化します。トレイアイコンを使うにはシステムトレイのあるパネルを実行してください。</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>ここにはトレイがなく、sway はウィンドウを最小化しません。「閉じる」と最小化ボタンでは Korvex は開いたままです。トレイアイコンには swaybar のトレイか waybar の tray モジュールを使ってください。</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>ここにはトレイがなく、Hyprland はウィンドウを最小化しません。「閉じる」と最小化ボタンでは Korvex は開いたままです。トレイアイコンには waybar などトレイのあるバーを起動してください。</translation>
     </message>
 </context>
 <context>

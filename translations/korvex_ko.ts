@@ -844,16 +844,16 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 패널에 시스템 트레이 위젯을 추가하세요.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 swaybar의 트레이나 waybar의 tray 모듈을 쓰세요.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 waybar처럼 트레이가 있는 바를 실행하세요.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>트레이가 없습니다: Korvex는 숨는 대신 최소화됩니다. 트레이 아이콘을 쓰려면 시스템 트레이가 있는 패널을 실행하세요.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>여기에는 트레이가 없고 sway는 창을 최소화하지 않습니다. 닫기와 최소화 단추를 눌러도 Korvex는 열려 있습니다. 트레이 아이콘을 쓰려면 swaybar의 트레이나 waybar의 tray 모듈을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>여기에는 트레이가 없고 Hyprland는 창을 최소화하지 않습니다. 닫기와 최소화 단추를 눌러도 Korvex는 열려 있습니다. 트레이 아이콘을 쓰려면 waybar처럼 트레이가 있는 막대를 실행하세요.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Zapisz najpierw zachowa je w %2; Odrzuć wczyta %1 bez nich.</translation>
         <translation>Brak zasobnika systemowego: Korvex minimalizuje się zamiast się ukrywać. Aby mieć ikonę, dodaj do panelu widżet Zasobnik systemowy.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Brak zasobnika systemowego: Korvex minimalizuje się zamiast się ukrywać. Aby mieć ikonę, użyj zasobnika swaybar lub modułu tray w waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Brak zasobnika systemowego: Korvex minimalizuje się zamiast się ukrywać. Aby mieć ikonę, uruchom pasek z zasobnikiem, na przykład waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Brak zasobnika systemowego: Korvex minimalizuje się zamiast się ukrywać. Aby mieć ikonę, uruchom panel z zasobnikiem systemowym.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Brak zasobnika, a sway nie minimalizuje okien: Zamknij i przycisk minimalizacji zostawiają Korvex otwarty. Aby mieć ikonę w zasobniku, użyj zasobnika swaybar lub modułu tray w waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Brak zasobnika, a Hyprland nie minimalizuje okien: Zamknij i przycisk minimalizacji zostawiają Korvex otwarty. Aby mieć ikonę w zasobniku, uruchom pasek z zasobnikiem, np. waybar.</translation>
     </message>
 </context>
 <context>

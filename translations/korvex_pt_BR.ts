@@ -844,16 +844,16 @@ Salvar as guarda primeiro em %2; Descartar carrega %1 sem elas.</translation>
         <translation>Sem bandeja do sistema: o Korvex minimiza em vez de se esconder. Para ter um ícone, adicione o widget Bandeja do sistema a um painel.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Sem bandeja do sistema: o Korvex minimiza em vez de se esconder. Para ter um ícone, use a bandeja do swaybar ou o módulo tray do waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Sem bandeja do sistema: o Korvex minimiza em vez de se esconder. Para ter um ícone, execute uma barra com bandeja, como o waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Sem bandeja do sistema: o Korvex minimiza em vez de se esconder. Para ter um ícone, execute um painel com bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Não há bandeja aqui e o sway não minimiza janelas: Fechar e o botão de minimizar deixam o Korvex aberto. Para um ícone na bandeja, use a bandeja do swaybar ou o módulo tray do waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Não há bandeja aqui e o Hyprland não minimiza janelas: Fechar e o botão de minimizar deixam o Korvex aberto. Para um ícone na bandeja, execute uma barra com bandeja, como o waybar.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, добавьте на панель виджет «Системный лоток».</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, используйте трей swaybar или модуль tray в waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, запустите панель с треем, например waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Нет системного трея: Korvex сворачивается, а не прячется. Чтобы был значок, запустите панель с системным треем.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Здесь нет области уведомлений, а sway не сворачивает окна: «Закрыть» и кнопка сворачивания оставляют Korvex открытым. Для значка в трее используйте трей swaybar или модуль tray в waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Здесь нет области уведомлений, а Hyprland не сворачивает окна: «Закрыть» и кнопка сворачивания оставляют Korvex открытым. Для значка в трее запустите панель с треем, например waybar.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Kaydet önce bunları %2 içine kaydeder; Gözardı Et %1 profilini bunlar olmad
         <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için bir panele Sistem Tepsisi bileşenini ekleyin.</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için swaybar&apos;ın tepsisini ya da waybar&apos;ın tray modülünü kullanın.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için waybar gibi tepsisi olan bir çubuk çalıştırın.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Sistem tepsisi yok: Korvex gizlenmek yerine küçülür. Tepside bir simge için sistem tepsisi olan bir panel çalıştırın.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Burada sistem tepsisi yok ve sway pencereleri simge durumuna küçültmez: Kapat ve küçültme düğmesi Korvex&apos;i açık bırakır. Tepsi simgesi için swaybar&apos;ın tepsisini ya da waybar&apos;ın tray modülünü kullanın.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Burada sistem tepsisi yok ve Hyprland pencereleri simge durumuna küçültmez: Kapat ve küçültme düğmesi Korvex&apos;i açık bırakır. Tepsi simgesi için waybar gibi tepsili bir çubuk çalıştırın.</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, додайте на панель віджет «Системний лоток».</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, скористайтеся лотком swaybar або модулем tray у waybar.</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, запустіть панель із лотком, наприклад waybar.</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>Немає системного лотка: Korvex згортається, а не ховається. Щоб мати піктограму, запустіть панель із системним лотком.</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>Тут немає області сповіщень, а sway не згортає вікна: «Закрити» й кнопка згортання залишають Korvex відкритим. Для значка в треї використовуйте трей swaybar або модуль tray у waybar.</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>Тут немає області сповіщень, а Hyprland не згортає вікна: «Закрити» й кнопка згортання залишають Korvex відкритим. Для значка в треї запустіть панель із треєм, наприклад waybar.</translation>
     </message>
 </context>
 <context>

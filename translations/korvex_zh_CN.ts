@@ -844,16 +844,16 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请在面板上添加“系统托盘”小部件。</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请使用 swaybar 的托盘或 waybar 的 tray 模块。</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请运行带托盘的状态栏，例如 waybar。</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>没有系统托盘：Korvex 会最小化而不是隐藏。若要显示托盘图标，请运行带系统托盘的面板。</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>这里没有托盘，而且 sway 不会最小化窗口：“关闭”和最小化按钮都会让 Korvex 保持打开。要显示托盘图标，请使用 swaybar 的托盘或 waybar 的 tray 模块。</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>这里没有托盘，而且 Hyprland 不会最小化窗口：“关闭”和最小化按钮都会让 Korvex 保持打开。要显示托盘图标，请运行带托盘的栏，例如 waybar。</translation>
     </message>
 </context>
 <context>

@@ -844,16 +844,16 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>沒有系統匣：Korvex 會最小化而不是隱藏。若要顯示系統匣圖示，請在面板加入「系統匣」小工具。</translation>
     </message>
     <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
-        <translation>沒有系統匣：Korvex 會最小化而不是隱藏。若要顯示系統匣圖示，請使用 swaybar 的系統匣或 waybar 的 tray 模組。</translation>
-    </message>
-    <message>
-        <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar with a tray, such as waybar.</source>
-        <translation>沒有系統匣：Korvex 會最小化而不是隱藏。若要顯示系統匣圖示，請執行有系統匣的工作列，例如 waybar。</translation>
-    </message>
-    <message>
         <source>No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel with a system tray.</source>
         <translation>沒有系統匣：Korvex 會最小化而不是隱藏。若要顯示系統匣圖示，請執行有系統匣的面板。</translation>
+    </message>
+    <message>
+        <source>No tray here, and sway minimises no window: Close and the minimise button leave Korvex open. For a tray icon, use swaybar&apos;s tray or waybar&apos;s tray module.</source>
+        <translation>這裡沒有系統匣，而且 sway 不會最小化視窗：「關閉」和最小化按鈕都會讓 Korvex 保持開啟。要顯示系統匣圖示，請使用 swaybar 的系統匣或 waybar 的 tray 模組。</translation>
+    </message>
+    <message>
+        <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
+        <translation>這裡沒有系統匣，而且 Hyprland 不會最小化視窗：「關閉」和最小化按鈕都會讓 Korvex 保持開啟。要顯示系統匣圖示，請執行帶系統匣的列，例如 waybar。</translation>
     </message>
 </context>
 <context>

@@ -53,14 +53,15 @@ std::string trayHint(const std::string& currentDesktop) {
         return KORVEX_TR("TrayHint",
                          "No tray here: Korvex minimises instead of hiding. For a tray icon, add the "
                          "System Tray widget to a panel.");
+    // sway and Hyprland minimise no window: there the window stays where it is.
     if (is("sway"))
         return KORVEX_TR("TrayHint",
-                         "No tray here: Korvex minimises instead of hiding. For a tray icon, use "
-                         "swaybar's tray or waybar's tray module.");
+                         "No tray here, and sway minimises no window: Close and the minimise button "
+                         "leave Korvex open. For a tray icon, use swaybar's tray or waybar's tray module.");
     if (is("hyprland"))
         return KORVEX_TR("TrayHint",
-                         "No tray here: Korvex minimises instead of hiding. For a tray icon, run a bar "
-                         "with a tray, such as waybar.");
+                         "No tray here, and Hyprland minimises no window: Close and the minimise button "
+                         "leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.");
     return KORVEX_TR("TrayHint",
                      "No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel "
                      "with a system tray.");

@@ -177,8 +177,16 @@ MacroOutcome MacroManager::deleteMacro() {
     if (used >= 1) records[used - 1].clear();
     m_origins.remove(s);
 
-    if (!m_macroList.empty()) m_macroList.select(std::min(s, m_macroList.size() - 1));
-    loadSelectedMacro();
+    if (!m_macroList.empty()) {
+        m_macroList.select(std::min(s, m_macroList.size() - 1));
+        loadSelectedMacro();
+    } else {
+        // No macro left: no options of one either (the boxes showed the
+        // deleted macro's loops and delays, for nothing).
+        m_recordDelay = false;
+        m_numberOfLoops = false;
+        m_loopText = u"1";
+    }
     m_recorder.stopRecording();
     return MacroOutcome::Done;
 }

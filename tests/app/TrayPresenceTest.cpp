@@ -89,13 +89,16 @@ TEST(TrayPresenceTest, TheHintNamesWhatThisDesktopNeeds) {
     struct Case {
         const char* desktop;
         const char* names;
+        // What Close and the minimise button do there: the window minimises,
+        // or, where the desktop minimises no window, it stays open.
+        const char* does = "minimises instead of hiding";
     };
     const Case cases[] = {
         {"GNOME", "AppIndicator extension"},
         {"ubuntu:GNOME", "AppIndicator extension"},
         {"KDE", "System Tray widget"},
-        {"sway", "swaybar"},
-        {"Hyprland", "waybar"},
+        {"sway", "swaybar", "Close and the minimise button leave Korvex open"},
+        {"Hyprland", "waybar", "Close and the minimise button leave Korvex open"},
         {"", "panel with a system tray"},
         {"XFCE", "panel with a system tray"},
         {"gnome-flashback-ish", "panel with a system tray"},  // a list element, not a substring
@@ -103,7 +106,7 @@ TEST(TrayPresenceTest, TheHintNamesWhatThisDesktopNeeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desktop);
         const std::string hint = trayHint(c.desktop);
-        EXPECT_NE(hint.find("minimises instead of hiding"), std::string::npos) << hint;
+        EXPECT_NE(hint.find(c.does), std::string::npos) << hint;
         EXPECT_NE(hint.find(c.names), std::string::npos) << hint;
     }
 }

@@ -172,7 +172,8 @@ TEST_F(MacroManagerFixture, DeleteSelectsTheNextLineOrTheNewLast) {
         for (unsigned i = 1; i <= c.count; ++i)
             macros.push_back({defaultMacroName(i),
                               {dn(static_cast<Byte>(VK_A + i - 1))},
-                              static_cast<std::uint16_t>(i + 1)});
+                              static_cast<std::uint16_t>(i + 2),
+                              true});
         open(macros);
         manager.selectMacro(c.deleted);
         manager.toggleRecording();
@@ -192,7 +193,11 @@ TEST_F(MacroManagerFixture, DeleteSelectsTheNextLineOrTheNewLast) {
             // The newly selected macro is loaded.
             EXPECT_EQ(lines().size(), 1u);
         } else {
+            // No macro left, and no options of the deleted one shown.
             EXPECT_TRUE(lines().empty());
+            EXPECT_FALSE(manager.numberOfLoops());
+            EXPECT_FALSE(manager.recordDelay());
+            EXPECT_EQ(manager.loopFieldText(), u"1");
         }
     }
     EXPECT_EQ(manager.deleteMacro(), MacroOutcome::SelectMacroToDelete);

@@ -867,3 +867,4 @@ TEST_F(KeyEditorWindowTest, AVirtualKeyboardsKeysAreTheKeysTheirSymbolsName) {
     click(kSave);
     EXPECT_EQ(record(kKeyA).data[0], 97);  // the last key taken, not F20 as another key
 }
+
