@@ -22,6 +22,10 @@ class Prompter;
 // A checkable "Start with the session" entry in `menu`: ticked while the XDG
 // autostart entry is on; choosing it writes or removes that entry.
 void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter);
+// The Language submenu: as the desktop, English, each shipped language;
+// a choice is kept in `settingsFile` and said to take effect at the next start.
+void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
+                     const std::filesystem::path& settingsFile);
 
 // The window's own menu (right click): "About", "Start with the session",
 // and "Automatic profiles..." when `autoProfiles` opens them.

@@ -12,11 +12,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
+#include <fstream>
 
 #include "WindowRig.h"
 #include "app/AutoProfileWatch.h"
@@ -24,8 +26,10 @@
 #include "app/CConfigureDlg.h"
 #include "app/CMacroRecordDlg.h"
 #include "app/MacroManagerGeometry.h"
+#include "app/MainWindowTray.h"
 #include "app/Translations.h"
 #include "keys/KeyEditorLayout.h"
+#include "session/SettingsFile.h"
 #include "ui/CKeyMap.h"
 #include "ui/Picture.h"
 #include "ui/TextFit.h"
@@ -257,6 +261,48 @@ TEST_F(TranslationFitTest, TheWidgetWindowsAndMessageBoxesGiveEveryTextItsRoom) 
         box.setObjectName(QStringLiteral("messageBox"));
         expectWidgetsFit(box, language);
     }
+}
+
+// The Language menu keeps the choice for the next start and says so; a
+// settings.json that cannot be read is left as it is, and the box says why.
+TEST_F(TranslationFitTest, TheLanguageMenuKeepsTheChoiceForTheNextStart) {
+    const std::filesystem::path settings = session->files().settings;
+    auto menuOf = [&](QMenu& top) {
+        addLanguageMenu(&top, dlg.get(), prompter, settings);
+        return top.actions().value(0)->menu();
+    };
+    auto pick = [&](const QString& text) {
+        QMenu top;
+        QMenu* languages = menuOf(top);
+        for (QAction* a : languages->actions())
+            if (a->text() == text) return a->trigger();
+        ADD_FAILURE() << "no " << text.toStdString() << " in the Language menu";
+    };
+    auto checked = [&] {
+        QMenu top;
+        QStringList on;
+        for (QAction* a : menuOf(top)->actions())
+            if (a->isChecked()) on << a->text();
+        return on;
+    };
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("As the desktop")});
+    pick(QStringLiteral("Deutsch"));
+    EXPECT_EQ(QString::fromStdString(languageSetting(settings)), QStringLiteral("de"));
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("Deutsch")});
+    ASSERT_FALSE(prompter.informed.isEmpty());
+    EXPECT_TRUE(prompter.informed.back().contains(QStringLiteral("next time")))
+        << prompter.informed.back().toStdString();
+    pick(QStringLiteral("English"));
+    EXPECT_EQ(languageSetting(settings), "en");
+    pick(QStringLiteral("As the desktop"));
+    EXPECT_EQ(languageSetting(settings), "");
+    // A file that holds no settings is not written over.
+    { std::ofstream(settings) << "not json"; }
+    pick(QStringLiteral("日本語"));
+    std::ifstream in(settings);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not json");
+    EXPECT_TRUE(prompter.informed.back().contains(QStringLiteral("not")))
+        << prompter.informed.back().toStdString();
 }
 
 }  // namespace
