@@ -25,9 +25,10 @@
 # extension), a one-off KWin script.
 #
 # The desktop, the program and korvexctl run as an unprivileged user (GNOME
-# Shell and KWin refuse root) on a private session bus, in WORKDIR only; the
-# X server takes a free display (-displayfd), the compositors a socket name in
-# the test's own runtime folder.
+# Shell and KWin refuse root) on a private session bus, in a folder of the
+# test's own (the logs are left in WORKDIR); the X server takes a free
+# display (-displayfd), the compositors a socket name in the test's own
+# runtime folder.
 #
 # With FIGURES=1 it then measures: focus change to the keyboard holding the
 # profile (median of 10), and the switches for 20 focus changes in 2 s.
@@ -54,21 +55,28 @@ case $DESKTOP in
   *) echo "no such desktop: $DESKTOP"; exit 1 ;;
 esac
 
-# ---- as root: the same run as an unprivileged user, from copies it can read
+# ---- as root: the same run as an unprivileged user, from copies it can read,
+# in a folder of its own under /tmp (a checkout may lie where only root can
+# enter, and a socket's path must stay short); its logs end up in WORKDIR.
 if [ -z "${KORVEX_DESKTOP_INNER:-}" ]; then
-  rm -rf "$WORK" && mkdir -p "$WORK/bin" "$WORK/home" "$WORK/run" "$WORK/test"
-  chmod 700 "$WORK/run"
-  cp "$KORVEX" "$KORVEXCTL" "$WORK/bin/" && cp -r "$(dirname "$KORVEX")/png" "$WORK/bin/"
-  cp -r "$HERE"/. "$WORK/test/"
-  cp -r "$HERE/../../../data/gnome-extension" "$WORK/test/gnome-extension"
+  rm -rf "$WORK" && mkdir -p "$WORK"
+  BOX=$(mktemp -d /tmp/korvex-desktop.XXXXXX)
+  trap 'cp "$BOX"/*.log "$WORK/" 2>/dev/null; rm -rf "$BOX"' EXIT
+  mkdir -p "$BOX/bin" "$BOX/home" "$BOX/run" "$BOX/test"
+  chmod 700 "$BOX/run"
+  cp "$KORVEX" "$KORVEXCTL" "$BOX/bin/" && cp -r "$(dirname "$KORVEX")/png" "$BOX/bin/"
+  cp -r "$HERE"/. "$BOX/test/"
+  cp -r "$HERE/../../../data/gnome-extension" "$BOX/test/gnome-extension"
   AS=""
   if [ "$(id -u)" -eq 0 ]; then
-    chown -R nobody:nogroup "$WORK"
+    chown -R nobody:nogroup "$BOX"
     AS="setpriv --reuid=nobody --regid=nogroup --clear-groups"
   fi
-  exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" LANG=C.UTF-8 \
+  rc=0
+  env -i PATH=/usr/bin:/bin HOME="$BOX/home" XDG_RUNTIME_DIR="$BOX/run" LANG=C.UTF-8 \
     KORVEX_DESKTOP_INNER=1 FIGURES="${FIGURES:-}" $AS dbus-run-session -- \
-    sh "$WORK/test/auto_profiles_on_desktop.sh" "$DESKTOP" "$WORK/bin/korvex" "$WORK/bin/korvexctl" "$WORK"
+    sh "$BOX/test/auto_profiles_on_desktop.sh" "$DESKTOP" "$BOX/bin/korvex" "$BOX/bin/korvexctl" "$BOX" || rc=$?
+  exit $rc
 fi
 
 # ---- the run itself, on the private session bus
