@@ -268,7 +268,7 @@ void CConfigureDlg::perform(ProfileViewAction action) {
                 m_prompter.inform(this, caption, text);
                 return;
             case Kind::Warn:
-                qCWarning(lcFiles).noquote() << text;
+                qCDebug(lcFiles).noquote() << text;  // the box says it
                 m_prompter.warn(this, caption, text);
                 return;
             case Kind::AskOkCancel:

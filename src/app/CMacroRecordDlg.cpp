@@ -574,7 +574,7 @@ void CMacroRecordDlg::ok() {
     QStringList lines;
     for (const std::string& line : handOver.messages()) lines << QString::fromStdString(line);
     if (!lines.isEmpty()) {
-        qCInfo(lcFiles).noquote() << lines.join(QLatin1Char(' '));
+        qCDebug(lcFiles).noquote() << lines.join(QLatin1Char(' '));  // the box says it
         m_prompter.inform(this, caption(), lines.join(QLatin1Char('\n')));
     }
     accept();

@@ -278,7 +278,8 @@ void CZerkalDlg::runHostKey(Byte code) {
     // The key was pressed in whatever the user is doing: a balloon says why
     // nothing started, a box only where there is no tray to show one.
     const QString why = QString::fromStdString(r->message);
-    qCWarning(lcFiles).noquote() << why;
+    // Said in the balloon or box; the log has it for whoever turns it on.
+    qCDebug(lcFiles).noquote() << why;
     tellWithoutWaiting(tr("Startup"), why);
 }
 
@@ -414,7 +415,7 @@ void CZerkalDlg::reportSave(const FileResult& r) {
     if (r.ok || m_saveFailureReported) return;
     // Once per run: the same cause would otherwise interrupt every edit.
     m_saveFailureReported = true;
-    qCWarning(lcFiles).noquote() << qs(r.error);
+    qCDebug(lcFiles).noquote() << qs(r.error);
     m_prompter.warn(this, QStringLiteral("Korvex"),
                     tr("Your settings could not be saved to keymap.bin; changes will be lost when "
                        "the program ends.\n%1")
@@ -547,7 +548,7 @@ void CZerkalDlg::onActionFinished(const notice::ActionFinished& done) {
             if (self && !self->m_closing) self->reportOperation(r, title);
         });
     } else if (!r.ok()) {
-        qCWarning(lcDevice).noquote() << actionTitle(done.kind) + QStringLiteral(":") << qs(r.message());
+        qCDebug(lcDevice).noquote() << actionTitle(done.kind) + QStringLiteral(":") << qs(r.message());
         tellWithoutWaiting(tr(actionTitle(done.kind).toUtf8().constData()), qs(r.message()));
     }
     if (endNow) saveOnExit();
@@ -612,7 +613,7 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
     const ActionResult r = m_core.switchProfile(name, ProfileChangeReason::Tray);
     if (!r.refusal.empty()) {
         // The profile could not be loaded: nothing was sent.
-        qCWarning(lcFiles).noquote() << qs(r.refusal);
+        qCDebug(lcFiles).noquote() << qs(r.refusal);
         m_prompter.warn(this, tr("Profile"), qs(r.refusal));
         return;
     }

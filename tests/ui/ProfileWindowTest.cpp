@@ -454,6 +454,15 @@ TEST_F(ProfileWindowTest, CancelledAndRefusedActionsLeaveEveryProfileFileAsItWas
     std::ofstream(zeros, std::ios::binary) << std::string(kStateFileSize, '\0');
     std::ofstream(odd, std::ios::binary) << "abc";
     session->setBrightness(9);  // the working state differs from every profile
+    // What a box says is not printed on the error output too (nothing is, in normal use).
+    static QStringList printed;
+    printed.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type != QtDebugMsg &&
+                QByteArray(context.category ? context.category : "").startsWith("korvex."))
+                printed << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
+        });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open();
@@ -473,6 +482,8 @@ TEST_F(ProfileWindowTest, CancelledAndRefusedActionsLeaveEveryProfileFileAsItWas
         EXPECT_EQ(session->working(), working);
         configure->hide();
     }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
     // The list says which profile is empty.
     open();
     EXPECT_TRUE(
