@@ -409,6 +409,30 @@ TEST_F(Korvexctl, AnExistingFileThatIsNotOursIsReplacedOnlyWhenToldTo) {
     }
 }
 
+// settings.json cut short holds rules this program cannot read: auto list
+// says so instead of "no rules", and no auto command writes over the file.
+TEST_F(Korvexctl, AutoCommandsNeverWriteOverASettingsFileTheyCannotRead) {
+    ASSERT_EQ(run({"read"}).status, kExitOk);
+    ASSERT_EQ(run({"profile", "save", "Game"}).status, kExitOk);
+    ASSERT_EQ(run({"auto", "add", "class:steam", "Game"}).status, kExitOk);
+    const fs::path settings = dir / "data" / "settings.json";
+    auto whole = test::readAll(settings);
+    whole.resize(whole.size() / 2);
+    test::writeAll(settings, whole);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"auto", "list"},
+                                               {"auto", "add", "class:game", "Game"},
+                                               {"auto", "on"},
+                                               {"auto", "remove", "1"}}) {
+        SCOPED_TRACE(args[1]);
+        Run r = run(args);
+        EXPECT_NE(r.status, kExitOk);
+        EXPECT_EQ(r.out.find("no rules"), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find("settings.json"), std::string::npos) << r.err;
+        EXPECT_EQ(test::readAll(settings), whole);
+    }
+}
+
 // What a window puts in its title or app id reaches the terminal escaped: no
 // line can be forged, no terminal title set, nothing rung.
 TEST(FocusText, ControlCharactersArePrintedEscaped) {
