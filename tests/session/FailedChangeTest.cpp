@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -53,8 +54,15 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return s;
 }
 
+// Memory-backed where the machine has it: every save flushes to the disk.
+fs::path quickFolder() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
+                                                                               : fs::temp_directory_path();
+}
+
 struct Rig {
-    test::TempDir tmp;
+    test::TempDir tmp{quickFolder()};
     fs::path data = tmp / "data";
     ManualClock clock;
     VirtualKeyboard keyboard{clock};
@@ -65,6 +73,15 @@ struct Rig {
     Rig() { fs::create_directories(data); }
     ~Rig() { stop(); }
 
+    // The program's start without the keyboard: the files alone.
+    Session& load() {
+        stop();
+        session = std::make_unique<Session>(*backend, clock, queue,
+                                            SessionFiles{data / "keymap.bin", data / "MacroDefine.bin"},
+                                            ConnectionOptions{}, SessionRole::Command);
+        session->load(true);
+        return *session;
+    }
     Session& start(const fs::path& folder = {}) {
         stop();
         ConnectionOptions o;
@@ -215,7 +232,7 @@ TEST(FailedChange, ASettingsFileThatCannotBeReadIsNeverWrittenAndEveryCommandSay
         for (const Command& c : commands) {
             SCOPED_TRACE(std::string(c.what) + ", settings.json " + b.what);
             Rig rig;
-            Session& s = rig.start();
+            Session& s = rig.load();  // nothing here needs the keyboard
             ASSERT_TRUE(s.saveProfile("P1"));
             ASSERT_TRUE(s.setBrightness(3).ok);
             ASSERT_TRUE(s.saveProfile("P2"));
@@ -228,10 +245,11 @@ TEST(FailedChange, ASettingsFileThatCannotBeReadIsNeverWrittenAndEveryCommandSay
                 break;
             }
             const auto before = snapshot(rig.data);
+            const std::string active = s.activeProfile().name();
             const std::string said = c.run(s);
             EXPECT_TRUE(contains(said, "settings.json")) << said;
             EXPECT_EQ(differences(before, snapshot(rig.data)), "");
-            EXPECT_EQ(s.activeProfile().name(), "P1");
+            EXPECT_EQ(s.activeProfile().name(), active);
         }
     }
 }
