@@ -32,22 +32,32 @@ for dir in "$src"/*/; do
   esac
 done
 
-status=0
-for room in $all; do
-  [ -d "$src/$room" ] || continue
-  allowed="$room $(printf '%s\n' "$rooms" | sed -n "s/^$room://p")"
-  # Lines of the form file:line:#include "other/..." for every room named in the table.
-  hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][a-z]+/' "$src/$room" || true)
-  [ -n "$hits" ] || continue
-  bad=$(printf '%s\n' "$hits" | while IFS= read -r hit; do
-    target=$(printf '%s\n' "$hit" | sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([a-z]+)\/.*/\1/')
-    case " $all " in *" $target "*) ;; *) continue ;; esac   # a system header such as <sys/...>
-    case " $allowed " in *" $target "*) ;; *) printf '%s\n' "$hit" ;; esac
-  done)
-  if [ -n "$bad" ]; then
-    printf '%s\n' "$bad" | sed "s|^$src/|src/|; s|\$|   <- $room/ may include only: $allowed|" >&2
-    status=1
-  fi
-done
-[ $status -eq 0 ] && echo "include rule holds in $src"
-exit $status
+# One pass: every include of a room's header, checked against the table.
+grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][a-z]+/' "$src" |
+  awk -v src="$src/" -v rooms="$rooms" '
+    BEGIN {
+      n = split(rooms, rows, "\n")
+      for (i = 1; i <= n; i++) {
+        if (rows[i] == "") continue
+        split(rows[i], kv, ":"); room = kv[1]; known[room] = 1; may[room, room] = 1
+        m = split(kv[2], below, " ")
+        for (j = 1; j <= m; j++) may[room, below[j]] = 1
+      }
+    }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      rel = substr(file, length(src) + 1)
+      room = substr(rel, 1, index(rel, "/") - 1)
+      target = $0
+      sub(/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*["<]/, "", target)
+      target = substr(target, 1, index(target, "/") - 1)
+      if (!(target in known)) next   # a system header such as <sys/...>
+      if (!((room, target) in may)) {
+        allowed = room
+        for (r in known) if ((room, r) in may && r != room) allowed = allowed " " r
+        print "src/" substr($0, length(src) + 1) "   <- " room "/ may include only: " allowed
+        bad = 1
+      }
+    }
+    END { exit bad }' >&2 || exit 1
+echo "include rule holds in $src"
