@@ -7,7 +7,7 @@ PKGS="build-essential cmake ninja-build clang libclang-rt-14-dev \
   xvfb openbox xdotool x11-utils dbus-daemon \
   libxcb1-dev libwayland-dev pkg-config qt6-wayland sway wtype grim jq foot \
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n desktop-file-utils appstream strace \
-  mandoc dpkg-dev file lintian python3 \
+  mandoc dpkg-dev file lintian sudo python3 \
   gnome-shell kwin-wayland gjs gir1.2-gtk-4.0 \
   libglib2.0-bin python3-dbus socat netcat-openbsd"
 # node and npm for the OpenRGB SDK server's test with the npm openrgb-sdk client

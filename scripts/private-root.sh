@@ -24,12 +24,15 @@ exec $SUDO unshare --mount --propagation private sh -eu -c '
   # The overlays upper layers live in a tmpfs of the namespace: nothing of them outlives it.
   mount -t tmpfs korvex-root "$top" 2>/dev/null || exit 75
   mkdir "$top/upper" "$top/work" "$top/root"
-  mount -t overlay overlay -o "lowerdir=/,upperdir=$top/upper,workdir=$top/work" "$top/root" 2>/dev/null || exit 75
+  # metacopy: a chown or chmod inside copies only the metadata up, not the file.
+  mount -t overlay overlay -o "lowerdir=/,upperdir=$top/upper,workdir=$top/work,metacopy=on" "$top/root" 2>/dev/null ||
+    mount -t overlay overlay -o "lowerdir=/,upperdir=$top/upper,workdir=$top/work" "$top/root" 2>/dev/null || exit 75
   mnt=$(stat -c %m "$here")
   if [ "$mnt" != / ]; then
     mkdir "$top/upper2" "$top/work2"
-    mount -t overlay overlay -o "lowerdir=$mnt,upperdir=$top/upper2,workdir=$top/work2" "$top/root$mnt" 2>/dev/null ||
-      exit 75
+    mount -t overlay overlay -o "lowerdir=$mnt,upperdir=$top/upper2,workdir=$top/work2,metacopy=on" "$top/root$mnt" \
+      2>/dev/null || mount -t overlay overlay -o "lowerdir=$mnt,upperdir=$top/upper2,workdir=$top/work2" "$top/root$mnt" \
+      2>/dev/null || exit 75
   fi
   for d in proc sys dev tmp; do mount --rbind "/$d" "$top/root/$d"; done
   mount -t tmpfs run "$top/root/run" && mkdir -p "$top/root/run/lock"

@@ -1,32 +1,57 @@
 #!/bin/sh
-# The README's commands, run as written, in the order they stand, as root on
-# this machine made fresh: in a root of its own (scripts/private-root.sh, so
-# what they install and write is gone afterwards), without sudo (a fresh
-# Debian 12 used as root has none), with a fresh HOME, on a desktop of their
-# own (Xvfb and Openbox, tests/app/x11_desktop.sh) and a private session bus.
-# The only keyboard there is the virtual one. Every command must end with
-# status 0 within a minute, but for the few that keep running (the window, a
-# watch), which must come up and still run when the next window starts or the
-# README ends. The test command itself (scripts/test.sh, ctest) is left out:
-# this test is part of it. What the README says the commands leave is checked
-# too: where scripts/run.sh keeps its data (an earlier run's data in the build
-# folder moved out of it), the installed package, the tour's profile in that
-# same data folder.
+# The README's commands, run as written, in the order they stand, twice: as
+# root on a machine without sudo (as a fresh Debian 12 used as root is), and
+# as a user with sudo rights. Each time in a root of its own
+# (scripts/private-root.sh, so what they install and write is gone
+# afterwards), with a fresh HOME, on a desktop of their own (Xvfb and Openbox,
+# tests/app/x11_desktop.sh) and a private session bus. The only keyboard there
+# is the virtual one. Every command must end with status 0 within a minute,
+# but for the few that keep running (the window, a watch), which must come up
+# and still run when the next window starts or the README ends. The test
+# command itself (scripts/test.sh, ctest) is left out: this test is part of
+# it. What the README says the commands leave is checked too: where
+# scripts/run.sh keeps its data (an earlier run's data in the build folder
+# moved out of it), the installed package, the tour's profile in that same
+# data folder.
 # Usage: readme_commands.sh SOURCE_DIR   (needs root: exits 77, skipped, otherwise)
 set -eu
 SRC=$(cd "$1" && pwd -P)
+ME="$SRC/tests/docs/readme_commands.sh"
+USER_NAME=korvex-readme
 
-if [ "${2:-}" != --inside ]; then
-  [ "$(id -u)" -eq 0 ] || { echo "needs root, for a root of its own; skipped"; exit 77; }
-  cd "$SRC"
-  rc=0
-  scripts/private-root.sh dbus-run-session -- sh "$SRC/tests/docs/readme_commands.sh" "$SRC" --inside || rc=$?
-  [ "$rc" -ne 75 ] || { echo "this machine cannot make a root of its own (mount namespaces, overlayfs); skipped"; exit 77; }
-  exit "$rc"
-fi
+case "${2:-}" in
+  "")
+    [ "$(id -u)" -eq 0 ] || { echo "needs root, for a root of its own; skipped"; exit 77; }
+    cd "$SRC"
+    for pass in root sudo; do
+      echo "== as $pass"
+      rc=0
+      scripts/private-root.sh sh "$ME" "$SRC" --inside-$pass || rc=$?
+      [ "$rc" -ne 75 ] || { echo "this machine cannot make a root of its own (mount namespaces, overlayfs); skipped"; exit 77; }
+      [ "$rc" -eq 0 ] || exit "$rc"
+    done
+    exit 0 ;;
+  --inside-root)
+    # A fresh Debian 12 used as root has no sudo.
+    rm -f /usr/bin/sudo /usr/local/bin/sudo
+    exec dbus-run-session -- sh "$ME" "$SRC" --commands ;;
+  --inside-sudo)
+    command -v sudo >/dev/null || { echo "sudo is not installed (scripts/deps.sh installs it)"; exit 1; }
+    useradd --create-home --user-group --shell /bin/sh "$USER_NAME"
+    echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >/etc/sudoers.d/korvex-readme
+    chmod 0440 /etc/sudoers.d/korvex-readme
+    # The user's own checkout (the root's overlay copies only the owner over), reachable
+    # through its parents whatever their mode.
+    chown -R "$USER_NAME:" "$SRC"
+    d=$(dirname "$SRC")
+    while [ "$d" != / ]; do chmod o+x "$d"; d=$(dirname "$d"); done
+    exec setpriv --reuid="$USER_NAME" --regid="$USER_NAME" --init-groups \
+      env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="/home/$USER_NAME" USER="$USER_NAME" LOGNAME="$USER_NAME" \
+      dbus-run-session -- sh "$ME" "$SRC" --commands ;;
+  --commands) ;;
+  *) echo "usage: readme_commands.sh SOURCE_DIR" >&2; exit 2 ;;
+esac
 
-# Inside: a fresh Debian 12 used as root has no sudo.
-rm -f /usr/bin/sudo /usr/local/bin/sudo
 WORK=$(mktemp -d /tmp/readme.XXXXXX)
 mkdir -p "$WORK/home" "$WORK/run" && chmod 700 "$WORK/run"
 . "$SRC/tests/app/x11_desktop.sh"
@@ -76,6 +101,7 @@ start_window() {
 }
 
 ran=0
+T=$(date +%s%N)
 while IFS="$(printf '\t')" read -r SECTION CMD; do
   : >"$WORK/out"
   case "$CMD" in
@@ -101,6 +127,7 @@ while IFS="$(printf '\t')" read -r SECTION CMD; do
       mv "$WORK/env.new" "$WORK/env" ;;
   esac
   ran=$((ran + 1))
+  echo "  ($(( ($(date +%s%N) - T) / 1000000 )) ms)"; T=$(date +%s%N)
   # What the README says the command leaves.
   case "$CMD" in
     scripts/run.sh*)
