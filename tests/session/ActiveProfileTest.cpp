@@ -1,14 +1,17 @@
 // The active profile: which profile the keyboard was last given, whether the
 // working state has been edited since, who changed it, and what survives a
-// restart, a factory reset and a keyboard changed behind the program's back.
+// restart, a factory reset and a keyboard changed behind the program's back;
+// and what automatic profiles make of edits that are in no profile.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -351,3 +354,52 @@ TEST_F(ActiveProfileTest, AutomaticProfileRulesFollowARenameAndTurnOffForADelete
 
 }  // namespace
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// Switching that waits for edits kept in no profile says so, and goes on by
+// itself once a profile holds them byte for byte (made with profile new, as
+// korvexctl profile new does), without another focus change.
+TEST_F(ActiveProfileTest, AutomaticProfilesSayTheyWaitForUnsavedEditsAndGoOnOnceAProfileHoldsThem) {
+    AutoProfiles::Time now{0};
+    std::vector<std::function<void()>> later;  // the window's event loop
+    AutoProfiles a(
+        *session, 0, [&] { return now; }, [&](std::function<void()> task) { later.push_back(std::move(task)); });
+    auto runLater = [&] {
+        while (!later.empty()) {
+            auto tasks = std::exchange(later, {});
+            for (auto& t : tasks) t();
+            session->waitForAction();
+            queue.drain();
+        }
+    };
+    AutoRule steam = *parseMatch("class:steam");
+    steam.profile = "Alpha";
+    ASSERT_EQ(a.addRule(steam), "");
+    ASSERT_EQ(a.setOn(true), "");
+    switchTo("Beta", ProfileChangeReason::User);
+    ASSERT_TRUE(session->setBrightness(44));
+
+    FocusEvent e;
+    e.wmInstance = e.wmClass = "steam";
+    e.pid = 1234;
+    a.focus(e);
+    now += 400ms;
+    a.timeReached();
+    runLater();
+    EXPECT_EQ(a.state(), "waiting: edits not saved in a profile");
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 20);
+    EXPECT_EQ(session->activeProfile().name(), "Beta");
+
+    // The edits saved as a profile of their own: kept, so the switch goes on.
+    ASSERT_TRUE(session->newProfile("Kept"));
+    runLater();
+    EXPECT_EQ(session->activeProfile().name(), "Alpha");
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 10);
+    EXPECT_EQ(a.state(), "on");
+}
+
+}  // namespace
+}  // namespace korvex
+
