@@ -36,6 +36,7 @@ struct ControlServer::Connection {
     bool inFlight = false;  // a request was handed over and is not answered yet
     bool waiting = false;   // a whole request waits for an action to end
     bool closing = false;   // answered with a last error; nothing more is read
+    bool stalled = false;   // its answers pile up unread: nothing more is served until they leave
     int listening = 0;      // the feed's id once the connection listens; 0: requests
 
     ~Connection() {
@@ -218,6 +219,11 @@ void ControlServer::accept() {
         connect(raw->readable, &QSocketNotifier::activated, this, [this, raw] { serve(raw); });
         connect(raw->writable, &QSocketNotifier::activated, this, [this, raw] {
             raw->push();
+            // Its answers are being read again: its next request is served.
+            if (raw->stalled && raw->out.size() < m_answerBacklog) {
+                raw->stalled = false;
+                later(raw, &ControlServer::serve);
+            }
             settle(raw);
         });
         raw->idle->start(m_idleLimit);
@@ -248,6 +254,16 @@ void ControlServer::serve(Connection* c) {
         c->write(json::write(r) + '\n');
         Q_EMIT requestServed(QString(), false);
         return drop(c);
+    }
+    // A client that sends and never reads would have its answers pile up
+    // here without end: past the limit, nothing more of it is read or
+    // served until it has taken them (it is not dropped: it may only be slow).
+    m_peakAnswers = std::max(m_peakAnswers, c->out.size());
+    if (c->out.size() >= m_answerBacklog) {
+        c->stalled = true;
+        c->idle->stop();
+        c->readable->setEnabled(false);
+        return;
     }
     if (m_session.busy()) {
         c->waiting = true;

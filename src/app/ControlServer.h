@@ -62,6 +62,11 @@ public:
     // How many bytes of events may wait for a listener that does not read
     // before it is dropped (the window never waits for it).
     void setListenBacklog(qint64 bytes) { m_listenBacklog = bytes; }
+    // How many bytes of answers may wait for a client that sends requests and
+    // does not read the answers before nothing more of it is read.
+    void setAnswerBacklog(qint64 bytes) { m_answerBacklog = bytes; }
+    // The most answer bytes that waited for one client when it sent its next request.
+    qint64 peakUnreadAnswers() const { return m_peakAnswers; }
 
     // The status and events the listeners are sent.
     StatusFeed& feed() { return m_feed; }
@@ -125,6 +130,8 @@ private:
     StatusFeed m_feed;
     Connection* m_serving = nullptr;  // the connection whose request is being handled
     qint64 m_listenBacklog = 256 * 1024;
+    qint64 m_answerBacklog = 256 * 1024;
+    qint64 m_peakAnswers = 0;
     int m_droppedListeners = 0;
     int m_listenFd = -1;
     QSocketNotifier* m_notifier = nullptr;

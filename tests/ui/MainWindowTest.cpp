@@ -1484,6 +1484,58 @@ TEST_F(ControlSocketTest, AnotherUsersClientIsRefused) {
     EXPECT_EQ(server->connectionCount(), 0);
 }
 
+// A client that sends requests one after another and never reads the
+// answers: past the limit nothing more of it is read or served, so its
+// answers never pile up beyond the limit and one answer; another client is
+// served meanwhile; once it reads, it gets every answer, in order.
+TEST_F(ControlSocketTest, AClientThatNeverReadsIsNotServedPastTheLimit) {
+    start();
+    listen();
+    server->setIdleLimit(std::chrono::seconds(30));
+    constexpr qint64 kLimit = 8 * 1024;
+    server->setAnswerBacklog(kLimit);
+    RawClient greedy(socket);
+    ASSERT_TRUE(greedy.connected);
+    int small = 4096;
+    ::setsockopt(greedy.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    ::setsockopt(greedy.fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    // Far more answers than the limit and both sockets' buffers hold.
+    constexpr int kRequests = 20000;
+    std::string burst;
+    for (int i = 0; i < kRequests; ++i)
+        burst += R"({"v":1,"id":)" + std::to_string(i) + R"(,"op":"profile.active"})" + "\n";
+    std::size_t sent = 0;
+    QElapsedTimer quiet;
+    quiet.start();
+    // Sent without blocking, as far as the window takes it (until it has taken nothing for a while).
+    while (sent < burst.size() && quiet.elapsed() < 300) {
+        const ssize_t n = ::send(greedy.fd(), burst.data() + sent, burst.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) sent += std::size_t(n), quiet.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_LT(sent, burst.size()) << "the window kept reading a client that reads nothing";
+    const std::size_t longest = std::string(R"({"id":19999,"ok":true,"name":"","edited":false,"label":""})").size() + 1;
+    EXPECT_LE(server->peakUnreadAnswers(), kLimit + qint64(longest));
+    // Another client is answered meanwhile.
+    RawClient other(socket);
+    EXPECT_EQ(other.answer(R"({"v":1,"id":"x","op":"profile.active"})")["id"], json::Value("x"));
+    // The reader wakes up: every answer comes, in order, and the rest is served.
+    int next = 0;
+    while (next < kRequests) {
+        if (sent < burst.size()) {
+            const ssize_t n = ::send(greedy.fd(), burst.data() + sent, burst.size() - sent, MSG_NOSIGNAL);
+            if (n > 0) sent += std::size_t(n);
+        }
+        const auto l = greedy.line(5000);
+        ASSERT_TRUE(l) << "answer " << next << " did not come";
+        const auto r = json::parse(*l);
+        ASSERT_TRUE(r.value) << *l;
+        ASSERT_EQ((*r.value)["id"], json::Value(next)) << *l;
+        ++next;
+    }
+    EXPECT_LE(server->peakUnreadAnswers(), kLimit + qint64(longest));
+}
+
 // An Apply a client asks for runs beside the window: the window's thread
 // keeps running its events until the answer comes, and a second request
 // waits for the Apply to end.
