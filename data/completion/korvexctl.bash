@@ -193,7 +193,7 @@ _korvexctl() {
             if [[ $prev == --format ]]; then
                 COMPREPLY=($(compgen -W "json waybar text" -- "$cur"))
             elif [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--format" -- "$cur"))
+                COMPREPLY=($(compgen -W "--format --wait --no-wait" -- "$cur"))
             fi
             ;;
         macro)

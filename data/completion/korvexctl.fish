@@ -59,6 +59,8 @@ complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a macro -d
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a profile -d 'Manage profiles'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a listen -d 'Print the window\'s status and each change'
 complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l format -x -a 'json waybar text' -d 'What a line looks like'
+complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l wait -d 'Say "not running" and wait while no window runs'
+complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l no-wait -d 'End when the window does'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rules -d 'Print the udev rule'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a autostart -d 'Start with the session'
 

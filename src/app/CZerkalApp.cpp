@@ -23,12 +23,12 @@
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
-#include "app/MainWindowTray.h"
-#include "app/OpenRgbControl.h"
 #include "app/DisplayProbe.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
 #include "app/MainWindowPainter.h"
+#include "app/MainWindowTray.h"
+#include "app/OpenRgbControl.h"
 #include "app/Options.h"
 #include "app/Prompter.h"
 #include "app/QtShell.h"
@@ -262,7 +262,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     // The OpenRGB SDK server: its switch in both menus; started once the window is up.
     OpenRgbControl openRgb(core);
-    setMenuExtras([&openRgb](QMenu* menu, QWidget* window, Prompter& p) { openRgb.addMenuItem(menu, window, p); });
+    setMenuExtras(
+        [&openRgb](QMenu* menu, QWidget* window, Prompter& p) { openRgb.addMenuItem(menu, window, p); });
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
     // The key editor, the profile manager and the macro manager are one window
@@ -327,6 +328,12 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     ControlServer control(core, *backend, clock);
     control.setAutoProfiles(dlg.autoProfiles());
     control.setOpenRgb(&openRgb);
+    {
+        std::error_code ec;
+        std::filesystem::path data = std::filesystem::weakly_canonical(paths.data, ec);
+        if (ec) data = std::filesystem::absolute(paths.data).lexically_normal();
+        control.setWhere(data, controlLinkKey(link.simulate, link.simState));
+    }
     {
         std::string error;
         const std::filesystem::path folder = controlFolder(error);

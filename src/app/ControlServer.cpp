@@ -21,6 +21,9 @@
 
 namespace korvex {
 
+// How long a listener dropped for falling behind has to read the line that says so.
+constexpr std::chrono::seconds kDroppedGrace{60};
+
 // One client: its socket, read and written here without Qt's network
 // module (which costs the window's start a few milliseconds to load).
 struct ControlServer::Connection {
@@ -214,11 +217,13 @@ void ControlServer::accept() {
         Connection* raw = c.get();
         m_connections.push_back(std::move(c));
         connect(raw->idle, &QTimer::timeout, this, [this, raw] {
-            if (!raw->inFlight && !raw->waiting && !raw->listening) drop(raw);
+            if (raw->closing || (!raw->inFlight && !raw->waiting && !raw->listening)) drop(raw);
         });
         connect(raw->readable, &QSocketNotifier::activated, this, [this, raw] { serve(raw); });
         connect(raw->writable, &QSocketNotifier::activated, this, [this, raw] {
             raw->push();
+            // A dropped listener has had its last line.
+            if (raw->closing && raw->out.isEmpty()) return drop(raw);
             // Its answers are being read again: its next request is served.
             if (raw->stalled && raw->out.size() < m_answerBacklog) {
                 raw->stalled = false;
@@ -364,7 +369,7 @@ void ControlServer::later(Connection* c, void (ControlServer::*what)(Connection*
 
 int ControlServer::listenerCount() const {
     return int(
-        std::count_if(m_connections.begin(), m_connections.end(), [](auto& c) { return c->listening; }));
+        std::count_if(m_connections.begin(), m_connections.end(), [](auto& c) { return c->listening > 0; }));
 }
 
 bool ControlServer::listen(json::Value& snapshot, std::string& why) {
@@ -385,9 +390,21 @@ void ControlServer::sendEvent(Connection* c, const json::Value& event) {
     // that lets it pile up is dropped, so it never holds the window up.
     if (c->out.size() > m_listenBacklog) {
         ++m_droppedListeners;
-        // Dropped once this event is handed out to the others.
-        later(c, &ControlServer::drop);
         m_feed.unsubscribe(std::exchange(c->listening, -1));
+        // What waits for it goes, but for the end of a line the kernel has
+        // begun to take; then one line says why no more comes, and the
+        // connection closes once the reader has it (or after a while).
+        const qsizetype lf = c->out.indexOf('\n');
+        c->out.truncate(lf < 0 ? 0 : lf + 1);
+        c->closing = true;
+        c->write(json::write(json::Object{
+                     {"event", "dropped"},
+                     {"message", "this reader fell more than " + std::to_string(m_listenBacklog / 1024) +
+                                     " KiB behind, so the window stopped sending it events"}}) +
+                 '\n');
+        c->readable->setEnabled(false);
+        c->idle->start(std::chrono::duration_cast<std::chrono::milliseconds>(kDroppedGrace));
+        if (c->out.isEmpty() || c->broken) later(c, &ControlServer::drop);
         return;
     }
     c->write(json::write(event) + '\n');

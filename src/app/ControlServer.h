@@ -68,6 +68,12 @@ public:
     // The most answer bytes that waited for one client when it sent its next request.
     qint64 peakUnreadAnswers() const { return m_peakAnswers; }
 
+    // What the window serves, for the window request: its data folder and
+    // keyboard ("real", or the virtual keyboard's memory file).
+    void setWhere(std::filesystem::path dataFolder, std::string keyboard) {
+        m_dataFolder = std::move(dataFolder);
+        m_keyboard = std::move(keyboard);
+    }
     // The status and events the listeners are sent.
     StatusFeed& feed() { return m_feed; }
     // The window's automatic profiles, for the auto.* requests.
@@ -108,6 +114,12 @@ private:
     void runSwitch(const std::string& name, ProfileChangeReason reason,
                    std::function<void(const ActionResult&)> done) override;
     bool listen(json::Value& snapshot, std::string& why) override;
+    bool where(std::string& dataFolder, std::string& keyboard) override {
+        if (m_keyboard.empty()) return false;
+        dataFolder = m_dataFolder.string();
+        keyboard = m_keyboard;
+        return true;
+    }
     AutoProfiles* autoProfiles() override;
     std::string openRgb(std::optional<bool> on, OpenRgbServerStatus& status) override;
     bool runsOpenRgb() const override { return m_openRgb != nullptr; }
@@ -131,6 +143,8 @@ private:
     Connection* m_serving = nullptr;  // the connection whose request is being handled
     qint64 m_listenBacklog = 256 * 1024;
     qint64 m_answerBacklog = 256 * 1024;
+    std::filesystem::path m_dataFolder;
+    std::string m_keyboard;
     qint64 m_peakAnswers = 0;
     int m_droppedListeners = 0;
     int m_listenFd = -1;

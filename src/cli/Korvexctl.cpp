@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "cli/ListenCommand.h"
 #include "cli/MacroCommands.h"
@@ -72,6 +73,67 @@ fs::path windowSocket(const GlobalOptions& o, const AppPaths& paths, std::string
     const std::string link = controlLinkKey(
         o.simulate, o.simState.empty() ? paths.data / kSimStateFileName : fs::path(o.simState));
     return controlSocketPath(folder, paths.data, link);
+}
+
+// A window of this user other than the one korvexctl looked for.
+struct OtherWindow {
+    fs::path data;
+    std::string keyboard;  // "real", or the virtual keyboard's memory file
+};
+
+// The windows of this user that answer in the runtime folder, but the one at `except`.
+std::vector<OtherWindow> otherWindows(const fs::path& except) {
+    std::vector<OtherWindow> found;
+    std::string error;
+    const fs::path folder = controlFolder(error);
+    if (folder.empty()) return found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.path() == except || name.rfind("ctl-", 0) != 0 || e.path().extension() != ".sock") continue;
+        auto client = ControlClient::connect(e.path(), error);
+        if (!client) continue;
+        const auto r = client->call(json::Object{{"op", "window"}}, std::chrono::seconds(2), error);
+        if (!r || !(*r)["dataFolder"].isString() || !(*r)["keyboard"].isString()) continue;
+        found.push_back({fs::path((*r)["dataFolder"].asString()), (*r)["keyboard"].asString()});
+    }
+    return found;
+}
+
+// "the real keyboard", "the virtual keyboard /tmp/k.bin".
+std::string keyboardText(const std::string& keyboard) {
+    return keyboard == "real" ? "the real keyboard" : "the virtual keyboard " + keyboard;
+}
+
+// What reaches the one other window running, when there is exactly one; empty otherwise.
+// Said instead of waiting for a window that is not running.
+std::string otherWindowHint(const GlobalOptions& o, const AppPaths& paths, const fs::path& socket) {
+    const std::vector<OtherWindow> others = otherWindows(socket);
+    if (others.size() != 1) return {};
+    const OtherWindow& w = others.front();
+    std::error_code ec;
+    fs::path data = fs::weakly_canonical(paths.data, ec);
+    if (ec) data = fs::absolute(paths.data).lexically_normal();
+    const std::string wanted = controlLinkKey(
+        o.simulate, o.simState.empty() ? paths.data / kSimStateFileName : fs::path(o.simState));
+    std::string options;
+    if (w.keyboard != "real")
+        options =
+            w.keyboard == (w.data / kSimStateFileName).string() ? "--simulate" : "--simulate=" + w.keyboard;
+    if (w.data != data) options += std::string(options.empty() ? "" : " ") + "--data-dir " + w.data.string();
+    return "no Korvex window runs for " + keyboardText(wanted) + " with the data folder " + data.string() +
+           "; one runs for " + keyboardText(w.keyboard) + " with the data folder " + w.data.string() +
+           ": korvexctl " + options + " reaches it";
+}
+
+// Whether one of the other windows works on this data folder (and so holds it).
+bool heldByOtherWindowOf(const fs::path& data, const fs::path& socket) {
+    std::error_code ec;
+    fs::path mine = fs::weakly_canonical(data, ec);
+    if (ec) mine = fs::absolute(data).lexically_normal();
+    for (const OtherWindow& w : otherWindows(socket))
+        if (w.data == mine) return true;
+    return false;
 }
 
 // The backend of a session whose requests only touch files (the profile
@@ -257,17 +319,26 @@ private:
             m_failure = error;
             return;
         }
+        // No window for this keyboard and data folder. One on this data
+        // folder with another keyboard holds the folder for as long as it
+        // runs: that is said at once, with what reaches it, instead of waiting.
+        const std::string hint = otherWindowHint(m_options, m_paths, socket);
+        const bool held = !hint.empty() && heldByOtherWindowOf(m_paths.data, socket);
         m_lock = DataFolderLock::acquire(
-            m_paths.data, holderName("korvexctl"), m_env.lockPatience,
+            m_paths.data, holderName("korvexctl"), held ? std::chrono::milliseconds(0) : m_env.lockPatience,
             [&](const std::string& holder) {
-                m_err << "korvexctl: waiting for " << holder << ", which is using " << m_paths.data.string()
-                      << "\n";
+                if (!held)
+                    m_err << "korvexctl: waiting for " << holder << ", which is using "
+                          << m_paths.data.string() << "\n";
             },
             error);
         if (!m_lock) {
-            m_failure = error;
+            m_failure = held ? hint : error;
             return;
         }
+        // A command for the keyboard here, while the user's window runs elsewhere: say which options reach
+        // it.
+        if (keyboard && !hint.empty()) m_err << "korvexctl: note: " << hint << "\n";
         m_failure = m_local.open(m_paths, keyboard);
     }
 
@@ -571,40 +642,94 @@ int cmdUdevRules(Context& c) {
 // listen: the window's status, then its events, until the window ends.
 int cmdListen(Context& c) {
     ListenFormat format = ListenFormat::Json;
+    std::optional<bool> wait;
     for (std::size_t k = 0; k < c.args.size(); ++k) {
+        if (c.args[k] == "--wait" || c.args[k] == "--no-wait") {
+            wait = c.args[k] == "--wait";
+            continue;
+        }
         std::optional<ListenFormat> f;
         if (c.args[k] == "--format" && k + 1 < c.args.size())
             f = listenFormatByName(c.args[++k]);
         else if (c.args[k].rfind("--format=", 0) == 0)
             f = listenFormatByName(std::string_view(c.args[k]).substr(9));
-        if (!f) return c.error(kExitUsage, "listen takes --format json, waybar or text");
+        if (!f)
+            return c.error(kExitUsage, "listen takes --format json, waybar or text, and --wait or --no-wait");
         format = *f;
     }
+    // A status bar's module stays and shows that the program is not running;
+    // a script reading JSON hears the end unless it asks to wait.
+    const bool stay = wait.value_or(format != ListenFormat::Json);
     std::string error;
     const fs::path socket = windowSocket(c.options, c.paths, error);
     if (socket.empty()) return c.error(kExitUsage, error);
-    auto window = ControlClient::connect(socket, error);
-    if (!window)
-        return c.error(kExitUsage, !error.empty() ? error
-                                                  : "listen needs the Korvex window running; start it "
-                                                    "(korvex --background) and try again");
-    std::optional<json::Value> r =
-        window->call(json::Object{{"op", "listen"}}, std::chrono::seconds(30), error);
-    if (!r) return c.error(kExitUsage, error);
-    if (int s = responseStatus(*r, c.err); s != kExitOk) return s;
-    json::Value snapshot = json::Object{};
-    for (const auto& [k, v] : r->asObject())
-        if (k != "id" && k != "ok") snapshot.set(k, v);
-    // Each line is flushed as it comes: a status bar reads it at once.
-    c.out << formatStatusLine(snapshot, format) << std::endl;
+    bool stoppedShown = false;
+    bool hinted = false;
+    auto notRunning = [&](const std::string& why) {
+        if (!stoppedShown)
+            c.out << formatStatusLine(json::Object{{"event", "stopped"}, {"running", false}}, format)
+                  << std::endl;
+        stoppedShown = true;
+        if (!hinted && !why.empty()) c.err << "korvexctl: " << why << "\n";
+        hinted = true;
+    };
     for (;;) {
-        std::optional<json::Value> e = window->receive(std::chrono::hours(1), error);
-        if (!e) {
-            if (error == "the window did not answer in time") continue;
-            return c.error(kExitUsage, "the window has gone: " + error);
+        error.clear();
+        auto window = ControlClient::connect(socket, error);
+        if (!window) {
+            if (!error.empty()) return c.error(kExitUsage, error);
+            const std::string hint = otherWindowHint(c.options, c.paths, socket);
+            if (!stay)
+                return c.error(kExitUsage, !hint.empty() ? hint
+                                                         : "listen needs the Korvex window running; start it "
+                                                           "(korvex --background) and try again");
+            notRunning(hint);
+            if (!c.out) return kExitUsage;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            continue;
         }
-        c.out << formatStatusLine(*e, format) << std::endl;
-        if (!c.out) return kExitUsage;  // the reader has gone
+        std::optional<json::Value> r =
+            window->call(json::Object{{"op", "listen"}}, std::chrono::seconds(30), error);
+        if (!r) return c.error(kExitUsage, error);
+        if (int s = responseStatus(*r, c.err); s != kExitOk) return s;
+        json::Value snapshot = json::Object{};
+        for (const auto& [k, v] : r->asObject())
+            if (k != "id" && k != "ok") snapshot.set(k, v);
+        // Each line is flushed as it comes: a status bar reads it at once.
+        c.out << formatStatusLine(snapshot, format) << std::endl;
+        stoppedShown = hinted = false;
+        bool dropped = false;
+        for (;;) {
+            std::optional<json::Value> e = window->receive(std::chrono::hours(1), error);
+            if (!e) {
+                if (error == "the window did not answer in time") continue;
+                break;
+            }
+            if ((*e)["event"] == json::Value("dropped")) {
+                // The window let this reader go: it fell behind.
+                c.err << "korvexctl: "
+                      << ((*e)["message"].isString() ? (*e)["message"].asString() : "this reader fell behind")
+                      << "\n";
+                dropped = true;
+                continue;
+            }
+            c.out << formatStatusLine(*e, format) << std::endl;
+            if (!c.out) return kExitUsage;  // the reader has gone
+        }
+        window.reset();
+        if (dropped) {
+            if (!stay) return kExitUsage;
+            continue;  // listened to afresh: a new snapshot
+        }
+        // The connection ended without a word: the window went, or let go of this reader.
+        std::string again;
+        if (ControlClient::connect(socket, again)) {
+            if (!stay) return c.error(kExitUsage, "the window closed the connection; it still runs");
+            continue;
+        }
+        if (!stay) return c.error(kExitUsage, "the window has gone");
+        notRunning({});
+        if (!c.out) return kExitUsage;
     }
 }
 
@@ -745,12 +870,14 @@ const std::vector<CommandInfo>& commandTable() {
          cmdMacro},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
-        {"listen", "listen [--format json|waybar|text]",
+        {"listen", "listen [--format json|waybar|text] [--wait|--no-wait]",
          "print the running window's status (the active profile, whether it was edited, the profiles, "
          "whether the keyboard is connected or busy), then one line for each change as it happens: the "
          "active profile changed (and by whom), an Apply or factory reset started, finished or failed, the "
          "keyboard came or went. json: the events as JSON; waybar: what a waybar custom module reads; "
-         "text: the profile's name (polybar). Needs the window; ends when it does",
+         "text: the profile's name (polybar). --wait (the default for waybar and text): while no window "
+         "runs, print \"not running\" and wait for it to come back; --no-wait (the default for json): "
+         "end when the window does",
          cmdListen, false},
         {"auto", "auto COMMAND ...",
          "automatic profiles: the profile follows the application in front, by rules kept in the data "
@@ -763,8 +890,10 @@ const std::vector<CommandInfo>& commandTable() {
          cmdFocus},
         {"openrgb", "openrgb on|off|status",
          "the window's OpenRGB SDK server, which lets lighting programs (OpenRGB, Artemis, Home Assistant) "
-         "drive the keys: turn it on or off (kept in settings.json; off until turned on), or print whether it "
-         "listens, on which port (6742, or the next free one up to 6751) and which client drives the lighting",
+         "drive the keys: turn it on or off (kept in settings.json; off until turned on), or print whether "
+         "it "
+         "listens, on which port (6742, or the next free one up to 6751) and which client drives the "
+         "lighting",
          cmdOpenRgb},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
         {"autostart", "autostart on|off|status",

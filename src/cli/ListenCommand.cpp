@@ -29,6 +29,19 @@ std::optional<ListenFormat> listenFormatByName(std::string_view name) {
 }
 
 std::string formatStatusLine(const json::Value& event, ListenFormat format) {
+    // The program is not running (listen --wait): said until it comes back.
+    if (event["running"] == json::Value(false)) {
+        switch (format) {
+            case ListenFormat::Json:
+                return json::write(event);
+            case ListenFormat::Text:
+                return "not running";
+            case ListenFormat::Waybar:
+                return json::write(json::Object{{"text", "not running"},
+                                                {"tooltip", "Korvex\nThe program is not running"},
+                                                {"class", "stopped"}});
+        }
+    }
     switch (format) {
         case ListenFormat::Json:
             return json::write(event);

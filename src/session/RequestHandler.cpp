@@ -149,6 +149,12 @@ void RequestHandler::dispatch(Call& c) {
     if (op.rfind("profile.", 0) == 0) return profile(c, std::string_view(op).substr(8));
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
     if (op == "listen") return listen(c);
+    if (op == "window") {
+        std::string data, keyboard;
+        if (!m_host.where(data, keyboard))
+            return c.fail(err::Refused, "only a running window answers window");
+        return c.reply({{"dataFolder", data}, {"keyboard", keyboard}});
+    }
     if (op.rfind("auto.", 0) == 0) return autoProfiles(c, std::string_view(op).substr(5));
     if (op.rfind("openrgb.", 0) == 0) return openRgb(c, std::string_view(op).substr(8));
     c.fail(err::UnknownOp, "unknown op " + json::write(c.request["op"]));
@@ -762,8 +768,9 @@ void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
     }
     if (verb == "focus") {
         if (local)
-            return c.fail(err::Refused,
-                          "auto.focus needs the Korvex window running; start it (korvex --background) and try again");
+            return c.fail(
+                err::Refused,
+                "auto.focus needs the Korvex window running; start it (korvex --background) and try again");
         std::string backend, problem;
         const std::optional<FocusEvent> e = m_host.focusInFront();
         m_host.focusBackend(backend, problem);
@@ -839,8 +846,8 @@ void RequestHandler::openRgb(Call& c, std::string_view verb) {
     }
     OpenRgbServerStatus st;
     if (std::string why = m_host.openRgb(on, st); !why.empty()) return c.fail(err::Refused, why);
-    const std::optional<std::string> client = m_host.runsOpenRgb() ? m_host.session().liveLightingClient()
-                                                                   : std::nullopt;
+    const std::optional<std::string> client =
+        m_host.runsOpenRgb() ? m_host.session().liveLightingClient() : std::nullopt;
     c.reply({{"enabled", st.enabled},
              {"listening", st.listening},
              {"port", st.listening ? json::Value(st.port) : json::Value()},

@@ -99,6 +99,14 @@ public:
     // off, so korvexctl focus --watch can ask again; korvexctl's own session
     // has none.
     virtual std::optional<FocusEvent> focusInFront() { return std::nullopt; }
+    // Which data folder and keyboard the window serves ("real", or the
+    // virtual keyboard's memory file), for a korvexctl that did not find
+    // the window it looked for; false where no window answers (korvexctl's own session).
+    virtual bool where(std::string& dataFolder, std::string& keyboard) {
+        (void)dataFolder;
+        (void)keyboard;
+        return false;
+    }
     virtual bool listen(json::Value& snapshot, std::string& why) {
         (void)snapshot;
         why = "listen needs the Korvex window running; start it (korvex --background) and try again";

@@ -420,15 +420,16 @@ TEST_F(ScriptingTest, OpenRgbIsTurnedOnFromKorvexctlAndItsPortSaidEverywhere) {
     EXPECT_EQ(property("OpenRgbPort").toUInt(), 0u) << "on before it was turned on";
 
     QProcess listen;
-    listen.start(QStringLiteral(KORVEXCTL), {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
-                                             QString::fromStdString(data().string()), QStringLiteral("listen")});
+    listen.start(QStringLiteral(KORVEXCTL),
+                 {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+                  QString::fromStdString(data().string()), QStringLiteral("listen")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return listen.canReadLine(); }, 10000));
     listen.readLine();
     auto ctl = [&](const char* verb) {
         QProcess p;
-        p.start(QStringLiteral(KORVEXCTL),
-                {QStringLiteral("--simulate"), QStringLiteral("--data-dir"), QString::fromStdString(data().string()),
-                 QStringLiteral("openrgb"), QString::fromLatin1(verb)});
+        p.start(QStringLiteral(KORVEXCTL), {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+                                            QString::fromStdString(data().string()),
+                                            QStringLiteral("openrgb"), QString::fromLatin1(verb)});
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
@@ -488,7 +489,8 @@ TEST_F(ScriptingTest, TheKeyboardPictureShowsALightingClientsColours) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return escColour() == QColor(10, 250, 20); }, 3000))
         << escColour().name().toStdString();
     session->endLiveLighting(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !session->liveLightingClient() && escColour() == before; }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !session->liveLightingClient() && escColour() == before; }, 3000));
 }
 
 // A listener that never reads is dropped once its backlog passes the limit;
@@ -517,6 +519,23 @@ TEST_F(ScriptingTest, AListenerThatNeverReadsIsDropped) {
     }
     EXPECT_EQ(server->droppedListeners(), 1) << flips << " edits";
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->listenerCount() == 0; }, 5000));
+    // The reader is told why no more comes, in the last line before the connection closes.
+    std::string got;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            char buf[4096];
+            const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n > 0) got.append(buf, std::size_t(n));
+            return n == 0;
+        },
+        10000));
+    ASSERT_FALSE(got.empty());
+    ASSERT_EQ(got.back(), '\n');
+    const std::string last = got.substr(got.rfind('\n', got.size() - 2) + 1);
+    const auto dropped = json::parse(last);
+    ASSERT_TRUE(dropped.value) << last;
+    EXPECT_EQ((*dropped.value)["event"], json::Value("dropped")) << last;
+    EXPECT_NE((*dropped.value)["message"].asString().find("behind"), std::string::npos) << last;
     ::close(fd);
     // The window still answers.
     std::string error;

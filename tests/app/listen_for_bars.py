@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+# korvexctl as a status bar and a user run it, against the real program
+# (offscreen, virtual keyboard, its own runtime and data folders):
+# - listen --format waybar (as waybar's custom module runs it) shows that the
+#   program is not running, keeps running, and follows the window each time
+#   it comes back;
+# - a reader that falls behind is told so in one line, not that the window has gone;
+# - a command for the real keyboard while the window runs on the virtual
+#   keyboard says at once which options reach it, instead of waiting for the
+#   data folder; listen says the same.
+#
+# Usage: listen_for_bars.py KORVEX KORVEXCTL WORKDIR
+
+import glob
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+KORVEX, KORVEXCTL, WORK = sys.argv[1:4]
+LIMIT = 20  # seconds for anything to arrive at all; nothing here is timed
+
+shutil.rmtree(WORK, ignore_errors=True)
+RUN, DATA = os.path.join(WORK, "run"), os.path.join(WORK, "data")
+os.makedirs(RUN, mode=0o700)
+os.makedirs(DATA)
+ENV = dict(os.environ, XDG_RUNTIME_DIR=RUN, QT_QPA_PLATFORM="offscreen")
+for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+    ENV.pop(name, None)
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def ctl(*args, simulate=True, timeout=LIMIT):
+    return subprocess.run([KORVEXCTL, *(["--simulate"] if simulate else []), "--data-dir", DATA, *args],
+                          env=ENV, capture_output=True, text=True, timeout=timeout)
+
+
+class Lines:
+    def __init__(self, stream):
+        self.lines = []
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        for line in stream:
+            self.lines.append(line.rstrip("\n"))
+
+    def wait(self, predicate, start=0):
+        end = time.monotonic() + LIMIT
+        while time.monotonic() < end:
+            for i, line in enumerate(self.lines[start:], start):
+                if predicate(line):
+                    return i
+            time.sleep(0.02)
+        return None
+
+
+def window():
+    w = subprocess.Popen([KORVEX, "--simulate", "--data-dir", DATA], env=ENV, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    end = time.monotonic() + LIMIT
+    while time.monotonic() < end and not glob.glob(os.path.join(RUN, "korvex", "ctl-*.sock")):
+        time.sleep(0.02)
+    return w
+
+
+def end(w):
+    w.send_signal(signal.SIGTERM)
+    w.wait(LIMIT)
+
+
+check(ctl("read").returncode == 0, "korvexctl read")
+check(ctl("set", "brightness=11").returncode == 0, "korvexctl set")
+for name in ("Gaming", "Work"):
+    check(ctl("profile", "save", name).returncode == 0, f"profile save {name}")
+
+# The bar's module before, while and after the window runs.
+bar = subprocess.Popen([KORVEXCTL, "--simulate", "--data-dir", DATA, "listen", "--format", "waybar"], env=ENV,
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+shown = Lines(bar.stdout)
+classes = lambda: [json.loads(l)["class"] for l in shown.lines]
+check(shown.wait(lambda l: json.loads(l)["class"] == "stopped") == 0, f"no 'not running' first: {shown.lines}")
+for round in range(2):
+    start = len(shown.lines)
+    w = window()
+    check(shown.wait(lambda l: json.loads(l)["class"] in ("none", "active", "edited"), start) is not None,
+          f"round {round}: the bar did not follow the window: {shown.lines[start:]}")
+    start = len(shown.lines)
+    end(w)
+    check(shown.wait(lambda l: json.loads(l)["text"] == "not running", start) is not None,
+          f"round {round}: the bar did not say the program is not running: {shown.lines[start:]}")
+    check(bar.poll() is None, f"round {round}: listen ended with the window")
+bar.terminate()
+bar.wait(LIMIT)
+
+w = window()
+try:
+    # A reader that does not keep up: its output is not read while the window
+    # makes a flood of events (each edit and its undo flip the edited mark).
+    deadline = time.monotonic() + LIMIT
+    while ctl("profile", "load", "Gaming", "--apply").returncode != 0 and time.monotonic() < deadline:
+        time.sleep(0.1)  # the window is still reading the keyboard
+    check(ctl("profile", "active").stdout.strip() == "Gaming", "Gaming is not active")
+    slow = subprocess.Popen([KORVEXCTL, "--simulate", "--data-dir", DATA, "listen"], env=ENV,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    time.sleep(0.3)
+    path = glob.glob(os.path.join(RUN, "korvex", "ctl-*.sock"))[0]
+    with socket.socket(socket.AF_UNIX) as s:
+        s.connect(path)
+        s.settimeout(LIMIT)
+        f = s.makefile("rb")
+        for batch in range(30):
+            s.sendall(b"".join(b'{"v":1,"op":"set","settings":["brightness=%d"]}\n' % (11 + i % 2)
+                               for i in range(200)))
+            for _ in range(200):
+                f.readline()
+            if slow.poll() is not None:
+                break
+    out, err = slow.communicate(timeout=LIMIT)
+    told = [l for l in err.splitlines() if l]
+    check(len(told) == 1 and "behind" in told[0] and "gone" not in told[0],
+          f"the slow reader was told: {told}")
+    check(slow.returncode == 1, f"the slow json reader ended with {slow.returncode}")
+
+    # The real keyboard's window is not running, the virtual keyboard's is.
+    for args in (["profile", "next"], ["listen"]):
+        t0 = time.monotonic()
+        try:
+            r = ctl(*args, simulate=False, timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            check(False, f"{' '.join(args)} for the real keyboard waited instead of saying where the window is")
+            continue
+        check(r.returncode == 1 and "--simulate reaches it" in r.stderr,
+              f"{' '.join(args)} for the real keyboard: {r.returncode} {r.stderr.strip()}")
+        print(f"{' '.join(args)} for the real keyboard answered in {time.monotonic() - t0:.3f} s")
+finally:
+    end(w)
+
+if failures:
+    sys.exit(1)
+print("listen follows the window, says what is true, and korvexctl names the window that runs")
