@@ -33,7 +33,7 @@ expect() { # expect "EXPECTED" WORD...
 
 expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|openrgb|udev-rules|autostart|' korvexctl ''
 expect 'json|waybar|text|' korvexctl listen --format ''
-expect '--format|' korvexctl listen --
+expect '--format|--wait|--no-wait|' korvexctl listen --
 expect 'new|next|' korvexctl profile n
 expect '--apply|--list|' korvexctl map --
 expect 'function:|file:|folder:|' korvexctl map Q f
