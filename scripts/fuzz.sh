@@ -4,11 +4,28 @@
 # (real files: keymap.bin and virtual keyboard memory read from the virtual
 # keyboard, a MacroDefine.bin with 32 full macros, profiles, recorded wire logs).
 # Each input may be as long as the file it stands for, plus the bytes a harness
-# takes past the file's end.
+# takes past the file's end. The targets run side by side, as many at a time as there are
+# processors; a failing one's log ends the output.
 set -e
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 found=0
+jobs=$(nproc)
+running=0
+failed=""
+# Runs one target; its outcome is the file build/sanitize/<name>.rc.
+run_one() {
+  name=$1 f=$2 max_len=$3
+  corpus=build/sanitize/corpus/$name
+  mkdir -p "$corpus" build/sanitize/artifacts
+  seeds=""
+  [ -d "fuzz/seeds/$name" ] && seeds="fuzz/seeds/$name"
+  log=build/sanitize/$name.log
+  rc=0
+  "$f" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix=build/sanitize/artifacts/ "$corpus" $seeds >"$log" 2>&1 || rc=$?
+  echo $rc > "build/sanitize/$name.rc"
+}
 for f in build/sanitize/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   found=1
@@ -30,20 +47,24 @@ for f in build/sanitize/fuzz/fuzz_*; do
     fuzz_sdk_packets) max_len=8192 ;;
     *) max_len=4096 ;;
   esac
-  corpus=build/sanitize/corpus/$name
-  mkdir -p "$corpus"
-  seeds=""
-  [ -d "fuzz/seeds/$name" ] && seeds="fuzz/seeds/$name"
   echo "== $name for ${SECONDS_EACH}s (inputs up to $max_len bytes)"
-  mkdir -p build/sanitize/artifacts
+  run_one "$name" "$f" "$max_len" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then wait; running=0; fi
+done
+wait
+[ "$found" = 1 ] || { echo "no fuzz targets built"; exit 1; }
+for f in build/sanitize/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  name=$(basename "$f")
   log=build/sanitize/$name.log
-  if ! "$f" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix=build/sanitize/artifacts/ "$corpus" $seeds >"$log" 2>&1; then
+  if [ "$(cat "build/sanitize/$name.rc")" != 0 ]; then
     tail -40 "$log"
     echo "$name FAILED (input kept in build/sanitize/artifacts/)"
-    exit 1
+    failed="$failed $name"
+    continue
   fi
-  grep -E '^stat::number_of_executed_units' "$log" || true
-  grep -E '#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true
+  printf '%s: ' "$name"
+  grep -E '^stat::number_of_executed_units' "$log" || echo
 done
-[ "$found" = 1 ] || { echo "no fuzz targets built"; exit 1; }
+[ -z "$failed" ] || exit 1
