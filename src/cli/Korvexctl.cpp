@@ -973,6 +973,11 @@ int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::o
             << "Try 'korvexctl --help'.\n";
         return int(kExitUsage);
     };
+    // A name or value travels as UTF-8 text to the window; one that is not
+    // text is refused here as the window refuses it, not turned into U+FFFD.
+    for (std::size_t k = 0; k < args.size(); ++k)
+        if (!json::isUtf8(args[k]))
+            return usageError("argument " + std::to_string(k + 1) + " is not valid UTF-8 text");
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* name, std::string& into) {

@@ -22,8 +22,8 @@ const char* const kProfileUsage =
   profile next                  the profile after the active one (in list order, the first after the
                                 last) becomes the working state and is applied, as the tray does
   profile prev                  the same with the profile before the active one
-  profile active                the profile the keyboard was last given, followed by (edited) once
-                                the working state has changed since; nothing when none is
+  profile active                the profile the keyboard holds, followed by (edited) once the
+                                working state has changed since; nothing on standard output when none is
 )";
 
 namespace fs = std::filesystem;
@@ -151,8 +151,10 @@ private:
 
     int active(const std::vector<std::string>& args) {
         if (!args.empty()) return fail("profile active takes no arguments");
-        return send({{"op", "profile.active"}}, [](const json::Value& r) {
+        return send({{"op", "profile.active"}}, [this](const json::Value& r) {
             const std::string label = r["label"].isString() ? r["label"].asString() : "";
+            // Standard output stays empty for scripts; a person is told.
+            if (label.empty()) m_err << "korvexctl: no profile is active\n";
             return label.empty() ? std::string() : label + "\n";
         });
     }

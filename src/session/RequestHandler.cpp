@@ -677,8 +677,11 @@ void RequestHandler::macro(Call& c, std::string_view verb) {
     if (verb == "set") {
         const auto i = named("name");
         if (!i) return;
-        const auto events = c.text("events", true);
-        if (!events) return;
+        // What is not given is kept, as korvexctl macro set keeps it.
+        const auto events = c.text("events", false);
+        if (c.answered) return;
+        if (!events && c.request["loops"].isNull() && c.request["recordDelay"].isNull())
+            return c.fail(err::BadRequest, "macro.set needs \"events\", \"loops\" or \"recordDelay\"");
         std::optional<unsigned> loops;
         if (const json::Value& l = c.request["loops"]; !l.isNull()) {
             const auto n = l.asInteger(1, kMaxLoops);
@@ -690,14 +693,18 @@ void RequestHandler::macro(Call& c, std::string_view verb) {
         if (c.hasWrongType("recordDelay", &json::Value::isBool))
             return c.fail(err::BadRequest, "\"recordDelay\" must be true or false");
         const json::Value& delay = c.request["recordDelay"];
-        const ParsedMacroLines parsed = parseMacroLines(fromUtf8(*events));
-        if (!parsed.ok()) return c.fail(err::Refused, parsed.error);
         MacroRecord& r = library->record(*i);
-        std::copy(parsed.device.begin(), parsed.device.end(), r.deviceEvents().begin());
-        std::copy(parsed.display.begin(), parsed.display.end(), r.displayEvents().begin());
+        if (events) {
+            const ParsedMacroLines parsed = parseMacroLines(fromUtf8(*events));
+            if (!parsed.ok()) return c.fail(err::Refused, parsed.error);
+            std::copy(parsed.device.begin(), parsed.device.end(), r.deviceEvents().begin());
+            std::copy(parsed.display.begin(), parsed.display.end(), r.displayEvents().begin());
+        }
         if (loops) r.setLoopCount(static_cast<std::uint16_t>(*loops));
         if (delay.isBool()) r.setRecordDelay(delay.asBool());
-        return save({{"events", parsed.events}, {"bytes", parsed.bytes}, {"capacity", kMacroSequenceSize}});
+        return save({{"events", eventCount(r)},
+                     {"bytes", macroEventDataEnd(r.deviceEvents())},
+                     {"capacity", kMacroSequenceSize}});
     }
     c.fail(err::UnknownOp, "unknown op \"macro." + std::string(verb) + "\"");
 }

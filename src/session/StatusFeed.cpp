@@ -57,11 +57,12 @@ json::Object StatusFeed::toJson(const SessionStatus& s) {
     json::Array names;
     for (const std::string& p : s.profiles) names.emplace_back(p);
     const OpenRgbServerStatus& o = s.openrgb;
-    json::Object openrgb{{"enabled", o.enabled},
-                         {"listening", o.listening},
-                         {"port", o.listening ? json::Value(o.port) : json::Value()},
-                         {"clients", o.clients},
-                         {"lightingClient", s.lightingClient ? json::Value(*s.lightingClient) : json::Value()}};
+    json::Object openrgb{
+        {"enabled", o.enabled},
+        {"listening", o.listening},
+        {"port", o.listening ? json::Value(o.port) : json::Value()},
+        {"clients", o.clients},
+        {"lightingClient", s.lightingClient ? json::Value(*s.lightingClient) : json::Value()}};
     if (!o.problem.empty()) openrgb.emplace_back("problem", o.problem);
     return {{"profile", s.profile},         {"edited", s.edited},       {"label", s.label},
             {"profiles", std::move(names)}, {"connected", s.connected}, {"busy", s.busy},
@@ -88,7 +89,8 @@ void StatusFeed::refresh(bool announceEdited) {
     const SessionStatus before = m_status;
     m_status = read();
     if (m_status.connected != before.connected) send("keyboard", {});
-    if (m_status.openrgb != before.openrgb || m_status.lightingClient != before.lightingClient) send("openrgb", {});
+    if (m_status.openrgb != before.openrgb || m_status.lightingClient != before.lightingClient)
+        send("openrgb", {});
     if (announceEdited && m_status.profile == before.profile && m_status.edited != before.edited)
         send("edited", {});
 }
@@ -108,6 +110,10 @@ void StatusFeed::changed(ChangeSet what) {
 
 void StatusFeed::heard(const Notice& n) {
     if (const auto* p = std::get_if<notice::ProfileChanged>(&n)) {
+        // A rename of the active profile is heard before the list's own
+        // change: the event carries the list as it is now.
+        m_status.profiles.clear();
+        for (const ProfileEntry& e : m_session.profiles().profiles()) m_status.profiles.push_back(e.name);
         m_status = read();
         send("profile", {{"reason", std::string(reasonName(p->reason))}});
     } else if (const auto* s = std::get_if<notice::ActionStarted>(&n)) {

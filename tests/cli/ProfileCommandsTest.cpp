@@ -180,6 +180,21 @@ TEST_F(ProfileCommands, NoWorkingStateMakesNoProfile) {
     EXPECT_FALSE(fs::exists(profileFile("Profile_1")));
 }
 
+// A name that is not UTF-8 text is refused, as the window refuses it, and
+// "profile active" with none active says so to a person, not to a script.
+TEST_F(ProfileCommands, ANameThatIsNotTextIsRefusedAndNoActiveProfileIsSaid) {
+    editWorkingState(12, false);
+    const auto before = snapshot();
+    Run bad = profile({"new", "Caf\xe9"});
+    EXPECT_EQ(bad.status, kExitUsage);
+    EXPECT_NE(bad.err.find("not valid UTF-8"), std::string::npos) << bad.err;
+    EXPECT_EQ(snapshot(), before);
+    Run none = profile({"active"});
+    EXPECT_EQ(none.status, kExitOk) << none.err;
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("no profile is active"), std::string::npos) << none.err;
+}
+
 TEST_F(ProfileCommands, LoadApplyPutsEachProfileOnTheKeyboard) {
     editWorkingState(12, false);
     ASSERT_EQ(profile({"save", "Bright"}).status, kExitOk);

@@ -9,11 +9,12 @@
 
 #include "keys/StateFile.h"
 #include "platform/Clock.h"
-#include "session/ControlChannel.h"
 #include "platform/Json.h"
+#include "session/ControlChannel.h"
 #include "session/MessageQueue.h"
 #include "session/RequestHandler.h"
 #include "session/Session.h"
+#include "session/StatusFeed.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/LoadedSessionHost.h"
 #include "support/TempDir.h"
@@ -177,7 +178,7 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
         {R"({"v":1,"id":32,"op":"auto.remove","position":0})", "bad-request", 32},
         {R"({"v":1,"id":33,"op":"auto.remove","position":"1"})", "bad-request", 33},
         {R"({"v":1,"id":34,"op":"auto.pause","seconds":60})", "refused",
-         34},  // no window: nothing follows focus
+         34},                                                     // no window: nothing follows focus
         {R"({"v":1,"id":35,"op":"auto.focus"})", "refused", 35},  // no window: no watcher to ask
         {R"({"v":1,"id":19,"op":"profile.export","name":"x","file":"out.bin"})", "bad-request", 19},
         {R"({"v":1,"id":20,"op":"set","settings":["brightness=999"]})", "refused", 20},
@@ -214,6 +215,43 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
     EXPECT_EQ(keymapBytes(), before);
     EXPECT_TRUE(session->state().workingImage == working->workingImage);
     EXPECT_TRUE(session->state().workingTable == working->workingTable);
+}
+
+// What a script expects of the small things: macro.set keeps what it is not
+// given (as korvexctl does); a rename of the active profile is heard with
+// the list as it is now; no field change is told for a switch refused.
+TEST_F(RequestHandlerTest, MacroSetKeepsWhatItIsNotGivenAndARenameIsHeardWithTheNewList) {
+    ASSERT_EQ(send(R"({"v":1,"id":1,"op":"macro.new","name":"Hello"})")["ok"], json::Value(true));
+    const json::Value set =
+        send(R"({"v":1,"id":2,"op":"macro.set","name":"Hello","events":"A dn, 20 ms, A up"})");
+    ASSERT_EQ(set["ok"], json::Value(true)) << json::write(set);
+    json::Value r = send(R"({"v":1,"id":3,"op":"macro.set","name":"Hello","loops":4})");
+    EXPECT_EQ(r["ok"], json::Value(true)) << json::write(r);
+    EXPECT_EQ(r["events"], set["events"]) << json::write(r);
+    EXPECT_EQ(r["bytes"], set["bytes"]) << json::write(r);
+    r = send(R"({"v":1,"id":4,"op":"macro.show","name":"Hello"})");
+    EXPECT_EQ(r["loops"], json::Value(4)) << json::write(r);
+    EXPECT_EQ(r["lines"].asArray().size(), 3u) << json::write(r);
+    EXPECT_EQ(send(R"({"v":1,"id":5,"op":"macro.set","name":"Hello"})")["code"], json::Value("bad-request"));
+
+    StatusFeed feed(*session);
+    std::vector<json::Value> heard;
+    feed.subscribe([&](const json::Value& e) { heard.push_back(e); });
+    ASSERT_TRUE(session->saveProfile("Old"));
+    ASSERT_TRUE(session->saveProfile("Other"));
+    ASSERT_TRUE(session->switchProfile("Old").ok());
+    session->waitForAction();
+    heard.clear();
+    ASSERT_EQ(send(R"({"v":1,"id":6,"op":"profile.rename","name":"Old","to":"New"})")["ok"],
+              json::Value(true));
+    bool told = false;
+    for (const json::Value& e : heard) {
+        if (e["event"] != json::Value("profile")) continue;
+        told = true;
+        EXPECT_EQ(e["profile"], json::Value("New"));
+        EXPECT_EQ(e["profiles"], json::Value(json::Array{"New", "Other"})) << json::write(e);
+    }
+    EXPECT_TRUE(told);
 }
 
 // read into the data folder's keymap.bin takes the keyboard's state; edits
