@@ -137,22 +137,20 @@ click "$EDITOR" 284 257
 gone "Key assignment" || fail "Save did not close the key editor"
 "$KORVEXCTL" --simulate --data-dir "$WORK/data" show "$WORK/data/keymap.bin" >"$WORK/keymap.txt"
 grep -q "map A key:B" "$WORK/keymap.txt" || { cat "$WORK/keymap.txt"; fail "the key typed did not reach the working state"; }
-# Named keys and a combination from wtype, whose keymap numbers its keys its
-# own way (F5 comes at Esc's keycode): each is stored as the key it is.
-for typed in "96 -k F5 key:F5" "96 -k Return key:Enter" "96 -k Shift_R key:RShift" "96 -k KP_1 key:1-num" \
-             "146 -M ctrl -k Home -m ctrl combo:LCtrl+Home"; do
-  set -- $typed
-  field=$1; shift
-  eval "expected=\${$#}"
+# Named keys from wtype, whose keymap numbers its keys its own way (F5 comes
+# at Esc's keycode), held together, and Ctrl sent only as a modifier with the
+# pad's 1: each combination is stored as the keys it is.
+for typed in "-P F5 -P Return -P Shift_R -p Shift_R -p Return -p F5|combo:F5+Enter+RShift" \
+             "-M ctrl -k KP_1 -m ctrl|combo:LCtrl+1-num"; do
+  keys=${typed%|*}; expected=${typed#*|}
   click "$MAIN" 360 291
   EDITOR=$(find "Key assignment" "326 280") || fail "a click on A opened no key editor"
-  click "$EDITOR" 100 "$field"
-  args=""; while [ $# -gt 1 ]; do args="$args $1"; shift; done
-  wtype -s 200 $args
+  click "$EDITOR" 100 146
+  wtype -s 200 $keys
   sleep 0.2
   click "$EDITOR" 284 257
   gone "Key assignment" || fail "Save did not close the key editor"
-  state | grep -q "map A $expected\$" || { state | grep "map A"; fail "wtype$args was not stored as $expected"; }
+  state | grep -q "map A $expected\$" || { state | grep "map A"; fail "wtype $keys was not stored as $expected"; }
 done
 
 # The macro manager over the main window; keys typed while recording are the macro.
