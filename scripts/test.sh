@@ -2,11 +2,14 @@
 # Builds and runs every test: the whole tree, the core again under
 # AddressSanitizer + UndefinedBehaviorSanitizer (clang; the same build holds the
 # fuzz targets, each run for a few seconds), and the threaded tests under
-# ThreadSanitizer; the Debian package is built, installed, run and purged after
-# the first build (scripts/package-check.sh).
+# ThreadSanitizer; after the first build the Debian package is built, checked
+# with lintian, installed, run and purged in a root of its own
+# (scripts/package-check.sh), so a korvex installed on the machine stays.
 # Installs what it needs on Debian 12 first. FUZZ_SECONDS=N runs the fuzzers longer.
+# Builds use every core and treat a compiler warning as an error (KORVEX_WERROR).
 # Tests run two at a time (the test presets); the ThreadSanitizer stage builds only
 # the suites labelled "threads" (the tsan build preset lists them).
+# Needs root or sudo (packages, the package check's root of its own).
 set -e
 cd "$(dirname "$0")/.."
 scripts/deps.sh
