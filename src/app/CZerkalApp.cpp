@@ -23,6 +23,10 @@
 #include "app/CZerkalDlg.h"
 #include "app/ControlServer.h"
 #include "app/DbusService.h"
+#include "platform/Json.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include "app/DisplayProbe.h"
 #include "app/ForwardingSink.h"
 #include "app/Logging.h"
@@ -50,6 +54,28 @@
 namespace korvex {
 
 namespace {
+
+// A second start: the copy already running for this data folder and keyboard
+// is asked to come forward, over its control socket, with the activation
+// token the desktop gave this start (Wayland's XDG_ACTIVATION_TOKEN, X11's
+// DESKTOP_STARTUP_ID); without that socket, through D-Bus ShowWindow.
+void bringRunningCopyForward(const std::filesystem::path& data, const LinkOptions& link) {
+    std::string token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
+    if (token.empty()) token = qEnvironmentVariable("DESKTOP_STARTUP_ID").toStdString();
+    std::string error;
+    const std::filesystem::path folder = controlFolder(error);
+    if (!folder.empty()) {
+        if (auto window = ControlClient::connect(
+                controlSocketPath(folder, data, controlLinkKey(link.simulate, link.simState)), error)) {
+            if (window->call(json::Object{{"op", "show"}, {"token", token}}, std::chrono::seconds(2), error))
+                return;
+        }
+    }
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kDbusServiceName), QString::fromLatin1(kDbusObjectPath),
+        QString::fromLatin1(kDbusInterface), QStringLiteral("ShowWindow"));
+    QDBusConnection::sessionBus().call(m, QDBus::Block, 2000);
+}
 
 // SIGTERM (logout, shutdown) and SIGINT end the program as the tray's Exit
 // does. The handler only writes a byte; the event loop reads it and ends the
@@ -182,6 +208,9 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     std::string instanceError;
     const auto instance = InstanceLock::tryAcquire(lockName, instanceError);
     if (!instance && instanceError.empty()) {
+        // The running copy comes forward first, with the token the desktop
+        // gave this start, and the message shows over it.
+        if (!screenshot) bringRunningCopyForward(paths.data, link);
         if (!screenshot)
             QMessageBox::information(nullptr, QStringLiteral("Korvex"),
                                      QCoreApplication::translate("CZerkalApp", "The Profile is running."),
@@ -328,6 +357,9 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     ControlServer control(core, *backend, clock);
     control.setAutoProfiles(dlg.autoProfiles());
     control.setOpenRgb(&openRgb);
+    control.setShowWindow(
+        [&dlg](const std::string& token) { dlg.bringForward(QString::fromStdString(token)); },
+        [&dlg] { return dlg.isVisible() && !dlg.isMinimized(); });
     {
         std::error_code ec;
         std::filesystem::path data = std::filesystem::weakly_canonical(paths.data, ec);
@@ -351,7 +383,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
         dlg.trayPresenceChanged(present);
     }
     // Scripts and status bars on the session bus; the window works without it.
-    DbusService dbus(core, [&dlg] { dlg.trayDoubleClick(); });
+    DbusService dbus(core, [&dlg] { dlg.bringForward(); });
     if (QString error; !dbus.registerOn(QDBusConnection::sessionBus(), error))
         std::cerr << "korvex: no D-Bus service: " << error.toStdString() << "\n";
     if (!screenshot) openRgb.startFromSettings();

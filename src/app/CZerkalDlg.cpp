@@ -324,6 +324,20 @@ void CZerkalDlg::trayDoubleClick() {
     }
 }
 
+void CZerkalDlg::bringForward(const QString& token) {
+    if (m_ended) return;
+    // Qt's Wayland window hands this token to the compositor's
+    // xdg-activation at the next activation request (and then forgets it):
+    // without one, a compositor keeps a window that asks for itself behind.
+    if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    if (isHidden() || isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
 void CZerkalDlg::trayWarning(quintptr wParam) {
     if (wParam != kTrayWarningNoKeyboard) return;
     // With the keyboard there but a channel closed, say which and why.

@@ -78,6 +78,11 @@ public:
     QImage renderFrame() { return renderFrame(devicePixelRatioF()); }
     QImage renderFrame(qreal devicePixelRatio);
 
+    // The window comes to the front, as a second start or D-Bus ShowWindow
+    // asks: shown when hidden, restored when minimised, raised and
+    // activated, with the desktop's activation token (XDG_ACTIVATION_TOKEN
+    // on Wayland) when the caller was given one.
+    void bringForward(const QString& token = {});
     // Tray icon input, as the tray delivers it.
     void trayDoubleClick();
     void trayExit();

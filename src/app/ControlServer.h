@@ -74,6 +74,13 @@ public:
         m_dataFolder = std::move(dataFolder);
         m_keyboard = std::move(keyboard);
     }
+    // What the show request does: the window comes forward, with the
+    // activation token the request brought (empty when none).
+    // `shown` says whether the window is on the screen.
+    void setShowWindow(std::function<void(const std::string& token)> show, std::function<bool()> shown) {
+        m_show = std::move(show);
+        m_shown = std::move(shown);
+    }
     // The status and events the listeners are sent.
     StatusFeed& feed() { return m_feed; }
     // The window's automatic profiles, for the auto.* requests.
@@ -114,8 +121,14 @@ private:
     void runSwitch(const std::string& name, ProfileChangeReason reason,
                    std::function<void(const ActionResult&)> done) override;
     bool listen(json::Value& snapshot, std::string& why) override;
-    bool where(std::string& dataFolder, std::string& keyboard) override {
+    bool show(const std::string& token) override {
+        if (!m_show) return false;
+        m_show(token);
+        return true;
+    }
+    bool where(std::string& dataFolder, std::string& keyboard, bool& shown) override {
         if (m_keyboard.empty()) return false;
+        shown = m_shown && m_shown();
         dataFolder = m_dataFolder.string();
         keyboard = m_keyboard;
         return true;
@@ -143,6 +156,8 @@ private:
     Connection* m_serving = nullptr;  // the connection whose request is being handled
     qint64 m_listenBacklog = 256 * 1024;
     qint64 m_answerBacklog = 256 * 1024;
+    std::function<void(const std::string&)> m_show;
+    std::function<bool()> m_shown;
     std::filesystem::path m_dataFolder;
     std::string m_keyboard;
     qint64 m_peakAnswers = 0;

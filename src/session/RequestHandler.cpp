@@ -149,11 +149,19 @@ void RequestHandler::dispatch(Call& c) {
     if (op.rfind("profile.", 0) == 0) return profile(c, std::string_view(op).substr(8));
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
     if (op == "listen") return listen(c);
+    if (op == "show") {
+        const auto token = c.text("token", false);
+        if (c.answered) return;
+        if (!m_host.show(token.value_or(std::string())))
+            return c.fail(err::Refused, "only a running window can be shown");
+        return c.reply();
+    }
     if (op == "window") {
         std::string data, keyboard;
-        if (!m_host.where(data, keyboard))
+        bool shown = false;
+        if (!m_host.where(data, keyboard, shown))
             return c.fail(err::Refused, "only a running window answers window");
-        return c.reply({{"dataFolder", data}, {"keyboard", keyboard}});
+        return c.reply({{"dataFolder", data}, {"keyboard", keyboard}, {"shown", shown}});
     }
     if (op.rfind("auto.", 0) == 0) return autoProfiles(c, std::string_view(op).substr(5));
     if (op.rfind("openrgb.", 0) == 0) return openRgb(c, std::string_view(op).substr(8));

@@ -102,9 +102,18 @@ public:
     // Which data folder and keyboard the window serves ("real", or the
     // virtual keyboard's memory file), for a korvexctl that did not find
     // the window it looked for; false where no window answers (korvexctl's own session).
-    virtual bool where(std::string& dataFolder, std::string& keyboard) {
+    // `shown`: whether the window is on the screen (not hidden, not minimised).
+    virtual bool where(std::string& dataFolder, std::string& keyboard, bool& shown) {
         (void)dataFolder;
         (void)keyboard;
+        (void)shown;
+        return false;
+    }
+    // Brings the window forward (shows it when hidden, restores and raises
+    // it), with the desktop's activation token a launch was given when there
+    // is one; false where there is no window (korvexctl's own session).
+    virtual bool show(const std::string& token) {
+        (void)token;
         return false;
     }
     virtual bool listen(json::Value& snapshot, std::string& why) {

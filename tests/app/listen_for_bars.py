@@ -7,7 +7,9 @@
 # - a reader that falls behind is told so in one line, not that the window has gone;
 # - a command for the real keyboard while the window runs on the virtual
 #   keyboard says at once which options reach it, instead of waiting for the
-#   data folder; listen says the same.
+#   data folder; listen says the same;
+# - a second start brings the running window forward: one started into the
+#   tray (minimised where there is no tray) is on the screen again.
 #
 # Usage: listen_for_bars.py KORVEX KORVEXCTL WORKDIR
 
@@ -65,8 +67,8 @@ class Lines:
         return None
 
 
-def window():
-    w = subprocess.Popen([KORVEX, "--simulate", "--data-dir", DATA], env=ENV, stdout=subprocess.DEVNULL,
+def window(*extra, env=ENV):
+    w = subprocess.Popen([KORVEX, "--simulate", "--data-dir", DATA, *extra], env=env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     end = time.monotonic() + LIMIT
     while time.monotonic() < end and not glob.glob(os.path.join(RUN, "korvex", "ctl-*.sock")):
@@ -143,6 +145,31 @@ try:
         check(r.returncode == 1 and "--simulate reaches it" in r.stderr,
               f"{' '.join(args)} for the real keyboard: {r.returncode} {r.stderr.strip()}")
         print(f"{' '.join(args)} for the real keyboard answered in {time.monotonic() - t0:.3f} s")
+finally:
+    end(w)
+
+def shown():
+    path = glob.glob(os.path.join(RUN, "korvex", "ctl-*.sock"))[0]
+    with socket.socket(socket.AF_UNIX) as s:
+        s.settimeout(LIMIT)
+        s.connect(path)
+        s.sendall(b'{"v":1,"op":"window"}\n')
+        return json.loads(s.makefile("rb").readline())["shown"]
+
+
+w = window("--background")
+try:
+    check(not shown(), "a window started into the tray is on the screen")
+    # The second start, as a launcher starts it, with the desktop's activation token.
+    second = subprocess.Popen([KORVEX, "--simulate", "--data-dir", DATA],
+                              env=dict(ENV, XDG_ACTIVATION_TOKEN="launch-token"), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + LIMIT
+    while not shown() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    check(shown(), "a second start did not bring the window forward")
+    second.kill()  # it waits on its "The Profile is running." box
+    second.wait(LIMIT)
 finally:
     end(w)
 

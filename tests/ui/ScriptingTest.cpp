@@ -99,7 +99,7 @@ protected:
         socket = controlSocketPath(folder, data(), controlLinkKey(true, data() / "virtual-keyboard.bin"));
         server = std::make_unique<ControlServer>(*session, *backend, clock);
         ASSERT_TRUE(server->listen(socket, error)) << error;
-        service = std::make_unique<DbusService>(*session, [this] { dlg->trayDoubleClick(); });
+        service = std::make_unique<DbusService>(*session, [this] { dlg->bringForward(); });
         QString why;
         ASSERT_TRUE(service->registerOn(QDBusConnection::sessionBus(), why)) << why.toStdString();
         // Another connection stands for a script: its calls go through the bus.
@@ -327,12 +327,17 @@ TEST_F(ScriptingTest, IntrospectionMatchesTheShippedInterface) {
     EXPECT_EQ(interfaceOf(xml), expected) << xml.toStdString();
 }
 
-// ShowWindow is the tray's double-click.
+// ShowWindow brings the window forward, hidden in the tray or minimised.
 TEST_F(ScriptingTest, ShowWindowBringsTheWindowBack) {
     dlg->hide();
     ASSERT_FALSE(dlg->isVisible());
     EXPECT_TRUE(call(QStringLiteral("ShowWindow")).ok);
     EXPECT_TRUE(dlg->isVisible());
+    dlg->showMinimized();
+    ASSERT_TRUE(dlg->isMinimized());
+    EXPECT_TRUE(call(QStringLiteral("ShowWindow")).ok);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->isMinimized());
 }
 
 // korvexctl listen as a process: the snapshot first, then each change made
