@@ -31,11 +31,15 @@ struct Placement {
 // Drawn in this order; hit-tested in this order, the first match winning.
 inline constexpr std::array<Placement, 4> kPlacements{{
     {{"Config.png", kWidth, kHeight}, {0, 0}, {}, std::nullopt},
-    {{"button-close-normal.png", 17, 16}, {247, 10}, {248, 11, 262, 24}, ProfileRegion::Close},
+    // Four pixels in from the right edge: at (247, 10) the 17-pixel button
+    // ended on the window's last column and was cut there at a scale of 2.
+    {{"button-close-normal.png", 17, 16}, {243, 10}, {244, 11, 258, 24}, ProfileRegion::Close},
     {{"New.png", 67, 50}, {13, 575}, {14, 576, 79, 624}, ProfileRegion::New},
     {{"Delete.png", 67, 50}, {183, 575}, {184, 576, 249, 624}, ProfileRegion::Delete},
 }};
 inline constexpr const Placement& kBackground = kPlacements[0];
+static_assert(kPlacements[1].pictureRect().right <= kWidth - 4,
+              "the close button keeps clear of the window's right edge");
 
 // Drawn over the pictures, in the shared label style.
 inline constexpr std::array<Label, 3> kLabels{{
