@@ -51,6 +51,21 @@ ProfileKeySwitch::ProfileKeySwitch(Session& session, std::filesystem::path setti
         const auto* f = std::get_if<notice::ActionFinished>(&n);
         if (auto s = self.lock(); s && f) (*s)->actionEnded(f->result.ok());
     });
+    // Presses that wait for edits to be kept or dropped go on once they are.
+    m_session.subscribe([self](ChangeSet) {
+        auto s = self.lock();
+        if (!s || !(*s)->m_waitingForEdits) return;
+        QMetaObject::invokeMethod(
+            *s,
+            [self] {
+                auto t = self.lock();
+                if (t && (*t)->m_waitingForEdits && !(*t)->m_session.holdsUnkeptEdits()) {
+                    (*t)->m_waitingForEdits = false;
+                    (*t)->m_quiet.start();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool ProfileKeySwitch::press(Byte code) {
@@ -64,6 +79,7 @@ void ProfileKeySwitch::fire() {
     // Presses while an Apply is out wait for its end (actionEnded).
     if (m_session.busy()) return;
     const ActionResult r = m_key.fire();
+    m_waitingForEdits = r.refusal == kProfileKeyWaits;
     if (!m_session.busy() && !r.ok()) Q_EMIT refused(qs(r.message()));
 }
 

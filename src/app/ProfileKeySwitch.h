@@ -65,6 +65,7 @@ private:
     std::unique_ptr<DesktopNotifier> m_notifier;
     ProfileKey m_key;
     QTimer m_quiet;
+    bool m_waitingForEdits = false;  // presses wait for edits in no profile to be kept or dropped
     std::shared_ptr<ProfileKeySwitch*> m_self = std::make_shared<ProfileKeySwitch*>(this);
 };
 

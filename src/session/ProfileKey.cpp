@@ -29,6 +29,12 @@ ActionResult ProfileKey::fire() {
         r.device = {OperationStatus::Busy};
         return r;
     }
+    // Edits that are in no profile would be dropped by the switch: the
+    // presses wait (they are kept) until the edits are saved or discarded.
+    if (m_inFlight.empty() && m_session.holdsUnkeptEdits()) {
+        r.refusal = std::string(kProfileKeyWaits);
+        return r;
+    }
     // From the switch still out, else from the active profile.
     const ProfileResult target = m_session.steppedProfile(m_steps, m_inFlight);
     m_steps = 0;

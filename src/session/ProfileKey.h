@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "device/SettingsImage.h"
 #include "session/Session.h"
@@ -25,6 +26,10 @@ namespace korvex {
 
 inline constexpr const char* kProfileNextLauncher = "korvex-profile-next.desktop";
 inline constexpr const char* kProfilePreviousLauncher = "korvex-profile-previous.desktop";
+// What a press says while the working state holds edits that are in no profile.
+inline constexpr std::string_view kProfileKeyWaits =
+    "The profile key waits: the keyboard's settings have changes that are in no profile. Save them into a "
+    "profile or discard them, and the switch follows.";
 
 // +1 for the "next" launcher, -1 for "previous", none for any other path.
 std::optional<int> profileKeyStep(const std::filesystem::path& target);
@@ -38,8 +43,9 @@ public:
     // the key is something else for the shell.
     bool press(Byte code);
     // The key has been quiet: switch to the target the presses add up to.
-    // Refused (and said) when there is nowhere to go; while an Apply is out
-    // the presses wait, and the owner calls fire() again once it has ended.
+    // Refused (and said) when there is nowhere to go; while an Apply is out,
+    // or while the working state holds edits in no profile (kProfileKeyWaits),
+    // the presses wait, and the owner calls fire() again once that has ended.
     ActionResult fire();
     // Presses counted and not yet switched for.
     int pendingSteps() const { return m_steps; }

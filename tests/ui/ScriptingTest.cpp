@@ -680,6 +680,21 @@ TEST_F(ScriptingTest, TheProfileKeySwitchesInProcessAndQuickPressesAddUp) {
     settle();
     QTest::qWait(100);
     EXPECT_EQ(notifications.shown.size(), 2u);
+
+    // An edit that is in no profile: a press waits and says so, the edit
+    // stays; once the edit is dropped the switch follows.
+    QSignalSpy waits(dlg->profileKey(), &ProfileKeySwitch::refused);
+    ASSERT_TRUE(session->setSpeed(session->working().effectSpeed() == 1 ? 2 : 1));
+    const int editedSpeed = session->working().effectSpeed();
+    vk->sendKeyEvent(code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waits.count() == 1; }, 5000));
+    EXPECT_TRUE(waits.at(0).at(0).toString().contains(QStringLiteral("waits")))
+        << waits.at(0).at(0).toString().toStdString();
+    EXPECT_EQ(session->activeProfile().name(), "Beta");
+    EXPECT_EQ(session->working().effectSpeed(), editedSpeed);
+    ASSERT_TRUE(session->discardEdits());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->activeProfile().name() == "Delta"; }, 5000));
+    settle();
     QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
 }
 
