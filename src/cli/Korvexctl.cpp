@@ -15,6 +15,7 @@
 #include "cli/UdevRule.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
+#include "macros/MacroLibrary.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "session/AppPaths.h"
@@ -627,7 +628,12 @@ int cmdShow(Context& c) {
             c.err << "korvexctl: " << files[0] << " is " << size << " bytes, not " << kStateFileSize
                   << "; what it lacks is shown as zero\n";
     }
-    StateDescription d = describeState(st->workingImage, st->workingTable);
+    // Keys that play a macro say which by the name korvexctl map takes (the
+    // data folder's library, read only); without one, by the slot.
+    auto library = std::make_unique<MacroLibrary>();
+    const bool named = library->load(c.paths.macroFile(), false).status == MacroLibraryLoadStatus::Loaded;
+    StateDescription d = describeState(st->workingImage, st->workingTable,
+                                       named ? library->leadingUsedNames() : std::vector<std::u16string>{});
     if (!json && !kind.empty()) c.out << files[0] << ": " << kind << "\n";
     json ? printStateJson(c.out, d) : printStateText(c.out, d);
     return kExitOk;

@@ -107,7 +107,8 @@ void jsonString(std::ostream& out, std::string_view s) {
 
 }  // namespace
 
-StateDescription describeState(const SettingsImage& given, const KeyAssignmentTable& table) {
+StateDescription describeState(const SettingsImage& given, const KeyAssignmentTable& table,
+                               const std::vector<std::u16string>& macroNames) {
     // The Win lock clears the enable bit of the Win key it locks: that is the
     // setting, shown with the others, not a re-assignment of the key.
     auto unfolded = std::make_unique<SettingsImage>(given);
@@ -135,7 +136,7 @@ StateDescription describeState(const SettingsImage& given, const KeyAssignmentTa
         if (!changed[k]) continue;
         d.keys.push_back({k, trimmed(keyName(KeyLayout[k].vkCode)),
                           describeAction(image, table[k], KeyLayout[k].position), mapKeyNameOfKey(k),
-                          mapActionFor(image, table[k], k)});
+                          mapActionFor(image, table[k], k, macroNames)});
     }
     for (std::size_t n = 0; n < kMacroSlotCount; ++n) {
         auto s = image.macroSlot(n);

@@ -12,8 +12,8 @@ namespace korvex {
 
 struct KeyDescription {
     std::size_t index = 0;
-    std::string key;     // the key's own name
-    std::string action;  // what it does now
+    std::string key;        // the key's own name
+    std::string action;     // what it does now
     std::string mapKey;     // the key and its assignment in korvexctl map's words;
     std::string mapAction;  // empty when map cannot say it
 };
@@ -30,12 +30,14 @@ struct StateDescription {
     bool winLock = false;
     int responseTimeMs = 0;
     int reportRateCode = 0;
-    int reportRateHz = 0;  // 0: a code the keyboard does not define
+    int reportRateHz = 0;              // 0: a code the keyboard does not define
     std::vector<KeyDescription> keys;  // keys that differ from the factory
     std::vector<int> macroSlots;       // slots holding a macro
 };
 
-StateDescription describeState(const SettingsImage& image, const KeyAssignmentTable& table);
+// `macroNames`: the library's names by slot, for the keys that play a macro.
+StateDescription describeState(const SettingsImage& image, const KeyAssignmentTable& table,
+                               const std::vector<std::u16string>& macroNames = {});
 void printStateText(std::ostream& out, const StateDescription& d);
 void printStateJson(std::ostream& out, const StateDescription& d);
 

@@ -57,7 +57,8 @@ std::string mapKeyNameOfKey(std::size_t k) {
                                             : mapKeyName(KeyLayout[k].vkCode);
 }
 
-std::string mapActionFor(const SettingsImage& image, const KeyAssignment& r, std::size_t k) {
+std::string mapActionFor(const SettingsImage& image, const KeyAssignment& r, std::size_t k,
+                         const std::vector<std::u16string>& macroNames) {
     if (k >= kKeyCount) return {};
     const unsigned position = KeyLayout[k].position;
     const bool enabled = !hasEnableBit(position) || image.keyEnabled(position);
@@ -76,7 +77,10 @@ std::string mapActionFor(const SettingsImage& image, const KeyAssignment& r, std
             }
             break;
         case AssignmentKind::Macro:
-            if (r.data[0] == 4) action = "macro:" + std::to_string(r.data[2]);
+            if (r.data[0] == 4)
+                action = "macro:" + (r.data[2] < macroNames.size() && !macroNames[r.data[2]].empty()
+                                         ? toUtf8(macroNames[r.data[2]])
+                                         : std::to_string(r.data[2]));
             break;
         case AssignmentKind::Basic:
             if (auto f = functionForEntry(r.dataEntry())) action = "function:" + toUtf8(*f);
@@ -221,7 +225,10 @@ MapRequest parseMap(std::string_view key, std::string_view action,
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::path(std::string(value)), ec))
             r.warning = std::string(verb) + ":" + std::string(value) + " does not exist: the key will " +
-                        (verb == "program" ? "start" : verb == "sound" ? "play" : "open") + " nothing until it does";
+                        (verb == "program" ? "start"
+                         : verb == "sound" ? "play"
+                                           : "open") +
+                        " nothing until it does";
     } else {
         return refused(
             "unknown action '" + std::string(verb) +

@@ -49,7 +49,10 @@ std::string mapKeyNameOfKey(std::size_t k);
 // them makes the same record: empty for a key in its factory state and for
 // what map cannot say (a disabled key that also has an assignment, a record a
 // file brought with a kind the editor never makes).
-std::string mapActionFor(const SettingsImage& image, const KeyAssignment& record, std::size_t k);
+// A macro is said by its name when `macroNames` (the library's names by
+// slot) has one for its slot, else by its slot number.
+std::string mapActionFor(const SettingsImage& image, const KeyAssignment& record, std::size_t k,
+                         const std::vector<std::u16string>& macroNames = {});
 
 // Every key name (the keys of the layout first, then every other name a
 // key:/combo: action takes) and every function name.

@@ -750,6 +750,22 @@ TEST_F(Korvexctl, ShowFindsABareNameInTheDataFolderAndShowsTheWinLockAsASetting)
         << missing.err;
 }
 
+// A key that plays a macro is shown by the macro's name, as map takes it
+// back (quoted for the shell), not by its slot number.
+TEST_F(Korvexctl, ShowNamesTheMacroAKeyPlaysAsMapTakesIt) {
+    ASSERT_EQ(run({"macro", "new", "Build order"}).status, kExitOk);
+    ASSERT_EQ(run({"macro", "new", "Alpha"}).status, kExitOk);  // sorts before it: Build order is slot 1
+    ASSERT_EQ(run({"map", "V", "macro:Build order"}).status, kExitOk);
+    Run shown = run({"show", "keymap.bin"});
+    ASSERT_EQ(shown.status, kExitOk) << shown.err;
+    EXPECT_NE(shown.out.find("korvexctl map V 'macro:Build order'\n"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find("macro:1"), std::string::npos) << shown.out;
+    // What show prints, map takes back to the same key.
+    const auto before = test::readAll(dir / "data" / "keymap.bin");
+    ASSERT_EQ(run({"map", "V", "macro:Build order"}).status, kExitOk);
+    EXPECT_EQ(test::readAll(dir / "data" / "keymap.bin"), before);
+}
+
 TEST_F(Korvexctl, ShowTellsTheThreeFileKindsApart) {
     ASSERT_EQ(run({"read"}).status, kExitOk);  // also writes the virtual keyboard's memory file
     Run sim = run({"show", state().string()}, false);
@@ -932,7 +948,8 @@ TEST_F(Korvexctl, MapNamesATargetThatDoesNotExistInAWarning) {
         const std::string line = "map " + c.args[c.args.size() - 2] + " " + c.args.back();
         Run r = run(c.args);
         EXPECT_EQ(r.status, kExitOk) << line << "\n" << r.err;
-        EXPECT_NE(r.out.find(c.args[1] == "--apply" ? "Applied" : "Saved"), std::string::npos) << line << r.out;
+        EXPECT_NE(r.out.find(c.args[1] == "--apply" ? "Applied" : "Saved"), std::string::npos)
+            << line << r.out;
         const std::string target = c.args.back().substr(c.args.back().find(':') + 1);
         if (c.warned) {
             EXPECT_NE(r.err.find(target + " does not exist"), std::string::npos) << line << "\n" << r.err;
@@ -1125,7 +1142,8 @@ TEST_F(Korvexctl, OpenRgbWithoutTheWindowKeepsTheSettingForIt) {
     EXPECT_EQ(status.out, "OpenRGB SDK server: off\n");
     Run on = run({"openrgb", "on"});
     EXPECT_EQ(on.status, 0) << on.err;
-    EXPECT_EQ(on.out, "OpenRGB SDK server: on; it runs in the Korvex window, from port 6800 (not running now)\n");
+    EXPECT_EQ(on.out,
+              "OpenRGB SDK server: on; it runs in the Korvex window, from port 6800 (not running now)\n");
     std::ifstream in(settings);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Turned on, and nothing else of the file lost.
