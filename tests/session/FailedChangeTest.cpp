@@ -54,15 +54,8 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return s;
 }
 
-// Memory-backed where the machine has it: every save flushes to the disk.
-fs::path quickFolder() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                               : fs::temp_directory_path();
-}
-
 struct Rig {
-    test::TempDir tmp{quickFolder()};
+    test::TempDir tmp{test::memoryBackedFolder()};
     fs::path data = tmp / "data";
     ManualClock clock;
     VirtualKeyboard keyboard{clock};

@@ -78,14 +78,8 @@ MacroHandOver deleteMacro(Session& s, std::size_t slot) {
 // program: start() is a program start (the window or a korvexctl command),
 // stop() its end without a word (tray Exit, SIGTERM: keymap.bin as it is).
 // Memory-backed when the machine has it: the kill test makes thousands of saves.
-fs::path quickFolder() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                               : fs::temp_directory_path();
-}
-
 struct Rig {
-    test::TempDir tmp{quickFolder()};
+    test::TempDir tmp{test::memoryBackedFolder()};
     fs::path data = tmp / "data";
     ManualClock clock;
     VirtualKeyboard keyboard{clock};

@@ -36,6 +36,15 @@ private:
     std::filesystem::path m_path;
 };
 
+// /dev/shm where the machine has it (saves there cost no flush to a disk),
+// else the temporary folder: for TempDir's `base` in tests that save a lot.
+inline std::filesystem::path memoryBackedFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
+
 inline std::vector<unsigned char> readAll(const std::filesystem::path& p) {
     // One read of the whole file: test code is unoptimised, and a byte-by-byte
     // stream iterator took most of the time of tests that compare folders.
