@@ -164,8 +164,9 @@ void MainWindowPainter::paintStatusLine(QPainter& p) {
         if (pending) parts << MainWindowPainter::tr("changes not applied yet");
         // A lighting program drives the keys (the OpenRGB SDK server); nothing of it is an edit.
         if (const std::optional<std::string> client = m_scene.session.liveLightingClient())
-            parts << (client->empty() ? MainWindowPainter::tr("Lighting from an OpenRGB client")
-                                      : MainWindowPainter::tr("Lighting from OpenRGB client %1").arg(qs(*client)));
+            parts << (client->empty()
+                          ? MainWindowPainter::tr("Lighting from an OpenRGB client")
+                          : MainWindowPainter::tr("Lighting from OpenRGB client %1").arg(qs(*client)));
         if (!m_scene.autoState.isEmpty())
             parts << MainWindowPainter::tr("automatic profiles %1").arg(m_scene.autoState);
         const QString line = parts.join(QStringLiteral("  \u00B7  "));
@@ -197,7 +198,8 @@ void MainWindowPainter::paintLegend(QPainter& p) {
 
 void MainWindowPainter::paintKeyboard(QPainter& p) {
     // While a lighting client colours the keys one by one, the picture shows its colours.
-    const bool live = m_scene.session.liveLightingClient() && isDiyEffect(m_scene.session.liveLighting().effectCode());
+    const bool live =
+        m_scene.session.liveLightingClient() && isDiyEffect(m_scene.session.liveLighting().effectCode());
     const KeyboardView::Overlay o =
         live ? KeyboardView::overlay(m_scene.session.liveLighting(), {}, true, kNoKey)
              : KeyboardView::overlay(m_scene.session.working(), m_scene.session.state().keyChanged,
@@ -331,18 +333,22 @@ void MainWindowPainter::paintPanel(QPainter& p) {
     paintSlider(p, m_scene.reportRate);
     paintSliderValues(p);
 
-    auto drawRows = [&](const Rect& area, int rows, int textX, auto textOf) {
+    // The rows in the field's own size; the one chosen now is marked with the
+    // accent at its left, as the panel marks what is chosen.
+    auto drawRows = [&](const Rect& area, int rows, int textX, int chosen, auto textOf) {
         for (int i = 0; i < rows; ++i) {
             const QRect row(area.left, area.top + kListRowHeight * i, area.width(), kListRowHeight + 1);
             p.fillRect(row, i == m_scene.model.hoveredRow() ? QColor(80, 0, 0) : QColor(59, 59, 59));
-            drawIn(p, textOf(i), {textX, row.top(), area.right, row.top() + kListRowHeight - 1}, 18);
+            if (i == chosen)
+                p.fillRect(QRect(row.left(), row.top() + 2, 3, kListRowHeight - 3), QColor(227, 52, 63));
+            drawIn(p, textOf(i), {textX, row.top(), area.right, row.top() + kListRowHeight - 1}, 15);
         }
     };
     if (listOpen)
-        drawRows(kEffectListRect, kEffectListRows, kEffectListRect.left,
+        drawRows(kEffectListRect, kEffectListRows, kEffectListRect.left + 6, m_scene.model.effectRow(),
                  [](int i) { return trText("Effects", kEffects[static_cast<std::size_t>(i)].name); });
     if (m_scene.model.responseListOpen())
-        drawRows(kResponseListRect, kResponseListRows, 97,
+        drawRows(kResponseListRect, kResponseListRows, 97, img.responseTime() - kMinResponseIndex,
                  [](int i) { return MainWindowPainter::tr("%1 ms").arg(2 * (i + 1)); });
 }
 

@@ -1514,7 +1514,8 @@ TEST_F(ControlSocketTest, AClientThatNeverReadsIsNotServedPastTheLimit) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     EXPECT_LT(sent, burst.size()) << "the window kept reading a client that reads nothing";
-    const std::size_t longest = std::string(R"({"id":19999,"ok":true,"name":"","edited":false,"label":""})").size() + 1;
+    const std::size_t longest =
+        std::string(R"({"id":19999,"ok":true,"name":"","edited":false,"label":""})").size() + 1;
     EXPECT_LE(server->peakUnreadAnswers(), kLimit + qint64(longest));
     // Another client is answered meanwhile.
     RawClient other(socket);
@@ -2002,4 +2003,27 @@ TEST_F(MainWindowTest, TheKeyboardPictureIsOneTabStopWhoseArrowsWalkTheKeys) {
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->model().helpMenuOpen());
     EXPECT_TRUE(dlg->isVisible());
+}
+
+// The open lists mark the row chosen now (the accent at its left), for the
+// effect and the response time alike, and only that row.
+TEST_F(MainWindowTest, TheOpenListsMarkWhatIsChosenNow) {
+    start();
+    const QColor accent(227, 52, 63);
+    auto marked = [&](const Rect& area) {
+        const QImage f = dlg->renderFrame(1.0);
+        std::vector<int> rows;
+        for (int i = 0; i * kListRowHeight + kListRowHeight / 2 < area.height(); ++i)
+            if (QColor(f.pixel(area.left + 1, area.top + kListRowHeight * i + kListRowHeight / 2)) == accent)
+                rows.push_back(i);
+        return rows;
+    };
+    clickRegion(hit::EffectBox);
+    EXPECT_EQ(marked(kEffectListRect), std::vector<int>{dlg->model().effectRow()});
+    clickEffectRow(1);
+    clickRegion(hit::EffectBox);
+    EXPECT_EQ(marked(kEffectListRect), std::vector<int>{1});
+    clickEffectRow(1);
+    clickRegion(hit::ResponseBox);
+    EXPECT_EQ(marked(kResponseListRect), std::vector<int>{working().responseTime() - kMinResponseIndex});
 }
