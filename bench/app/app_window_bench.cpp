@@ -623,6 +623,8 @@ void openRgbStream(const fs::path& assets) {
         std::fprintf(stderr, "openrgb_stream: the client hung\n");
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = threadCpuMs() - cpu0;
+    // The writes that started while the client sent; the one under way then is not counted.
+    const std::size_t writesWhileSent = run.session->liveLightingStats().writes;
     if (!runUntil([&] { return !run.session->liveLightingWriting(); }, 5000))
         std::fprintf(stderr, "openrgb_stream: a write did not end\n");
     const LiveLightingStats st = run.session->liveLightingStats();
@@ -630,7 +632,7 @@ void openRgbStream(const fs::path& assets) {
     client.join();
     // One DIY table: the command and its eight data reports with their pauses, and the acknowledgement.
     const double floor = ms(cmd::WriteDiyTable) + awaited(trailingPauseMs(cmd::WriteDiyTable));
-    const double perSecond = double(st.writes) / seconds;
+    const double perSecond = double(writesWhileSent > 0 ? writesWhileSent - 1 : 0) / seconds;
     std::vector<double> waits;
     for (auto w : st.waits) waits.push_back(double(w.count()) / 1e6);
     std::sort(waits.begin(), waits.end());

@@ -224,6 +224,8 @@ void CZerkalDlg::followLiveLighting() {
         m_liveLook = new QTimer(this);
         m_liveLook->setInterval(100);
         connect(m_liveLook, &QTimer::timeout, this, [this] {
+            // Hidden in the tray there is nothing to show; the first look once shown draws it.
+            if (!isVisible()) return;
             const SettingsImage& l = m_core.liveLighting();
             const int table = diyTableOf(l.effectCode());
             if (table < 0) return;

@@ -104,6 +104,16 @@ TEST_F(LiveLightingTest, TheUsersLightingComesBackWhenTheLastClientGoes) {
     EXPECT_EQ(onDisk(), fileBefore);
 }
 
+TEST_F(LiveLightingTest, TheProgramEndsWithTheUsersLightingOnTheKeys) {
+    const SettingsImage keys = keyboard.memory();
+    ASSERT_TRUE(session->showLiveLighting(frame({1, 2, 3}), "Hue"));
+    ASSERT_TRUE(settled());
+    // The client is still there, and a frame of it still going out, when the program ends.
+    ASSERT_TRUE(session->showLiveLighting(frame({4, 5, 6}), "Hue"));
+    session->shutdown();
+    EXPECT_TRUE(sameLighting(keyboard.memory(), keys));
+}
+
 TEST_F(LiveLightingTest, KeptLightingStaysUntilTheNextApplySendsTheUsers) {
     const SettingsImage keys = keyboard.memory();
     ASSERT_TRUE(session->showLiveLighting(frame({1, 2, 3}), "Hue"));
