@@ -48,6 +48,7 @@
 #include "session/SettingsFile.h"
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
+#include "ui/DarkStyle.h"
 #include "ui/ModalGuard.h"
 #include "ui/Picture.h"
 
@@ -168,6 +169,8 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     // threads would otherwise wake 30 s after their last task only to end:
     // the program idles in the tray all day, and they wait for work instead.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // Menus, message boxes and the standard windows in the drawn windows' font.
+    useLabelFontFamily();
     // An open editor window stays in front of the main window it blocks.
     ModalGuard modalGuard;
     app.installEventFilter(&modalGuard);

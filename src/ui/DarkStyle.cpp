@@ -1,8 +1,11 @@
 #include "ui/DarkStyle.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QWidget>
 
 #include "ui/Palette.h"
+#include "ui/Picture.h"
 
 namespace korvex {
 
@@ -43,6 +46,12 @@ QString darkDialogStyleSheet() {
 
 void applyDarkMenu(QWidget* menu) {
     if (menu) menu->setStyleSheet(darkMenuStyleSheet());
+}
+
+void useLabelFontFamily() {
+    QFont f = QApplication::font();
+    f.setFamilies({LabelFont(15).family()});
+    QApplication::setFont(f);
 }
 
 }  // namespace korvex

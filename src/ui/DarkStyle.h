@@ -14,5 +14,9 @@ QString darkMenuStyleSheet();
 QString darkDialogStyleSheet();
 // Gives `menu` the dark look (also its submenus, which inherit the sheet).
 void applyDarkMenu(QWidget* menu);
+// The drawn windows' font family (Arial; Liberation Sans through fontconfig)
+// for what Qt draws itself too: menus, message boxes, file choosers, the
+// Automatic profiles window. Its size stays the desktop's. Once, at start.
+void useLabelFontFamily();
 
 }  // namespace korvex

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
+#include "ui/DarkStyle.h"
 #include "ui/Picture.h"
 
 using namespace korvex;
@@ -201,4 +205,18 @@ TEST_F(ControlsTest, SliderIgnoresTheWheelAndReportsEveryMove) {
     }
     EXPECT_GE(owner.moves - before, 2);
     EXPECT_EQ(s.value(), 20);  // moving without a button changes nothing
+}
+
+// Menus and message boxes are written in the drawn windows' family, not the
+// desktop's default (DejaVu Sans here, beside Arial's Liberation Sans).
+TEST_F(ControlsTest, MenusAndMessageBoxesUseTheLabelFontFamily) {
+    const QFont before = QApplication::font();
+    useLabelFontFamily();
+    QMenu menu;
+    QMessageBox box;
+    const QString family = QFontInfo(LabelFont(15)).family();
+    EXPECT_EQ(QFontInfo(menu.font()).family(), family);
+    EXPECT_EQ(QFontInfo(box.font()).family(), family);
+    EXPECT_EQ(QApplication::font().pointSizeF(), before.pointSizeF());  // the desktop's size stays
+    QApplication::setFont(before);
 }
