@@ -45,7 +45,7 @@ _korvexctl_files() {
 
 _korvexctl() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="devices read apply reset show set map diff macro profile auto focus listen openrgb udev-rules autostart"
+    local commands="devices read apply reset show set map diff macro profile auto focus listen openrgb press udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
     # set's settings, as korvexctl --help lists them; key:NAME is offered as key:

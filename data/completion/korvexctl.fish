@@ -33,7 +33,7 @@ function __korvexctl_profiles
     end
 end
 
-set -l commands devices read apply reset show set map diff macro profile auto focus listen openrgb udev-rules autostart
+set -l commands devices read apply reset show set map diff macro profile auto focus listen openrgb press udev-rules autostart
 set -l effects Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5
 
 complete -c korvexctl -f
@@ -61,6 +61,7 @@ complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a listen -
 complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l format -x -a 'json waybar text' -d 'What a line looks like'
 complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l wait -d 'Say "not running" and wait while no window runs'
 complete -c korvexctl -n "__fish_seen_subcommand_from listen" -l no-wait -d 'End when the window does'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a press -d 'Press a key of the virtual keyboard'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a udev-rules -d 'Print the udev rule'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a autostart -d 'Start with the session'
 

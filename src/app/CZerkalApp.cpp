@@ -360,6 +360,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     ControlServer control(core, *backend, clock);
     control.setAutoProfiles(dlg.autoProfiles());
     control.setOpenRgb(&openRgb);
+    control.setVirtualKeyboard(wiring->virtualKeyboard());
     control.setShowWindow(
         [&dlg](const std::string& token) { dlg.bringForward(QString::fromStdString(token)); },
         [&dlg] { return dlg.isVisible() && !dlg.isMinimized(); });

@@ -16,8 +16,11 @@
 #include <utility>
 
 #include "device/DeviceConnection.h"
+#include "keys/KeyLayout.h"
 #include "session/ControlChannel.h"
+#include "session/MapCommand.h"
 #include "session/Session.h"
+#include "sim/VirtualKeyboard.h"
 
 namespace korvex {
 
@@ -343,6 +346,26 @@ void ControlServer::runAction(ActionKind kind, std::function<void(const ActionRe
     const ActionResult started =
         kind == ActionKind::Apply ? m_session.startApply() : m_session.startFactoryReset();
     if (!started.ok() && m_actionDone) std::exchange(m_actionDone, nullptr)(started);
+}
+
+bool ControlServer::press(std::size_t key, std::string& why) {
+    if (!m_virtual) {
+        why =
+            "press works on the virtual keyboard (korvex --simulate); a real keyboard's keys are pressed by "
+            "hand";
+        return false;
+    }
+    // What the keyboard holds decides, as on the real one: only a key whose
+    // action the computer carries out is reported.
+    const KeyMapEntry entry = m_virtual->memory().keyMapEntry(KeyLayout[key].position);
+    if (entry.type != +EntryType::HostAction) {
+        why = "the keyboard plays " + mapKeyNameOfKey(key) +
+              " itself: only a key that starts something on the computer (a sound, a program, a file, a "
+              "folder, the profile key) is reported to it";
+        return false;
+    }
+    m_virtual->sendKeyEvent(entry.code);
+    return true;
 }
 
 void ControlServer::runSwitch(const std::string& name, ProfileChangeReason reason,

@@ -36,6 +36,7 @@ class QSocketNotifier;
 namespace korvex {
 
 class Session;
+class VirtualKeyboard;
 class AutoProfileWatch;
 class OpenRgbControl;
 class HidBackend;
@@ -81,6 +82,8 @@ public:
         m_show = std::move(show);
         m_shown = std::move(shown);
     }
+    // The virtual keyboard, when the window runs on it (press requests).
+    void setVirtualKeyboard(VirtualKeyboard* keyboard) { m_virtual = keyboard; }
     // The status and events the listeners are sent.
     StatusFeed& feed() { return m_feed; }
     // The window's automatic profiles, for the auto.* requests.
@@ -121,6 +124,7 @@ private:
     void runSwitch(const std::string& name, ProfileChangeReason reason,
                    std::function<void(const ActionResult&)> done) override;
     bool listen(json::Value& snapshot, std::string& why) override;
+    bool press(std::size_t key, std::string& why) override;
     bool show(const std::string& token) override {
         if (!m_show) return false;
         m_show(token);
@@ -156,6 +160,7 @@ private:
     Connection* m_serving = nullptr;  // the connection whose request is being handled
     qint64 m_listenBacklog = 256 * 1024;
     qint64 m_answerBacklog = 256 * 1024;
+    VirtualKeyboard* m_virtual = nullptr;
     std::function<void(const std::string&)> m_show;
     std::function<bool()> m_shown;
     std::filesystem::path m_dataFolder;

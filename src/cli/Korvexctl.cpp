@@ -739,6 +739,11 @@ int cmdListen(Context& c) {
     }
 }
 
+int cmdPress(Context& c) {
+    if (c.args.size() != 1 || c.args[0].empty()) return c.error(kExitUsage, "press takes one KEY");
+    return responseStatus(c.call(json::Object{{"op", "press"}, {"key", c.args[0]}}), c.err);
+}
+
 int cmdAutostart(Context& c) {
     const std::string verb = c.args.size() == 1 ? c.args[0] : "";
     if (verb != "on" && verb != "off" && verb != "status")
@@ -901,6 +906,11 @@ const std::vector<CommandInfo>& commandTable() {
          "listens, on which port (6742, or the next free one up to 6751) and which client drives the "
          "lighting",
          cmdOpenRgb},
+        {"press", "press KEY",
+         "press KEY on the virtual keyboard of the running window (--simulate): the keyboard reports it "
+         "when it holds an action the computer carries out for it (a sound, a program, a file, a folder, "
+         "the profile key), and the window carries it out. Needs the window",
+         cmdPress},
         {"udev-rules", "udev-rules", "print the udev rule", cmdUdevRules, false},
         {"autostart", "autostart on|off|status",
          "start the window in the tray at login (an XDG autostart entry), stop that, or print whether it is "

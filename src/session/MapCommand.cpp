@@ -134,6 +134,12 @@ std::uint8_t vkByMapName(std::string_view name) {
     return 0;
 }
 
+std::optional<std::size_t> keyIndexByMapName(std::string_view key) {
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (sameName(keyNameOfIndex(i), key)) return i;
+    return std::nullopt;
+}
+
 MapRequest parseMap(std::string_view key, std::string_view action,
                     const std::vector<std::u16string>& macroNames) {
     std::size_t k = kKeyCount;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ struct MapRequest {
 // A PATH that does not exist on this computer sets `warning`.
 MapRequest parseMap(std::string_view key, std::string_view action,
                     const std::vector<std::u16string>& macroNames);
+
+// The key index of a key's name as map takes it (any letter case); none for an unknown name.
+std::optional<std::size_t> keyIndexByMapName(std::string_view key);
 
 // The name map takes for key index k ("Fn" for the key that has no code).
 std::string mapKeyNameOfKey(std::size_t k);

@@ -149,6 +149,16 @@ void RequestHandler::dispatch(Call& c) {
     if (op.rfind("profile.", 0) == 0) return profile(c, std::string_view(op).substr(8));
     if (op.rfind("macro.", 0) == 0) return macro(c, std::string_view(op).substr(6));
     if (op == "listen") return listen(c);
+    if (op == "press") {
+        const auto key = c.text("key", true);
+        if (c.answered) return;
+        const auto k = keyIndexByMapName(*key);
+        if (!k)
+            return c.fail(err::Refused, "unknown key '" + *key + "'; korvexctl map --list names the keys");
+        std::string why;
+        if (!m_host.press(*k, why)) return c.fail(err::Refused, why);
+        return c.reply();
+    }
     if (op == "show") {
         const auto token = c.text("token", false);
         if (c.answered) return;

@@ -116,6 +116,18 @@ public:
         (void)token;
         return false;
     }
+    // Key index `key` of the virtual keyboard is pressed: the keyboard reports
+    // it when it holds an action the computer carries out for it (a sound, a
+    // program, a file, a folder, the profile key). False, with `why`, where
+    // nothing can be pressed (korvexctl's own session, a real keyboard, a
+    // key the keyboard plays itself).
+    virtual bool press(std::size_t key, std::string& why) {
+        (void)key;
+        why =
+            "press needs the Korvex window running on the virtual keyboard (korvex --simulate): the window "
+            "carries out what the key does";
+        return false;
+    }
     virtual bool listen(json::Value& snapshot, std::string& why) {
         (void)snapshot;
         why = "listen needs the Korvex window running; start it (korvex --background) and try again";

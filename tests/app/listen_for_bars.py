@@ -134,6 +134,23 @@ try:
           f"the slow reader was told: {told}")
     check(slow.returncode == 1, f"the slow json reader ended with {slow.returncode}")
 
+    # A key of the virtual keyboard pressed from korvexctl: the profile key
+    # (saved into both profiles) steps on; a key the keyboard plays itself is refused.
+    launcher = os.path.join(os.path.dirname(KORVEX), "korvex-profile-next.desktop")
+    for name in ("Gaming", "Work"):
+        check(ctl("profile", "load", name, "--apply").returncode == 0, f"load {name}")
+        check(ctl("map", "F12", "program:" + launcher, "--apply").returncode == 0, "map F12 to the profile key")
+        check(ctl("profile", "save", name).returncode == 0, f"save {name}")
+    check(ctl("profile", "active").stdout.strip() == "Work", "Work is not active before the press")
+    r = ctl("press", "F12")
+    check(r.returncode == 0, f"press F12: {r.stderr.strip()}")
+    deadline = time.monotonic() + LIMIT
+    while ctl("profile", "active").stdout.strip() != "Gaming" and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check(ctl("profile", "active").stdout.strip() == "Gaming", "the profile key pressed by korvexctl did not switch")
+    r = ctl("press", "A")
+    check(r.returncode == 1 and "itself" in r.stderr, f"press A: {r.returncode} {r.stderr.strip()}")
+
     # The real keyboard's window is not running, the virtual keyboard's is.
     for args in (["profile", "next"], ["listen"]):
         t0 = time.monotonic()

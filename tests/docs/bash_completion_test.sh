@@ -31,7 +31,7 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|openrgb|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|openrgb|press|udev-rules|autostart|' korvexctl ''
 expect 'json|waybar|text|' korvexctl listen --format ''
 expect '--format|--wait|--no-wait|' korvexctl listen --
 expect 'new|next|' korvexctl profile n
