@@ -490,6 +490,8 @@ std::vector<std::string> OpenRgbServer::profileNames() {
 }
 
 std::string OpenRgbServer::saveProfile(const std::string& name) {
+    // The session would make "Profile_N" of an empty name; a client that sent none meant none.
+    if (name.empty()) return "a profile to save needs a name";
     const ProfileResult r = m_session.saveProfile(name);
     return r ? std::string() : r.line();
 }

@@ -460,6 +460,35 @@ TEST_F(OpenRgbServerTest, AProfileSwitchTakesTheKeysBackAndTellsTheClients) {
     EXPECT_TRUE(pumpUntil([&] { return session->liveLightingClient().has_value(); }));
 }
 
+// Profiles over the SDK are the program's own, through the same calls and checks.
+TEST_F(OpenRgbServerTest, ProfilesAreTheProgramsOwnWithTheirNamesChecked) {
+    Client c(port);
+    c.handshake(5);
+    auto list = [&] {
+        c.send(orgb::packet(0, 150));
+        std::vector<std::string> names;
+        auto r = c.replies(1);
+        if (r.size() != 1) return names;
+        orgb::Cursor k{r[0].body};
+        k.u32();
+        for (std::uint16_t n = k.u16(), i = 0; i < n && !k.bad; ++i) names.push_back(k.str());
+        return names;
+    };
+    EXPECT_TRUE(list().empty());
+    c.send(orgb::packet(0, 151, orgb::textBody("Evening")));
+    c.send(orgb::packet(0, 151, orgb::textBody("Morning")));
+    c.send(orgb::packet(0, 151, orgb::textBody("../outside")));
+    c.send(orgb::packet(0, 151, orgb::textBody("")));
+    EXPECT_EQ(list(), (std::vector<std::string>{"Evening", "Morning"}));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "outside.bin"));
+    c.send(orgb::packet(0, 153, orgb::textBody("Nowhere")));
+    c.send(orgb::packet(0, 153, orgb::textBody("Evening")));
+    EXPECT_EQ(list(), std::vector<std::string>{"Morning"});
+    // The last profile stays, as the profile manager keeps it.
+    c.send(orgb::packet(0, 153, orgb::textBody("Morning")));
+    EXPECT_EQ(list(), std::vector<std::string>{"Morning"});
+}
+
 TEST_F(OpenRgbServerTest, TheNpmOpenRgbSdkClientDrivesTheKeyboard) {
     const char* modules = std::getenv("KORVEX_OPENRGB_SDK_MODULES");
     if (!modules || !*modules) modules = KORVEX_OPENRGB_SDK_MODULES;
