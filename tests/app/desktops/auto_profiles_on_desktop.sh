@@ -61,7 +61,9 @@ esac
 if [ -z "${KORVEX_DESKTOP_INNER:-}" ]; then
   rm -rf "$WORK" && mkdir -p "$WORK"
   BOX=$(mktemp -d /tmp/korvex-desktop.XXXXXX)
-  trap 'cp "$BOX"/*.log "$WORK/" 2>/dev/null; rm -rf "$BOX"' EXIT
+  # The run's own processes may still be ending (a window saving as it quits):
+  # the folder goes once they are gone, and its removal never decides the outcome.
+  trap 'cp "$BOX"/*.log "$WORK/" 2>/dev/null || true; for i in $(seq 50); do rm -rf "$BOX" 2>/dev/null && break; sleep 0.1; done; true' EXIT
   mkdir -p "$BOX/bin" "$BOX/home" "$BOX/run" "$BOX/test"
   chmod 700 "$BOX/run"
   cp "$KORVEX" "$KORVEXCTL" "$BOX/bin/" && cp -r "$(dirname "$KORVEX")/png" "$BOX/bin/"
@@ -82,7 +84,16 @@ fi
 # ---- the run itself, on the private session bus
 RUN=$XDG_RUNTIME_DIR
 STARTED=""
-cleanup() { kill $STARTED 2>/dev/null || true; }
+# Ends what the run started and waits (up to 5 s) until it has gone.
+cleanup() {
+  kill $STARTED 2>/dev/null || true
+  for i in $(seq 50); do
+    alive=""
+    for p in $STARTED; do kill -0 "$p" 2>/dev/null && alive=1; done
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+}
 trap cleanup EXIT
 fail() {
   echo "FAILED ($DESKTOP): $*"
