@@ -29,7 +29,8 @@
 // second against the most the link takes (one DIY table write's floor), the
 // wait from the newest frame to its write starting (median and worst,
 // against one write's floor), and the window thread's CPU time per second
-// (the server, the session and the window live on it). `--openrgb` runs only it.
+// (the server, the session and the window live on it). `--openrgb` runs only it;
+// `--switch` only the profile switches (tray, D-Bus in and out of process, korvexctl).
 // launch_to_window, idle_wakeups and idle_wakeups_auto_on: the program itself
 // started on an X server of the benchmark's own (LaunchBench.h). `--launch` runs only these;
 // `--idle-seconds=N` (default 30) and `--starts=N` (default 10) shorten them.
@@ -89,7 +90,10 @@
 #include "macros/MacroEvent.h"
 #include "macros/MacroLibrary.h"
 #include "profiles/ProfileStore.h"
+#include "session/ActiveProfile.h"
+#include "session/AppPaths.h"
 #include "session/AutoRules.h"
+#include "session/ControlChannel.h"
 #include "session/Session.h"
 #include "sim/SimFaults.h"
 #include "sim/VirtualKeyboard.h"
@@ -320,6 +324,72 @@ void dbusProfileSwitch(const fs::path& assets) {
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
     printRatio("dbus_profile_switch", ratios, measured, floors);
+}
+
+// cli_profile_switch and dbus_profile_switch_gdbus: `korvexctl profile next`
+// and `gdbus call ... NextProfile` as separate processes, as a script or a
+// key binding runs them: from starting the process until it has ended, which
+// is once the keyboard holds the profile; as a ratio to the same floor.
+void clientProfileSwitch(const fs::path& assets) {
+    const bool bus = !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+    SwitchRig rig(assets);
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    std::string error;
+    const fs::path folder = controlFolder(error);
+    ControlServer server(*rig.run->session, *rig.run->backend, rig.run->clock);
+    // The socket korvexctl --simulate --data-dir finds for this data folder.
+    if (folder.empty() ||
+        !server.listen(controlSocketPath(folder, rig.paths.data,
+                                         controlLinkKey(true, rig.paths.data / kSimStateFileName)),
+                       error)) {
+        std::printf("cli_profile_switch skipped: %s\n", error.c_str());
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        return;
+    }
+    std::unique_ptr<DbusService> service;
+    QString why;
+    if (bus) {
+        service = std::make_unique<DbusService>(*rig.run->session, [] {});
+        if (!service->registerOn(QDBusConnection::sessionBus(), why)) service.reset();
+    }
+    auto measure = [&](const char* name, const QString& program, const QStringList& args) {
+        std::vector<double> ratios, measured, floors;
+        for (int i = 0; i < 10; ++i) {
+            const ProfileResult next = rig.run->session->steppedProfile(1);
+            const double floor = rig.floorFor(next.name == "A");
+            QProcess p;
+            QElapsedTimer t;
+            double took = 0;
+            QObject::connect(&p, &QProcess::finished, [&] { took = since(t); });
+            t.start();
+            p.start(program, args);
+            while (p.state() != QProcess::NotRunning || took == 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (p.exitCode() != 0 || rig.run->session->activeProfile().name() != next.name)
+                std::fprintf(stderr, "%s: the keyboard did not take the profile: %s\n", name,
+                             p.readAllStandardError().constData());
+            ratios.push_back(took / floor);
+            measured.push_back(took);
+            floors.push_back(floor);
+        }
+        printRatio(name, ratios, measured, floors);
+    };
+    measure(
+        "cli_profile_switch", QStringLiteral(KORVEXCTL_PROGRAM),
+        {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+         QString::fromStdString(rig.paths.data.string()), QStringLiteral("profile"), QStringLiteral("next")});
+    if (service)
+        measure(
+            "dbus_profile_switch_gdbus", QStringLiteral("gdbus"),
+            {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+             QLatin1String(kDbusServiceName), QStringLiteral("--object-path"), QLatin1String(kDbusObjectPath),
+             QStringLiteral("--method"), QLatin1String(kDbusInterface) + QStringLiteral(".NextProfile")});
+    else
+        std::printf("dbus_profile_switch_gdbus skipped: %s\n",
+                    bus ? qPrintable(why) : "no session bus (run under dbus-run-session)");
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
 
 // auto_switch: from the focus change (the watcher reporting a new
@@ -693,6 +763,12 @@ int main(int argc, char** argv) {
         openRgbStream(assets);
         return 0;
     }
+    if (argc > 1 && QByteArray(argv[1]) == "--switch") {
+        profileSwitch(assets);
+        dbusProfileSwitch(assets);
+        clientProfileSwitch(assets);
+        return 0;
+    }
 
     // Start to first paint: a new session and window each time, pictures not cached.
     std::vector<double> start;
@@ -760,6 +836,7 @@ int main(int argc, char** argv) {
     profileSwitch(assets);
     autoSwitch(assets);
     dbusProfileSwitch(assets);
+    clientProfileSwitch(assets);
     switchWithDeafListener(assets);
     openRgbStream(assets);
     return bench::runLaunchBench(launch) ? 0 : 1;
