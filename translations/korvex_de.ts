@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Profil %1 nehmen</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>von Hand festgehalten</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>wartet: Änderungen in keinem Profil gespeichert</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>pausiert für %1 s (mehr als fünf Wechsel in 30 s)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>pausiert für %1 s</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>beobachtet nichts: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

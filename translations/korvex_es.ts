@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Usar el perfil %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>activados</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivados</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>fijados a mano</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>esperando: cambios sin guardar en un perfil</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>en pausa durante %1 s (más de cinco cambios en 30 s)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>en pausa durante %1 s</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>sin seguir: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

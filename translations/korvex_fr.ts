@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Prendre le profil %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>activés</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivés</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>tenus à la main</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>en attente : modifications non enregistrées dans un profil</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>en pause pour %1 s (plus de cinq changements en 30 s)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>en pause pour %1 s</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>ne suit rien : %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

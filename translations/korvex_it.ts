@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Usare il profilo %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>attivi</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non attivi</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>fissati a mano</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>in attesa: modifiche non salvate in un profilo</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>in pausa per %1 s (più di cinque cambi in 30 s)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>in pausa per %1 s</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>non segue: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>プロファイル %1 にする</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>手動で固定中</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>待機中：変更がプロファイルに保存されていません</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>%1 秒間一時停止中（30 秒間に 5 回を超える切り替え）</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>%1 秒間一時停止中</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>追跡していません：%1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>%1 프로필 사용</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>일시 정지됨</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>직접 고정됨</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>기다리는 중: 변경 사항이 프로필에 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>%1초 동안 일시 정지됨 (30초 안에 다섯 번 넘게 전환)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>%1초 동안 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>따라가지 않음: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Użyć profilu %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>włączone</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wyłączone</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>wstrzymane</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>zatrzymane ręcznie</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>czekają: zmiany niezapisane w profilu</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>wstrzymane na %1 s (ponad pięć przełączeń w 30 s)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>wstrzymane na %1 s</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>nic nie śledzą: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Usar o perfil %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>ligados</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desligados</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausados</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>fixados manualmente</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>aguardando: alterações não salvas em um perfil</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>pausados por %1 s (mais de cinco trocas em 30 s)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>pausados por %1 s</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>sem acompanhar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Взять профиль %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>включены</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выключены</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>на паузе</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>удержаны вручную</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>ожидание: изменения не сохранены в профиле</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>на паузе %1 с (больше пяти переключений за 30 с)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>на паузе %1 с</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>не следят: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

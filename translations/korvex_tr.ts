@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>%1 profilini al</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>duraklatıldı</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>elle tutuluyor</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>bekliyor: değişiklikler bir profile kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>%1 sn duraklatıldı (30 sn içinde beşten fazla geçiş)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>%1 sn duraklatıldı</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>izlemiyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>Узяти профіль %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>призупинено</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>утримано вручну</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>очікування: зміни не збережено в профілі</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>призупинено на %1 с (понад п&apos;ять перемикань за 30 с)</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>призупинено на %1 с</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>не стежать: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>使用配置文件 %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>已手动保持</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>等待中：有更改未保存到配置文件</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>已暂停 %1 秒（30 秒内切换超过五次）</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>已暂停 %1 秒</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>未在跟随：%1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

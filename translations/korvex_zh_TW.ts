@@ -43,6 +43,38 @@
         <source>Take the profile %1</source>
         <translation>使用設定檔 %1</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <source>held by hand</source>
+        <translation>已手動保持</translation>
+    </message>
+    <message>
+        <source>waiting: edits not saved in a profile</source>
+        <translation>等待中：有變更未儲存到設定檔</translation>
+    </message>
+    <message>
+        <source>paused for %1 s (more than five switches in 30 s)</source>
+        <translation>已暫停 %1 秒（30 秒內切換超過五次）</translation>
+    </message>
+    <message>
+        <source>paused for %1 s</source>
+        <translation>已暫停 %1 秒</translation>
+    </message>
+    <message>
+        <source>not watching: %1</source>
+        <translation>未在跟隨：%1</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>

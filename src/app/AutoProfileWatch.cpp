@@ -1,7 +1,9 @@
 #include "app/AutoProfileWatch.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <chrono>
@@ -15,6 +17,28 @@
 #include "session/Session.h"
 
 namespace korvex {
+
+QString autoStateText(const std::string& state) {
+    const QString s = qs(state);
+    if (s == QLatin1String("on")) return QCoreApplication::translate("AutoProfiles", "on");
+    if (s == QLatin1String("off")) return QCoreApplication::translate("AutoProfiles", "off");
+    if (s == QLatin1String("paused")) return QCoreApplication::translate("AutoProfiles", "paused");
+    if (s == QLatin1String("held by hand"))
+        return QCoreApplication::translate("AutoProfiles", "held by hand");
+    if (s == QLatin1String("waiting: edits not saved in a profile"))
+        return QCoreApplication::translate("AutoProfiles", "waiting: edits not saved in a profile");
+    static const QRegularExpression pausedFor(
+        QStringLiteral("^paused for (\\d+) s( \\(more than five switches in 30 s\\))?$"));
+    if (const auto m = pausedFor.match(s); m.hasMatch())
+        return (m.capturedLength(2) ? QCoreApplication::translate(
+                                          "AutoProfiles", "paused for %1 s (more than five switches in 30 s)")
+                                    : QCoreApplication::translate("AutoProfiles", "paused for %1 s"))
+            .arg(m.captured(1));
+    static const QLatin1String notWatching("not watching: ");
+    if (s.startsWith(notWatching))
+        return QCoreApplication::translate("AutoProfiles", "not watching: %1").arg(s.mid(notWatching.size()));
+    return s;
+}
 
 namespace {
 

@@ -25,6 +25,11 @@ namespace korvex {
 
 class Session;
 
+// The switcher's state ("on", "paused for 20 s", "not watching: ..."), which
+// korvexctl and the status feed give in English, in the window's language;
+// a form this does not know stays as it is.
+QString autoStateText(const std::string& state);
+
 class AutoProfileWatch : public QObject {
     Q_OBJECT
 public:

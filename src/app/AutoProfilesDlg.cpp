@@ -227,7 +227,7 @@ void AutoProfilesDlg::refresh() {
     m_on->setChecked(s.on);
     m_pause->setEnabled(s.on);
     m_pause->setChecked(a.switcher().paused(a.now()));
-    m_state->setText(qs(a.state()));
+    m_state->setText(autoStateText(a.state()));
     m_desktop->setText(qs(AutoProfilesModel::desktopLine(
         m_watch.backend().toStdString(), m_watch.problem().toStdString(), m_watch.watching())));
     m_enable->setVisible(m_watch.backend() == QLatin1String("gnome") && !m_watch.problem().isEmpty());

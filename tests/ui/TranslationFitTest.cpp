@@ -45,6 +45,19 @@ struct Drawn {
     QString tip;  // what the window shows under the pointer over the text, when it is shortened
 };
 
+// The words of a pseudo-language text that came through no translation:
+// what is left outside its brackets (a translation may hold another's,
+// [Ďéšķţöp: [ñöñé föüñď]]; a message of the core's inside one stays English).
+QString untranslated(QString text) {
+    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*\\]"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(innermost);
+    }
+    return text.contains(word) ? text : QString();
+}
+
 QStringList languagesToCheck() {
     QStringList all{QString(), QLatin1String(kPseudoLanguage)};
     for (const Language& l : shippedLanguages()) all << QLatin1String(l.code);
@@ -186,6 +199,11 @@ protected:
             EXPECT_TRUE(fits) << language.toStdString() << ": " << w.objectName().toStdString() << ": \""
                               << text.toStdString() << "\" does not fit its " << child->width() << " x "
                               << child->height();
+            // In the pseudo language, a word outside the brackets came through no translation.
+            if (language == QLatin1String(kPseudoLanguage) && !untranslated(text).isEmpty()) {
+                ADD_FAILURE() << w.objectName().toStdString() << ": \"" << text.toStdString()
+                              << "\" is not translated";
+            }
         }
         w.hide();
     }
@@ -201,8 +219,6 @@ protected:
 TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLanguage) {
     // A word the window draws that came through no translation: letters
     // outside the pseudo language's brackets.
-    const QRegularExpression bracketed(QStringLiteral("\\[[^\\]]*\\]"));
-    const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     for (const QString& l : languagesToCheck()) {
         language = l;
         SCOPED_TRACE(language.isEmpty() ? "English" : language.toStdString());
@@ -230,10 +246,9 @@ TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLangua
                 if (d.fit.elided && d.tip != d.text)
                     ADD_FAILURE() << where << " is cut short without its tooltip";
                 shortened += d.fit.elided;
-                QString outside = d.text;
-                outside.remove(bracketed);
                 if (d.text.contains(QLatin1String("korvex.example"))) continue;  // the homepage's host
-                EXPECT_FALSE(outside.contains(word)) << where << " has words no translation went through";
+                EXPECT_TRUE(untranslated(d.text).isEmpty())
+                    << where << " has words no translation went through";
             }
         }
         if (language == QLatin1String(kPseudoLanguage))
