@@ -48,7 +48,7 @@ need() {
 }
 need gjs dbus-run-session gdbus setpriv
 case $DESKTOP in
-  x11) need Xvfb openbox xdotool ;;
+  x11) need Xvfb openbox xdotool xprop ;;
   sway) need sway swaymsg ;;
   gnome) need gnome-shell gsettings ;;
   kwin) need kwin_wayland ;;
@@ -83,6 +83,7 @@ fi
 
 # ---- the run itself, on the private session bus
 RUN=$XDG_RUNTIME_DIR
+CTL="$KORVEXCTL --simulate --data-dir $WORK/data"
 STARTED=""
 # Ends what the run started and waits (up to 5 s) until it has gone.
 cleanup() {
@@ -121,12 +122,17 @@ APP_RULE=app:alpha; CLASS_RULE=class:beta; OWN_TITLE="Automatic profiles"
 
 case $DESKTOP in
 x11)
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x800x24 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  # -noreset: the server would reset as its first client (the check below) leaves, and a client
+  # that came meanwhile (Openbox) would be turned away.
+  Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1280x800x24 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   STARTED="$!"
   waitfor 100 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$WORK/display")" GDK_BACKEND=x11 XDG_CURRENT_DESKTOP=openbox
+  waitfor 100 xdotool getmouselocation || fail "the X server on $DISPLAY does not answer"
   openbox >"$WORK/openbox.log" 2>&1 &
   STARTED="$! $STARTED"
+  # Openbox names itself on the root window once it manages the screen.
+  waitfor 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "Openbox did not start"
   APP_RULE=class:alpha  # X11 windows have no app id
   focus() {  # NAME (a window's WM_CLASS instance, or this program's title)
     if [ "$1" = own ]; then w=$(xdotool search --onlyvisible --name "^$OWN_TITLE\$" | head -1)
@@ -217,7 +223,6 @@ waitfor 100 focus alpha || fail "no alpha window to focus"
 waitfor 100 focus beta || fail "no beta window to focus"
 
 # ---- profiles told apart by their effect
-CTL="$KORVEXCTL --simulate --data-dir $WORK/data"
 $CTL read >/dev/null
 $CTL set effect=breathing >/dev/null && $CTL profile save Game >/dev/null
 $CTL set effect=wave >/dev/null && $CTL profile save Work >/dev/null
