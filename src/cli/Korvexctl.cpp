@@ -1,28 +1,23 @@
+// korvexctl's frame: the global options, where a command's requests go (the
+// window that owns the data folder, or korvexctl's own session under its lock),
+// the command table with --help, and the dispatch. The commands live in the
+// files of their groups: DeviceCommands.cpp, StateCommands.cpp,
+// EditCommands.cpp, ListenCommand.cpp, WindowCommands.cpp, and for profile,
+// macro, auto and focus ProfileCommands.cpp, MacroCommands.cpp, AutoCommands.cpp.
 #include "cli/Korvexctl.h"
 
-#include "cli/AutoCommands.h"
-
 #include <algorithm>
-#include <fstream>
+#include <memory>
 #include <optional>
-#include <sstream>
-#include <thread>
 
-#include "cli/ListenCommand.h"
+#include "cli/AutoCommands.h"
+#include "cli/CommandContext.h"
 #include "cli/MacroCommands.h"
 #include "cli/ProfileCommands.h"
-#include "cli/StateDescription.h"
-#include "cli/UdevRule.h"
-#include "keys/KeyLayout.h"
-#include "keys/StateFile.h"
-#include "macros/MacroLibrary.h"
-#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "session/AppPaths.h"
-#include "session/Autostart.h"
 #include "session/ControlChannel.h"
 #include "session/DataFolderLock.h"
-#include "session/MapCommand.h"
 #include "session/MessageQueue.h"
 #include "session/RequestHandler.h"
 #include "session/Session.h"
@@ -56,15 +51,7 @@ int responseStatus(const json::Value& response, std::ostream& err) {
     return kExitUsage;
 }
 
-namespace {
-
-struct GlobalOptions {
-    bool simulate = false;
-    std::string simState;
-    std::string simFaults;
-    std::string dataDir;
-    std::string wireLog;
-};
+namespace ctl {
 
 // The socket of the window that owns the data folder with this keyboard;
 // empty, with `error`, when the runtime folder may not be used.
@@ -75,6 +62,8 @@ fs::path windowSocket(const GlobalOptions& o, const AppPaths& paths, std::string
         o.simulate, o.simState.empty() ? paths.data / kSimStateFileName : fs::path(o.simState));
     return controlSocketPath(folder, paths.data, link);
 }
+
+namespace {
 
 // A window of this user other than the one korvexctl looked for.
 struct OtherWindow {
@@ -106,6 +95,8 @@ std::string keyboardText(const std::string& keyboard) {
     return keyboard == "real" ? "the real keyboard" : "the virtual keyboard " + keyboard;
 }
 
+}  // namespace
+
 // What reaches the one other window running, when there is exactly one; empty otherwise.
 // Said instead of waiting for a window that is not running.
 std::string otherWindowHint(const GlobalOptions& o, const AppPaths& paths, const fs::path& socket) {
@@ -126,6 +117,8 @@ std::string otherWindowHint(const GlobalOptions& o, const AppPaths& paths, const
            "; one runs for " + keyboardText(w.keyboard) + " with the data folder " + w.data.string() +
            ": korvexctl " + options + " reaches it";
 }
+
+namespace {
 
 // Whether one of the other windows works on this data folder (and so holds it).
 bool heldByOtherWindowOf(const fs::path& data, const fs::path& socket) {
@@ -270,6 +263,8 @@ private:
     bool m_read = false;
 };
 
+}  // namespace
+
 // Where a command's requests go, decided at its first request: the window
 // that owns this data folder and keyboard, so neither undoes the other; else
 // korvexctl's own session, holding the data folder for the length of the
@@ -355,25 +350,9 @@ private:
     std::unique_ptr<DataFolderLock> m_lock;
 };
 
-struct Context {
-    GlobalOptions options;
-    std::vector<std::string> args;  // after the command name
-    std::ostream& out;
-    std::ostream& err;
-    const CliEnvironment& env;
-    Clock& clock;
-    AppPaths paths;
-    Requests* requests = nullptr;
-
-    int error(int status, const std::string& message) const {
-        err << "korvexctl: " << message << "\n";
-        return status;
-    }
-    json::Value call(json::Value request) const { return requests->call(std::move(request)); }
-    RequestCall caller() const {
-        return [this](json::Value request) { return call(std::move(request)); };
-    }
-};
+json::Value Context::call(json::Value request) const {
+    return requests->call(std::move(request));
+}
 
 // A path the window understands as korvexctl does: absolute against
 // korvexctl's folder, whatever the window's own folder is.
@@ -390,378 +369,7 @@ std::vector<std::string> stringsOf(const json::Value& v) {
     return out;
 }
 
-int cmdDevices(Context& c) {
-    std::string reportFile;
-    bool replace = false;
-    for (std::size_t k = 0; k < c.args.size(); ++k) {
-        if (c.args[k] == "--report" && k + 1 < c.args.size() && !c.args[k + 1].empty())
-            reportFile = c.args[++k];
-        else if (c.args[k] == "--force")
-            replace = true;
-        else
-            return c.error(kExitUsage, "devices takes nothing or --report FILE [--force]");
-    }
-    if (!reportFile.empty() && !replace) {
-        // An earlier report is replaced; any other file only when told.
-        const std::string why =
-            foreignFileRefusal(reportFile, "a device report", [](std::uint64_t, auto head) {
-                constexpr std::string_view mark = "Korvex device report:";
-                return head.size() >= mark.size() && std::equal(mark.begin(), mark.end(), head.begin());
-            });
-        if (!why.empty()) return c.error(kExitUsage, why + " (--force)");
-    }
-    const json::Value r = c.call(json::Object{{"op", "devices"}, {"report", !reportFile.empty()}});
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    if (r["listing"].isString()) c.out << r["listing"].asString();
-    if (!reportFile.empty()) {
-        const std::string bytes = r["report"].isString() ? r["report"].asString() : std::string();
-        auto w = writeFileAtomically(
-            reportFile, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (!w) return c.error(kExitUsage, w.error);
-        c.out << "Wrote the device report to " << reportFile
-              << "; please attach it to a bug report about the keyboard\n";
-    }
-    if (r["present"] != json::Value(true)) return c.error(kExitNoKeyboard, "No Gaming Keyboard Detected!");
-    // The keyboard is there: a channel that cannot be had is said, with why.
-    int status = kExitOk;
-    for (const std::string& p : stringsOf(r["problems"])) status = c.error(kExitNoKeyboard, p);
-    return status;
-}
-
-std::optional<std::vector<Byte>> fromHex(const std::string& s) {
-    if (s.size() % 2) return std::nullopt;
-    std::vector<Byte> bytes;
-    bytes.reserve(s.size() / 2);
-    auto digit = [](char ch) -> int {
-        if (ch >= '0' && ch <= '9') return ch - '0';
-        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-        return -1;
-    };
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        const int hi = digit(s[i]), lo = digit(s[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes.push_back(Byte(hi * 16 + lo));
-    }
-    return bytes;
-}
-
-int cmdRead(Context& c) {
-    bool dropPending = false, replace = false;
-    std::vector<std::string> files;
-    for (auto& a : c.args) {
-        if (a == "--discard-pending")
-            dropPending = true;
-        else if (a == "--force")
-            replace = true;
-        else
-            files.push_back(a);
-    }
-    if (files.size() > 1)
-        return c.error(kExitUsage, "read takes at most one FILE (and --discard-pending, --force)");
-    const std::string target = files.empty() ? c.paths.keymapFile().string() : files[0];
-    json::Object request{{"op", "read"}};
-    if (target != "-") request.emplace_back("file", absolute(target));
-    if (dropPending) request.emplace_back("discardPending", true);
-    if (replace) request.emplace_back("replace", true);
-    const json::Value r = c.call(std::move(request));
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    if (target == "-") {
-        // Standard output takes the bytes; the message goes to stderr.
-        const auto bytes = fromHex(r["state"].isString() ? r["state"].asString() : std::string());
-        if (!bytes) return c.error(kExitUsage, "the state in the answer could not be read");
-        c.out.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
-        c.out.flush();
-        if (!c.out) return c.error(kExitUsage, "standard output did not take the state");
-        return kExitOk;
-    }
-    c.out << "Read the keyboard (firmware " << (r["firmware"].isString() ? r["firmware"].asString() : "?")
-          << ") into " << target << "\n";
-    return kExitOk;
-}
-
-// A whole state file or nothing, checked here first so the message names the
-// file as the user did.
-bool checkStateFile(Context& c, const std::string& file, int& status) {
-    auto scratch = std::make_unique<WorkingState>();
-    if (auto why = readWholeStateFile(file, file, scratch->workingImage, scratch->workingTable);
-        !why.empty()) {
-        status = c.error(kExitUsage, why);
-        return false;
-    }
-    return true;
-}
-
-int cmdApply(Context& c) {
-    bool dryRun = false;
-    std::vector<std::string> files;
-    for (auto& a : c.args) (a == "--dry-run" ? (void)(dryRun = true) : files.push_back(a));
-    if (files.size() != 1) return c.error(kExitUsage, "apply takes one FILE (and --dry-run)");
-    int status = kExitOk;
-    if (!checkStateFile(c, files[0], status)) return status;
-    const json::Value r =
-        c.call(json::Object{{"op", "apply"}, {"file", absolute(files[0])}, {"dryRun", dryRun}});
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    if (dryRun) {
-        // Nothing is written: not to the keyboard, not to keymap.bin.
-        const auto lines = stringsOf(r["commands"]);
-        if (lines.empty()) c.out << "The keyboard already holds " << files[0] << "\n";
-        for (const auto& l : lines) c.out << l << "\n";
-        return kExitOk;
-    }
-    c.out << (r["sent"] == json::Value(false) ? "The keyboard already holds " : "Applied ") << files[0]
-          << "\n";
-    return kExitOk;
-}
-
-int cmdDiff(Context& c) {
-    if (c.args.size() > 1) return c.error(kExitUsage, "diff takes at most one FILE");
-    const std::string file = c.args.empty() ? c.paths.keymapFile().string() : c.args[0];
-    json::Object request{{"op", "diff"}};
-    if (!c.args.empty()) {
-        int status = kExitOk;
-        if (!checkStateFile(c, file, status)) return status;
-        request.emplace_back("file", absolute(file));
-    }
-    const json::Value r = c.call(std::move(request));
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    const auto regions = stringsOf(r["regions"]);
-    if (regions.empty()) c.out << "The keyboard holds what " << file << " holds\n";
-    for (const auto& l : regions) c.out << l << "\n";
-    return kExitOk;
-}
-
-// The end of an edit: saved, or applied, in one line.
-int editDone(Context& c, const json::Value& r, const char* command, const char* alreadyHeld) {
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    if (r["saved"].isString()) {
-        c.out << "Saved to " << c.paths.keymapFile().string() << "; korvexctl " << command
-              << " --apply or the window's Apply sends it to the keyboard\n";
-        return kExitOk;
-    }
-    c.out << (r["sent"] == json::Value(false) ? alreadyHeld : "Applied\n");
-    return kExitOk;
-}
-
-int cmdSet(Context& c) {
-    bool apply = false;
-    json::Array settings;
-    for (auto& a : c.args) (a == "--apply" ? (void)(apply = true) : (void)settings.emplace_back(a));
-    if (settings.empty()) return c.error(kExitUsage, "set takes NAME=VALUE ... (see korvexctl --help)");
-    const json::Value r =
-        c.call(json::Object{{"op", "set"}, {"settings", std::move(settings)}, {"apply", apply}});
-    return editDone(c, r, "set", "The keyboard already holds these settings\n");
-}
-
-// map: one key's assignment, decided as the key editor decides it and made
-// through the same edit API; --apply reads the keyboard first and sends it.
-int cmdMap(Context& c) {
-    bool apply = false;
-    bool list = false;
-    std::vector<std::string> words;
-    for (auto& a : c.args) {
-        if (a == "--apply")
-            apply = true;
-        else if (a == "--list")
-            list = true;
-        else
-            words.push_back(a);
-    }
-    if (list) {
-        if (apply || !words.empty()) return c.error(kExitUsage, "map --list takes nothing else");
-        printMapList(c.out);
-        return kExitOk;
-    }
-    if (words.size() != 2) return c.error(kExitUsage, "map takes KEY ACTION (see korvexctl map --list)");
-    const json::Value r =
-        c.call(json::Object{{"op", "map"}, {"key", words[0]}, {"action", words[1]}, {"apply", apply}});
-    return editDone(c, r, "map", "The keyboard already holds this assignment\n");
-}
-
-int cmdReset(Context& c) {
-    const bool dropPending = c.args.size() == 1 && c.args[0] == "--discard-pending";
-    if (c.args.size() > (dropPending ? 1u : 0u))
-        return c.error(kExitUsage, "reset takes only --discard-pending");
-    json::Object request{{"op", "reset"}};
-    if (dropPending) request.emplace_back("discardPending", true);
-    const json::Value r = c.call(std::move(request));
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    c.out << "The keyboard is back at its factory settings.\n";
-    return kExitOk;
-}
-
-int cmdShow(Context& c) {
-    bool json = false;
-    std::vector<std::string> files;
-    for (auto& a : c.args) (a == "--json" ? (void)(json = true) : files.push_back(a));
-    if (files.size() != 1) return c.error(kExitUsage, "show takes one FILE (and --json)");
-    std::error_code ec;
-    // A bare name not in the current folder is one of the data folder's files
-    // ("show keymap.bin", "show MacroDefine.bin" ...).
-    if (const std::filesystem::path bare(files[0]); bare.has_filename() && bare == bare.filename() &&
-                                                    !std::filesystem::exists(bare, ec) &&
-                                                    std::filesystem::exists(c.paths.data / bare, ec))
-        files[0] = (c.paths.data / bare).string();
-    const auto size = std::filesystem::file_size(files[0], ec);
-    if (ec && std::filesystem::path(files[0]) == std::filesystem::path(files[0]).filename())
-        return c.error(kExitUsage, "cannot read " + files[0] + ": " + ec.message() +
-                                       " (looked in the current folder and in " + c.paths.data.string() +
-                                       ")");
-    if (ec) return c.error(kExitUsage, "cannot read " + files[0] + ": " + ec.message());
-    // Three kinds of file share the image: tell them apart by size, so the
-    // virtual keyboard's firmware bytes are never read as a key record.
-    auto st = std::make_unique<WorkingState>();
-    std::string kind;
-    if (size == kSimStateSize) {
-        VirtualKeyboard kb(c.clock);
-        if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error);
-        st->workingImage = kb.memory();
-        kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) +
-               "." + std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
-    } else {
-        auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
-        if (!r.ok) return c.error(kExitUsage, r.error);
-        if (size == kStateFileSize)
-            kind = "settings and key assignments (keymap.bin or a profile)";
-        else if (size == kImageSize)
-            kind = "settings only (an older profile); key assignments are shown as the keyboard's";
-        else
-            c.err << "korvexctl: " << files[0] << " is " << size << " bytes, not " << kStateFileSize
-                  << "; what it lacks is shown as zero\n";
-    }
-    // Keys that play a macro say which by the name korvexctl map takes (the
-    // data folder's library, read only); without one, by the slot.
-    auto library = std::make_unique<MacroLibrary>();
-    const bool named = library->load(c.paths.macroFile(), false).status == MacroLibraryLoadStatus::Loaded;
-    StateDescription d = describeState(st->workingImage, st->workingTable,
-                                       named ? library->leadingUsedNames() : std::vector<std::u16string>{});
-    if (!json && !kind.empty()) c.out << files[0] << ": " << kind << "\n";
-    json ? printStateJson(c.out, d) : printStateText(c.out, d);
-    return kExitOk;
-}
-
-int cmdUdevRules(Context& c) {
-    if (!c.args.empty()) return c.error(kExitUsage, "udev-rules takes no arguments");
-    c.out << kUdevRule;
-    return kExitOk;
-}
-
-// listen: the window's status, then its events, until the window ends.
-int cmdListen(Context& c) {
-    ListenFormat format = ListenFormat::Json;
-    std::optional<bool> wait;
-    for (std::size_t k = 0; k < c.args.size(); ++k) {
-        if (c.args[k] == "--wait" || c.args[k] == "--no-wait") {
-            wait = c.args[k] == "--wait";
-            continue;
-        }
-        std::optional<ListenFormat> f;
-        if (c.args[k] == "--format" && k + 1 < c.args.size())
-            f = listenFormatByName(c.args[++k]);
-        else if (c.args[k].rfind("--format=", 0) == 0)
-            f = listenFormatByName(std::string_view(c.args[k]).substr(9));
-        if (!f)
-            return c.error(kExitUsage, "listen takes --format json, waybar or text, and --wait or --no-wait");
-        format = *f;
-    }
-    // A status bar's module stays and shows that the program is not running;
-    // a script reading JSON hears the end unless it asks to wait.
-    const bool stay = wait.value_or(format != ListenFormat::Json);
-    std::string error;
-    const fs::path socket = windowSocket(c.options, c.paths, error);
-    if (socket.empty()) return c.error(kExitUsage, error);
-    bool stoppedShown = false;
-    bool hinted = false;
-    auto notRunning = [&](const std::string& why) {
-        if (!stoppedShown)
-            c.out << formatStatusLine(json::Object{{"event", "stopped"}, {"running", false}}, format)
-                  << std::endl;
-        stoppedShown = true;
-        if (!hinted && !why.empty()) c.err << "korvexctl: " << why << "\n";
-        hinted = true;
-    };
-    for (;;) {
-        error.clear();
-        auto window = ControlClient::connect(socket, error);
-        if (!window) {
-            if (!error.empty()) return c.error(kExitUsage, error);
-            const std::string hint = otherWindowHint(c.options, c.paths, socket);
-            if (!stay)
-                return c.error(kExitUsage, !hint.empty() ? hint
-                                                         : "listen needs the Korvex window running; start it "
-                                                           "(korvex --background) and try again");
-            notRunning(hint);
-            if (!c.out) return kExitUsage;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            continue;
-        }
-        std::optional<json::Value> r =
-            window->call(json::Object{{"op", "listen"}}, std::chrono::seconds(30), error);
-        if (!r) return c.error(kExitUsage, error);
-        if (int s = responseStatus(*r, c.err); s != kExitOk) return s;
-        json::Value snapshot = json::Object{};
-        for (const auto& [k, v] : r->asObject())
-            if (k != "id" && k != "ok") snapshot.set(k, v);
-        // Each line is flushed as it comes: a status bar reads it at once.
-        c.out << formatStatusLine(snapshot, format) << std::endl;
-        stoppedShown = hinted = false;
-        bool dropped = false;
-        for (;;) {
-            std::optional<json::Value> e = window->receive(std::chrono::hours(1), error);
-            if (!e) {
-                if (error == "the window did not answer in time") continue;
-                break;
-            }
-            if ((*e)["event"] == json::Value("dropped")) {
-                // The window let this reader go: it fell behind.
-                c.err << "korvexctl: "
-                      << ((*e)["message"].isString() ? (*e)["message"].asString() : "this reader fell behind")
-                      << "\n";
-                dropped = true;
-                continue;
-            }
-            c.out << formatStatusLine(*e, format) << std::endl;
-            if (!c.out) return kExitUsage;  // the reader has gone
-        }
-        window.reset();
-        if (dropped) {
-            if (!stay) return kExitUsage;
-            continue;  // listened to afresh: a new snapshot
-        }
-        // The connection ended without a word: the window went, or let go of this reader.
-        std::string again;
-        if (ControlClient::connect(socket, again)) {
-            if (!stay) return c.error(kExitUsage, "the window closed the connection; it still runs");
-            continue;
-        }
-        if (!stay) return c.error(kExitUsage, "the window has gone");
-        notRunning({});
-        if (!c.out) return kExitUsage;
-    }
-}
-
-int cmdPress(Context& c) {
-    if (c.args.size() != 1 || c.args[0].empty()) return c.error(kExitUsage, "press takes one KEY");
-    return responseStatus(c.call(json::Object{{"op", "press"}, {"key", c.args[0]}}), c.err);
-}
-
-int cmdAutostart(Context& c) {
-    const std::string verb = c.args.size() == 1 ? c.args[0] : "";
-    if (verb != "on" && verb != "off" && verb != "status")
-        return c.error(kExitUsage, "autostart takes one of on, off, status");
-    const AutostartEnvironment ae{c.env.xdgConfigHome, c.env.home};
-    if (verb == "status") {
-        AutostartStatus s = autostartStatus(ae);
-        if (!s.error.empty()) return c.error(kExitUsage, s.error);
-        c.out << (s.enabled ? "on " : "off ") << s.file.string() << "\n";
-        return kExitOk;
-    }
-    AutostartResult r = setAutostart(ae, verb == "on");
-    if (!r.ok) return c.error(kExitUsage, r.error);
-    c.out << (verb == "on" ? "Korvex starts with the session: "
-                           : "Korvex no longer starts with the session: ")
-          << r.file.string() << "\n";
-    return kExitOk;
-}
+namespace {
 
 // profile ...: the profile store; load --apply sends the loaded state as apply does.
 int cmdProfile(Context& c) {
@@ -776,38 +384,6 @@ int cmdMacro(Context& c) {
 // auto ...: the rules of automatic profiles, and the window's switching.
 int cmdAuto(Context& c) {
     return runAutoCommand(c.args, c.out, c.err, c.caller());
-}
-
-// openrgb on|off|status: the window's OpenRGB SDK server.
-int cmdOpenRgb(Context& c) {
-    const std::string verb = c.args.size() == 1 ? c.args[0] : "";
-    if (verb != "on" && verb != "off" && verb != "status")
-        return c.error(kExitUsage, "openrgb takes one of on, off, status");
-    json::Object request{{"op", verb == "status" ? "openrgb.status" : "openrgb.set"}};
-    if (verb != "status") request.emplace_back("on", verb == "on");
-    const json::Value r = c.caller()(json::Value(std::move(request)));
-    if (int s = responseStatus(r, c.err); s != kExitOk) return s;
-    const bool enabled = r["enabled"] == json::Value(true);
-    const auto first = r["firstPort"].asInteger().value_or(6742);
-    c.out << "OpenRGB SDK server: " << (enabled ? "on" : "off");
-    if (r["listening"] == json::Value(true)) {
-        const auto port = r["port"].asInteger().value_or(0);
-        c.out << ", listening on port " << port;
-        if (port != first) c.out << " (" << first << " was taken)";
-        c.out << ", " << r["clients"].asInteger().value_or(0) << " client(s)";
-        if (r["lightingClient"].isString())
-            c.out << "; the lighting comes from OpenRGB client "
-                  << (r["lightingClient"].asString().empty() ? std::string("(unnamed)")
-                                                             : r["lightingClient"].asString());
-    } else if (r["window"] != json::Value(true)) {
-        c.out << (enabled ? "; it runs in the Korvex window, from port " + std::to_string(first) +
-                                " (not running now)"
-                          : std::string());
-    } else if (r["problem"].isString() && !r["problem"].asString().empty()) {
-        c.out << ", not listening: " << r["problem"].asString();
-    }
-    c.out << "\n";
-    return kExitOk;
 }
 
 // focus: the window in front as the focus watcher sees it.
@@ -971,6 +547,10 @@ closed; for devices: a channel cannot be had); 3 the keyboard did not acknowledg
 }
 
 }  // namespace
+
+}  // namespace ctl
+
+using namespace ctl;
 
 int runKorvexctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const CliEnvironment& env) {
