@@ -7,9 +7,10 @@
 # (scripts/package-check.sh), so a korvex installed on the machine stays.
 # Installs what it needs on Debian 12 first. FUZZ_SECONDS=N runs the fuzzers longer.
 # Builds use every core and treat a compiler warning as an error (KORVEX_WERROR).
-# Tests run two at a time (the test presets). In the first stage, whose window and
-# desktop tests start real X servers, compositors and GNOME Shell on a busy machine,
-# a test that fails is run once more and fails the run only when it fails again.
+# Tests run two at a time (the test presets). A test that fails is run once more
+# and fails the run only when it fails again: the window and desktop tests start
+# real X servers, compositors and GNOME Shell, and the link's tests run under the
+# sanitizers, on a busy machine; a first failure stays in the log.
 # The ThreadSanitizer stage builds only the suites labelled "threads" (the tsan
 # build preset lists them).
 # Needs root or sudo (packages, the package check's root of its own).
