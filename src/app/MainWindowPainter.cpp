@@ -14,6 +14,7 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/Picture.h"
+#include "ui/StandIns.h"
 #include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 
@@ -361,17 +362,8 @@ void MainWindowPainter::paintOnOff(QPainter& p, bool on, const Placement& onRadi
 }
 
 void MainWindowPainter::paintFocusRing(QPainter& p) {
-    const QWidget* w = m_scene.ringed;
-    if (!w) return;
-    const QRectF r = QRectF(w->geometry()).adjusted(-2.5, -2.5, 2.5, 2.5);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 230), 1.5));
-    p.drawRoundedRect(r, 3, 3);
-    p.setPen(QPen(QColor(255, 110, 118), 1));
-    p.drawRoundedRect(r.adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
-    p.restore();
+    // The same ring as every editor window's stand-ins.
+    if (const QWidget* w = m_scene.ringed) StandIns::paintRing(p, w->geometry());
 }
 
 void MainWindowPainter::paintSliderValues(QPainter& p) {
