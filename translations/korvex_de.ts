@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>spielt Makro %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>spielt ein Makro</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>wie ab Werk</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>sendet %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>spielt %1 ab</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>startet %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>öffnet %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

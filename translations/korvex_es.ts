@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>reproduce la macro %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>reproduce una macro</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>como de fábrica</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>envía %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>reproduce %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>inicia %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>abre %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

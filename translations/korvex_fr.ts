@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>joue la macro %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>joue une macro</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>comme d&apos;origine</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>envoie %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>joue %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>lance %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>ouvre %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

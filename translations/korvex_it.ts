@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>riproduce la macro %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>riproduce una macro</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>come di fabbrica</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>disattivato</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>invia %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>riproduce %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>avvia %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>apre %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

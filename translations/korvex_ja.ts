@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>マクロ %1 を再生</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>マクロを再生</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>工場出荷時のまま</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>%1 を送信</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>%1 を再生</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>%1 を起動</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>%1 を開く</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

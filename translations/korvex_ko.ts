@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>매크로 %1 재생</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>매크로 재생</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>공장 기본값</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>%1 전송</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>%1 재생</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>%1 실행</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>%1 열기</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

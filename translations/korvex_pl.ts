@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>odtwarza makro %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>odtwarza makro</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>jak fabrycznie</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>wyłączony</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>wysyła %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>odtwarza %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>uruchamia %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>otwiera %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

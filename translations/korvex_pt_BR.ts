@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>reproduz a macro %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>reproduz uma macro</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>como de fábrica</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>envia %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>reproduz %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>inicia %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>abre %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>воспроизводит макрос %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>воспроизводит макрос</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>как с завода</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>отключена</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>отправляет %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>воспроизводит %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>запускает %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>открывает %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

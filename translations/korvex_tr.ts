@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>%1 makrosunu oynatır</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>bir makro oynatır</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>fabrikadaki gibi</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>%1 gönderir</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>%1 dosyasını çalar</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>%1 başlatır</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>%1 açar</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>відтворює макрос %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>відтворює макрос</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>як із заводу</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>вимкнена</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>надсилає %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>відтворює %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>запускає %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>відкриває %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>播放宏 %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>播放宏</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>出厂默认</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>发送 %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>播放 %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>启动 %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>打开 %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

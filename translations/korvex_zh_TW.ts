@@ -258,6 +258,41 @@
     </message>
 </context>
 <context>
+    <name>KeyAccess</name>
+    <message>
+        <source>plays macro %1</source>
+        <translation>播放巨集 %1</translation>
+    </message>
+    <message>
+        <source>plays a macro</source>
+        <translation>播放巨集</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>原廠預設</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>已關閉</translation>
+    </message>
+    <message>
+        <source>sends %1</source>
+        <translation>傳送 %1</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>播放 %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>啟動 %1</translation>
+    </message>
+    <message>
+        <source>opens %1</source>
+        <translation>開啟 %1</translation>
+    </message>
+</context>
+<context>
     <name>KeyEditor</name>
     <message>
         <source>Please select Sub item</source>

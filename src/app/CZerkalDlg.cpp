@@ -384,7 +384,7 @@ void CZerkalDlg::hideWindow() {
 
 void CZerkalDlg::makeTray() {
     m_tray = new MainWindowTray(
-        this, m_prompter, m_paths.profileFolder(),
+        this, m_prompter, m_paths.profileFolder(), m_core.files().settings,
         {[this] { trayDoubleClick(); }, [this](const std::string& name) { switchToProfile(name); },
          [this] { trayExit(); }, [this] { openAutoProfiles(); }});
     m_trayMenu = m_tray->menu();

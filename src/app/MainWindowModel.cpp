@@ -390,12 +390,15 @@ bool MainWindowModel::regionChecked(hit::Region region) const {
 }
 
 std::string MainWindowModel::regionValue(hit::Region region) const {
+    // What a screen reader says the box holds, as the window shows it.
     if (region == hit::EffectBox) {
         const int row = effectRow();
-        return row >= 0 ? std::string(kEffects[static_cast<std::size_t>(row)].name) : std::string();
+        if (row < 0) return {};
+        return KORVEX_TR("Effects", std::string(kEffects[static_cast<std::size_t>(row)].name).c_str());
     }
     if (region == hit::ResponseBox)
-        return std::to_string(responseTimeMs(m_session.working().responseTime())) + " ms";
+        return fillText(KORVEX_TR("MainWindowPainter", "%1 ms"),
+                        {std::to_string(responseTimeMs(m_session.working().responseTime()))});
     return {};
 }
 
@@ -406,17 +409,25 @@ std::string MainWindowModel::keyAssignmentText(int k) const {
     if (record.kind == AssignmentKind::Macro && record.data[0] == 4) {
         const std::vector<std::u16string> names = m_session.macros().leadingUsedNames();
         const std::size_t slot = record.data[2];
-        return slot < names.size() ? "plays macro " + toUtf8(names[slot]) : "plays a macro";
+        return slot < names.size() ? fillText(KORVEX_TR("KeyAccess", "plays macro %1"), {toUtf8(names[slot])})
+                                   : KORVEX_TR("KeyAccess", "plays a macro");
     }
     const std::string action = mapActionFor(m_session.working(), record, index);
-    if (action.empty()) return "as it comes";
-    if (action == "off") return "switched off";
-    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-        {"key:", "sends "},      {"combo:", "sends "}, {"function:", ""},     {"sound:", "plays "},
-        {"program:", "starts "}, {"file:", "opens "},  {"folder:", "opens "},
+    if (action.empty()) return KORVEX_TR("KeyAccess", "as it comes");
+    if (action == "off") return KORVEX_TR("KeyAccess", "switched off");
+    // The action as korvexctl names it ("key:B", "program:/usr/bin/x"), in words.
+    static constexpr std::pair<std::string_view, const char*> kWords[] = {
+        {"key:", KORVEX_TR_NOOP("KeyAccess", "sends %1")},      {"combo:", KORVEX_TR_NOOP("KeyAccess", "sends %1")},
+        {"sound:", KORVEX_TR_NOOP("KeyAccess", "plays %1")},    {"program:", KORVEX_TR_NOOP("KeyAccess", "starts %1")},
+        {"file:", KORVEX_TR_NOOP("KeyAccess", "opens %1")},     {"folder:", KORVEX_TR_NOOP("KeyAccess", "opens %1")},
     };
     for (const auto& [prefix, words] : kWords)
-        if (action.starts_with(prefix)) return std::string(words) + action.substr(prefix.size());
+        if (action.starts_with(prefix)) return fillText(KORVEX_TR("KeyAccess", words), {action.substr(prefix.size())});
+    // A named function, as the key editor's tree names it.
+    if (action.starts_with("function:")) {
+        const std::string name = action.substr(9);
+        return KORVEX_TR("FunctionTree", name.c_str());
+    }
     return action;
 }
 

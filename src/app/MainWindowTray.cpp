@@ -54,11 +54,10 @@ void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
                      const std::filesystem::path& settingsFile) {
     QMenu* languages = menu->addMenu(QCoreApplication::translate("WindowMenu", "Language"));
     applyDarkMenu(languages);
-    const QString now = QString::fromStdString(languageSetting(settingsFile));
     auto add = [&](const QString& text, const QString& code) {
         QAction* a = languages->addAction(text);
         a->setCheckable(true);
-        a->setChecked(code == now);
+        a->setData(code);
         QObject::connect(a, &QAction::triggered, parent, [parent, &prompter, settingsFile, code] {
             const FileResult r = setLanguageSetting(settingsFile, code.toStdString());
             if (!r.ok) return prompter.warn(parent, QStringLiteral("Korvex"), qs(r.error));
@@ -73,6 +72,15 @@ void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
     add(QStringLiteral("English"), QString::fromLatin1(kEnglish));
     for (const Language& l : shippedLanguages())
         add(QString::fromUtf8(l.nativeName), QString::fromLatin1(l.code));
+    // The tick follows the file each time the menu opens: the tray's menu
+    // lives as long as the window, and the window's menu may have chosen since.
+    auto tick = [languages, settingsFile] {
+        const QString now = QString::fromStdString(languageSetting(settingsFile));
+        for (QAction* a : languages->actions())
+            if (a->isCheckable()) a->setChecked(a->data().toString() == now);
+    };
+    tick();
+    QObject::connect(languages, &QMenu::aboutToShow, languages, tick);
 }
 
 void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::filesystem::path& settingsFile,
@@ -92,7 +100,7 @@ void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::f
 }
 
 MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesystem::path profileFolder,
-                               Choices choices)
+                               const std::filesystem::path& settingsFile, Choices choices)
     : QObject(window), m_profileFolder(std::move(profileFolder)), m_choices(std::move(choices)) {
     m_icon = new QSystemTrayIcon(appQIcon(), window);
     m_icon->setToolTip(QStringLiteral("Korvex"));
@@ -100,6 +108,7 @@ MainWindowTray::MainWindowTray(QWidget* window, Prompter& prompter, std::filesys
     applyDarkMenu(m_menu);
     addAutostartItem(m_menu, window, prompter);
     if (menuExtras()) menuExtras()(m_menu, window, prompter);
+    addLanguageMenu(m_menu, window, prompter, settingsFile);
     fillProfileMenu();
     connect(m_menu, &QMenu::aboutToShow, this, &MainWindowTray::fillProfileMenu);
     if (m_choices.autoProfiles) {

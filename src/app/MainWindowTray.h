@@ -1,7 +1,7 @@
 #pragma once
 // The main window's tray icon and its menu: the profiles of the profile
-// folder (a choice loads and applies one), "Start with the session" and
-// "Exit". What a choice does is the window's; this only offers them.
+// folder (a choice loads and applies one), "Start with the session", the
+// Language menu and "Exit". What a choice does is the window's; this only offers them.
 
 #include <QList>
 #include <QObject>
@@ -45,8 +45,10 @@ public:
         std::function<void()> autoProfiles;  // "Automatic profiles..."; none: no such entry
     };
 
-    // Shows the icon at once.
-    MainWindowTray(QWidget* window, Prompter& prompter, std::filesystem::path profileFolder, Choices choices);
+    // Shows the icon at once. `settingsFile`: where its Language menu keeps
+    // the choice, as the window's menu does.
+    MainWindowTray(QWidget* window, Prompter& prompter, std::filesystem::path profileFolder,
+                   const std::filesystem::path& settingsFile, Choices choices);
 
     QMenu* menu() const { return m_menu; }
     QString toolTip() const { return m_icon->toolTip(); }

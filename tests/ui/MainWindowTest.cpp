@@ -38,12 +38,15 @@
 #include "app/ForwardingSink.h"
 #include "app/KeyboardView.h"
 #include "app/MainWindowAccess.h"
+#include "app/MainWindowTray.h"
+#include "app/Translations.h"
 #include "app/QtShell.h"
 #include "cli/Korvexctl.h"
 #include "keys/FactoryKeyMap.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "platform/Json.h"
+#include "session/SettingsFile.h"
 #include "session/ControlChannel.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
@@ -1847,6 +1850,77 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
     dlg->keyEditor = [&](int k) { edited = k; };
     accessibleNamed(window, "Q")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(edited, 42);
+}
+
+TEST_F(MainWindowTest, AScreenReaderHearsTheBoxesAndKeysInTheWindowsLanguage) {
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    struct English {
+        ~English() { removeLanguage(); }
+    } back;
+    start();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* effect = accessibleNamed(window, QCoreApplication::translate("MainWindow", "Effect"));
+    QAccessibleInterface* response =
+        accessibleNamed(window, QCoreApplication::translate("MainWindow", "Response Time"));
+    ASSERT_TRUE(effect && response);
+    const std::string english = std::string(effectName(working().effectCode()).value_or(""));
+    ASSERT_FALSE(english.empty());
+    const QString shown = effect->text(QAccessible::Value);
+    EXPECT_EQ(shown, QCoreApplication::translate("Effects", english.c_str()));
+    EXPECT_NE(shown.toStdString(), english);  // every effect has its German name
+    EXPECT_EQ(response->text(QAccessible::Value),
+              QCoreApplication::translate("MainWindowPainter", "%1 ms").arg(2 * working().responseTime()));
+    constexpr int kA = 63;  // A
+    AssignmentRequest toB;
+    toB.keys[0] = 'B';
+    toB.keyCount = 1;
+    ASSERT_TRUE(session->applyEditorResult(kA, toB).applied());
+    QAccessibleInterface* a = accessibleNamed(window, keyAccessibleName(kA));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("sendet B"));
+}
+
+TEST_F(MainWindowTest, TheTrayMenuChoosesTheLanguageAsTheWindowsMenuDoes) {
+    start();
+    ASSERT_NE(dlg->trayMenu(), nullptr);
+    QMenu* languages = nullptr;
+    for (QAction* a : dlg->trayMenu()->actions())
+        if (a->menu() && a->text() == QCoreApplication::translate("WindowMenu", "Language")) languages = a->menu();
+    ASSERT_NE(languages, nullptr);
+    // The same entries as the window's menu: the desktop's, English, each shipped language.
+    QMenu windowMenu;
+    addLanguageMenu(&windowMenu, dlg.get(), prompter, session->files().settings);
+    ASSERT_EQ(windowMenu.actions().size(), 1);
+    QStringList trayItems, windowItems;
+    for (QAction* a : languages->actions()) trayItems << a->text();
+    for (QAction* a : windowMenu.actions().front()->menu()->actions()) windowItems << a->text();
+    EXPECT_EQ(trayItems, windowItems);
+    EXPECT_EQ(trayItems.size(), 3 + qsizetype(shippedLanguages().size()));  // with the separator
+    auto checked = [](QMenu* m) {
+        QStringList on;
+        Q_EMIT m->aboutToShow();
+        for (QAction* a : m->actions())
+            if (a->isChecked()) on << a->text();
+        return on;
+    };
+    EXPECT_EQ(checked(languages), QStringList{QCoreApplication::translate("WindowMenu", "As the desktop")});
+    // A choice in the tray is kept in settings.json and said to come with the next start.
+    QAction* deutsch = nullptr;
+    for (QAction* a : languages->actions())
+        if (a->text() == QStringLiteral("Deutsch")) deutsch = a;
+    ASSERT_NE(deutsch, nullptr);
+    deutsch->trigger();
+    EXPECT_EQ(languageSetting(session->files().settings), "de");
+    ASSERT_FALSE(prompter.informed.isEmpty());
+    EXPECT_TRUE(prompter.informed.back().contains(
+        QCoreApplication::translate("WindowMenu", "The language changes the next time Korvex starts.")));
+    EXPECT_EQ(checked(languages), QStringList{QStringLiteral("Deutsch")});
+    // One made in the window's menu since shows in the tray's the next time it opens.
+    for (QAction* a : windowMenu.actions().front()->menu()->actions())
+        if (a->text() == QStringLiteral("English")) a->trigger();
+    EXPECT_EQ(languageSetting(session->files().settings), "en");
+    EXPECT_EQ(checked(languages), QStringList{QStringLiteral("English")});
 }
 
 TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) {

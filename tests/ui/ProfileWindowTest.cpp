@@ -650,14 +650,15 @@ TEST_F(ProfileWindowTest, TrayMenuSwitchesTheKeyboardBetweenProfiles) {
                                      : "(" + a->text() + ")");
         return out;
     };
-    EXPECT_EQ(entries(), (QStringList{"(No profiles yet)", "--", "Start with the session",
+    EXPECT_EQ(entries(), (QStringList{"(No profiles yet)", "--", "Start with the session", "Language",
                                       "Automatic profiles...", "Exit"}));
     const SettingsImage race = profileImage(2, 6, 40, 0x15);
     const SettingsImage calm = profileImage(5, 1, 10, 0x16);
     writeProfile("Race", race);
     writeProfile("Calm", calm);
     EXPECT_EQ(entries(),
-              (QStringList{"Calm", "Race", "--", "Start with the session", "Automatic profiles...", "Exit"}));
+              (QStringList{"Calm", "Race", "--", "Start with the session", "Language", "Automatic profiles...",
+                           "Exit"}));
     // The rules' window opens from the tray as from the window's own menu.
     for (QAction* a : dlg->trayMenu()->actions())
         if (a->text() == QStringLiteral("Automatic profiles...")) a->trigger();
