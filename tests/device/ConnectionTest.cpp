@@ -77,8 +77,8 @@ protected:
         return o;
     }
     // Start-up: both channels, FullRead handed over and WM_READ_DONE handled.
-    DeviceConnection& connectAndRead() {
-        auto& c = connect();
+    DeviceConnection& connectAndRead(ConnectionOptions o = fastOptions()) {
+        auto& c = connect(o);
         EXPECT_TRUE(start(c));
         EXPECT_TRUE(sink.drainUntil([&] { return !c.fullReadRunning(); }));
         EXPECT_EQ(reads, 1);
@@ -287,10 +287,9 @@ TEST_F(Connection, RemovalOfAnotherDeviceKeepsTheKeyboard) {
 TEST_F(Connection, ArrivalWhileConnectedOnlySettles) {
     ConnectionOptions o = fastOptions();
     o.arrivalSettle = 2000ms;
-    connect(o);
-    ASSERT_TRUE(start(*connection));
-    ASSERT_TRUE(sink.drainUntil([&] { return !connection->fullReadRunning(); }));
-    log.clear();
+    // The start-up read's own acknowledgement, however late the reader takes it,
+    // is not the arrival's doing: it is read before the log starts.
+    connectAndRead(o);
     auto t0 = clock.now();
     auto a = arrival(*connection);
     EXPECT_FALSE(a.reloaded || a.eventOpened);
