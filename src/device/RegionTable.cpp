@@ -34,4 +34,26 @@ void copyUnits(const SettingsImage& from, SettingsImage& to, const UnitMask& mas
     }
 }
 
+void takeUntouchedFields(const SettingsImage& read, SettingsImage& working, SettingsImage& baseline,
+                         const UnitMask& arrived) {
+    const UnitMask edited = differingUnits(working, baseline);
+    const UnitMask untouched = ~edited & arrived;
+    copyUnits(read, working, untouched);
+    copyUnits(read, baseline, untouched);
+    for (std::size_t u = 0; u < kUnitCount; ++u) {
+        if (!(edited & arrived).test(u)) continue;
+        const Unit unit = unitAt(u);
+        const std::size_t field = unit.region->fieldSize;
+        const Region bytes = unit.bytes();
+        if (field >= bytes.size) continue;
+        for (std::size_t at = bytes.offset; at < bytes.end(); at += field) {
+            const Region f{at, field, field, 1};
+            if (!working.elementEquals(baseline, f, 0)) continue;
+            const auto src = read.region(f);
+            std::copy(src.begin(), src.end(), working.region(f).begin());
+            std::copy(src.begin(), src.end(), baseline.region(f).begin());
+        }
+    }
+}
+
 }  // namespace korvex

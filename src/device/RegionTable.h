@@ -44,6 +44,10 @@ struct RegionSpec {
     // Apply sends every element when any of them changed, and waits for all
     // their acknowledgements as one step (the colour triples).
     bool writtenTogether;
+    // The smallest piece of a unit that is one setting of its own: a byte of
+    // the effect block, a key's DIY colour; the whole unit where its bytes
+    // mean something only together (a key map entry goes with its key's record).
+    std::size_t fieldSize;
     // Index of the region's first unit.
     std::size_t firstUnit;
 
@@ -58,18 +62,19 @@ struct RegionRow {
     const CommandSpec* read;
     const CommandSpec* write;
     bool writtenTogether;
+    std::size_t fieldSize;  // 0: the whole unit
 };
 // clang-format off
 inline constexpr std::array<RegionRow, 9> kRegionRows{{
-    {RegionId::Effect,        KORVEX_TR_NOOP("Regions", "effect"),          regions::EffectBlock,     &cmd::ReadEffect,        &cmd::WriteEffect,        false},
-    {RegionId::Colours,       KORVEX_TR_NOOP("Regions", "colour"),          regions::EffectColours,   &cmd::ReadColour,        &cmd::WriteColour,        true},
-    {RegionId::GameMode,      KORVEX_TR_NOOP("Regions", "game-mode"),       regions::GameMode,        &cmd::ReadGameMode,      &cmd::WriteGameMode,      false},
-    {RegionId::ReportRate,    KORVEX_TR_NOOP("Regions", "report-rate"),     regions::ReportRate,      &cmd::ReadReportRate,    &cmd::WriteReportRate,    false},
-    {RegionId::ResponseTime,  KORVEX_TR_NOOP("Regions", "response-time"),   regions::ResponseTime,    &cmd::ReadResponseTime,  &cmd::WriteResponseTime,  false},
-    {RegionId::KeyMap,        KORVEX_TR_NOOP("Regions", "key-map"),         regions::DeviceKeyMap,    &cmd::ReadKeyMap,        &cmd::WriteKeyMap,        false},
-    {RegionId::KeyEnableBits, KORVEX_TR_NOOP("Regions", "key-enable-bits"), regions::KeyEnableBits,   &cmd::ReadKeyEnableBits, &cmd::WriteKeyEnableBits, false},
-    {RegionId::MacroSlots,    KORVEX_TR_NOOP("Regions", "macro-slot"),      regions::MacroSlots,      &cmd::ReadMacroSlot,     &cmd::WriteMacroSlot,     false},
-    {RegionId::DiyTables,     KORVEX_TR_NOOP("Regions", "diy-table"),       regions::DiyColourTables, &cmd::ReadDiyTable,      &cmd::WriteDiyTable,      false},
+    {RegionId::Effect,        KORVEX_TR_NOOP("Regions", "effect"),          regions::EffectBlock,     &cmd::ReadEffect,        &cmd::WriteEffect,        false, 1},
+    {RegionId::Colours,       KORVEX_TR_NOOP("Regions", "colour"),          regions::EffectColours,   &cmd::ReadColour,        &cmd::WriteColour,        true,  0},
+    {RegionId::GameMode,      KORVEX_TR_NOOP("Regions", "game-mode"),       regions::GameMode,        &cmd::ReadGameMode,      &cmd::WriteGameMode,      false, 0},
+    {RegionId::ReportRate,    KORVEX_TR_NOOP("Regions", "report-rate"),     regions::ReportRate,      &cmd::ReadReportRate,    &cmd::WriteReportRate,    false, 0},
+    {RegionId::ResponseTime,  KORVEX_TR_NOOP("Regions", "response-time"),   regions::ResponseTime,    &cmd::ReadResponseTime,  &cmd::WriteResponseTime,  false, 0},
+    {RegionId::KeyMap,        KORVEX_TR_NOOP("Regions", "key-map"),         regions::DeviceKeyMap,    &cmd::ReadKeyMap,        &cmd::WriteKeyMap,        false, 0},
+    {RegionId::KeyEnableBits, KORVEX_TR_NOOP("Regions", "key-enable-bits"), regions::KeyEnableBits,   &cmd::ReadKeyEnableBits, &cmd::WriteKeyEnableBits, false, 0},
+    {RegionId::MacroSlots,    KORVEX_TR_NOOP("Regions", "macro-slot"),      regions::MacroSlots,      &cmd::ReadMacroSlot,     &cmd::WriteMacroSlot,     false, 0},
+    {RegionId::DiyTables,     KORVEX_TR_NOOP("Regions", "diy-table"),       regions::DiyColourTables, &cmd::ReadDiyTable,      &cmd::WriteDiyTable,      false, 4},
 }};
 // clang-format on
 
@@ -78,7 +83,14 @@ constexpr std::array<RegionSpec, kRegionRows.size()> buildRegionTable() {
     std::size_t unit = 0;
     for (std::size_t i = 0; i < kRegionRows.size(); ++i) {
         const RegionRow& r = kRegionRows[i];
-        t[i] = {r.id, r.name, r.bytes, r.read, r.write, r.writtenTogether, unit};
+        t[i] = {r.id,
+                r.name,
+                r.bytes,
+                r.read,
+                r.write,
+                r.writtenTogether,
+                r.fieldSize ? r.fieldSize : r.bytes.elementSize,
+                unit};
         unit += r.bytes.count;
     }
     return t;
@@ -133,5 +145,12 @@ UnitMask differingUnits(const SettingsImage& a, const SettingsImage& b);
 // Copies the units in `mask` from one image to another (the Win lock byte
 // goes with KeyEnableBits).
 void copyUnits(const SettingsImage& from, SettingsImage& to, const UnitMask& mask);
+
+// Takes `read` into `working` wherever the user changed nothing: each field
+// (RegionSpec::fieldSize) of a unit in `arrived` where `working` still holds
+// what `baseline` holds becomes `read`'s, in both. A unit the user edited
+// keeps the fields they edited only.
+void takeUntouchedFields(const SettingsImage& read, SettingsImage& working, SettingsImage& baseline,
+                         const UnitMask& arrived);
 
 }  // namespace korvex

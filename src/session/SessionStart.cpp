@@ -148,9 +148,9 @@ void Session::storeRead(const ReadReport& report, bool replaceKnown) {
         // Which units the user edited is a comparison of bytes: what an Apply
         // would send folds the Win lock in, and so differs for an image the
         // user never touched (the empty one an unreadable keymap.bin leaves).
-        const UnitMask untouched = ~differingUnits(st.workingImage, *m_unsaved) & report.arrived;
-        copyUnits(report.image, st.workingImage, untouched);
-        copyUnits(report.image, *m_unsaved, untouched);
+        // Within a unit the user edited, the fields they left (the brightness
+        // beside an edited speed) are the keyboard's too.
+        takeUntouchedFields(report.image, st.workingImage, *m_unsaved, report.arrived);
         m_baselineOnDisk = false;
     }
     m_readSinceLoad |= report.arrived;

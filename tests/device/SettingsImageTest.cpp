@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "device/RegionTable.h"
 #include "device/SettingsImage.h"
 
 namespace korvex {
@@ -70,6 +75,61 @@ TEST(SettingsImage, ColourTriplesAndSlotsSitWhereTheFileSaysTheyDo) {
     EXPECT_EQ(img[0x518 + 192 * 31 + 191], 0x77);
     img.diyTable(4)[511] = 0x66;
     EXPECT_EQ(img[0x274A], 0x66);
+}
+
+// What the user edited before the keyboard was first read stays; every other
+// setting becomes the keyboard's, however the bytes share a unit: the
+// brightness beside an edited speed, the DIY colour of the key beside an
+// edited one; a key map entry stays whole (it goes with its key's record).
+TEST(SettingsImage, AReadFillsInEveryFieldTheUserDidNotTouch) {
+    struct Case {
+        const char* what;
+        std::function<void(SettingsImage&)> edit;      // the user's, on the baseline
+        std::function<void(SettingsImage&)> elsewhere;  // the keyboard's own
+        std::function<bool(const SettingsImage& merged)> right;
+    };
+    const std::vector<Case> cases = {
+        {"speed edited, brightness set elsewhere", [](SettingsImage& i) { i.effectSpeed() = 1; },
+         [](SettingsImage& i) { i.effectBrightness() = 1, i.effectSpeed() = 3; },
+         [](const SettingsImage& m) { return m.effectSpeed() == 1 && m.effectBrightness() == 1; }},
+        {"a DIY key edited, its neighbour set elsewhere",
+         [](SettingsImage& i) { i.setDiyColour(2, 10, {0, 255, 0}); },
+         [](SettingsImage& i) { i.setDiyColour(2, 11, {1, 2, 3}), i.setDiyColour(2, 10, {7, 7, 7}); },
+         [](const SettingsImage& m) {
+             return m.diyColour(2, 10) == Rgb{0, 255, 0} && m.diyColour(2, 11) == Rgb{1, 2, 3};
+         }},
+        {"one channel of a DIY colour edited: the colour stays whole",
+         [](SettingsImage& i) { i.setDiyColour(0, 5, {200, 0, 0}); },
+         [](SettingsImage& i) { i.setDiyColour(0, 5, {0, 50, 60}); },
+         [](const SettingsImage& m) { return m.diyColour(0, 5) == Rgb{200, 0, 0}; }},
+        {"a key map entry edited: the entry stays whole",
+         [](SettingsImage& i) { i.deviceKeyMap()[4 * 7 + 2] = 0x20; },
+         [](SettingsImage& i) { i.deviceKeyMap()[4 * 7 + 1] = 0x05, i.deviceKeyMap()[4 * 9 + 2] = 0x30; },
+         [](const SettingsImage& m) {
+             return m.deviceKeyMap()[4 * 7 + 2] == 0x20 && m.deviceKeyMap()[4 * 7 + 1] == 0 &&
+                    m.deviceKeyMap()[4 * 9 + 2] == 0;
+         }},
+        {"nothing edited: all of it", [](SettingsImage&) {},
+         [](SettingsImage& i) { i.effectCode() = 9, i.setColour(3, {4, 5, 6}), i.gameMode() = 1; },
+         [](const SettingsImage& m) {
+             return m.effectCode() == 9 && m.colour(3) == Rgb{4, 5, 6} && m.gameMode() == 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto baseline = std::make_unique<SettingsImage>();
+        auto working = std::make_unique<SettingsImage>(*baseline);
+        c.edit(*working);
+        auto read = std::make_unique<SettingsImage>(*baseline);
+        c.elsewhere(*read);
+        takeUntouchedFields(*read, *working, *baseline, allUnits());
+        EXPECT_TRUE(c.right(*working));
+        // The baseline follows the read wherever the user had not edited:
+        // what still differs from it is the user's edit only.
+        auto edited = std::make_unique<SettingsImage>(*read);
+        c.edit(*edited);
+        EXPECT_EQ(differingUnits(*working, *baseline), differingUnits(*edited, *read));
+    }
 }
 
 }  // namespace

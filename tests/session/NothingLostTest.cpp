@@ -283,10 +283,11 @@ TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd
     Session& next = rig.start();
     EXPECT_EQ(next.working().colour(2), (Rgb{1, 2, 3}));
     EXPECT_EQ(next.working().effectSpeed(), 1);
-    // The speed edit is pending. (The effect block goes whole: the file's
-    // brightness comes with it, and is named too.)
-    EXPECT_NE(next.pendingChanges().describe().find("speed"), std::string::npos)
-        << next.pendingChanges().describe();
+    // Only the speed edit is pending: the brightness beside it in the effect
+    // block is the keyboard's, as every setting the user did not touch.
+    EXPECT_EQ(next.working().effectBrightness(), memory->effectBrightness());
+    EXPECT_EQ(next.working().effectCode(), memory->effectCode());
+    EXPECT_EQ(next.pendingChanges().describe(), "1 setting (speed)");
     // Once the keyboard was read whole, keymap.bin is the user's: the next
     // start keeps all of it, and a change made elsewhere is sent back.
     ASSERT_TRUE(next.saveWorking().ok);
@@ -297,9 +298,7 @@ TEST(NothingLost, EditsMadeBeforeAnyKeyboardWasReadAreTheOnlyOnesKeptAcrossAnEnd
     Session& third = rig.start();
     EXPECT_TRUE(third.holdsSavedState());
     EXPECT_EQ(third.working().colour(2), (Rgb{1, 2, 3}));
-    const std::string third_pending = third.pendingChanges().describe();
-    EXPECT_NE(third_pending.find("speed"), std::string::npos) << third_pending;
-    EXPECT_NE(third_pending.find("colours"), std::string::npos) << third_pending;
+    EXPECT_EQ(third.pendingChanges().describe(), "2 settings (speed, colours)");
 }
 
 // A save of an unchanged state is skipped only while keymap.bin is still what

@@ -241,14 +241,18 @@ TEST_F(MainWindowTest, FirmwareQuestionOnlyForANewerUpdater) {
         EXPECT_EQ(working().effectCode(), before);
         EXPECT_TRUE(prompter.asked.isEmpty());
         // The keyboard comes back: its state is read again, the effect block
-        // with it, into the synced copy; an edit the window shows stays, pending.
-        ASSERT_TRUE(session->setSpeed(working().effectSpeed() == 1 ? 2 : 1).ok);
+        // with it, into the synced copy; an edit the window shows stays,
+        // pending. Until keymap.bin holds a state of the user's, what they
+        // did not edit (the effect beside the speed) follows the keyboard.
+        const int speed = working().effectSpeed() == 1 ? 2 : 1;
+        ASSERT_TRUE(session->setSpeed(speed).ok);
         vk->unplug();
         session->deviceRemoved();
         vk->plug();
         session->deviceArrived();
         EXPECT_EQ(synced().effectCode(), mem.effectCode());
-        EXPECT_EQ(working().effectCode(), before);
+        EXPECT_EQ(working().effectSpeed(), speed);
+        EXPECT_EQ(working().effectCode(), session->holdsSavedState() ? before : mem.effectCode());
         EXPECT_TRUE(session->pending());
         EXPECT_EQ(prompter.asked.size(), c.asks ? 1 : 0);
         TearDown();
