@@ -49,6 +49,7 @@
 #include "session/Wiring.h"
 #include "ui/CKeyMap.h"
 #include "ui/DarkStyle.h"
+#include "ui/MessageIcons.h"
 #include "ui/ModalGuard.h"
 #include "ui/Picture.h"
 
@@ -171,6 +172,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     // Menus, message boxes and the standard windows in the drawn windows' font.
     useLabelFontFamily();
+    useSharpMessageIcons();
     // An open editor window stays in front of the main window it blocks.
     ModalGuard modalGuard;
     app.installEventFilter(&modalGuard);

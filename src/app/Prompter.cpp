@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "ui/BuiltinBitmaps.h"
 #include "ui/DarkStyle.h"
+#include "ui/MessageIcons.h"
 
 namespace korvex {
 
@@ -103,7 +103,7 @@ void QtPrompter::about(QWidget* parent) {
     QMessageBox box(parent);
     box.setStyleSheet(darkDialogStyleSheet());
     box.setWindowTitle(QCoreApplication::translate("Prompter", "About Zerkal"));
-    box.setIconPixmap(QPixmap::fromImage(appIcon()));
+    box.setIconPixmap(appIconPixmap(64, parent));
     box.setText(QStringLiteral("Zerkal 1.0 版"));
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();

@@ -230,9 +230,16 @@ public:
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const QImage& img = appIcon();
-        return QPixmap::fromImage(size == img.size() ? img
-                                                     : img.scaled(size, Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation));
+        if (size == img.size()) return QPixmap::fromImage(img);
+        // Painted anew at the size asked for (a tray at a scale of 2 asks 128 x 128).
+        const int side = qMin(size.width(), size.height());
+        QImage scaled(side, side, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        QPainter p(&scaled);
+        p.scale(side / 64.0, side / 64.0);
+        paintAppIcon(p);
+        p.end();
+        return QPixmap::fromImage(scaled);
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         return appIcon().size().scaled(size, Qt::KeepAspectRatio);

@@ -25,5 +25,8 @@ inline constexpr Colour AccentBright{255, 110, 118};
 inline constexpr Colour Text{255, 255, 255};
 inline constexpr Colour TextDim{139, 145, 156};
 inline constexpr Colour ListBackground{40, 43, 50};
+// The message boxes' icons: information and questions, warnings.
+inline constexpr Colour Notice{64, 132, 214};
+inline constexpr Colour Caution{240, 172, 46};
 
 }  // namespace korvex::palette

@@ -4,10 +4,12 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -17,6 +19,7 @@
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
 #include "ui/DarkStyle.h"
+#include "ui/MessageIcons.h"
 #include "ui/Picture.h"
 
 using namespace korvex;
@@ -219,4 +222,74 @@ TEST_F(ControlsTest, MenusAndMessageBoxesUseTheLabelFontFamily) {
     EXPECT_EQ(QFontInfo(box.font()).family(), family);
     EXPECT_EQ(QApplication::font().pointSizeF(), before.pointSizeF());  // the desktop's size stays
     QApplication::setFont(before);
+}
+
+namespace {
+
+// A picture made by doubling every pixel of one half its size: each 2 x 2
+// block is one colour.
+bool pixelsDoubled(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb c = img.pixel(x, y);
+            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c)
+                return false;
+        }
+    return true;
+}
+
+int opaquePixels(const QImage& image) {
+    int n = 0;
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 200;
+    return n;
+}
+
+}  // namespace
+
+// The message boxes' icons come from shapes at the screen's pixel ratio: at
+// a scale of 2 a box's icon has twice the detail, never its pixels doubled or
+// smeared from a small picture; the About box's icon likewise.
+TEST_F(ControlsTest, MessageBoxIconsAreSharpAtEveryScale) {
+    useSharpMessageIcons();
+    const std::pair<QMessageBox::Icon, QStyle::StandardPixmap> kinds[] = {
+        {QMessageBox::Information, QStyle::SP_MessageBoxInformation},
+        {QMessageBox::Warning, QStyle::SP_MessageBoxWarning},
+        {QMessageBox::Critical, QStyle::SP_MessageBoxCritical},
+        {QMessageBox::Question, QStyle::SP_MessageBoxQuestion},
+    };
+    QList<QImage> seen;
+    for (const auto& [kind, which] : kinds) {
+        SCOPED_TRACE(int(kind));
+        // What a box shows: through its style sheet, as the program's boxes have one.
+        QMessageBox box(kind, QStringLiteral("Korvex"), QStringLiteral("text"));
+        box.setStyleSheet(darkDialogStyleSheet());
+        const QIcon icon = box.style()->standardIcon(which, nullptr, &box);
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QImage img = icon.pixmap(QSize(32, 32), ratio).toImage();
+            EXPECT_EQ(img.size(), QSize(32, 32) * ratio) << ratio;
+            EXPECT_GT(opaquePixels(img), img.width() * img.height() / 3) << ratio;
+            if (ratio == 2.0) {
+                EXPECT_FALSE(pixelsDoubled(img));
+                // More than the 1x picture blown up: drawn anew, its edges stay crisp.
+                const QImage blown = icon.pixmap(QSize(32, 32), 1.0)
+                                         .toImage()
+                                         .scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                EXPECT_NE(blown.convertToFormat(QImage::Format_ARGB32),
+                          img.convertToFormat(QImage::Format_ARGB32));
+                seen << img;
+                // KORVEX_SAVE_SHOTS=DIR keeps each to look at.
+                if (const QString d = qEnvironmentVariable("KORVEX_SAVE_SHOTS"); !d.isEmpty())
+                    img.save(QStringLiteral("%1/message icon %2.png").arg(d).arg(int(kind)));
+            }
+        }
+    }
+    // Four different pictures.
+    for (int i = 0; i < seen.size(); ++i)
+        for (int j = i + 1; j < seen.size(); ++j) EXPECT_NE(seen[i], seen[j]) << i << " " << j;
+    const QPixmap about = appIconPixmap(64, nullptr);
+    EXPECT_EQ(about.deviceIndependentSize(), QSizeF(64, 64));
+    EXPECT_EQ(about.devicePixelRatio(), qApp->devicePixelRatio());
 }
