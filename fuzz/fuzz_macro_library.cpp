@@ -1,4 +1,6 @@
-// Arbitrary bytes as MacroDefine.bin: loaded like the program loads it, every
+// Arbitrary bytes as MacroDefine.bin: taken in as the program takes in what it
+// read of the file (reading it is the same for any content, and tested on its
+// own, so the input never goes through a file), every
 // record's device sequence rebuilt from its display sequence (so the two hold
 // the same events, as the program always writes them), then rendered and looked
 // up line by line, and finally driven through the macro manager by a series of
@@ -6,6 +8,7 @@
 // two sequences of every macro must still agree and the event list must be
 // exactly what the selected macro renders to; the library must come back from
 // its raw image byte for byte.
+//
 //
 // An input is [file][commands][3 bytes: the file's length], which is the order
 // FuzzedDataProvider takes them in; the file holds at most a few records
@@ -16,13 +19,13 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
@@ -32,7 +35,6 @@
 #include <vector>
 
 #include "MacroFuzzInput.h"
-#include "ScratchFolder.h"
 #include "keys/KeyRecordTable.h"
 #include "macros/EventSequences.h"
 #include "macros/MacroLibrary.h"
@@ -63,11 +65,6 @@ struct FuzzHook final : MacroHook {
         installed = false;
     }
 };
-
-const std::filesystem::path& scratchFile() {
-    static const std::filesystem::path path = fuzz::scratchFile(kMacroLibraryFileName);
-    return path;
-}
 
 // What the program would have written: the device sequence is the display
 // sequence with each key code translated. A key the keyboard has no code for
@@ -137,10 +134,34 @@ void checkRenderingAndLookups(const MacroRecord& r) {
 }
 
 // The standard library's hash: its loop is not traced as the harness's own would be.
-std::uint64_t fingerprint(const MacroRecord& r) {
-    const auto bytes = r.bytes();
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+std::uint64_t fingerprint(SequenceView device, SequenceView display) {
+    const auto view = [](SequenceView s) {
+        return std::string_view(reinterpret_cast<const char*>(s.data()), s.size());
+    };
+    const std::hash<std::string_view> hash;
+    return hash(view(device)) * 0x9E3779B97F4A7C15ull ^ hash(view(display));
+}
+
+// Two renderings line by line. memcmp is one traced call a line, where the
+// character comparison of std::u16string traces every character.
+bool sameLines(const std::vector<std::u16string>& a, const std::vector<std::u16string>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].size() != b[i].size() ||
+            std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(char16_t)) != 0)
+            return false;
+    return true;
+}
+
+// Whether the two sequences agree, walked only the first time a pair is seen
+// in an input (a record the list only moved, or the recorder's copy of the
+// selected record, is not walked again).
+bool agree(SequenceView device, SequenceView display, std::unordered_set<std::uint64_t>& found) {
+    const std::uint64_t print = fingerprint(device, display);
+    if (found.count(print)) return true;
+    if (!sequencesAgree(device, display)) return false;
+    found.insert(print);
+    return true;
 }
 
 // How much of the library a check looks at: every record, the used ones and
@@ -152,8 +173,7 @@ enum class Scope { Everything, Used, Selected };
 // What the checks below found sound, for the input under way: a record or an
 // event list that has not changed since is not worked through again.
 struct Checked {
-    // Fingerprints of the records whose sequences were found to agree: a
-    // record the list only moved is not walked again.
+    // Fingerprints of the sequence pairs found to agree.
     std::unordered_set<std::uint64_t> agree;
     std::optional<std::size_t> listOf;
     MacroRecord listRecord;
@@ -173,13 +193,10 @@ void checkManager(const MacroManager& m, Scope scope, Checked& checked) {
         const MacroRecord& r = lib.record(i);
         check(r.isEmpty() == (i >= count), "used records and list lines differ");
         if (i >= count || (scope == Scope::Selected && m.selectedMacro() != i)) continue;
-        const std::uint64_t print = fingerprint(r);
-        if (checked.agree.count(print)) continue;
-        check(sequencesAgree(r.deviceEvents(), r.displayEvents()), "sequences disagree");
-        checked.agree.insert(print);
+        check(agree(r.deviceEvents(), r.displayEvents(), checked.agree), "sequences disagree");
     }
     const EventSequences& working = m.recorder().sequences();
-    check(sequencesAgree(working.device, working.display), "working sequences disagree");
+    check(agree(working.device, working.display, checked.agree), "working sequences disagree");
     check(m.recorder().writePosition() <= kMacroSequenceSize, "write position past the end");
     const auto& lines = m.eventList().lines();
     check(lines.size() <= kMacroSequenceSize, "more than 190 lines in the event list");
@@ -190,7 +207,7 @@ void checkManager(const MacroManager& m, Scope scope, Checked& checked) {
             checked.listOf = sel;
             checked.listRecord = r;
         }
-        check(lines == checked.list, "event list differs from record");
+        check(sameLines(lines, checked.list), "event list differs from record");
     }
     if (const auto line = m.eventList().selection()) check(*line < lines.size(), "selection past the list");
 }
@@ -227,10 +244,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto fileSize =
         std::min(in.ConsumeIntegralInRange<std::size_t>(0, kMacroLibraryFileSize), fuzz::kFuzzMacroFileBytes);
     const std::vector<std::uint8_t> file = in.ConsumeBytes<std::uint8_t>(fileSize);
-    if (!fuzz::writeScratch(scratchFile(), file.data(), file.size())) return 0;
-    MacroLibrary library;
-    check(library.load(scratchFile()).status == MacroLibraryLoadStatus::Loaded,
-          "an existing file did not load");
+    // The libraries are kept from one input to the next (each is 170 KB),
+    // and every one is overwritten whole before it is looked at.
+    static MacroLibrary library;
+    library.assignBytes(file);
     // Records past the end of the file must load all-zero; the others as stored.
     static const MacroRecord zero;
     const std::size_t recordsInFile = (file.size() + kMacroRecordSize - 1) / kMacroRecordSize;
@@ -254,8 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // changed (the manager keeps at most 32 macros, the file a few).
     constexpr std::size_t kKept = 40;
     static_assert(kKept >= fuzz::kFuzzMacroRecords && kKept <= kMacroRecordCount);
-    std::vector<MacroRecord> loaded(library.records().begin(),
-                                    library.records().begin() + std::ptrdiff_t(kKept));
+    static std::array<MacroRecord, kKept> loaded;
+    std::copy_n(library.records().begin(), kKept, loaded.begin());
 
     FuzzHook hook;
     ManualClock clock;
@@ -348,7 +365,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::u16string>().swap(checked.list);
     std::unordered_set<std::uint64_t>().swap(checked.agree);
 
-    MacroLibrary result;
+    static MacroLibrary result;
     manager.accept(result);
     manager.close();
     check(!hook.installed, "hook left installed after closing");
@@ -360,8 +377,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result.record(i) != loaded[i]) checkRenderingAndLookups(result.record(i)), ++changed;
     // The raw image is what save writes and load reads (saving itself, with its
     // flush to disk, is too slow to run per input and is tested on its own).
-    MacroLibrary back;
-    back.assignBytes(result.toBytes());
+    static MacroLibrary back;
+    static std::array<Byte, kMacroLibraryFileSize> image;
+    result.copyBytesTo(image);
+    back.assignBytes(image);
     check(back == result, "the library did not come back byte for byte");
     return 0;
 }

@@ -4,14 +4,16 @@
 
 namespace korvex {
 
+// std::copy of whole sequences: one memmove (std::ranges::copy went byte by
+// byte in unoptimised and lightly optimised builds).
 void EventSequences::loadFrom(const MacroRecord& record) {
-    std::ranges::copy(record.deviceEvents(), device.begin());
-    std::ranges::copy(record.displayEvents(), display.begin());
+    std::copy(record.deviceEvents().begin(), record.deviceEvents().end(), device.begin());
+    std::copy(record.displayEvents().begin(), record.displayEvents().end(), display.begin());
 }
 
 void EventSequences::storeTo(MacroRecord& record) const {
-    std::ranges::copy(device, record.deviceEvents().begin());
-    std::ranges::copy(display, record.displayEvents().begin());
+    std::copy(device.begin(), device.end(), record.deviceEvents().begin());
+    std::copy(display.begin(), display.end(), record.displayEvents().begin());
 }
 
 bool EventSequences::write(std::size_t position, const EncodedMacroEvent& d, const EncodedMacroEvent& v) {

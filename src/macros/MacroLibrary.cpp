@@ -1,6 +1,7 @@
 #include "macros/MacroLibrary.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace korvex {
 
@@ -34,10 +35,14 @@ void MacroLibrary::assignBytes(std::span<const Byte> bytes) {
 }
 
 std::vector<Byte> MacroLibrary::toBytes() const {
-    std::vector<Byte> out;
-    out.reserve(kMacroLibraryFileSize);
-    for (const MacroRecord& r : m_records) out.insert(out.end(), r.bytes().begin(), r.bytes().end());
+    std::vector<Byte> out(kMacroLibraryFileSize);
+    copyBytesTo(std::span<Byte, kMacroLibraryFileSize>(out));
     return out;
+}
+
+void MacroLibrary::copyBytesTo(std::span<Byte, kMacroLibraryFileSize> out) const {
+    for (std::size_t i = 0; i < kMacroRecordCount; ++i)
+        std::memcpy(out.data() + i * kMacroRecordSize, m_records[i].bytes().data(), kMacroRecordSize);
 }
 
 MacroLibraryLoad MacroLibrary::load(const std::filesystem::path& path, bool createMissing) {

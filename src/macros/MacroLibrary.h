@@ -57,6 +57,8 @@ public:
     // bytes beyond 169860 are ignored. Nothing is validated.
     void assignBytes(std::span<const Byte> bytes);
     std::vector<Byte> toBytes() const;
+    // The same image into `out`, for a caller that keeps its buffer.
+    void copyBytesTo(std::span<Byte, kMacroLibraryFileSize> out) const;
 
     // Replaces the contents with the file's; a missing file is created all-zero.
     // `createMissing` false: a missing file loads as an empty library and

@@ -149,8 +149,10 @@ MacroOutcome MacroManager::newMacro() {
     const std::size_t i = m_macroList.insertSorted(name);
     m_macroList.select(i);
 
+    // The records past the list's end are empty: only the list's move down.
     auto records = m_library.records();
-    std::shift_right(records.begin() + static_cast<std::ptrdiff_t>(i), records.end(), 1);
+    const auto used = static_cast<std::ptrdiff_t>(std::min(m_macroList.size(), kMacroRecordCount));
+    std::shift_right(records.begin() + static_cast<std::ptrdiff_t>(i), records.begin() + used, 1);
     records[i].clear();
     records[i].setName(name);
     m_origins.insert(i);
@@ -172,9 +174,11 @@ MacroOutcome MacroManager::deleteMacro() {
 
     const std::size_t used = m_library.leadingUsedCount();
     auto records = m_library.records();
-    std::shift_left(records.begin() + static_cast<std::ptrdiff_t>(s), records.end(), 1);
-    records[kMacroRecordCount - 1].clear();
+    // The records past the list's end are empty: only the list's move up.
+    std::shift_left(records.begin() + static_cast<std::ptrdiff_t>(s),
+                    records.begin() + static_cast<std::ptrdiff_t>(std::max(used, s + 1)), 1);
     if (used >= 1) records[used - 1].clear();
+    if (used <= s) records[s].clear();
     m_origins.remove(s);
 
     if (!m_macroList.empty()) {

@@ -268,10 +268,13 @@ ReadFileResult readFileBounded(const fs::path& path, std::size_t maxBytes) {
         r.error = file.error();
         return r;
     }
-    r.bytes.resize(maxBytes);
+    // Room for what the file holds and a byte more, to see it end; a file
+    // that grows meanwhile gets more room, up to the bound.
+    r.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, file.size() + 1)));
     std::size_t done = 0;
     while (done < maxBytes) {
-        ssize_t n = ::read(file.fd(), r.bytes.data() + done, maxBytes - done);
+        if (done == r.bytes.size()) r.bytes.resize(std::min(maxBytes, 2 * done + 4096));
+        ssize_t n = ::read(file.fd(), r.bytes.data() + done, r.bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             r.error = describe(path, "cannot read", errno);
