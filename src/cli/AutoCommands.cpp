@@ -209,6 +209,13 @@ int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std
     FocusWatcher& w = *made.watcher;
     w.setListener([&out](const FocusEvent& e) { printEvent(e, out); });
     if (!w.start()) return fail(err, w.problem());
+    // The window in front at start may still be on its way (the watcher
+    // gives up on it itself after its own limit).
+    while (w.starting()) {
+        pollfd p{w.fd(), POLLIN, 0};
+        if (::poll(&p, 1, -1) < 0) continue;
+        if (!w.readable()) return fail(err, w.problem());
+    }
     if (!watch) return kExitOk;
     for (;;) {
         pollfd p{w.fd(), POLLIN, 0};

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -138,6 +139,7 @@ TEST(HyprlandFocus, ReadsActiveWindowLinesWithCommasInTitlesAndAsksForThePid) {
     const int c = events.accept();
     ASSERT_GE(c, 0);
     // The window in front at start, with its pid and executable.
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].appId, "firefox");
     EXPECT_EQ(seen[0].pid, ::getpid());
@@ -201,7 +203,9 @@ TEST(HyprlandFocus, ASlowRequestSocketIsGivenUpOnAndTheEventsGoOn) {
     std::vector<FocusEvent> seen;
     w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
     ASSERT_TRUE(w.start()) << w.problem();
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
     EXPECT_NE(w.problem().find("request socket did not answer"), std::string::npos) << w.problem();
+    EXPECT_TRUE(seen.empty());
     const int c = events.accept();
     ASSERT_GE(c, 0);
     std::string flood;
@@ -213,6 +217,72 @@ TEST(HyprlandFocus, ASlowRequestSocketIsGivenUpOnAndTheEventsGoOn) {
     stop = true;
     ::close(c);
     trickler.join();
+}
+
+// Hyprland answers a request when it gets to it; the watcher sends it and
+// goes on. Here the request socket answers only when the test lets it, after
+// start() and readable() have returned (with a limit far above the test's
+// pace, so only a watcher that waits inside them could miss the answers).
+TEST(HyprlandFocus, NeitherStartNorReadableWaitsForTheRequestSocket) {
+    test::TempDir tmp;
+    const std::string folder = tmp.path().string();
+    LocalServer events(folder + "/.socket2.sock");
+    LocalServer requests(folder + "/.socket.sock");
+    std::mutex m;
+    std::condition_variable cv;
+    int released = 0;  // how many answers the test let go
+    std::atomic<int> asked{0};
+    std::atomic<bool> stop{false};
+    std::thread answerer([&] {
+        const std::string answers[] = {R"({"class":"firefox","title":"Start","pid":)" +
+                                           std::to_string(::getpid()) + "}",
+                                       R"({"class":"code","title":"x","pid":4242})"};
+        for (int n = 0; n < 2 && !stop; ++n) {
+            const int c = requests.accept();
+            if (c < 0) continue;
+            char buf[64];
+            const ssize_t got = ::recv(c, buf, sizeof buf, 0);
+            if (got > 0 && std::string(buf, std::size_t(got)) == "j/activewindow") ++asked;
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return released > n || stop; });
+            ::send(c, answers[n].data(), answers[n].size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    });
+    auto release = [&] {
+        std::lock_guard lock(m);
+        ++released;
+        cv.notify_all();
+    };
+
+    HyprlandFocusWatcher w(folder, 60s);
+    std::vector<FocusEvent> seen;
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem();
+    const int c = events.accept();
+    ASSERT_GE(c, 0);
+    // start() came back with the question still open.
+    EXPECT_TRUE(w.starting());
+    EXPECT_TRUE(seen.empty());
+    release();
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].appId, "firefox");
+    EXPECT_EQ(seen[0].pid, ::getpid());
+
+    // A change: readable() reads it, asks, and comes back before the answer.
+    send(c, "activewindow>>code,x\n");
+    ASSERT_TRUE(pumpUntil(w, [&] { return asked.load() == 2; }));
+    EXPECT_EQ(seen.size(), 1u);
+    release();
+    ASSERT_TRUE(pumpUntil(w, [&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen[1].appId, "code");
+    EXPECT_EQ(seen[1].pid, 4242);
+    EXPECT_TRUE(w.problem().empty()) << w.problem();
+    stop = true;
+    release();
+    ::close(c);
+    answerer.join();
 }
 
 TEST(HyprlandFocus, SaysWhyWithoutASocket) {

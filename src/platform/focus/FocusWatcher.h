@@ -3,7 +3,8 @@
 // it hands its owner one file descriptor to watch for reading (the window
 // thread's event loop does, through a socket notifier; a test or korvexctl
 // may poll it), and reads what has arrived when told it is readable. None
-// has a thread of its own and none polls the desktop.
+// has a thread of its own, none polls the desktop, and none waits on it in
+// readable().
 //
 // Plain interface; the owner's thread.
 
@@ -30,6 +31,9 @@ public:
     // The descriptor is readable: take in what arrived and report changes.
     // False when the connection is gone (problem() says so).
     virtual bool readable() = 0;
+    // True while what was in front at start is still being asked (its
+    // answer is read by readable(), as the changes are).
+    virtual bool starting() const { return false; }
 
     void setListener(Listener l) { m_listener = std::move(l); }
     const std::string& problem() const { return m_problem; }

@@ -26,7 +26,7 @@ std::string executableOf(int pid) {
     return exe;
 }
 
-int connectLocal(const std::string& path, std::string& error) {
+int connectLocal(const std::string& path, std::string& error, bool nonBlocking) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (path.empty() || path.size() >= sizeof(addr.sun_path)) {
@@ -34,7 +34,7 @@ int connectLocal(const std::string& path, std::string& error) {
         return -1;
     }
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
     if (fd < 0) {
         error = std::strerror(errno);
         return -1;

@@ -15,7 +15,9 @@ namespace korvex {
 std::string executableOf(int pid);
 
 // A connected, close-on-exec local socket, or -1 with `error` saying why.
-int connectLocal(const std::string& path, std::string& error);
+// `nonBlocking`: the socket is, and the connect never waits (a listener
+// whose queue is full refuses at once, EAGAIN, instead of holding the caller).
+int connectLocal(const std::string& path, std::string& error, bool nonBlocking = false);
 
 // Appends what the non-blocking `fd` holds now to `buffer`, stopping once
 // `buffer` holds `limit` bytes (the rest waits for the next call). Nothing

@@ -1,12 +1,12 @@
 #include "platform/linux/focus/HyprlandFocusWatcher.h"
 
 #include <errno.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <sys/epoll.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,10 +35,12 @@ std::string defaultFolder() {
 
 }  // namespace
 
-HyprlandFocusWatcher::HyprlandFocusWatcher(std::string folder) : m_folder(std::move(folder)) {}
+HyprlandFocusWatcher::HyprlandFocusWatcher(std::string folder, std::chrono::milliseconds requestLimit)
+    : m_folder(std::move(folder)), m_limit(requestLimit) {}
 
 HyprlandFocusWatcher::~HyprlandFocusWatcher() {
-    if (m_fd >= 0) ::close(m_fd);
+    for (int fd : {m_request, m_timer, m_events, m_epoll})
+        if (fd >= 0) ::close(fd);
 }
 
 FocusEvent HyprlandFocusWatcher::parseActiveWindow(std::string_view payload) {
@@ -60,85 +62,148 @@ bool HyprlandFocusWatcher::start() {
         return false;
     }
     std::string error;
-    m_fd = connectLocal(m_folder + "/.socket2.sock", error);
-    if (m_fd < 0) {
+    m_events = connectLocal(m_folder + "/.socket2.sock", error, true);
+    if (m_events < 0) {
         setProblem("Cannot reach Hyprland's event socket: " + error + ".");
         return false;
     }
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
-    FocusEvent e;
-    if (askActiveWindow(e)) report(std::move(e));
-    return true;
-}
-
-bool HyprlandFocusWatcher::askActiveWindow(FocusEvent& e) {
-    if (m_requestsGivenUp) return false;
-    std::string error;
-    const int fd = connectLocal(m_folder + "/.socket.sock", error);
-    if (fd < 0) return false;
-    std::string reply;
-    // Hyprland answers and closes; read to the end, bounded in size and in
-    // time as a whole (an answer trickling in byte by byte gets no longer).
-    const auto deadline = std::chrono::steady_clock::now() + kRequestLimit;
-    bool whole = false, late = false;
-    if (writeAll(fd, "j/activewindow")) {
-        std::array<char, 4096> buf;
-        while (reply.size() < kMaxReply) {
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                late = true;
-                break;
-            }
-            pollfd p{fd, POLLIN, 0};
-            const int r = ::poll(&p, 1, int(left.count()));
-            if (r < 0 && errno == EINTR) continue;
-            if (r == 0) late = true;
-            if (r <= 0) break;
-            const ssize_t n = ::recv(fd, buf.data(), buf.size(), MSG_DONTWAIT);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            if (n <= 0) {
-                whole = n == 0;
-                break;
-            }
-            reply.append(buf.data(), std::size_t(n));
-        }
-    }
-    ::close(fd);
-    json::ParseResult p = json::parse(reply);
-    if (late && !whole && !p.value) {
-        m_requestsGivenUp = true;
-        setProblem("Hyprland's request socket did not answer within " +
-                   std::to_string(kRequestLimit.count()) +
-                   " ms: windows are followed without their process, so exe: rules do not match.");
+    m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    m_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_epoll < 0 || m_timer < 0) {
+        setProblem(std::string("Cannot watch Hyprland: ") + std::strerror(errno) + ".");
         return false;
     }
-    if (!p.value || !p.value->isObject()) return false;
-    const json::Value& w = *p.value;
-    FocusEvent got;
-    if (w["class"].isString()) got.appId = got.wmClass = w["class"].asString();
-    if (w["title"].isString()) got.title = w["title"].asString();
-    if (auto pid = w["pid"].asInteger(1, 0x7fffffff); pid && w["pid"].isNumber()) got.pid = int(*pid);
-    got.executable = executableOf(got.pid);
-    e = std::move(got);
+    for (int fd : {m_events, m_timer}) {
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = fd;
+        ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &ev);
+    }
+    // What is in front now comes with the answer, as readable() reads it.
+    if (ask()) {
+        m_asking = Asking::Start;
+        armTimer(m_asked + m_limit);
+    }
     return true;
 }
 
-void HyprlandFocusWatcher::take(FocusEvent e) {
-    if (!e.empty()) {
-        // The pid, when the request socket still describes the same window.
-        FocusEvent asked;
-        if (askActiveWindow(asked) && asked.wmClass == e.wmClass) {
-            e.pid = asked.pid;
-            e.executable = asked.executable;
-        }
+bool HyprlandFocusWatcher::ask() {
+    if (m_requestsGivenUp) return false;
+    std::string error;
+    // Never waits: a request socket whose queue is full refuses at once.
+    const int fd = connectLocal(m_folder + "/.socket.sock", error, true);
+    if (fd < 0) return false;
+    // A new connection's buffer takes the few bytes of the request whole.
+    if (!writeAll(fd, "j/activewindow")) {
+        ::close(fd);
+        return false;
     }
-    report(std::move(e));
+    if (m_request >= 0) {
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_request, nullptr);
+        ::close(m_request);
+    }
+    m_request = fd;
+    m_answer.clear();
+    m_asked = Clock::now();
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.fd = fd;
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &ev);
+    return true;
+}
+
+void HyprlandFocusWatcher::armTimer(Clock::time_point at) {
+    const auto left = std::max(std::chrono::nanoseconds(1), at - Clock::now());
+    itimerspec t{};
+    t.it_value.tv_sec = time_t(std::chrono::duration_cast<std::chrono::seconds>(left).count());
+    t.it_value.tv_nsec = long((left % std::chrono::seconds(1)).count());
+    ::timerfd_settime(m_timer, 0, &t, nullptr);
+}
+
+void HyprlandFocusWatcher::endRequest() {
+    if (m_request >= 0) {
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_request, nullptr);
+        ::close(m_request);
+        m_request = -1;
+    }
+    m_answer.clear();
+    m_asking = Asking::Nothing;
+    const itimerspec off{};
+    ::timerfd_settime(m_timer, 0, &off, nullptr);
+    std::uint64_t expired;
+    (void)!::read(m_timer, &expired, sizeof expired);
+}
+
+void HyprlandFocusWatcher::readAnswer() {
+    if (m_request < 0) return;
+    // Hyprland answers and closes: the answer is whole at the end.
+    const std::optional<std::string> end = readAvailable(m_request, m_answer, kMaxReply);
+    if (end || m_answer.size() >= kMaxReply) takeAnswer();
+}
+
+void HyprlandFocusWatcher::takeAnswer() {
+    const Asking asking = m_asking;
+    FocusEvent waiting = std::move(m_waiting);
+    json::ParseResult p = json::parse(m_answer);
+    endRequest();
+    std::optional<FocusEvent> asked;
+    if (p.value && p.value->isObject()) {
+        const json::Value& w = *p.value;
+        FocusEvent got;
+        if (w["class"].isString()) got.appId = got.wmClass = w["class"].asString();
+        if (w["title"].isString()) got.title = w["title"].asString();
+        if (auto pid = w["pid"].asInteger(1, 0x7fffffff); pid && w["pid"].isNumber()) got.pid = int(*pid);
+        got.executable = executableOf(got.pid);
+        asked = std::move(got);
+    }
+    if (asking == Asking::Start) {
+        if (asked) report(std::move(*asked));
+        return;
+    }
+    // The pid, when the request socket still describes the same window.
+    if (asked && asked->wmClass == waiting.wmClass) {
+        waiting.pid = asked->pid;
+        waiting.executable = asked->executable;
+    }
+    report(std::move(waiting));
+}
+
+void HyprlandFocusWatcher::timedOut() {
+    const Asking asking = m_asking;
+    FocusEvent waiting = std::move(m_waiting);
+    // A request sent later for a newer change had less than the limit: only
+    // one that had it all tells that the socket is too slow.
+    if (Clock::now() - m_asked >= m_limit) {
+        m_requestsGivenUp = true;
+        setProblem("Hyprland's request socket did not answer within " + std::to_string(m_limit.count()) +
+                   " ms: windows are followed without their process, so exe: rules do not match.");
+    }
+    endRequest();
+    if (asking == Asking::Change) report(std::move(waiting));
+}
+
+void HyprlandFocusWatcher::change(FocusEvent e) {
+    const bool waitedAlready = m_asking != Asking::Nothing;
+    // The change asked about before is not in front any more: its answer is
+    // not wanted; the newer one's is, asked after it.
+    if (e.empty() || !ask()) {
+        endRequest();
+        m_waiting = {};
+        report(std::move(e));
+        return;
+    }
+    m_asking = Asking::Change;
+    m_waiting = std::move(e);
+    // It goes out at the latest when the first change still waiting would
+    // have: a stream of changes does not hold it back.
+    if (!waitedAlready) armTimer(m_asked + m_limit);
 }
 
 bool HyprlandFocusWatcher::readable() {
-    if (m_fd < 0) return false;
-    const bool closed = readAvailable(m_fd, m_buffer, 2 * kMaxLine).has_value();
+    if (m_events < 0) return false;
+    // The answer first: it is for a change read before the ones now waiting.
+    readAnswer();
+    const bool closed = readAvailable(m_events, m_buffer, 2 * kMaxLine).has_value();
     // Only the last focus of a burst counts; earlier ones are gone already.
     std::optional<FocusEvent> last;
     std::size_t start = 0;
@@ -149,11 +214,16 @@ bool HyprlandFocusWatcher::readable() {
     }
     m_buffer.erase(0, start);
     if (m_buffer.size() > kMaxLine) m_buffer.clear();
-    if (last) take(std::move(*last));
+    if (last) change(std::move(*last));
+    std::uint64_t expired = 0;
+    if (::read(m_timer, &expired, sizeof expired) == ssize_t(sizeof expired) && m_asking != Asking::Nothing)
+        timedOut();
     if (closed) {
         setProblem("Hyprland closed its event socket.");
-        ::close(m_fd);
-        m_fd = -1;
+        endRequest();
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_events, nullptr);
+        ::close(m_events);
+        m_events = -1;
         return false;
     }
     return true;
