@@ -624,6 +624,22 @@ aufnehmen</translation>
         <source>Factory Setting</source>
         <translation>Werkseinstellungen</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Effekt wählen</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Spielmodus und Win-Sperre wählen</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Reaktionszeit wählen</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Abfragerate wählen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

@@ -618,6 +618,22 @@ keystrokes</source>
         <source>Changes take effect on the keyboard when you press Apply.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

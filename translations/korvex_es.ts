@@ -624,6 +624,22 @@ teclas</translation>
         <source>Factory Setting</source>
         <translation>Ajustes de fábrica</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Elegir el efecto</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Elegir modo juego y bloqueo Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Elegir el tiempo de respuesta</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Elegir la tasa de sondeo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

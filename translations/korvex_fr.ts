@@ -624,6 +624,22 @@ les touches</translation>
         <source>Factory Setting</source>
         <translation>Réglages d&apos;usine</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Choisir l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Choisir mode jeu et verrou Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Choisir le temps de réponse</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Choisir le taux de rapport</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

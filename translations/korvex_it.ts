@@ -624,6 +624,22 @@ i tasti</translation>
         <source>Factory Setting</source>
         <translation>Impostazioni di fabbrica</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Scegli l&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Scegli modalità gioco e blocco Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Scegli il tempo di risposta</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Scegli la frequenza di polling</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

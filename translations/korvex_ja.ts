@@ -624,6 +624,22 @@ keystrokes</source>
         <source>Factory Setting</source>
         <translation>工場出荷時設定</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>エフェクトを選ぶ</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>ゲームモードと Win ロックを選ぶ</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>応答時間を選ぶ</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>レポートレートを選ぶ</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

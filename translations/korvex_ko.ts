@@ -624,6 +624,22 @@ keystrokes</source>
         <source>Factory Setting</source>
         <translation>공장 설정</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>효과 선택</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>게임 모드와 Win 잠금 선택</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>응답 시간 선택</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>리포트 레이트 선택</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

@@ -624,6 +624,22 @@ klawiszami</translation>
         <source>Factory Setting</source>
         <translation>Ustawienia fabryczne</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Wybierz efekt</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Wybierz tryb gry i blokadę Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Wybierz czas reakcji</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Wybierz częstotliwość raportowania</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

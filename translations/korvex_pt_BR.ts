@@ -624,6 +624,22 @@ teclas</translation>
         <source>Factory Setting</source>
         <translation>Configurações de fábrica</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Escolher o efeito</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Escolher modo jogo e bloqueio Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Escolher o tempo de resposta</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Escolher a taxa de polling</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

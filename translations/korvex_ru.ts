@@ -624,6 +624,22 @@ keystrokes</source>
         <source>Factory Setting</source>
         <translation>Заводские настройки</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Выбрать эффект</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Выбрать игровой режим и блокировку Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Выбрать время отклика</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Выбрать частоту опроса</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

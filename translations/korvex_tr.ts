@@ -624,6 +624,22 @@ kaydet</translation>
         <source>Factory Setting</source>
         <translation>Fabrika ayarları</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Efekti seçin</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Oyun modunu ve Win kilidini seçin</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Tepki süresini seçin</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Yoklama hızını seçin</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

@@ -624,6 +624,22 @@ keystrokes</source>
         <source>Factory Setting</source>
         <translation>Заводські налаштування</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>Вибрати ефект</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>Вибрати ігровий режим і блокування Win</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>Вибрати час відгуку</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>Вибрати частоту опитування</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

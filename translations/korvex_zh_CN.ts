@@ -624,6 +624,22 @@ keystrokes</source>
         <source>Factory Setting</source>
         <translation>出厂设置</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>选择效果</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>选择游戏模式和 Win 锁定</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>选择响应时间</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>选择回报率</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

@@ -624,6 +624,22 @@ keystrokes</source>
         <source>Factory Setting</source>
         <translation>原廠設定</translation>
     </message>
+    <message>
+        <source>Choose the effect</source>
+        <translation>選擇效果</translation>
+    </message>
+    <message>
+        <source>Choose Game Mode and Win Lock</source>
+        <translation>選擇遊戲模式與 Win 鎖定</translation>
+    </message>
+    <message>
+        <source>Choose the response time</source>
+        <translation>選擇回應時間</translation>
+    </message>
+    <message>
+        <source>Choose the report rate</source>
+        <translation>選擇回報率</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowPainter</name>

@@ -1,5 +1,6 @@
 #include "app/CZerkalDlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "app/AutoProfileWatch.h"
@@ -28,6 +30,7 @@
 #include "ui/BuiltinBitmaps.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
+#include "ui/DarkStyle.h"
 #include "ui/TextFit.h"
 #include "ui/UserTextQt.h"
 
@@ -675,6 +678,37 @@ std::optional<Rgb> CZerkalDlg::pickColour() {
 
 bool CZerkalDlg::confirm(const std::string& text, const std::string& title) {
     return m_prompter.askOkCancel(this, qs(title), qs(text));
+}
+
+std::optional<std::size_t> CZerkalDlg::chooseFromMenu(hit::Region arrow,
+                                                      const std::vector<MenuChoice>& choices) {
+    QMenu menu(this);
+    applyDarkMenu(&menu);
+    menu.setAccessibleName(trText("MainWindow", regionRecord(arrow).name));
+    QActionGroup* group = nullptr;
+    QAction* current = nullptr;
+    std::vector<QAction*> actions;
+    for (const MenuChoice& c : choices) {
+        if (c.startsGroup || !group) {
+            if (group) menu.addSeparator();
+            group = new QActionGroup(&menu);
+        }
+        QAction* a = menu.addAction(qs(c.text));
+        a->setCheckable(true);
+        a->setChecked(c.checked);
+        group->addAction(a);
+        if (c.checked && !current) current = a;
+        actions.push_back(a);
+    }
+    // Under the ▼, its right edges on the arrow's; the keyboard starts on the entry in effect.
+    const Rect r = regionRecord(arrow).rect;
+    const QPoint at = mapToGlobal(QPoint(r.right + 1 - menu.sizeHint().width(), r.bottom + 1));
+    if (current)
+        connect(&menu, &QMenu::aboutToShow, &menu, [&menu, current] { menu.setActiveAction(current); });
+    QAction* picked = menu.exec(at);
+    const auto it = std::find(actions.begin(), actions.end(), picked);
+    if (it == actions.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - actions.begin());
 }
 
 void CZerkalDlg::mousePressEvent(QMouseEvent* e) {

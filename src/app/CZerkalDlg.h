@@ -168,6 +168,8 @@ private:
     void editKey(int keyIndex) override;
     std::optional<Rgb> pickColour() override;
     bool confirm(const std::string& text, const std::string& title) override;
+    std::optional<std::size_t> chooseFromMenu(hit::Region arrow,
+                                              const std::vector<MenuChoice>& choices) override;
 
     void handleMessage(int id, quintptr wParam, qintptr lParam);
     void onNotice(const Notice& n);

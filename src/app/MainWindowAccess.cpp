@@ -33,6 +33,8 @@ QAccessible::Role accessibleRole(RegionRole r) {
             return QAccessible::Link;
         case RegionRole::Heading:
             return QAccessible::Heading;
+        case RegionRole::MenuButton:
+            return QAccessible::ButtonMenu;
     }
     return QAccessible::Client;
 }
@@ -148,12 +150,13 @@ MainWindowAccess::MainWindowAccess(QWidget* window, MainWindowModel& model, CBit
     for (const auto& [stop, p] : stops) {
         m_chain.push_back(p);
         // The sliders sit between the colours and the macro manager (brightness
-        // above speed), and under the response time.
+        // above speed), and under the report rate's header.
         if (p->result() == hit::SwatchMulti) {
             m_chain.push_back(brightness);
             m_chain.push_back(speed);
         }
-        if (p->result() == hit::ResponseBox) {
+        // The report rate's ▼, then its slider.
+        if (p->result() == hit::ReportRateArrow) {
             m_chain.push_back(reportRate);
             // The keyboard picture is one stop after the panel: Tab reaches one
             // key (the one the arrows last moved to), the arrows the others.
@@ -288,7 +291,9 @@ bool MainWindowAccess::keyOnProxy(RegionProxy* proxy, int key) {
         focusKey(static_cast<int>(keyNeighbour(static_cast<std::size_t>(proxy->key()), dx, dy)));
         return true;
     }
-    const bool listBox = proxy->result() == hit::EffectBox || proxy->result() == hit::ResponseBox;
+    // A list box, or the ▼ that opened its list: the arrows move in the open list.
+    const bool listBox = proxy->result() == hit::EffectBox || proxy->result() == hit::ResponseBox ||
+                         proxy->result() == hit::LightArrow || proxy->result() == hit::ResponseArrow;
     bool done = false;
     switch (key) {
         case Qt::Key_Space:

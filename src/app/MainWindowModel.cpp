@@ -246,6 +246,7 @@ void MainWindowModel::regionAction(hit::Region region) {
             m_actions.saveOnExit();
             break;
         case hit::EffectBox:
+        case hit::LightArrow:  // the section's list is the effect list
             m_effectListOpen = true;
             break;
         case hit::DirectionTop:
@@ -270,7 +271,12 @@ void MainWindowModel::regionAction(hit::Region region) {
             setGameMode(false);
             break;
         case hit::ResponseBox:
+        case hit::ResponseArrow:
             m_responseListOpen = true;
+            break;
+        case hit::GameModeArrow:
+        case hit::ReportRateArrow:
+            openArrowMenu(region);
             break;
         case hit::Profile:
             m_actions.openProfiles();
@@ -299,6 +305,36 @@ void MainWindowModel::regionAction(hit::Region region) {
         default:
             if (region >= hit::Swatch0 && region <= hit::SwatchMulti) swatchClick(region - hit::Swatch0);
             break;  // headers, the unused area and the help rows (menu closed) do nothing
+    }
+}
+
+std::vector<MenuChoice> MainWindowModel::arrowMenu(hit::Region arrow) const {
+    std::vector<MenuChoice> menu;
+    if (arrow == hit::GameModeArrow) {
+        // Both radio pairs of the section, each pair a group of its own.
+        for (hit::Region r : {hit::GameModeOn, hit::GameModeOff, hit::WinLockOn, hit::WinLockOff}) {
+            const std::string name(regionRecord(r).name);
+            menu.push_back({KORVEX_TR("MainWindow", name.c_str()), regionChecked(r), r == hit::WinLockOn});
+        }
+    } else if (arrow == hit::ReportRateArrow) {
+        const int current = m_session.working().reportRate();
+        for (std::size_t i = 0; i < kReportRatesHz.size(); ++i)
+            menu.push_back(
+                {fillText(KORVEX_TR("MainWindowPainter", "%1 Hz"), {std::to_string(kReportRatesHz[i])}),
+                 static_cast<int>(i) == current});
+    }
+    return menu;
+}
+
+void MainWindowModel::openArrowMenu(hit::Region arrow) {
+    const std::optional<std::size_t> chosen = m_actions.chooseFromMenu(arrow, arrowMenu(arrow));
+    if (!chosen) return;
+    if (arrow == hit::GameModeArrow) {
+        constexpr hit::Region kEntries[] = {hit::GameModeOn, hit::GameModeOff, hit::WinLockOn,
+                                            hit::WinLockOff};
+        if (*chosen < std::size(kEntries)) regionAction(kEntries[*chosen]);
+    } else if (arrow == hit::ReportRateArrow && *chosen < kReportRatesHz.size()) {
+        m_session.setReportRate(static_cast<int>(*chosen));
     }
 }
 
@@ -417,12 +453,16 @@ std::string MainWindowModel::keyAssignmentText(int k) const {
     if (action == "off") return KORVEX_TR("KeyAccess", "switched off");
     // The action as korvexctl names it ("key:B", "program:/usr/bin/x"), in words.
     static constexpr std::pair<std::string_view, const char*> kWords[] = {
-        {"key:", KORVEX_TR_NOOP("KeyAccess", "sends %1")},      {"combo:", KORVEX_TR_NOOP("KeyAccess", "sends %1")},
-        {"sound:", KORVEX_TR_NOOP("KeyAccess", "plays %1")},    {"program:", KORVEX_TR_NOOP("KeyAccess", "starts %1")},
-        {"file:", KORVEX_TR_NOOP("KeyAccess", "opens %1")},     {"folder:", KORVEX_TR_NOOP("KeyAccess", "opens %1")},
+        {"key:", KORVEX_TR_NOOP("KeyAccess", "sends %1")},
+        {"combo:", KORVEX_TR_NOOP("KeyAccess", "sends %1")},
+        {"sound:", KORVEX_TR_NOOP("KeyAccess", "plays %1")},
+        {"program:", KORVEX_TR_NOOP("KeyAccess", "starts %1")},
+        {"file:", KORVEX_TR_NOOP("KeyAccess", "opens %1")},
+        {"folder:", KORVEX_TR_NOOP("KeyAccess", "opens %1")},
     };
     for (const auto& [prefix, words] : kWords)
-        if (action.starts_with(prefix)) return fillText(KORVEX_TR("KeyAccess", words), {action.substr(prefix.size())});
+        if (action.starts_with(prefix))
+            return fillText(KORVEX_TR("KeyAccess", words), {action.substr(prefix.size())});
     // A named function, as the key editor's tree names it.
     if (action.starts_with("function:")) {
         const std::string name = action.substr(9);

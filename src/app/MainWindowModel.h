@@ -11,12 +11,20 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/Geometry.h"
 #include "device/SettingsImage.h"
 #include "session/Session.h"
 
 namespace korvex {
+
+// One entry of the menu a header's ▼ opens, in the window's language.
+struct MenuChoice {
+    std::string text;
+    bool checked = false;
+    bool startsGroup = false;  // a separator above it
+};
 
 class MainWindowActions {
 public:
@@ -35,6 +43,10 @@ public:
     virtual std::optional<Rgb> pickColour() = 0;
     // An OK/Cancel question; true for OK.
     virtual bool confirm(const std::string& text, const std::string& title) = 0;
+    // The menu under a header's ▼ (`arrow`), opened on its checked entry; the
+    // entry chosen, none when it closed without a choice.
+    virtual std::optional<std::size_t> chooseFromMenu(hit::Region arrow,
+                                                      const std::vector<MenuChoice>& choices) = 0;
 };
 
 struct MoveOutcome {
@@ -113,6 +125,8 @@ public:
     bool regionShown(hit::Region region) const;
     // The checked state of a radio region.
     bool regionChecked(hit::Region region) const;
+    // The entries of the menu under the Game Mode or Report Rate header's ▼.
+    std::vector<MenuChoice> arrowMenu(hit::Region arrow) const;
     // What a box shows: the effect's name, the response time; empty for others.
     std::string regionValue(hit::Region region) const;
     // What key k does now, in words for accessibility tools ("sends B",
@@ -121,6 +135,7 @@ public:
 
 private:
     void regionAction(hit::Region region);
+    void openArrowMenu(hit::Region arrow);
     void helpRowAction(int row);
     void swatchClick(int k);
     void keyClick(std::uint8_t key);

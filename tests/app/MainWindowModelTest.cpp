@@ -52,6 +52,17 @@ struct RecordingActions : MainWindowActions {
         calls.push_back("confirm " + title + ": " + text);
         return confirmAnswer;
     }
+    std::deque<std::optional<std::size_t>> menuAnswers;  // answers of the ▼ menus
+    std::vector<std::vector<MenuChoice>> menus;          // what each showed
+    std::optional<std::size_t> chooseFromMenu(hit::Region arrow,
+                                              const std::vector<MenuChoice>& choices) override {
+        calls.push_back("menu " + std::to_string(arrow));
+        menus.push_back(choices);
+        if (menuAnswers.empty()) return std::nullopt;
+        auto a = menuAnswers.front();
+        menuAnswers.pop_front();
+        return a;
+    }
 };
 
 // The model over a real session on a virtual keyboard that is never started:
@@ -103,6 +114,12 @@ TEST(HitTest, RegionsInOrderFirstMatchWins) {
         {965, 12, 1, hit::Minimise},
         {994, 20, 1, hit::CloseButton},
         {19, 110, 1, hit::LightHeader},
+        // The ▼ at each header's right end is a region of its own, before its header.
+        {248, 120, 1, hit::LightArrow},
+        {238, 120, 1, hit::LightHeader},
+        {248, 400, 1, hit::GameModeArrow},
+        {248, 455, 1, hit::ResponseArrow},
+        {248, 530, 1, hit::ReportRateArrow},
         {261, 130, 1, hit::LightHeader},
         {262, 130, 1, hit::None},
         // The DIY toggles lie over the direction pictures and win only for DIY effects.
@@ -218,6 +235,47 @@ TEST_F(ModelFixture, ResponseListRowsStoreIndexPlusOne) {
     click(248, 300);  // just right of the list: closes, stores nothing
     EXPECT_EQ(image.responseTime(), 1);
     EXPECT_FALSE(model.responseListOpen());
+}
+
+// Each header's ▼ opens what it marks: the effect list, the response-time
+// list, a menu of the Game Mode and Win Lock choices, a menu of the report
+// rates; each menu opens on what is in effect and its choice is the edit.
+TEST_F(ModelFixture, TheHeadersArrowsOpenTheirListsAndMenus) {
+    click(248, 120);
+    EXPECT_TRUE(model.effectListOpen());
+    click(248, 120);  // again: it closes, as a click outside it does
+    EXPECT_FALSE(model.effectListOpen());
+    click(248, 455);
+    EXPECT_TRUE(model.responseListOpen());
+    click(100, 272 + 20 * 4 + 5);  // "10 ms"
+    EXPECT_EQ(image.responseTime(), 5);
+
+    set([&](SettingsImage& i) { i.gameMode() = 1, i.winLock() = 0, i.reportRate() = 1; });
+    actions.menuAnswers = {std::size_t{1}, std::size_t{2}, std::nullopt};
+    click(248, 400);  // Game Mode off
+    click(248, 400);  // Win Lock on
+    click(248, 400);  // closed with no choice
+    ASSERT_EQ(actions.menus.size(), 3u);
+    const std::vector<MenuChoice>& first = actions.menus[0];
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].text, "Game Mode on");
+    EXPECT_EQ(first[3].text, "Win Lock off");
+    EXPECT_TRUE(first[0].checked && !first[1].checked && !first[2].checked && first[3].checked);
+    EXPECT_TRUE(!first[1].startsGroup && first[2].startsGroup);  // two groups: one per setting
+    EXPECT_TRUE(actions.menus[2][1].checked && actions.menus[2][2].checked);
+    EXPECT_EQ(image.gameMode(), 0);
+    EXPECT_EQ(image.winLock(), 1);
+
+    actions.menus.clear();
+    actions.menuAnswers = {std::size_t{3}, std::size_t{9}};
+    click(248, 530);
+    click(248, 530);  // no such entry: nothing changes
+    ASSERT_EQ(actions.menus.size(), 2u);
+    ASSERT_EQ(actions.menus[0].size(), kReportRatesHz.size());
+    EXPECT_EQ(actions.menus[0][0].text, "125 Hz");
+    EXPECT_TRUE(actions.menus[0][1].checked);
+    EXPECT_TRUE(actions.menus[1][3].checked);
+    EXPECT_EQ(image.reportRate(), 3);
 }
 
 TEST_F(ModelFixture, SwatchesSelectThenOpenThePicker) {

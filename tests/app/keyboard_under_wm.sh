@@ -4,7 +4,8 @@
 # presses and nothing else: Tab and the arrows reach a key of the keyboard
 # picture, Enter opens its editor, Enter arms a field for a combination, Save
 # and Apply; the macro manager records a word and hands it over; the profile
-# manager makes profiles, loads one over a change and deletes it. Each ends in
+# manager makes profiles, loads one over a change and deletes it; the Report
+# Rate header's ▼ opens its menu and sets a rate. Each ends in
 # the files (korvexctl show) and the keyboard (korvexctl diff: it holds what
 # keymap.bin holds) holding the result.
 # Usage: keyboard_under_wm.sh KORVEX KORVEXCTL WORKDIR
@@ -68,10 +69,12 @@ applied || fail "Apply from the keyboard did not reach the keyboard"
 echo "key editor: A is Ctrl+Shift+K, on the keyboard"
 
 # 2. The macro manager: Shift+Tab from Apply back to the Macro Manager button
-# (Close, Profile, the picture, Report Rate, Response Time, Win Lock off and
-# on, Game Mode off and on); Space opens it on the macro list. New, then Start
-# Recording three stops on; a word is typed; Pause stops; OK three stops on.
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+# (Close, Profile, the picture, Report Rate and its header's ▼, Response Time
+# and its ▼, Win Lock off and on, Game Mode off and on, their ▼); Space opens
+# it on the macro list. New, then Start Recording three stops on; a word is
+# typed; Pause stops; OK three stops on.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+  shift+Tab shift+Tab shift+Tab space
 MM=$(find '^Macro Manager$' 412x436) || fail "Space on Macro Manager opened no manager"
 keys Tab space
 tabs 3
@@ -84,8 +87,8 @@ closed '^Macro Manager$' || fail "Space on OK did not close the macro manager"
 SHOWN=$(ctl macro show Macro_001 | grep -v '^#' | grep -v ' ms$' | tr -s ' ' | tr '\n' ',')
 [ "$SHOWN" = "H dn,H up,E dn,E up,L dn,L up,L dn,L up,O dn,O up," ] ||
   fail "the macro holds $SHOWN, not the word typed"
-# Apply: from the Macro Manager button on to Apply, ten stops.
-tabs 10
+# Apply: from the Macro Manager button on to Apply, thirteen stops.
+tabs 13
 keys space
 applied || fail "the macro did not reach the keyboard"
 echo "macro manager: Macro_001 is hello, on the keyboard"
@@ -93,7 +96,7 @@ echo "macro manager: Macro_001 is hello, on the keyboard"
 # 3. The profile manager: Shift+Tab to Profile (Close on the way), Space opens
 # it on its list; Tab to New, and Space twice makes two profiles of the state
 # as it is; Tab on to Close. Then Win Lock on (Shift+Tab from Profile, past
-# the picture and the response settings) and Apply. The first profile loaded
+# the picture, the report rate and the response time with their ▼) and Apply. The first profile loaded
 # from the keyboard brings Win Lock off back: the list, Down to the profile,
 # the Menu key, Down to Load, Enter, and the file chooser's Enter takes the
 # profile itself. Delete: Tab to it, Space asks, Enter confirms.
@@ -104,8 +107,8 @@ keys Tab space space
 tabs 2
 keys space
 closed '^Profile$' || fail "Space on the close button did not close the profile manager"
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-tabs 7
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+tabs 9
 keys space
 applied || fail "Win Lock on did not reach the keyboard"
 ctl show "$WORK/data/keymap.bin" | grep -q "Win lock: *on" || { ctl show "$WORK/data/keymap.bin"; fail "Win Lock on did not take"; }
@@ -129,3 +132,16 @@ tabs 2
 keys space
 applied || fail "the loaded profile did not reach the keyboard"
 echo "profile manager: two profiles made, one loaded over Win Lock on and deleted; the keyboard holds it"
+
+# 4. The Report Rate header's ▼ (Shift+Tab from Apply past Close, Profile, the
+# picture and the slider): Space opens its menu on 1000 Hz, Up to 500 Hz and
+# Enter; Apply five stops on.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+sleep 0.3
+keys Up Return
+tabs 5
+keys space
+applied || fail "the report rate chosen from the menu did not reach the keyboard"
+ctl show "$WORK/data/keymap.bin" | grep -q "report rate: *500 Hz" ||
+  { ctl show "$WORK/data/keymap.bin"; fail "the Report Rate menu did not set 500 Hz"; }
+echo "report rate menu: 500 Hz, on the keyboard"

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -39,16 +40,16 @@
 #include "app/KeyboardView.h"
 #include "app/MainWindowAccess.h"
 #include "app/MainWindowTray.h"
-#include "app/Translations.h"
 #include "app/QtShell.h"
+#include "app/Translations.h"
 #include "cli/Korvexctl.h"
 #include "keys/FactoryKeyMap.h"
 #include "keys/KeyLayout.h"
 #include "keys/StateFile.h"
 #include "platform/Json.h"
-#include "session/SettingsFile.h"
 #include "session/ControlChannel.h"
 #include "session/Session.h"
+#include "session/SettingsFile.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/CBitSlider.h"
 #include "ui/CustomEvents.h"
@@ -1808,7 +1809,7 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
     const std::map<RegionRole, QAccessible::Role> roles{
         {RegionRole::Button, QAccessible::Button},     {RegionRole::RadioButton, QAccessible::RadioButton},
         {RegionRole::ComboBox, QAccessible::ComboBox}, {RegionRole::Link, QAccessible::Link},
-        {RegionRole::Heading, QAccessible::Heading},
+        {RegionRole::Heading, QAccessible::Heading},   {RegionRole::MenuButton, QAccessible::ButtonMenu},
     };
     // Every hit region that acts or says something, under its name and role.
     int listed = 0;
@@ -1864,7 +1865,8 @@ TEST_F(MainWindowTest, AScreenReaderHearsTheBoxesAndKeysInTheWindowsLanguage) {
     start();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());
     ASSERT_NE(window, nullptr);
-    QAccessibleInterface* effect = accessibleNamed(window, QCoreApplication::translate("MainWindow", "Effect"));
+    QAccessibleInterface* effect =
+        accessibleNamed(window, QCoreApplication::translate("MainWindow", "Effect"));
     QAccessibleInterface* response =
         accessibleNamed(window, QCoreApplication::translate("MainWindow", "Response Time"));
     ASSERT_TRUE(effect && response);
@@ -1890,7 +1892,8 @@ TEST_F(MainWindowTest, TheTrayMenuChoosesTheLanguageAsTheWindowsMenuDoes) {
     ASSERT_NE(dlg->trayMenu(), nullptr);
     QMenu* languages = nullptr;
     for (QAction* a : dlg->trayMenu()->actions())
-        if (a->menu() && a->text() == QCoreApplication::translate("WindowMenu", "Language")) languages = a->menu();
+        if (a->menu() && a->text() == QCoreApplication::translate("WindowMenu", "Language"))
+            languages = a->menu();
     ASSERT_NE(languages, nullptr);
     // The same entries as the window's menu: the desktop's, English, each shipped language.
     QMenu windowMenu;
@@ -1938,11 +1941,34 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
         QWidget* w = QApplication::focusWidget();
         return w ? w->accessibleName() : QString();
     };
-    const QStringList order{"Help",        "Effect",       "Colour 1",      "Colour 2",     "Colour 3",
-                            "Colour 4",    "Colour 5",     "Colour 6",      "Colour 7",     "Multi-colour",
-                            "Brightness",  "Speed",        "Macro Manager", "Game Mode on", "Game Mode off",
-                            "Win Lock on", "Win Lock off", "Response Time", "Report Rate",  "Esc",
-                            "Profile",     "Close",        "Apply"};
+    // Each section's header ▼ before the section.
+    const QStringList order{"Help",
+                            "Choose the effect",
+                            "Effect",
+                            "Colour 1",
+                            "Colour 2",
+                            "Colour 3",
+                            "Colour 4",
+                            "Colour 5",
+                            "Colour 6",
+                            "Colour 7",
+                            "Multi-colour",
+                            "Brightness",
+                            "Speed",
+                            "Macro Manager",
+                            "Choose Game Mode and Win Lock",
+                            "Game Mode on",
+                            "Game Mode off",
+                            "Win Lock on",
+                            "Win Lock off",
+                            "Choose the response time",
+                            "Response Time",
+                            "Choose the report rate",
+                            "Report Rate",
+                            "Esc",
+                            "Profile",
+                            "Close",
+                            "Apply"};
     QStringList forward;
     for (int i = 0; i < order.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1959,6 +1985,7 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     const QImage ringless = dlg->renderFrame();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focused(), "Help");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focused(), "Effect");
     const QImage ringed = dlg->renderFrame();
@@ -2014,6 +2041,78 @@ TEST_F(MainWindowTest, TabWalksThePanelAndTheButtonsInReadingOrderAndSpaceActs) 
     EXPECT_FALSE(dlg->model().helpMenuOpen());
 }
 
+// The ▼ of each header from the keyboard: Space on it opens its list or its
+// menu, on the entry in effect; the arrows and Enter choose, Esc leaves all as it was.
+TEST_F(MainWindowTest, TheHeadersArrowsOpenTheirListsAndMenusFromTheKeyboard) {
+    start();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    QWidget* light = dlg->access()->proxyFor(hit::LightArrow);
+    light->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(light)->role(), QAccessible::ButtonMenu);
+    const int row = dlg->model().effectRow();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(dlg->model().effectListOpen());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(dlg->model().effectListOpen());
+    EXPECT_EQ(dlg->model().effectRow(), row + 1);
+
+    // A menu runs its own loop: what it shows is read, and keys sent to it, from inside.
+    struct Seen {
+        QString title, active;
+        QStringList entries, ticked;
+    };
+    auto inMenu = [](std::vector<Qt::Key> keys, Seen& seen) {
+        QTimer::singleShot(0, [keys, &seen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return ADD_FAILURE() << "no menu open";
+            seen.title = menu->accessibleName();
+            seen.active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                seen.entries << a->text();
+                if (a->isChecked()) seen.ticked << a->text();
+            }
+            for (Qt::Key k : keys) QTest::keyClick(menu, k);
+        });
+    };
+    ASSERT_TRUE(session->setGameMode(false).ok);
+    QWidget* game = dlg->access()->proxyFor(hit::GameModeArrow);
+    game->setFocus(Qt::TabFocusReason);
+    Seen seen;
+    inMenu({Qt::Key_Up, Qt::Key_Return}, seen);  // from Game Mode off up to on
+    key(Qt::Key_Space);
+    EXPECT_EQ(seen.title, "Choose Game Mode and Win Lock");
+    EXPECT_EQ(seen.entries, (QStringList{"Game Mode on", "Game Mode off", "Win Lock on", "Win Lock off"}));
+    EXPECT_EQ(seen.ticked, (QStringList{"Game Mode off", "Win Lock off"}));
+    EXPECT_EQ(seen.active, "Game Mode off");
+    EXPECT_EQ(working().gameMode(), 1);
+    // The focus is back where it was once the window is active again (the
+    // offscreen platform hands activation to the menu; a desktop keeps it).
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(QApplication::focusWidget(), game);
+
+    ASSERT_TRUE(session->setReportRate(1).ok);
+    const int rate = working().reportRate();
+    dlg->access()->proxyFor(hit::ReportRateArrow)->setFocus(Qt::TabFocusReason);
+    Seen rates;
+    inMenu({Qt::Key_Down, Qt::Key_Escape}, rates);
+    key(Qt::Key_Return);
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(rates.entries, (QStringList{"125 Hz", "250 Hz", "500 Hz", "1000 Hz"}));
+    EXPECT_EQ(rates.ticked, QStringList{rates.entries.value(rate)});
+    EXPECT_EQ(working().reportRate(), rate);  // Esc: nothing chosen
+    Seen again;
+    inMenu({Qt::Key_Down, Qt::Key_Return}, again);
+    key(Qt::Key_Space);
+    EXPECT_EQ(working().reportRate(), rate + 1);
+    EXPECT_EQ(dlg->reportRateSlider()->value(), working().reportRate());
+}
+
 // The keyboard picture from the keyboard alone: one Tab stop, the arrows move
 // from key to key (the ring and the accessible name go with them), Enter opens
 // the key editor on the key reached, Space in DIY colouring asks for its
@@ -2030,7 +2129,7 @@ TEST_F(MainWindowTest, TheKeyboardPictureIsOneTabStopWhoseArrowsWalkTheKeys) {
         return w ? w->accessibleName() : QString();
     };
     auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
-    dlg->access()->proxyFor(hit::ResponseBox)->setFocus(Qt::TabFocusReason);
+    dlg->access()->proxyFor(hit::ReportRateArrow)->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Tab);
     ASSERT_EQ(focused(), "Report Rate");
     key(Qt::Key_Tab);
