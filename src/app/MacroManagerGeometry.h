@@ -48,8 +48,8 @@ struct Region {
 
 inline constexpr std::array<Region, kRegionCount> kRegions{{
     {{290, 100, 379, 124}, kRecordNormal, kRecordOver, {}, {293, 103}},
-    {{368, 168, 382, 182}, kPane, kPaneTicked, {}, {}},
-    {{296, 315, 310, 329}, kPane, kPaneTicked, {}, {}},
+    {{378, 168, 392, 182}, kPane, kPaneTicked, {}, {}},
+    {{378, 299, 392, 313}, kPane, kPaneTicked, {}, {}},
     {{20, 368, 77, 392}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "New"), {35, 372}},
     {{80, 368, 137, 392}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "Delete"), {95, 372}},
     {{280, 400, 337, 424}, kButtonNormal, kButtonOver, KORVEX_TR_NOOP("MacroManager", "OK"), {300, 404}},
@@ -98,13 +98,15 @@ inline constexpr std::array<Label, 6> kLabels{{
     {KORVEX_TR_NOOP("MacroManager", "Record Delay\nbetween\nkeystrokes"),
      {290, 153},
      kTextHeight,
-     {290, 151, 365, 198},
+     {290, 151, 374, 198},
      TextAlign::Left,
      true},
+    // Beside its check box, as the sentence above, two lines high where it
+    // needs them (over its box it ran to the panel's edge and sat on the box).
     {KORVEX_TR_NOOP("MacroManager", "Number of Loops"),
-     {295, 300},
+     {290, 298},
      kTextHeight,
-     {295, 293, 399, 314},
+     {290, 297, 374, 328},
      TextAlign::Left,
      true},
 }};

@@ -1,10 +1,13 @@
 #include "app/Prompter.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -99,14 +102,33 @@ std::optional<int> QtPrompter::choose(QWidget* parent, const QString& title, con
     return int(menu.actions().indexOf(picked));
 }
 
+int QtPrompter::titleBarWidth(const QString& title) {
+    // Window managers draw titles bold, a little larger than the text of a
+    // window, beside an icon and three buttons of about 24 pixels each.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 24 + 24;
+}
+
+std::unique_ptr<QMessageBox> QtPrompter::makeAboutBox(QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setStyleSheet(darkDialogStyleSheet());
+    box->setWindowTitle(QCoreApplication::translate("Prompter", "About Zerkal"));
+    box->setIconPixmap(appIconPixmap(64, parent));
+    box->setText(QStringLiteral("Zerkal 1.0 版"));
+    box->addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    // Wide enough for its title: the box's two short lines alone made it so
+    // narrow that the title bar cut "About Zerkal" to "Abo… erkal".
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(
+            new QSpacerItem(titleBarWidth(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 void QtPrompter::about(QWidget* parent) {
-    QMessageBox box(parent);
-    box.setStyleSheet(darkDialogStyleSheet());
-    box.setWindowTitle(QCoreApplication::translate("Prompter", "About Zerkal"));
-    box.setIconPixmap(appIconPixmap(64, parent));
-    box.setText(QStringLiteral("Zerkal 1.0 版"));
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    box.exec();
+    makeAboutBox(parent)->exec();
 }
 
 void QtPrompter::prepareFileDialog(QFileDialog& dialog, FileChoice choice, const QString& folder,

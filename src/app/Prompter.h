@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ui/EditorPrompts.h"
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace korvex {
@@ -59,6 +61,11 @@ public:
                                           const QString& fileName, const QString& filter) override;
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& folder,
                                           const QString& fileName, const QString& filter) override;
+
+    // The About box as about() shows it, wide enough for its title.
+    static std::unique_ptr<QMessageBox> makeAboutBox(QWidget* parent);
+    // The width a window needs for a title bar that shows `title` whole.
+    static int titleBarWidth(const QString& title);
 
     // How the two choosers are set up, for a look without running them.
     enum class FileChoice { Open, Save };

@@ -672,9 +672,9 @@ void CKeyMap::paintAdvancePage(QPainter& p) {
         const bool marked = m_editor.markedRadio() == 4 * r || m_editor.advancedRow() == r;
         draw(p, marked ? kRadioMarked : kRadioClear, kRadioX, y + 4);
         // The label has the room between the radio and the path field only,
-        // two lines high where it needs them.
+        // clear of both, two lines high where it needs them.
         drawIn(p, trText("KeyEditor", kAdvanceRowLabels[static_cast<std::size_t>(r)]),
-               {kRowLabelX + 2, y - 4, kPathFieldX - 3, y + kPathField.height + 3}, 12, Qt::white,
+               {kRowLabelX + 3, y - 4, kPathFieldX - 4, y + kPathField.height + 3}, 12, Qt::white,
                Qt::AlignLeft | Qt::AlignVCenter, true);
         draw(p, kPathField, kPathFieldX, y);
         draw(p, m_editor.hoveredBrowse() == r ? kBrowseOver : kBrowse, kBrowseX, y);

@@ -27,6 +27,7 @@
 #include "app/CMacroRecordDlg.h"
 #include "app/MacroManagerGeometry.h"
 #include "app/MainWindowTray.h"
+#include "app/Prompter.h"
 #include "app/Translations.h"
 #include "keys/KeyEditorLayout.h"
 #include "session/SettingsFile.h"
@@ -216,6 +217,34 @@ protected:
     std::vector<Drawn> drawn;
 };
 
+// The boxes drawn in a window that its texts sit in or beside (a panel, a
+// field, a check box): a text keeps clear of each one's edges, inside it or
+// outside it, so that none touches or runs over a line of the picture.
+std::vector<QRect> framesOf(const QString& window) {
+    auto q = [](const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); };
+    std::vector<QRect> frames;
+    if (window == QLatin1String("key editor, page 4")) {
+        for (int r = 0; r < keyeditor::kAdvanceRowCount; ++r) {
+            const int y = keyeditor::advanceRowTop(r);
+            frames.push_back(
+                {keyeditor::kPathFieldX, y, keyeditor::kPathField.width, keyeditor::kPathField.height});
+            frames.push_back(q(keyeditor::advanceRow(r).radio));
+        }
+    } else if (window.startsWith(QLatin1String("macro manager"))) {
+        frames.push_back(q(macrowin::kOptionsPanel));
+        for (int r : {macrowin::region::RecordDelay, macrowin::region::Loops})
+            frames.push_back(q(macrowin::kRegions[static_cast<std::size_t>(r)].rect));
+        frames.push_back(q(macrowin::kLoopField.rect()));
+    }
+    return frames;
+}
+
+// Whether `used` keeps clear of `frame`'s edges: a pixel of room inside it,
+// or three between them outside it.
+bool keepsClear(const QRect& used, const QRect& frame) {
+    return frame.adjusted(1, 1, -1, -1).contains(used) || !frame.adjusted(-3, -3, 3, 3).intersects(used);
+}
+
 TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLanguage) {
     // A word the window draws that came through no translation: letters
     // outside the pseudo language's brackets.
@@ -236,6 +265,11 @@ TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLangua
             EXPECT_LE(d.fit.height * d.fit.lines.size(), d.room.box.height()) << where;
             EXPECT_TRUE(d.room.box.contains(d.fit.used)) << where;
             EXPECT_GE(d.fit.height, d.room.floor > 0 ? d.room.floor : TextFloor(d.room.height)) << where;
+            for (const QRect& frame : framesOf(d.window))
+                EXPECT_TRUE(keepsClear(d.fit.used, frame))
+                    << where << " drawn over " << d.fit.used.left() << ".." << d.fit.used.right() << " x "
+                    << d.fit.used.top() << ".." << d.fit.used.bottom() << " touches the box " << frame.left()
+                    << ".." << frame.right() << " x " << frame.top() << ".." << frame.bottom();
             if (language != QLatin1String(kPseudoLanguage)) {
                 // Nothing cut short: the lines drawn hold the whole text.
                 EXPECT_FALSE(d.fit.elided)
@@ -275,6 +309,13 @@ TEST_F(TranslationFitTest, TheWidgetWindowsAndMessageBoxesGiveEveryTextItsRoom) 
             QMessageBox::Ok, dlg.get());
         box.setObjectName(QStringLiteral("messageBox"));
         expectWidgetsFit(box, language);
+        // The About box is as wide as its title bar needs.
+        const std::unique_ptr<QMessageBox> about = QtPrompter::makeAboutBox(dlg.get());
+        about->show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(about->width(), QtPrompter::titleBarWidth(about->windowTitle()))
+            << language.toStdString() << ": \"" << about->windowTitle().toStdString() << "\"";
+        about->hide();
     }
 }
 
