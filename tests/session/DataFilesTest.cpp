@@ -44,10 +44,9 @@ const Blocker kBlockers[] = {
          fs::create_directory(p / "inside");  // so it is not an empty folder a rename could replace
          return std::string();
      }},
+    // Read by an ordinary user (root reads any file).
     {"a file without read permission",
      [](const fs::path& p) {
-         if (::geteuid() == 0)
-             return std::string("root reads any file, so nothing is unreadable to this test");
          test::writeAll(p, std::vector<unsigned char>(100, 0x42));
          fs::permissions(p, fs::perms::owner_write);
          return std::string();
@@ -67,10 +66,12 @@ TEST(DataFiles, AKeymapOrMacroFileThatCannotBeReadIsReportedAndNeverReplaced) {
                 std::cout << "[ SKIPPED  ] " << b.what << ": " << why << "\n";
                 continue;
             }
+            ASSERT_TRUE(test::giveToOrdinaryUser(tmp.path()));
             const auto before = test::snapshot(tmp.path());
             const bool keymap = std::string(name) == "keymap.bin";
-            // In a child: a load that blocks on the FIFO fails the test instead of hanging it.
-            const int status = test::runWithin(10s, [&] {
+            // In a child, as an ordinary user: a load that blocks on the FIFO
+            // fails the test instead of hanging it.
+            const int status = test::runAsOrdinaryUser(10s, [&] {
                 ManualClock clock;
                 VirtualKeyboard keyboard(clock);
                 auto backend = keyboard.backend();
@@ -114,8 +115,9 @@ TEST(DataFiles, AVirtualKeyboardFileThatCannotBeReadStopsTheLinkAndStaysAsItWas)
             std::cout << "[ SKIPPED  ] " << b.what << ": " << why << "\n";
             continue;
         }
+        ASSERT_TRUE(test::giveToOrdinaryUser(tmp.path()));
         const auto before = test::snapshot(tmp.path());
-        const int status = test::runWithin(10s, [&] {
+        const int status = test::runAsOrdinaryUser(10s, [&] {
             ManualClock clock;
             LinkOptions o;
             o.simulate = true;

@@ -188,10 +188,15 @@ TEST(FailedChange, ASettingsFileThatCannotBeReadIsNeverWrittenAndEveryCommandSay
              fs::remove(p);
              return test::makeFifo(p);
          }},
-        {"write-only",
+        // These two as an ordinary user (root reads and writes any file).
+        {"write-only (0200)",
          [](const fs::path& p) {
-             if (::geteuid() == 0) return std::string("root reads any file");
              fs::permissions(p, fs::perms::owner_write);
+             return std::string();
+         }},
+        {"without any permission (0000)",
+         [](const fs::path& p) {
+             fs::permissions(p, fs::perms::none);
              return std::string();
          }},
     };
@@ -224,25 +229,31 @@ TEST(FailedChange, ASettingsFileThatCannotBeReadIsNeverWrittenAndEveryCommandSay
     for (const Breakage& b : breakages) {
         for (const Command& c : commands) {
             SCOPED_TRACE(std::string(c.what) + ", settings.json " + b.what);
-            Rig rig;
-            Session& s = rig.load();  // nothing here needs the keyboard
-            ASSERT_TRUE(s.saveProfile("P1"));
-            ASSERT_TRUE(s.setBrightness(3).ok);
-            ASSERT_TRUE(s.saveProfile("P2"));
-            AutoProfileSettings rules;
-            rules.rules = {{true, MatchField::WmClass, "steam", "P2"}};
-            ASSERT_TRUE(writeAutoProfileSettings(s.files().settings, rules));
-            ASSERT_TRUE(s.loadProfile("P1"));
-            if (std::string why = b.make(s.files().settings); !why.empty()) {
-                std::cout << "[ SKIPPED  ] " << b.what << ": " << why << "\n";
-                break;
-            }
-            const auto before = snapshot(rig.data);
-            const std::string active = s.activeProfile().name();
-            const std::string said = c.run(s);
-            EXPECT_TRUE(contains(said, "settings.json")) << said;
-            EXPECT_EQ(differences(before, snapshot(rig.data)), "");
-            EXPECT_EQ(s.activeProfile().name(), active);
+            // Every row in a child as an ordinary user, so the permission rows
+            // mean the same when the tests run as root.
+            const int failed = test::failedChecks();
+            const int status = test::runAsOrdinaryUser(20s, [&] {
+                [&] {
+                    Rig rig;
+                    Session& s = rig.load();  // nothing here needs the keyboard
+                    ASSERT_TRUE(s.saveProfile("P1"));
+                    ASSERT_TRUE(s.setBrightness(3).ok);
+                    ASSERT_TRUE(s.saveProfile("P2"));
+                    AutoProfileSettings rules;
+                    rules.rules = {{true, MatchField::WmClass, "steam", "P2"}};
+                    ASSERT_TRUE(writeAutoProfileSettings(s.files().settings, rules));
+                    ASSERT_TRUE(s.loadProfile("P1"));
+                    ASSERT_EQ(b.make(s.files().settings), "");
+                    const auto before = snapshot(rig.data);
+                    const std::string active = s.activeProfile().name();
+                    const std::string said = c.run(s);
+                    EXPECT_TRUE(contains(said, "settings.json")) << said;
+                    EXPECT_EQ(differences(before, snapshot(rig.data)), "");
+                    EXPECT_EQ(s.activeProfile().name(), active);
+                }();
+                return test::failedChecks() > failed ? 1 : 0;
+            });
+            EXPECT_EQ(status, 0) << (status == 100 ? "could not leave root" : "the row failed (above)");
         }
     }
 }

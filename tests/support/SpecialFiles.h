@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/TempDir.h"
 
@@ -101,6 +105,44 @@ inline int runWithin(std::chrono::milliseconds limit, const std::function<int()>
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     return -1;
+}
+
+// Runs `work` in a child process as an ordinary user, for what root's rights
+// would hide (root reads and writes a file of any mode): as root the child
+// takes nobody's uid and gid (kOtherUser) and no other groups first; anyone
+// else runs it as themselves. Whatever `work` makes, it makes as that user,
+// so it makes its own folder. The exit status as runWithin gives it; 100
+// when the child could not leave root.
+inline int runAsOrdinaryUser(std::chrono::milliseconds limit, const std::function<int()>& work) {
+    return runWithin(limit, [&] {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(kOtherUser, kOtherUser, kOtherUser) != 0 ||
+             ::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0))
+            return 100;
+        const int status = work();
+        // What the child printed (a test's failures among it) before _exit drops it.
+        std::fflush(nullptr);
+        return status;
+    });
+}
+
+// Gives `folder` and everything in it to the user runAsOrdinaryUser runs as
+// (nothing to do unless root); false when it could not.
+inline bool giveToOrdinaryUser(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return true;
+    bool ok = ::lchown(folder.c_str(), kOtherUser, kOtherUser) == 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        ok = ::lchown(e.path().c_str(), kOtherUser, kOtherUser) == 0 && ok;
+    return ok;
+}
+
+// How many of the running test's checks have failed so far: a child running
+// checks returns whether it added any.
+inline int failedChecks() {
+    const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int n = 0;
+    for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed();
+    return n;
 }
 
 }  // namespace korvex::test
