@@ -9,7 +9,10 @@ PKGS="build-essential cmake ninja-build clang libclang-rt-14-dev \
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n desktop-file-utils appstream strace \
   mandoc dpkg-dev file lintian sudo python3 \
   gnome-shell kwin-wayland gjs gir1.2-gtk-4.0 \
-  libglib2.0-bin python3-dbus socat netcat-openbsd"
+  libglib2.0-bin python3-dbus socat netcat-openbsd \
+  util-linux mount"
+# util-linux (unshare, setpriv) and mount are in every Debian 12; the full-disk
+# test mounts a small tmpfs with them, in a mount namespace of its own.
 # node and npm for the OpenRGB SDK server's test with the npm openrgb-sdk client
 # (the configure step installs openrgb-sdk@0.6.0 into the build tree): Debian's,
 # unless the machine has its own npm already (nodesource's nodejs carries one).

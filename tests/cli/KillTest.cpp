@@ -8,6 +8,9 @@
 //
 // KORVEX_KILL_ROUNDS sets how many kills (the default is a representative
 // share that crosses every command and every kind of call).
+//
+// And the same changes on a full disk: a change that does not fit leaves
+// every file as it was and says so.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@
 #include "session/AutoRules.h"
 #include "session/Session.h"
 #include "support/FilesAgree.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #ifndef KORVEXCTL_PATH
@@ -111,22 +115,10 @@ std::string settingsDisagree(const fs::path& data) {
     return {};
 }
 
-TEST(Kill, KilledAtAnyCallOfAChangeTheNextStartFindsFilesThatAgree) {
-    test::TempDir tmp;
-    const fs::path runtime = tmp / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    if (!straceWorks(runtime)) GTEST_SKIP() << "strace cannot trace here";
-    const fs::path work = tmp.path();
-    const fs::path base = work / "base";
-    const fs::path data = work / "data";
-    const std::string kb = "--simulate=" + (work / "keyboard.bin").string();
-    auto ctl = [&](const std::string& folder, std::vector<std::string> args) {
-        std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", folder};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return runIn(work, runtime, argv);
-    };
-    // What a user has: two macros that keys play, two profiles, a rule, an active profile.
+using Ctl = std::function<Ran(const std::string& folder, std::vector<std::string> args)>;
+
+// What a user has: two macros that keys play, two profiles, a rule, an active profile.
+void makeUsersFolder(const Ctl& ctl, const fs::path& base) {
     const std::vector<std::vector<std::string>> setUp = {
         {"read"},
         {"macro", "new", "B2"},
@@ -143,6 +135,24 @@ TEST(Kill, KilledAtAnyCallOfAChangeTheNextStartFindsFilesThatAgree) {
         const Ran r = ctl(base.string(), args);
         ASSERT_EQ(r.status, 0) << args[0] << ": " << r.out;
     }
+}
+
+TEST(Kill, KilledAtAnyCallOfAChangeTheNextStartFindsFilesThatAgree) {
+    test::TempDir tmp;
+    const fs::path runtime = tmp / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    if (!straceWorks(runtime)) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path work = tmp.path();
+    const fs::path base = work / "base";
+    const fs::path data = work / "data";
+    const std::string kb = "--simulate=" + (work / "keyboard.bin").string();
+    auto ctl = [&](const std::string& folder, std::vector<std::string> args) {
+        std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", folder};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return runIn(work, runtime, argv);
+    };
+    ASSERT_NO_FATAL_FAILURE(makeUsersFolder(ctl, base));
     fs::copy_file(base / "Configure" / "P2.bin", work / "import.bin");
 
     const std::vector<Command> commands = {
@@ -212,6 +222,112 @@ TEST(Kill, KilledAtAnyCallOfAChangeTheNextStartFindsFilesThatAgree) {
     std::printf("%d rounds, %d killed mid-run\n", rounds, killed);
     // Most rounds must really cut a change short, or the test proves little.
     EXPECT_GT(killed, rounds / 2);
+}
+
+// Runs `argv` with `data` a small tmpfs of its own holding a copy of `base`,
+// filled until only `free` bytes are left: a mount namespace of its own
+// (unshare as root, or with a user namespace where an ordinary user may make
+// one). What the folder held afterwards is copied to `after`, the filling left out.
+Ran onFullDisk(const std::vector<std::string>& unshare, const fs::path& work, const fs::path& runtime,
+               const fs::path& data, const fs::path& base, const fs::path& after, std::size_t free,
+               const std::vector<std::string>& argv) {
+    static const char* const script = R"(set -e
+data=$1 base=$2 after=$3 free=$4; shift 4
+mount -t tmpfs -o size=4m korvex-full-disk "$data"
+cp -a "$base/." "$data/"
+avail=$(stat -f -c '%a * %S' "$data")
+head -c $(( $avail - free )) /dev/zero > "$data/.filling" || true
+rc=0; "$@" || rc=$?
+rm -f "$data/.filling"
+mkdir -p "$after"; cp -a "$data/." "$after/"
+exit $rc)";
+    std::vector<std::string> all = unshare;
+    all.insert(all.end(), {"sh", "-c", script, "sh", data.string(), base.string(), after.string(),
+                           std::to_string(free)});
+    all.insert(all.end(), argv.begin(), argv.end());
+    return runIn(work, runtime, all);
+}
+
+// A change on a disk too full for it: korvexctl says so (the system's "No
+// space left on device") and exits non-zero, every file of the data folder is
+// as it was byte for byte, no temporary remains, and the next start finds it
+// so. The space left: none, less than one data file, and room for the save
+// journal but not for the files after it (the journal of a macro change is
+// about 377 KB).
+TEST(FullDisk, AChangeThatDoesNotFitLeavesEveryFileAsItWasAndSaysSo) {
+    test::TempDir tmp;
+    const fs::path runtime = tmp / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const fs::path work = tmp.path();
+    const fs::path base = work / "base";
+    const fs::path data = work / "data";
+    fs::create_directories(data);
+    std::vector<std::string> unshare;
+    for (std::vector<std::string> tried :
+         {std::vector<std::string>{"unshare", "--mount"}, {"unshare", "--user", "--map-root-user", "--mount"}}) {
+        std::vector<std::string> probe = tried;
+        probe.insert(probe.end(), {"mount", "-t", "tmpfs", "-o", "size=64k", "korvex-probe", data.string()});
+        if (runIn(work, runtime, probe).status == 0) {
+            unshare = tried;
+            break;
+        }
+    }
+    if (unshare.empty()) GTEST_SKIP() << "neither root nor a user namespace may mount a tmpfs here";
+    const std::string kb = "--simulate=" + (work / "keyboard.bin").string();
+    auto ctl = [&](const std::string& folder, std::vector<std::string> args) {
+        std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", folder};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return runIn(work, runtime, argv);
+    };
+    ASSERT_NO_FATAL_FAILURE(makeUsersFolder(ctl, base));
+    fs::copy_file(base / "Configure" / "P2.bin", work / "import.bin");
+    const auto before = test::snapshot(base);
+
+    // Each change with the room it needs: a macro change its journal (about
+    // 377 KB) and then the files; a key, lighting or profile change one file
+    // of 207 KB; a rename or a rule only settings.json.
+    struct Change {
+        Command command;
+        std::size_t needs;
+    };
+    constexpr std::size_t KiB = 1024;
+    const std::vector<Change> changes = {
+        {{"macro new", {"macro", "new", "Aaa"}}, 500 * KiB},
+        {{"map", {"map", "F10", "key:End"}}, 200 * KiB},
+        {{"set", {"set", "colour4=#444444"}}, 200 * KiB},
+        {{"profile save", {"profile", "save", "P3"}}, 200 * KiB},
+        {{"profile import", {"profile", "import", (work / "import.bin").string(), "Imp"}}, 200 * KiB},
+        {{"profile rename", {"profile", "rename", "P2", "Zed"}}, 4 * KiB},
+        {{"auto add", {"auto", "add", "class:game", "P1", "--position", "1"}}, 4 * KiB},
+    };
+    for (const std::size_t free : {std::size_t{0}, 96 * KiB, 464 * KiB}) {
+        for (const auto& [c, needs] : changes) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(free / KiB) + " KiB free");
+            const fs::path after = work / "after";
+            fs::remove_all(after);
+            std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", data.string()};
+            argv.insert(argv.end(), c.args.begin(), c.args.end());
+            const Ran r = onFullDisk(unshare, work, runtime, data, base, after, free, argv);
+            ASSERT_TRUE(fs::exists(after / "keymap.bin")) << r.out;
+            EXPECT_EQ(leftOver(after), "");
+            if (free >= needs) {
+                // Room enough: the change goes through whole.
+                EXPECT_EQ(r.status, 0) << r.out;
+                EXPECT_FALSE(test::snapshot(after) == before) << "nothing changed";
+                EXPECT_EQ(test::disagreement(after), "");
+                EXPECT_EQ(settingsDisagree(after), "");
+                continue;
+            }
+            EXPECT_EQ(r.status, 1) << r.out;
+            EXPECT_NE(r.out.find("No space left on device"), std::string::npos) << r.out;
+            EXPECT_TRUE(test::snapshot(after) == before) << "a file changed: " << r.out;
+            // The next start, on a disk with room again, finds them so and changes nothing.
+            const Ran start = ctl(after.string(), {"profile", "active"});
+            EXPECT_EQ(start.status, 0) << start.out;
+            EXPECT_TRUE(test::snapshot(after) == before) << "the next start changed a file: " << start.out;
+        }
+    }
 }
 
 }  // namespace
