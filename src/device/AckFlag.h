@@ -39,9 +39,9 @@ public:
             if (!m_unawaited.empty()) {
                 m_unawaited.pop_front();
                 ++m_absorbed;
-                return;
+            } else {
+                ++m_count;
             }
-            ++m_count;
         }
         m_cv.notify_all();
     }
@@ -62,6 +62,29 @@ public:
             for (int i = 0; i < writes && !m_unawaited.empty(); ++i) m_unawaited.pop_back();
         }
         return sent;
+    }
+    // Before a sequence whose writes are waited for: waits until every
+    // acknowledgement still expected has come or been given up. An
+    // acknowledgement says nothing of which write it confirms, so one still
+    // expected when the sequence's first write goes out would take that
+    // write's acknowledgement for itself (after a write whose wait ran out,
+    // or one the keyboard lost, for up to the late limit), and the sequence
+    // would fail on a keyboard that answered every write. Returns at once when
+    // none is expected, as after every sequence that ended well but the last
+    // write's own, which comes within milliseconds.
+    void settle(const AckPump& pump = {}) {
+        std::unique_lock lock(m_mutex);
+        bool lost = false;
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            while (!m_unawaited.empty() && m_unawaited.front() <= now) m_unawaited.pop_front();
+            if (m_unawaited.empty() || lost) return;
+            // The latest is the last pushed; once it is given up, so are all.
+            const auto until = m_unawaited.back();
+            const std::size_t expected = m_unawaited.size();
+            waitUntil(lock, until, pump, lost, [&] { return m_unawaited.size() < expected; });
+            if (lost) m_unawaited.clear();
+        }
     }
     // Acknowledgements absorbed so far (the tests count them).
     int absorbed() const {

@@ -104,6 +104,9 @@ OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& wor
     if (send.none()) return {OperationStatus::NothingToSend};
     if (std::string bad = checkValues(working, send); !bad.empty())
         return {OperationStatus::ValueRefused, bad};
+    // An acknowledgement still owed to an earlier write (a retry at once after
+    // a wait that ran out) would be taken for the opening write's.
+    ack.settle(pump);
 
     // Each step starts from a cleared flag; an acknowledgement that arrives
     // before the wait begins is still seen, because the wait tests the flag

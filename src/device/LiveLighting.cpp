@@ -16,6 +16,7 @@ OperationResult writeLighting(KeyboardProtocol& p, AckFlag& ack, const SettingsI
     const UnitMask send = requested & lightingUnits();
     if (send.none()) return {OperationStatus::NothingToSend};
     if (std::string bad = checkValues(target, send); !bad.empty()) return {OperationStatus::ValueRefused, bad};
+    ack.settle(pump);  // as Apply: no acknowledgement owed to an earlier write is taken for this one's
     SettingsImage image = target;  // writeUnit takes a mutable image (the game-mode write folds the Win lock)
     // The colours of one step are written back to back and confirmed together, as Apply does.
     auto step = [&](RegionId id, const std::vector<Byte>& elements) -> OperationStatus {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -104,6 +105,61 @@ TEST(ActionOutcome, ALateAcknowledgementIsNeverTakenForTheNextWrite) {
     for (SessionRole role : {SessionRole::Resident, SessionRole::Command}) {
         const Ending e = applyWith(role, "ack-delay=130", "");
         EXPECT_EQ(e.status, OperationStatus::NoAcknowledgement);
+    }
+}
+
+// An Apply that failed for want of an acknowledgement, tried again at once:
+// the acknowledgements still owed to the failed one (its late one, the
+// restoring write's) are waited out first, so the retry's first write is not
+// confirmed by one of them, nor left looking unanswered when its own
+// acknowledgement is taken for theirs. The keyboard here lost one
+// acknowledgement, or sent the first step's later than the wait.
+TEST(ActionOutcome, AnApplyTriedAgainAtOnceAfterAMissingAcknowledgementGoesThrough) {
+    struct Case {
+        const char* faults;  // after the read, for the first Apply
+        const char* retry;   // for the second
+    };
+    const Case cases[] = {{"drop-acks=1", ""}, {"ack-delay=130", ""}};
+    for (const Case& c : cases) {
+        for (SessionRole role : {SessionRole::Resident, SessionRole::Command}) {
+            SCOPED_TRACE(std::string(c.faults) + (role == SessionRole::Resident ? ", window" : ", korvexctl"));
+            test::TempDir tmp;
+            ManualClock clock;
+            VirtualKeyboard keyboard(clock);
+            auto backend = keyboard.backend();
+            MessageQueue queue;
+            ConnectionOptions o;
+            o.ackTimeout = kAckWait;
+            o.arrivalSettle = 0ms;
+            Session session(*backend, clock, queue,
+                            SessionFiles{tmp / "keymap.bin", tmp / "MacroDefine.bin"}, o, role);
+            session.load();
+            session.connect();
+            ASSERT_TRUE(queue.drainUntil([&] { return session.readDone(); }));
+            // The read's own write's acknowledgement is read before the faults begin.
+            ASSERT_TRUE(queue.drainUntil([&] { return keyboard.pendingEvents() == 0; }));
+            std::optional<ActionResult> finished;
+            session.subscribeNotices([&](const Notice& n) {
+                if (auto* f = std::get_if<notice::ActionFinished>(&n)) finished = f->result;
+            });
+            auto apply = [&] {
+                if (role == SessionRole::Command) return session.applyAction();
+                finished.reset();
+                const ActionResult started = session.startApply();
+                if (!started.ok()) return started;
+                EXPECT_TRUE(queue.drainUntil([&] { return finished.has_value(); }, 30s));
+                return finished.value_or(started);
+            };
+            keyboard.setFaults(*SimFaults::parse(c.faults));
+            const int brightness = session.working().effectBrightness() == 30 ? 31 : 30;
+            ASSERT_TRUE(session.setBrightness(brightness).ok);
+            const ActionResult failed = apply();
+            EXPECT_EQ(failed.device.status, OperationStatus::NoAcknowledgement) << failed.message();
+            keyboard.setFaults(*SimFaults::parse(c.retry));
+            const ActionResult again = apply();
+            EXPECT_EQ(again.device.status, OperationStatus::Done) << again.message();
+            EXPECT_EQ(int(keyboard.memory().effectBrightness()), brightness);
+        }
     }
 }
 
