@@ -42,9 +42,12 @@
 // started by the launch figures reads the same environment.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -61,14 +64,17 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -302,17 +308,17 @@ void dbusProfileSwitch(const fs::path& assets) {
         // connection of its own, so the clock stops when the answer reaches
         // it, not when this thread has also done what follows the answer
         // (settings.json is written after it).
-        std::atomic<bool> answered{false};
         double took = 0;
         QDBusMessage reply;
+        QEventLoop loop;
         std::thread caller([&] {
             QElapsedTimer t;
             t.start();
             reply = script.call(m, QDBus::Block, 30000);
             took = since(t);
-            answered = true;
+            QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
         });
-        while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        loop.exec();
         caller.join();
         if (reply.type() != QDBusMessage::ReplyMessage ||
             rig.run->vk->memory().effectCode() != (toA ? rig.a : rig.b).effectCode())
@@ -354,38 +360,59 @@ void clientProfileSwitch(const fs::path& assets) {
         service = std::make_unique<DbusService>(*rig.run->session, [] {});
         if (!service->registerOn(QDBusConnection::sessionBus(), why)) service.reset();
     }
-    auto measure = [&](const char* name, const QString& program, const QStringList& args) {
+    auto measure = [&](const char* name, const std::vector<std::string>& command) {
         std::vector<double> ratios, measured, floors;
+        QTemporaryFile errors;
+        if (!errors.open()) return;
         for (int i = 0; i < 10; ++i) {
             const ProfileResult next = rig.run->session->steppedProfile(1);
             const double floor = rig.floorFor(next.name == "A");
-            QProcess p;
-            QElapsedTimer t;
+            // The client is another program: it is started and waited for
+            // on a thread of its own, as a shell or a bar starts it (spawned,
+            // not forked from this large process), so its clock stops when
+            // it has ended, not when this thread (the window's) has also done
+            // what follows the answer.
+            std::vector<char*> argv;
+            for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            errors.resize(0);
+            posix_spawn_file_actions_t io;
+            posix_spawn_file_actions_init(&io);
+            posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_adddup2(&io, errors.handle(), 2);
+            QEventLoop loop;
             double took = 0;
-            QObject::connect(&p, &QProcess::finished, [&] { took = since(t); });
-            t.start();
-            p.start(program, args);
-            while (p.state() != QProcess::NotRunning || took == 0)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (p.exitCode() != 0 || rig.run->session->activeProfile().name() != next.name)
+            int status = -1;
+            std::thread caller([&] {
+                QElapsedTimer t;
+                t.start();
+                pid_t pid = -1;
+                if (posix_spawnp(&pid, argv[0], &io, nullptr, argv.data(), environ) == 0)
+                    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                    }
+                took = since(t);
+                QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+            });
+            loop.exec();
+            caller.join();
+            posix_spawn_file_actions_destroy(&io);
+            if (status != 0 || rig.run->session->activeProfile().name() != next.name) {
+                errors.seek(0);
                 std::fprintf(stderr, "%s: the keyboard did not take the profile: %s\n", name,
-                             p.readAllStandardError().constData());
+                             errors.readAll().constData());
+            }
             ratios.push_back(took / floor);
             measured.push_back(took);
             floors.push_back(floor);
         }
         printRatio(name, ratios, measured, floors);
     };
-    measure(
-        "cli_profile_switch", QStringLiteral(KORVEXCTL_PROGRAM),
-        {QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
-         QString::fromStdString(rig.paths.data.string()), QStringLiteral("profile"), QStringLiteral("next")});
+    measure("cli_profile_switch", {KORVEXCTL_PROGRAM, "--simulate", "--data-dir", rig.paths.data.string(),
+                                   "profile", "next"});
     if (service)
-        measure(
-            "dbus_profile_switch_gdbus", QStringLiteral("gdbus"),
-            {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-             QLatin1String(kDbusServiceName), QStringLiteral("--object-path"), QLatin1String(kDbusObjectPath),
-             QStringLiteral("--method"), QLatin1String(kDbusInterface) + QStringLiteral(".NextProfile")});
+        measure("dbus_profile_switch_gdbus",
+                {"gdbus", "call", "--session", "--dest", kDbusServiceName, "--object-path", kDbusObjectPath,
+                 "--method", std::string(kDbusInterface) + ".NextProfile"});
     else
         std::printf("dbus_profile_switch_gdbus skipped: %s\n",
                     bus ? qPrintable(why) : "no session bus (run under dbus-run-session)");

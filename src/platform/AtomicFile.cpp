@@ -154,28 +154,48 @@ std::string temporaryPrefixFor(const fs::path& target) {
     return "." + target.filename().string() + kTemporaryMark;
 }
 
-FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8_t> bytes, bool flush) {
-    Target target = resolveTarget(given);
-    if (!target.error.empty()) return {false, target.error};
-    const fs::path& path = target.path;
+// The checks every replacement of `given` passes, before it is written and
+// again before it is put in place: a regular file of ours that may be
+// written, or nothing yet.
+static std::string replaceCheck(const fs::path& given, Target& target, fs::path& shown) {
+    target = resolveTarget(given);
+    if (!target.error.empty()) return target.error;
     // Messages name the file the user gave, and where a link of theirs led.
-    const fs::path shown = path == given ? given : fs::path(given.string() + " (-> " + path.string() + ")");
+    shown = target.path == given ? given : fs::path(given.string() + " (-> " + target.path.string() + ")");
     if (target.exists) {
         if (!S_ISREG(target.st.st_mode))
-            return {false, "not replacing " + shown.string() + ": it is " + kindOf(target.st.st_mode) +
-                               ", not a regular file"};
+            return "not replacing " + shown.string() + ": it is " + kindOf(target.st.st_mode) +
+                   ", not a regular file";
         // A file the user made read-only is not ours to replace, even though the
         // folder would let a rename through (and root could write anything).
-        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-            return {false, describe(shown, "cannot write", errno)};
+        if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
+            return describe(shown, "cannot write", errno);
         if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return {false, "cannot write " + shown.string() + ": the file is read-only"};
+            return "cannot write " + shown.string() + ": the file is read-only";
     }
+    return {};
+}
+
+PreparedReplacement PreparedReplacement::prepare(const fs::path& given, std::span<const std::uint8_t> bytes,
+                                                 bool flush) {
+    PreparedReplacement p;
+    p.m_given = given;
+    p.m_bytes.assign(bytes.begin(), bytes.end());
+    p.m_flush = flush;
+    Target target;
+    fs::path shown;
+    if (std::string why = replaceCheck(given, target, shown); !why.empty()) {
+        p.m_error = why;
+        return p;
+    }
+    const fs::path& path = target.path;
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    const std::string prefix = temporaryPrefixFor(path);
-    std::string pattern = (folder / (prefix + std::string(kTemporaryRandom, 'X'))).string();
+    std::string pattern = (folder / (temporaryPrefixFor(path) + std::string(kTemporaryRandom, 'X'))).string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {false, describe(shown, "cannot create a temporary file for", errno)};
+    if (fd < 0) {
+        p.m_error = describe(shown, "cannot create a temporary file for", errno);
+        return p;
+    }
     // Held until the rename is done: the lock tells a later save's clean-up
     // that this file is still being written.
     ::flock(fd, LOCK_EX);
@@ -183,7 +203,8 @@ FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8
         int err = errno;
         ::unlink(pattern.c_str());
         ::close(fd);
-        return FileResult{false, describe(shown, what, err)};
+        p.m_error = describe(shown, what, err);
+        return std::move(p);
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -197,16 +218,88 @@ FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8
     const mode_t mode = target.exists ? (target.st.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of");
     if (flush && ::fsync(fd) != 0) return fail("cannot flush");
-    if (::rename(pattern.c_str(), path.c_str()) != 0) return fail("cannot replace");
-    ::close(fd);
-    // The rename itself must reach the disk, or a crash could bring back the old file.
-    if (int dir = flush ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; dir >= 0) {
+    p.m_fd = fd;
+    p.m_temporary = pattern;
+    p.m_target = path;
+    return p;
+}
+
+PreparedReplacement::PreparedReplacement(PreparedReplacement&& o) noexcept
+    : m_given(std::move(o.m_given)),
+      m_target(std::move(o.m_target)),
+      m_temporary(std::move(o.m_temporary)),
+      m_bytes(std::move(o.m_bytes)),
+      m_error(std::move(o.m_error)),
+      m_fd(std::exchange(o.m_fd, -1)),
+      m_flush(o.m_flush) {}
+
+PreparedReplacement& PreparedReplacement::operator=(PreparedReplacement&& o) noexcept {
+    if (this != &o) {
+        discard();
+        m_given = std::move(o.m_given);
+        m_target = std::move(o.m_target);
+        m_temporary = std::move(o.m_temporary);
+        m_bytes = std::move(o.m_bytes);
+        m_error = std::move(o.m_error);
+        m_fd = std::exchange(o.m_fd, -1);
+        m_flush = o.m_flush;
+    }
+    return *this;
+}
+
+PreparedReplacement::~PreparedReplacement() {
+    discard();
+}
+
+void PreparedReplacement::discard() {
+    if (m_fd < 0) return;
+    ::unlink(m_temporary.c_str());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool PreparedReplacement::holds(const fs::path& path, std::span<const std::uint8_t> bytes) const {
+    return m_fd >= 0 && path == m_given && std::ranges::equal(bytes, m_bytes);
+}
+
+void flushFolderOf(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+FileResult PreparedReplacement::commit(bool flushFolder) {
+    if (m_fd < 0) return {false, m_error.empty() ? "nothing prepared to put in place" : m_error};
+    // The file may have changed meanwhile (made read-only, a link put in its
+    // place): it is put in place only where a save now would go.
+    Target target;
+    fs::path shown;
+    if (std::string why = replaceCheck(m_given, target, shown); !why.empty()) {
+        discard();
+        return {false, why};
+    }
+    if (target.path != m_target) {
+        discard();
+        return {false, "not replacing " + shown.string() + ": it became another file while it was being saved"};
+    }
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        const int err = errno;
+        discard();
+        return {false, describe(shown, "cannot replace", err)};
+    }
+    ::close(std::exchange(m_fd, -1));
+    // The rename itself must reach the disk, or a crash could bring back the old file.
+    if (m_flush && flushFolder) flushFolderOf(m_target);
+    const fs::path folder = m_target.parent_path().empty() ? fs::path(".") : m_target.parent_path();
     // Earlier versions named theirs "keymap.bin.tmp-XXXXXX" and held no lock.
-    removeStaleTemporaries(folder, {prefix, path.filename().string() + ".tmp-"});
+    removeStaleTemporaries(folder, {temporaryPrefixFor(m_target), m_target.filename().string() + ".tmp-"});
     return {true, {}};
+}
+
+FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8_t> bytes, bool flush) {
+    return PreparedReplacement::prepare(given, bytes, flush).commit();
 }
 
 DataFile DataFile::open(const fs::path& path) {
@@ -439,17 +532,9 @@ FileResult removeJournal(const fs::path& journal) {
 // Why a save of `path` would be refused before anything is written (not
 // ours, read-only, not a regular file); empty when it may go ahead.
 std::string replaceRefusal(const fs::path& given) {
-    Target target = resolveTarget(given);
-    if (!target.error.empty()) return target.error;
-    if (!target.exists) return {};
-    if (!S_ISREG(target.st.st_mode))
-        return "not replacing " + given.string() + ": it is " + kindOf(target.st.st_mode) +
-               ", not a regular file";
-    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
-        return describe(given, "cannot write", errno);
-    if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return "cannot write " + given.string() + ": the file is read-only";
-    return {};
+    Target target;
+    fs::path shown;
+    return replaceCheck(given, target, shown);
 }
 
 FileResult writeFilesTogether(const fs::path& journal, const std::vector<FileContent>& files) {

@@ -31,6 +31,46 @@ struct FileResult {
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                bool flush = true);
 
+// writeFileAtomically in two steps, for a save whose content is known while
+// something slow still runs (the Apply of a profile switch): prepare() writes
+// and flushes the temporary file, commit() checks the target again and
+// renames it into place. A replacement never committed is removed with its
+// object; until then the target is untouched.
+class PreparedReplacement {
+public:
+    static PreparedReplacement prepare(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                       bool flush = true);
+    PreparedReplacement(PreparedReplacement&& other) noexcept;
+    PreparedReplacement& operator=(PreparedReplacement&& other) noexcept;
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    ~PreparedReplacement();
+
+    // Whether what is prepared is `bytes` for `path` (as given to prepare).
+    bool holds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) const;
+    // Puts the file in place; the error of prepare() when it failed. With
+    // `flushFolder` false the rename is not flushed to the disk yet: the
+    // caller calls flushFolderOf(path) soon after (a killed program still
+    // leaves the old or the new file; only a power cut in between could
+    // bring the old one back).
+    FileResult commit(bool flushFolder = true);
+
+private:
+    PreparedReplacement() = default;
+    void discard();
+    std::filesystem::path m_given;
+    std::filesystem::path m_target;  // where links of the user's led
+    std::filesystem::path m_temporary;
+    std::vector<std::uint8_t> m_bytes;
+    std::string m_error;
+    int m_fd = -1;  // the temporary file, locked, while prepared
+    bool m_flush = true;
+};
+
+// Flushes the folder of `file` to the disk: what renames in it did is kept
+// through a power cut.
+void flushFolderOf(const std::filesystem::path& file);
+
 // Why writeFileAtomically(path) would be refused before writing anything (a
 // link not ours, not a regular file, read-only); empty when it may go ahead.
 std::string replaceRefusal(const std::filesystem::path& path);

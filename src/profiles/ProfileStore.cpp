@@ -87,10 +87,27 @@ ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs, 
     return p;
 }
 
+// Every listing asks this of every profile: a file of the right size is
+// read only up to its first byte that is not zero, which a profile with
+// settings has near its start, so a listing costs a few small reads.
 bool isEmptyProfile(const fs::path& path) {
-    ReadFileResult file = readFileBounded(path, kStateFileSize + 1);
-    return file.ok && (file.bytes.size() == kStateFileSize || file.bytes.size() == kImageSize) &&
-           allZero(file.bytes);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool empty = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                 (std::size_t(st.st_size) == kStateFileSize || std::size_t(st.st_size) == kImageSize);
+    std::size_t seen = 0;
+    Byte chunk[4096];
+    while (empty) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        seen += std::size_t(n);
+        empty = std::all_of(chunk, chunk + n, [](Byte b) { return b == 0; });
+    }
+    ::close(fd);
+    // A file that changed size while it was read is no empty profile.
+    return empty && seen == std::size_t(st.st_size);
 }
 
 // The state <- the bytes: an image-only file leaves the table as it is.

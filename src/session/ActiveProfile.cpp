@@ -1,6 +1,8 @@
 #include "session/ActiveProfile.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -66,12 +68,33 @@ std::string_view reasonName(ProfileChangeReason reason) {
 ActiveProfile::ActiveProfile(std::filesystem::path settingsFile) : m_file(std::move(settingsFile)) {}
 
 std::uint64_t ActiveProfile::fingerprint(const WorkingState& state) {
+    // Every view asks for the "(edited)" mark after every change, and the
+    // hash goes byte by byte over 200 KB: the last states hashed are kept,
+    // and a state equal to one of them (a compare is many times faster than
+    // the hash) takes its fingerprint from there.
+    struct Seen {
+        std::unique_ptr<SettingsImage> image;
+        std::unique_ptr<KeyAssignmentTable> table;
+        std::uint64_t print = 0;
+    };
+    thread_local std::array<Seen, 2> seen;
+    thread_local std::size_t next = 0;
+    for (const Seen& s : seen)
+        if (s.image && std::memcmp(s.image->bytes().data(), state.workingImage.bytes().data(), kImageSize) == 0 &&
+            std::memcmp(s.table->bytes().data(), state.workingTable.bytes().data(), kAssignmentTableSize) == 0)
+            return s.print;
     auto image = std::make_unique<SettingsImage>(state.workingImage);
     image->foldWinLock();
     // Folding the Win lock in clears bits 6 and 7 of its byte, which carry
     // no key: they say nothing about an edit.
     image->bytes()[regions::WinLockBitsByte] &= 0x3F;
-    return fnv(fnv(kFnvOffset, image->bytes()), state.workingTable.bytes());
+    const std::uint64_t print = fnv(fnv(kFnvOffset, image->bytes()), state.workingTable.bytes());
+    Seen& s = seen[next];
+    next = (next + 1) % seen.size();
+    s.image = std::make_unique<SettingsImage>(state.workingImage);
+    s.table = std::make_unique<KeyAssignmentTable>(state.workingTable);
+    s.print = print;
+    return print;
 }
 
 std::uint64_t ActiveProfile::keyboardFingerprint(const WorkingState& state) {

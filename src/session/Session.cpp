@@ -56,6 +56,7 @@ Session::~Session() {
     if (m_action) m_connection->finish(std::move(m_action));
     dropLighting();
     m_connection->shutdown();
+    flushKeymapFolder();
 }
 
 void Session::subscribe(std::function<void(ChangeSet)> listener) {
@@ -220,11 +221,31 @@ FileResult Session::saveKeymap(bool synced) {
         // profile switch saves before and after its Apply, and each write
         // costs a flush to the disk that the keyboard's answer waits for.
         const std::vector<Byte> bytes = encodeStateFile(m_state->workingImage, m_state->workingTable);
-        if (!fileHolds(m_files.keymap, bytes)) r = writeFileAtomically(m_files.keymap, bytes);
+        if (m_preparedKeymap && m_preparedKeymap->holds(m_files.keymap, bytes)) {
+            // Written and flushed while the keyboard was; the end of the
+            // Apply flushes the rename once it has been told.
+            r = m_preparedKeymap->commit(false);
+            m_keymapFolderUnflushed = r.ok;
+        } else if (!fileHolds(m_files.keymap, bytes))
+            r = writeFileAtomically(m_files.keymap, bytes);
     }
+    m_preparedKeymap.reset();
     if (r.ok) m_keymapWhole.clear(), dropBaselineAfterSave(image);
     logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
     return r;
+}
+
+void Session::flushKeymapFolder() {
+    if (std::exchange(m_keymapFolderUnflushed, false)) flushFolderOf(m_files.keymap);
+}
+
+void Session::prepareKeymap() {
+    m_preparedKeymap.reset();
+    if (!m_keymapUnreadable.empty()) return;
+    const std::vector<Byte> bytes = encodeStateFile(m_state->workingImage, m_state->workingTable);
+    if (fileHolds(m_files.keymap, bytes)) return;
+    // A failed preparation is no error: the save at the end writes the file as always.
+    m_preparedKeymap.emplace(PreparedReplacement::prepare(m_files.keymap, bytes));
 }
 
 FileResult Session::saveMacros() {

@@ -557,6 +557,13 @@ private:
     FileResult keepBaselineBeforeSave(const SettingsImage& saved);
     void dropBaselineAfterSave(const SettingsImage& saved);
     FileResult saveKeymap(bool synced);
+    // keymap.bin as the Apply out now leaves it, written and flushed while
+    // the keyboard is being written, so the save at its end is a rename.
+    void prepareKeymap();
+    std::optional<PreparedReplacement> m_preparedKeymap;
+    // Its rename is flushed to the disk once whoever waited has been answered.
+    bool m_keymapFolderUnflushed = false;
+    void flushKeymapFolder();
     std::filesystem::path journalPath() const;
     std::unique_ptr<WorkingState> m_state;
     std::unique_ptr<MacroLibrary> m_macros;

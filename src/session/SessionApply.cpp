@@ -133,6 +133,7 @@ void Session::finishWorker() {
     m_lastAction = r;
     announce(notice::ActionFinished{kind, r});
     m_active->release();
+    flushKeymapFolder();
 }
 
 ActionResult Session::waitForAction() {

@@ -128,6 +128,7 @@ void Session::undoSwitch(SwitchUndo& u) {
     m_diyEditMode = u.diyEditMode;
     m_active->restoreLoaded(u.loaded);
     m_active->thaw();
+    m_preparedKeymap.reset();
 }
 
 ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason reason) {
@@ -185,6 +186,7 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
             notify(change::Everything);
         });
     flushHeld();
+    if (busy()) prepareKeymap();
     return started;
 }
 

@@ -166,6 +166,56 @@ TEST(SafeSave, OurLinksAreFollowedAndStayLinks) {
     EXPECT_TRUE(contains(loop.error, "loop-a")) << loop.error;
 }
 
+// A replacement prepared ahead (a profile switch writes keymap.bin while the
+// keyboard is written): the target keeps its old content until the commit,
+// a prepared file no longer wanted leaves nothing behind, and the commit
+// checks the target again, as a save at that moment would.
+TEST(SafeSave, APreparedReplacementTouchesTheTargetOnlyWhenCommitted) {
+    test::TempDir tmp;
+    const fs::path target = tmp / "keymap.bin";
+    auto temporaries = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(tmp.path()))
+            n += e.path().filename().string().rfind(temporaryPrefixFor(target), 0) == 0;
+        return n;
+    };
+    test::writeAll(target, kOld);
+    {
+        PreparedReplacement dropped = PreparedReplacement::prepare(target, kNew);
+        EXPECT_TRUE(dropped.holds(target, kNew));
+        EXPECT_FALSE(dropped.holds(target, kOld));
+        EXPECT_FALSE(dropped.holds(tmp / "other.bin", kNew));
+        EXPECT_EQ(temporaries(), 1);
+    }
+    EXPECT_EQ(test::readAll(target), kOld);
+    EXPECT_EQ(temporaries(), 0) << "a prepared file never committed stays behind";
+
+    PreparedReplacement kept = PreparedReplacement::prepare(target, kNew);
+    EXPECT_EQ(test::readAll(target), kOld);
+    ASSERT_TRUE(kept.commit());
+    EXPECT_EQ(test::readAll(target), kNew);
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_FALSE(kept.holds(target, kNew)) << "a committed replacement is spent";
+
+    // Made read-only between the two steps: refused then, the file as it was.
+    PreparedReplacement late = PreparedReplacement::prepare(target, kOld);
+    fs::permissions(target, fs::perms::owner_read);
+    if (::geteuid() == 0 || ::access(target.c_str(), W_OK) != 0) {
+        const FileResult r = late.commit();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(contains(r.error, "read-only")) << r.error;
+        EXPECT_EQ(test::readAll(target), kNew);
+        EXPECT_EQ(temporaries(), 0);
+    }
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    // Preparing for what cannot be replaced fails at once and says why at the commit.
+    PreparedReplacement folder = PreparedReplacement::prepare(tmp.path(), kNew);
+    EXPECT_FALSE(folder.holds(tmp.path(), kNew));
+    const FileResult r = folder.commit();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(contains(r.error, "not a regular file")) << r.error;
+}
+
 // Temporary files beside a target: which ones the next save removes.
 TEST(SafeSave, TheNextSaveRemovesOnlyOurStaleTemporaryFiles) {
     test::TempDir tmp;
