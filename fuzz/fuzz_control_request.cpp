@@ -1,8 +1,9 @@
 // Any bytes as a line a client sends to the control socket: the JSON reader
 // ends in a value or a one-line error, a value it read is written back as one
 // line of UTF-8 that reads back to the same value, and the request handler
-// answers every line exactly once with a well-formed response (its id when the
-// request had one, a known code and one line when it refuses).
+// answers every line exactly once with a well-formed response (its id, as the
+// characters that were sent, when the request had one; a known code and one
+// line when it refuses).
 //
 // The handler runs on a session whose data folder is a scratch folder and
 // which finds no keyboard; path fields are taken out of each request first,
@@ -73,6 +74,8 @@ void checkResponse(const json::Value& r, const json::Value& id) {
     check(r.isObject());
     check(r["ok"].isBool());
     check(r["id"] == id);
+    // The same characters, not only the same value.
+    check(json::write(r["id"]) == json::write(id));
     if (!r["ok"].asBool()) {
         check(r["code"].isString() && codes.count(r["code"].asString()) == 1);
         check(r["error"].isString() && !r["error"].asString().empty());

@@ -9,6 +9,9 @@ namespace korvex::json {
 
 namespace {
 
+constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+
+
 const Value& nullValue() {
     static const Value v;
     return v;
@@ -302,7 +305,7 @@ private:
         const std::string text(m_s.substr(start, m_pos - start));
         const double d = std::strtod(text.c_str(), nullptr);
         if (!std::isfinite(d)) return fail("number out of range");
-        out = d;
+        out = Number{d, text};
         return true;
     }
 
@@ -352,9 +355,12 @@ void writeValue(std::string& out, const Value& v) {
         out += v.asBool() ? "true" : "false";
     } else if (v.isNumber()) {
         const double d = v.asNumber();
-        if (!std::isfinite(d)) {
+        if (!v.numberText().empty()) {
+            // What was read (checked against the grammar then), or exact digits.
+            out += v.numberText();
+        } else if (!std::isfinite(d)) {
             out += "null";
-        } else if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
+        } else if (d == std::floor(d) && std::fabs(d) < kExactIntegers) {
             out += std::to_string(static_cast<long long>(d));
         } else {
             char buf[32];
@@ -390,6 +396,12 @@ void writeValue(std::string& out, const Value& v) {
 }
 
 }  // namespace
+
+Value::Value(long long n)
+    : m_v(Number{double(n), std::fabs(double(n)) >= kExactIntegers ? std::to_string(n) : std::string()}) {}
+
+Value::Value(unsigned long long n)
+    : m_v(Number{double(n), double(n) >= kExactIntegers ? std::to_string(n) : std::string()}) {}
 
 std::optional<std::int64_t> Value::asInteger(std::int64_t lo, std::int64_t hi) const {
     if (!isNumber()) return std::nullopt;

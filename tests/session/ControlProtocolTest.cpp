@@ -104,6 +104,23 @@ TEST(Json, LookupsAndIntegersAreStrict) {
     EXPECT_TRUE(v["s"]["deeper"].isNull());
 }
 
+// A number that was read is written back as it was read, whatever a double
+// makes of it; one made here past 2^53 keeps its digits.
+TEST(Json, NumbersReadAreWrittenBackAsTheyWereRead) {
+    for (const char* text : {"123456789012345678901234567890", "9007199254740993", "-9007199254740993",
+                             "18446744073709551615", "0.1", "1.50", "1e3", "-0", "2.5E-7"}) {
+        const auto r = json::parse(std::string("[") + text + "]");
+        ASSERT_TRUE(r.value) << text;
+        EXPECT_EQ(json::write(*r.value), std::string("[") + text + "]");
+    }
+    EXPECT_EQ(json::write(json::Value(18446744073709551615ull)), "18446744073709551615");
+    EXPECT_EQ(json::write(json::Value(-9007199254740993ll)), "-9007199254740993");
+    EXPECT_EQ(json::write(json::Value(7ull)), "7");
+    // Equal values are equal, however they are written.
+    EXPECT_EQ(*json::parse("1.50").value, json::Value(1.5));
+    EXPECT_EQ(json::parse("1e3").value->asInteger(), 1000);
+}
+
 // ---------------------------------------------------------------- the handler
 
 class RequestHandlerTest : public ::testing::Test {
@@ -215,6 +232,21 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
     EXPECT_EQ(keymapBytes(), before);
     EXPECT_TRUE(session->state().workingImage == working->workingImage);
     EXPECT_TRUE(session->state().workingTable == working->workingTable);
+}
+
+// The id comes back as the characters that were sent, of any size and form:
+// a client with 64-bit or decimal ids finds its answer.
+TEST_F(RequestHandlerTest, IdsComeBackExactlyAsTheyWereSent) {
+    for (const std::string id : {"12345678901234567890123456789", "9007199254740993", "18446744073709551615",
+                                 "-9223372036854775808", "0.1", "1.50", "7e2", "\"x\""}) {
+        SCOPED_TRACE(id);
+        for (const std::string& line :
+             {R"({"v":1,"id":)" + id + R"(,"op":"profile.list"})", R"({"v":1,"id":)" + id + R"(,"op":"nothing"})",
+              R"({"v":9,"id":)" + id + R"(,"op":"profile.list"})"}) {
+            const std::string answer = json::write(send(line));
+            EXPECT_EQ(answer.rfind("{\"id\":" + id + ",", 0), 0u) << answer;
+        }
+    }
 }
 
 // What a script expects of the small things: macro.set keeps what it is not
