@@ -93,6 +93,7 @@ public:
         if (!m_runtime.empty()) fs::remove_all(m_runtime, ec);
     }
     const std::string& socket() const { return m_socket; }
+    pid_t pid() const { return m_pid; }
     // The Wayland socket sway listens on, as a path.
     std::string wayland() const {
         std::error_code ec;
@@ -119,6 +120,7 @@ void followTwoClients(HeadlessSway& sway, FocusWatcher& w, std::vector<FocusEven
     w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
     ASSERT_TRUE(w.start()) << w.problem();
     // An empty workspace is in front at first.
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); })) << w.problem();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].empty());
     EXPECT_EQ(seen[0].backend, w.backend());
@@ -156,6 +158,43 @@ TEST(SwayFocus, FollowsFocusBetweenClientsOfAHeadlessSway) {
     (void)sway.msg("exit");
     EXPECT_FALSE(pumpUntil(w, [] { return false; }));
     EXPECT_NE(w.problem().find("sway"), std::string::npos);
+}
+
+// A sway that does not answer (stopped, as a hung one would be): start()
+// sends its requests and returns at once, and the answers are taken when sway
+// goes on; one that stays silent past the answer limit is given up on, with
+// a message. The limits are far from the test's pace either way, so only a
+// watcher that waited inside start() or readable() could fail the first half.
+TEST(SwayFocus, NeitherStartNorReadableWaitsForAStoppedSway) {
+    if (!onPath("sway") || !onPath("swaymsg")) GTEST_SKIP() << "sway or swaymsg missing";
+    HeadlessSway sway;
+    ASSERT_FALSE(sway.socket().empty()) << "sway did not start";
+    ASSERT_TRUE(sway.msg("nop"));  // it answers before it is stopped
+    ASSERT_EQ(::kill(sway.pid(), SIGSTOP), 0);
+    {
+        SwayFocusWatcher w(sway.socket(), 60s);
+        std::vector<FocusEvent> seen;
+        w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+        ASSERT_TRUE(w.start()) << w.problem();
+        EXPECT_TRUE(w.starting());
+        EXPECT_FALSE(pumpUntil(
+            w, [&] { return !seen.empty(); }, 200ms));
+        EXPECT_TRUE(w.starting());
+        ::kill(sway.pid(), SIGCONT);
+        ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); })) << w.problem();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].empty());  // an empty workspace
+        EXPECT_TRUE(w.problem().empty()) << w.problem();
+    }
+    ASSERT_EQ(::kill(sway.pid(), SIGSTOP), 0);
+    SwayFocusWatcher w(sway.socket(), 100ms);
+    bool reported = false;
+    w.setListener([&](const FocusEvent&) { reported = true; });
+    ASSERT_TRUE(w.start()) << w.problem();
+    EXPECT_FALSE(pumpUntil(w, [] { return false; }));  // ends when the watcher gives up
+    ::kill(sway.pid(), SIGCONT);
+    EXPECT_FALSE(reported);
+    EXPECT_NE(w.problem().find("sway did not answer within 100 ms"), std::string::npos) << w.problem();
 }
 
 // The same desktop through wlroots' foreign-toplevel protocol, as any wlroots

@@ -1,7 +1,6 @@
 #include "platform/linux/focus/FocusSupport.h"
 
 #include <errno.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -68,26 +67,6 @@ bool writeAll(int fd, std::string_view data) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         data.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
-bool readExactly(int fd, std::size_t size, std::string& out, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    out.clear();
-    std::array<char, 4096> buf;
-    while (out.size() < size) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, int(left.count()));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        const ssize_t n = ::recv(fd, buf.data(), std::min(buf.size(), size - out.size()), 0);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) return false;
-        out.append(buf.data(), std::size_t(n));
     }
     return true;
 }

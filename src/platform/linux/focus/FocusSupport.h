@@ -4,7 +4,6 @@
 //
 // Plain functions; any thread.
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +25,5 @@ std::optional<std::string> readAvailable(int fd, std::string& buffer, std::size_
 
 // Writes all of `data`, or false.
 bool writeAll(int fd, std::string_view data);
-
-// Reads exactly `size` bytes into `out`, waiting at most `limit` in all
-// (the compositor answers at once; a silent one must not hang the window).
-bool readExactly(int fd, std::size_t size, std::string& out, std::chrono::milliseconds limit);
 
 }  // namespace korvex

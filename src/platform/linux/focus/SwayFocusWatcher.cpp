@@ -1,8 +1,8 @@
 #include "platform/linux/focus/SwayFocusWatcher.h"
 
 #include <errno.h>
-#include <fcntl.h>
-#include <sys/socket.h>
+#include <sys/epoll.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <array>
@@ -50,10 +50,12 @@ const json::Value* focusedNode(const json::Value& node) {
 
 }  // namespace
 
-SwayFocusWatcher::SwayFocusWatcher(std::string socket) : m_socket(std::move(socket)) {}
+SwayFocusWatcher::SwayFocusWatcher(std::string socket, std::chrono::milliseconds answerLimit)
+    : m_socket(std::move(socket)), m_limit(answerLimit) {}
 
 SwayFocusWatcher::~SwayFocusWatcher() {
-    if (m_fd >= 0) ::close(m_fd);
+    for (int fd : {m_timer, m_fd, m_epoll})
+        if (fd >= 0) ::close(fd);
 }
 
 FocusEvent SwayFocusWatcher::eventOf(const json::Value& container) {
@@ -80,42 +82,67 @@ bool SwayFocusWatcher::start() {
         return false;
     }
     std::string error;
-    m_fd = connectLocal(m_socket, error);
+    m_fd = connectLocal(m_socket, error, true);
     if (m_fd < 0) {
         setProblem("Cannot reach sway: " + error + ".");
         return false;
     }
-    std::string reply;
-    if (!request(kGetTree, {}, reply)) return lost("sway did not send its window tree");
-    json::ParseResult tree = json::parse(reply, kMaxTreeDepth);
-    if (!request(kSubscribe, R"(["window"])", reply)) return lost("sway did not take the subscription");
-    json::ParseResult ok = json::parse(reply);
-    if (!ok.value || (*ok.value)["success"] != json::Value(true))
-        return lost("sway refused the subscription");
-    // Events from here on are read as they come.
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
-    const json::Value* focused = tree.value ? focusedNode(*tree.value) : nullptr;
-    report(focused ? eventOf(*focused) : FocusEvent{});
+    m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    m_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_epoll < 0 || m_timer < 0) return lost(std::string("cannot watch it: ") + std::strerror(errno));
+    for (int fd : {m_fd, m_timer}) {
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = fd;
+        ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &ev);
+    }
+    // Both requests at once (a new connection's buffer takes them whole);
+    // sway answers in order, the tree first, and sends events only after.
+    const std::string subscribe = R"(["window"])";
+    if (!writeAll(m_fd, header(0, kGetTree) + header(std::uint32_t(subscribe.size()), kSubscribe) + subscribe))
+        return lost("sway did not take the requests");
+    m_awaiting = 2;
+    itimerspec t{};
+    t.it_value.tv_sec = time_t(m_limit.count() / 1000);
+    t.it_value.tv_nsec = long(m_limit.count() % 1000) * 1000000L;
+    ::timerfd_settime(m_timer, 0, &t, nullptr);
     return true;
-}
-
-bool SwayFocusWatcher::request(std::uint32_t type, const std::string& payload, std::string& reply) {
-    if (!writeAll(m_fd, header(std::uint32_t(payload.size()), type) + payload)) return false;
-    std::string h;
-    if (!readExactly(m_fd, kHeader, h, std::chrono::seconds(2)) || h.compare(0, kMagic.size(), kMagic) != 0)
-        return false;
-    std::uint32_t length = 0, replyType = 0;
-    std::memcpy(&length, h.data() + 6, 4);
-    std::memcpy(&replyType, h.data() + 10, 4);
-    if (length > kMaxMessage || replyType != type) return false;
-    return readExactly(m_fd, length, reply, std::chrono::seconds(2));
 }
 
 bool SwayFocusWatcher::lost(const std::string& why) {
     setProblem("Lost the connection to sway: " + why + ".");
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_awaiting = 0;
     return false;
+}
+
+bool SwayFocusWatcher::take(std::uint32_t type, const std::string& payload) {
+    if (m_awaiting == 2) {
+        if (type != kGetTree) return lost("sway did not send its window tree");
+        json::ParseResult tree = json::parse(payload, kMaxTreeDepth);
+        const json::Value* focused = tree.value ? focusedNode(*tree.value) : nullptr;
+        m_awaiting = 1;
+        report(focused ? eventOf(*focused) : FocusEvent{});
+        return true;
+    }
+    if (m_awaiting == 1) {
+        if (type != kSubscribe) return lost("sway did not take the subscription");
+        json::ParseResult ok = json::parse(payload);
+        if (!ok.value || (*ok.value)["success"] != json::Value(true)) return lost("sway refused the subscription");
+        m_awaiting = 0;
+        const itimerspec off{};
+        ::timerfd_settime(m_timer, 0, &off, nullptr);
+        return true;
+    }
+    if (type != kWindowEvent) return true;
+    json::ParseResult p = json::parse(payload, kMaxTreeDepth);
+    if (!p.value) return true;
+    const std::string change = stringOf((*p.value)["change"]);
+    const json::Value& con = (*p.value)["container"];
+    // A title counts only for the window in front; focus always does.
+    if (change == "focus" || (change == "title" && con["focused"] == json::Value(true))) report(eventOf(con));
+    return true;
 }
 
 bool SwayFocusWatcher::readable() {
@@ -132,15 +159,11 @@ bool SwayFocusWatcher::readable() {
         if (m_buffer.size() < kHeader + length) break;
         const std::string payload = m_buffer.substr(kHeader, length);
         m_buffer.erase(0, kHeader + length);
-        if (type != kWindowEvent) continue;
-        json::ParseResult p = json::parse(payload, kMaxTreeDepth);
-        if (!p.value) continue;
-        const std::string change = stringOf((*p.value)["change"]);
-        const json::Value& con = (*p.value)["container"];
-        // A title counts only for the window in front; focus always does.
-        if (change == "focus" || (change == "title" && con["focused"] == json::Value(true)))
-            report(eventOf(con));
+        if (!take(type, payload)) return false;
     }
+    std::uint64_t expired = 0;
+    if (::read(m_timer, &expired, sizeof expired) == ssize_t(sizeof expired) && m_awaiting != 0)
+        return lost("sway did not answer within " + std::to_string(m_limit.count()) + " ms");
     return true;
 }
 
