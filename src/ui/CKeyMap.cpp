@@ -595,7 +595,7 @@ void CKeyMap::paintFrame(QPainter& p) {
         const Rect& tab = kRegions[static_cast<std::size_t>(TabSingle + t)].rect;
         // Centred on the tab: the labels differ too much in length for fixed spots.
         drawIn(p, trText("KeyEditor", kTabNames[static_cast<std::size_t>(t)]),
-               {tab.left + 2, tab.top + 4, tab.right - 2, tab.bottom - 3}, 13,
+               {tab.left + 4, tab.top + 4, tab.right - 4, tab.bottom - 3}, 13,
                t == page ? Qt::white : kSilver, Qt::AlignHCenter | Qt::AlignTop, true,
                kTabLabels[static_cast<std::size_t>(t)].y);
         // The page's own tab is underlined in the accent, as the main window marks what is chosen.

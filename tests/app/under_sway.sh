@@ -12,7 +12,8 @@
 # shown with a hint; one that comes later brings the icon, with its tooltip
 # and menu over StatusNotifier; hidden into it and shown from it), a second
 # start, which says "The Profile is running." and leaves the first copy as it
-# was, the window's own menu at the pointer, and the tray menu's Exit. Leaves sway.png: the main window with
+# was, the window's own menu at the pointer, the Report Rate header's ▼ menu,
+# and the tray menu's Exit. Leaves sway.png: the main window with
 # the key editor open.
 # Usage: dbus-run-session -- under_sway.sh KORVEX KORVEXCTL POINTER TRAYHOST WORKDIR
 set -eu
@@ -226,6 +227,17 @@ sleep 0.5
 click "$MAIN" 690 560
 for i in $(seq 40); do [ -f "$WORK/config/autostart/korvex.desktop" ] && break; sleep 0.05; done
 [ -f "$WORK/config/autostart/korvex.desktop" ] || fail "the window menu's \"Start with the session\" wrote no autostart entry"
+
+# The Report Rate header's ▼ opens its menu on the rate in effect (1000 Hz);
+# Up and Enter in it choose 500 Hz, and Apply sends it. (The keys go in one
+# wtype: a popup closes when wtype's keyboard goes away.)
+click "$MAIN" 248 530
+sleep 0.3
+wtype -s 200 -k Up -k Return
+sleep 0.3
+click "$MAIN" 950 620
+for i in $(seq 50); do state | grep -q "report rate: *500 Hz" && break; sleep 0.1; done
+state | grep -q "report rate: *500 Hz" || { state; fail "the Report Rate header's menu did not set 500 Hz"; }
 
 # No tray yet: the minimise button minimises (sway shows it on), hiding nothing.
 click "$MAIN" 964 12

@@ -223,6 +223,10 @@ protected:
 std::vector<QRect> framesOf(const QString& window) {
     auto q = [](const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); };
     std::vector<QRect> frames;
+    if (window.startsWith(QLatin1String("key editor"))) {
+        for (int t = keyeditor::TabSingle; t <= keyeditor::TabAdvance; ++t)
+            frames.push_back(q(keyeditor::kRegions[static_cast<std::size_t>(t)].rect));
+    }
     if (window == QLatin1String("key editor, page 4")) {
         for (int r = 0; r < keyeditor::kAdvanceRowCount; ++r) {
             const int y = keyeditor::advanceRowTop(r);
@@ -239,10 +243,10 @@ std::vector<QRect> framesOf(const QString& window) {
     return frames;
 }
 
-// Whether `used` keeps clear of `frame`'s edges: a pixel of room inside it,
-// or three between them outside it.
+// Whether `used` keeps clear of `frame`'s edges: three pixels between them,
+// inside it or outside it.
 bool keepsClear(const QRect& used, const QRect& frame) {
-    return frame.adjusted(1, 1, -1, -1).contains(used) || !frame.adjusted(-3, -3, 3, 3).intersects(used);
+    return frame.adjusted(3, 3, -3, -3).contains(used) || !frame.adjusted(-3, -3, 3, 3).intersects(used);
 }
 
 TEST_F(TranslationFitTest, EveryTextOfEverySkinnedWindowFitsItsRoomInEveryLanguage) {
