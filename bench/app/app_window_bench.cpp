@@ -637,19 +637,24 @@ void fullRepaintAtScale2(const char* self) {
 
 namespace {
 
-// Runs the window's event loop as the program does (QTest::qWaitFor would
-// sleep 10 ms between its looks and hold every queued task up) until `done`.
+// Runs the window's event loop as the program does until `done`, looking
+// after each event it handled: QTest::qWaitFor would sleep 10 ms between its
+// looks and hold every queued task up, and a timer that looked would wake the
+// window thread 200 times a second, into the CPU time measured. Another
+// thread that makes `done` true calls wake().
 template <class Done>
 bool runUntil(Done done, int limitMs) {
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    look.start(5);
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
+    QTimer limit;  // its one event ends the wait at the limit
+    limit.setSingleShot(true);
+    limit.start(limitMs);
+    while (!done() && limit.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
+}
+
+// From any thread: an event for the window thread, so runUntil looks at once.
+void wake() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 double threadCpuMs() {
@@ -665,7 +670,7 @@ void openRgbStream(const fs::path& assets) {
     SimFaults faults;
     faults.ackDelay = std::chrono::milliseconds(1);
     run.vk->setFaults(faults);
-    if (!QTest::qWaitFor([&] { return run.session->readDone(); }, 10000)) {
+    if (!runUntil([&] { return run.session->readDone(); }, 10000)) {
         std::fprintf(stderr, "openrgb_stream: the keyboard was not read\n");
         return;
     }
@@ -709,6 +714,7 @@ void openRgbStream(const fs::path& assets) {
             send(orgb::packet(0, 1050, orgb::ledsBody(frame)));
         }
         sent = true;
+        wake();
         // Stays connected until the benchmark has looked at the keyboard.
         while (sent.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ::close(fd);

@@ -4,9 +4,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
-#include <optional>
 
 #include "platform/focus/FocusBackendChoice.h"
 #include "platform/focus/FocusBackends.h"
@@ -171,8 +171,11 @@ int focusThroughWindow(bool watch, std::ostream& out, std::ostream& err, const R
         if (r["known"] == json::Value(true)) {
             FocusEvent e;
             e.backend = r["backend"].isString() ? r["backend"].asString() : "";
-            for (auto [field, name] : {std::pair{&e.appId, "appId"}, {&e.wmInstance, "wmInstance"},
-                                       {&e.wmClass, "wmClass"}, {&e.executable, "executable"}, {&e.title, "title"}})
+            for (auto [field, name] : {std::pair{&e.appId, "appId"},
+                                       {&e.wmInstance, "wmInstance"},
+                                       {&e.wmClass, "wmClass"},
+                                       {&e.executable, "executable"},
+                                       {&e.title, "title"}})
                 if (r[name].isString()) *field = r[name].asString();
             e.pid = int(r["pid"].asInteger(0, 1 << 30).value_or(0));
             if (!last || *last != e) printEvent(e, out);
@@ -181,7 +184,8 @@ int focusThroughWindow(bool watch, std::ostream& out, std::ostream& err, const R
             last = e;
         } else if (!watch && std::chrono::steady_clock::now() > giveUp) {
             const std::string problem = r["problem"].isString() ? r["problem"].asString() : "";
-            return fail(err, "the window does not know what is in front" + (problem.empty() ? "" : ": " + problem));
+            return fail(
+                err, "the window does not know what is in front" + (problem.empty() ? "" : ": " + problem));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
@@ -203,7 +207,8 @@ int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     const FocusBackendChoice choice = chooseFocusBackend(backend);
     if (choice.backend.empty()) return fail(err, choice.problem);
-    if (choice.backend == "gnome" || choice.backend == "kwin") return focusThroughWindow(watch, out, err, call);
+    if (choice.backend == "gnome" || choice.backend == "kwin")
+        return focusThroughWindow(watch, out, err, call);
     FocusWatcherMade made = makeFocusWatcher(choice.backend);
     if (!made.watcher) return fail(err, made.problem);
     FocusWatcher& w = *made.watcher;
