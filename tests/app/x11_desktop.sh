@@ -4,6 +4,12 @@
 # The display is one Xvfb found free itself (-displayfd), never a guessed
 # number, so a server another program runs is never reached; and a test whose
 # Xvfb or Openbox is gone fails, saying so, whatever its own checks found.
+# The server lets in only clients with the test's own cookie (XAUTHORITY in
+# WORKDIR) and never resets: display numbers come free and are taken again
+# within moments while other tests run, and a client of another test that
+# still had this number (or of this test, once its server is gone) can
+# neither act on the other's desktop nor, by leaving, reset the server and
+# turn away the clients connecting then (Openbox, "Failed to open the display").
 # X11_CLEANUP, when set, is run last (after what the test started is stopped).
 STARTED=""
 XVFB_PID=""
@@ -42,8 +48,15 @@ x11_start() {
   done
   X11_WORK=$1
   rm -f "$1/display"
+  # One Xauthority entry for any display (family FamilyWild, no address, no
+  # number) with a random MIT-MAGIC-COOKIE-1: the server reads it (-auth),
+  # the test's clients send it.
+  cookie=$(od -An -N16 -to1 /dev/urandom | tr -s ' ' '\n' | grep . | sed 's/^/\\/' | tr -d '\n')
+  (umask 077 && printf "\\377\\377\\000\\000\\000\\000\\000\\022MIT-MAGIC-COOKIE-1\\000\\020$cookie" >"$1/xauthority")
+  export XAUTHORITY="$1/xauthority"
   # Xvfb writes the number of the display it took, and a line feed, once it listens.
-  Xvfb -displayfd 3 -screen 0 "${2:-1400x900}x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -screen 0 "${2:-1400x900}x24" -nolisten tcp 3>"$1/display" \
+    >"$1/xvfb.log" 2>&1 &
   XVFB_PID=$!
   STARTED="$XVFB_PID"
   for i in $(seq 200); do
