@@ -63,7 +63,17 @@ if [ -z "${KORVEX_DESKTOP_INNER:-}" ]; then
   BOX=$(mktemp -d /tmp/korvex-desktop.XXXXXX)
   # The run's own processes may still be ending (a window saving as it quits):
   # the folder goes once they are gone, and its removal never decides the outcome.
-  trap 'cp "$BOX"/*.log "$WORK/" 2>/dev/null || true; for i in $(seq 50); do rm -rf "$BOX" 2>/dev/null && break; sleep 0.1; done; true' EXIT
+  # The run itself (its shell, whose id it leaves in the folder) may outlive the
+  # private session it was started in, were that ended from outside: it is
+  # ended first, as it would otherwise go on without its folder.
+  trap 'end_run; cp "$BOX"/*.log "$WORK/" 2>/dev/null || true; for i in $(seq 50); do rm -rf "$BOX" 2>/dev/null && break; sleep 0.1; done; true' EXIT
+  end_run() {
+    run=$(cat "$BOX/run.pid" 2>/dev/null) || return 0
+    kill -0 "$run" 2>/dev/null || return 0
+    echo "FAILED ($DESKTOP): the run's private session ended while the run went on; the run is ended"
+    kill "$run" 2>/dev/null
+    for i in $(seq 50); do kill -0 "$run" 2>/dev/null || return 0; sleep 0.1; done
+  }
   mkdir -p "$BOX/bin" "$BOX/home" "$BOX/run" "$BOX/test"
   chmod 700 "$BOX/run"
   cp "$KORVEX" "$KORVEXCTL" "$BOX/bin/" && cp -r "$(dirname "$KORVEX")/png" "$BOX/bin/"
@@ -82,6 +92,7 @@ if [ -z "${KORVEX_DESKTOP_INNER:-}" ]; then
 fi
 
 # ---- the run itself, on the private session bus
+echo $$ >"$WORK/run.pid"
 RUN=$XDG_RUNTIME_DIR
 CTL="$KORVEXCTL --simulate --data-dir $WORK/data"
 STARTED=""
@@ -96,6 +107,7 @@ cleanup() {
   done
 }
 trap cleanup EXIT
+trap 'exit 143' TERM
 fail() {
   echo "FAILED ($DESKTOP): $*"
   echo "--- korvexctl auto status:"; $CTL auto status 2>&1 || true
