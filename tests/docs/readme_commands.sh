@@ -41,8 +41,11 @@ case "${2:-}" in
     echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >/etc/sudoers.d/korvex-readme
     chmod 0440 /etc/sudoers.d/korvex-readme
     # The user's own checkout (the root's overlay copies only the owner over), reachable
-    # through its parents whatever their mode.
-    chown -R "$USER_NAME:" "$SRC"
+    # through its parents whatever their mode. Other tests write in the build folder
+    # meanwhile: a file of theirs that is gone by its turn (a save's temporary file,
+    # renamed) is no one's to hand over, and only that is let pass.
+    errors=$(chown -R "$USER_NAME:" "$SRC" 2>&1) ||
+      { printf '%s\n' "$errors" | grep -v ": No such file or directory\$" && exit 1 || true; }
     d=$(dirname "$SRC")
     while [ "$d" != / ]; do chmod o+x "$d"; d=$(dirname "$d"); done
     exec setpriv --reuid="$USER_NAME" --regid="$USER_NAME" --init-groups \
