@@ -26,7 +26,9 @@ QString darkMenuStyleSheet() {
                "QMenu::separator { height: 1px; background: %3; margin: 4px 8px; }"
                "QMenu::indicator { width: 12px; height: 12px; left: 6px; }"
                "QMenu::indicator:checked { background: %6; border: 1px solid %7; border-radius: 2px; }"
-               "QMenu::indicator:unchecked { background: %8; border: 1px solid %3; border-radius: 2px; }")
+               "QMenu::indicator:unchecked { background: %8; border: 1px solid %3; border-radius: 2px; }"
+               // One of several (an exclusive group): round, as a radio button.
+               "QMenu::indicator:exclusive:checked, QMenu::indicator:exclusive:unchecked { border-radius: 6px; }")
         .arg(css(palette::Panel), css(palette::Text), css(palette::ControlBorder), css(palette::AccentDark),
              css(palette::TextDim), css(palette::Accent), css(palette::AccentBright), css(palette::Control));
 }
