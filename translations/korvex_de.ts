@@ -993,6 +993,26 @@ Speichern legt sie zuerst in %2 ab; Verwerfen lädt %1 ohne sie.</translation>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>Der OpenRGB-SDK-Server kann nicht laufen: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Profiltaste</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Jetzt wechselt keine Taste mehr die Profile.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>%1 wechselt jetzt in jedem Profil zum nächsten Profil.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>„Anwenden“ überträgt sie an die Tastatur.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -977,6 +977,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -993,6 +993,26 @@ Guardar los guarda primero en %2; Descartar carga %1 sin ellos.</translation>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>El servidor SDK de OpenRGB no puede funcionar: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Tecla de perfil</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Ahora ninguna tecla cambia de perfil.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Ahora %1 pasa al perfil siguiente desde cualquier perfil.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>«Aplicar» la envía al teclado.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

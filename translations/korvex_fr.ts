@@ -993,6 +993,26 @@ Enregistrer les garde d&apos;abord dans %2 ; Ne pas tenir compte charge %1 sans 
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>Le serveur SDK OpenRGB ne peut pas fonctionner : %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Touche de profil</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Désormais, aucune touche ne change de profil.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>%1 passe désormais au profil suivant, depuis n’importe quel profil.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>« Appliquer » l’envoie au clavier.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

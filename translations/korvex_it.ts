@@ -993,6 +993,26 @@ Salva le conserva prima in %2; Scarta carica %1 senza di esse.</translation>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>Il server SDK OpenRGB non può funzionare: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Tasto profilo</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Ora nessun tasto cambia profilo.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Ora %1 passa al profilo successivo, da qualsiasi profilo.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>«Applica» lo invia alla tastiera.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

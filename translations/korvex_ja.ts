@@ -993,6 +993,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>OpenRGB SDK サーバーを実行できません：%1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>プロファイルキー</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>プロファイルを切り替えるキーはなくなりました。</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>%1 で、どのプロファイルからでも次のプロファイルに切り替わるようになりました。</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>「適用」でキーボードに送られます。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -993,6 +993,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>OpenRGB SDK 서버를 실행할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>프로필 키</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>이제 프로필을 전환하는 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>이제 %1 키는 어느 프로필에서든 다음 프로필로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>&apos;적용&apos;을 누르면 키보드로 보냅니다.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -993,6 +993,26 @@ Zapisz najpierw zachowa je w %2; Odrzuć wczyta %1 bez nich.</translation>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>Serwer SDK OpenRGB nie może działać: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Klawisz profilu</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Teraz żaden klawisz nie przełącza profili.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Teraz %1 przełącza na następny profil z każdego profilu.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>„Zastosuj” wysyła go do klawiatury.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -993,6 +993,26 @@ Salvar as guarda primeiro em %2; Descartar carrega %1 sem elas.</translation>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>O servidor SDK do OpenRGB não pode funcionar: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Tecla de perfil</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Agora nenhuma tecla troca de perfil.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Agora %1 passa para o próximo perfil, a partir de qualquer perfil.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>“Aplicar” a envia ao teclado.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativada</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

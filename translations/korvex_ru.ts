@@ -993,6 +993,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>Сервер OpenRGB SDK не может работать: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Клавиша профиля</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Теперь ни одна клавиша не переключает профили.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Теперь %1 переключает на следующий профиль из любого профиля.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>«Применить» отправляет её на клавиатуру.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключена</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -993,6 +993,26 @@ Kaydet önce bunları %2 içine kaydeder; Gözardı Et %1 profilini bunlar olmad
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>OpenRGB SDK sunucusu çalışamıyor: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Profil tuşu</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Artık hiçbir tuş profil değiştirmiyor.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Artık %1 her profilden bir sonraki profile geçer.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>&quot;Uygula&quot; onu klavyeye gönderir.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

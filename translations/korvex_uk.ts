@@ -993,6 +993,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>Сервер OpenRGB SDK не може працювати: %1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>Клавіша профілю</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>Тепер жодна клавіша не перемикає профілі.</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>Тепер %1 перемикає на наступний профіль з будь-якого профілю.</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>«Застосувати» надсилає її на клавіатуру.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Вимкнено</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

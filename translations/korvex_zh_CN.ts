@@ -993,6 +993,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>OpenRGB SDK 服务器无法运行：%1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>配置文件键</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>现在没有按键切换配置文件。</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>现在在任何配置文件中按 %1 都会切换到下一个配置文件。</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>“应用”会将其发送到键盘。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

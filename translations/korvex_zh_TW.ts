@@ -993,6 +993,26 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>The OpenRGB SDK server cannot run: %1</source>
         <translation>OpenRGB SDK 伺服器無法執行：%1</translation>
     </message>
+    <message>
+        <source>Profile key</source>
+        <translation>設定檔按鍵</translation>
+    </message>
+    <message>
+        <source>No key switches the profiles now.</source>
+        <translation>現在沒有按鍵切換設定檔。</translation>
+    </message>
+    <message>
+        <source>%1 switches to the next profile now, from every profile.</source>
+        <translation>現在在任何設定檔中按 %1 都會切換到下一個設定檔。</translation>
+    </message>
+    <message>
+        <source>Apply sends it to the keyboard.</source>
+        <translation>「套用」會將其傳送到鍵盤。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AutoProfilesDlg</name>

@@ -45,7 +45,7 @@ _korvexctl_files() {
 
 _korvexctl() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="devices read apply reset show set map diff macro profile auto focus listen openrgb press udev-rules autostart"
+    local commands="devices read apply reset show set map diff macro profile profile-key auto focus listen openrgb press udev-rules autostart"
     local globals="--simulate --simulate= --sim-faults --data-dir --wire-log --help --version"
     local effects="Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5"
     # set's settings, as korvexctl --help lists them; key:NAME is offered as key:
@@ -174,6 +174,16 @@ _korvexctl() {
             ;;
         autostart | openrgb)
             ((n == 1)) && COMPREPLY=($(compgen -W "on off status" -- "$cur"))
+            ;;
+        profile-key)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--apply" -- "$cur"))
+            elif ((n == 1)); then
+                local IFS=$'\n'
+                COMPREPLY=($(compgen -W "off"$'\n'"$(korvexctl map --list 2>/dev/null | sed -n '/^keys/,/^more/s/^  //p')" -- "$cur"))
+            elif ((n == 2)) && [[ ${COMP_WORDS[at + 1]-} != off ]]; then
+                COMPREPLY=($(compgen -W "next previous" -- "$cur"))
+            fi
             ;;
         auto)
             if ((n == 1)); then

@@ -33,7 +33,7 @@ function __korvexctl_profiles
     end
 end
 
-set -l commands devices read apply reset show set map diff macro profile auto focus listen openrgb press udev-rules autostart
+set -l commands devices read apply reset show set map diff macro profile profile-key auto focus listen openrgb press udev-rules autostart
 set -l effects Static Breathing Wave Reactive Sidewinder Ripple Spectrum Raindrop Vortex Spotlight Radar DIY1 DIY2 DIY3 DIY4 DIY5
 
 complete -c korvexctl -f
@@ -70,6 +70,9 @@ complete -c korvexctl -n "__fish_seen_subcommand_from devices" -l report -r -F -
 complete -c korvexctl -n "__fish_seen_subcommand_from apply" -l dry-run -d 'Print what would be sent'
 complete -c korvexctl -n "__fish_seen_subcommand_from show" -l json -d 'Print JSON'
 complete -c korvexctl -n "__fish_seen_subcommand_from autostart" -a 'on off status'
+complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a profile-key -d 'The key that cycles the profiles'
+complete -c korvexctl -n "__fish_seen_subcommand_from profile-key" -a 'off next previous'
+complete -c korvexctl -n "__fish_seen_subcommand_from profile-key" -l apply -d 'Send the result to the keyboard'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a openrgb -d 'The OpenRGB SDK server'
 complete -c korvexctl -n "__fish_seen_subcommand_from openrgb" -a 'on off status'
 complete -c korvexctl -n "not __fish_seen_subcommand_from $commands" -a auto -d 'Automatic profiles'

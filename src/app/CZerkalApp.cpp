@@ -271,7 +271,7 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
 
     ForwardingSink sink;
     Session core(*backend, clock, sink,
-                 SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder()});
+                 SessionFiles{paths.keymapFile(), paths.macroFile(), paths.profileFolder(), {}, paths.assets});
     QtShell shell;
     QtPrompter qtPrompter;
     // For --screenshot: nobody is there to answer; what would have been asked goes to the error output.
@@ -296,8 +296,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;
     // The OpenRGB SDK server: its switch in both menus; started once the window is up.
     OpenRgbControl openRgb(core);
-    setMenuExtras(
-        [&openRgb](QMenu* menu, QWidget* window, Prompter& p) { openRgb.addMenuItem(menu, window, p); });
+    setMenuExtras([&openRgb, &core](QMenu* menu, QWidget* window, Prompter& p) {
+        openRgb.addMenuItem(menu, window, p);
+        addProfileKeyMenu(menu, window, p, core);
+    });
     CZerkalDlg dlg(core, paths, prompter, shell, settings);
     sink.target = &dlg;
     // The key editor, the profile manager and the macro manager are one window

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 #include "app/Logging.h"
@@ -12,6 +13,7 @@
 #include "app/Translations.h"
 #include "profiles/ProfileStore.h"
 #include "session/Autostart.h"
+#include "session/Session.h"
 #include "session/SettingsFile.h"
 #include "ui/BuiltinBitmaps.h"
 #include "ui/DarkStyle.h"
@@ -81,6 +83,57 @@ void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
     };
     tick();
     QObject::connect(languages, &QMenu::aboutToShow, languages, tick);
+}
+
+void addProfileKeyMenu(QMenu* menu, QWidget* parent, Prompter& prompter, Session& session) {
+    QMenu* keys = menu->addMenu(QCoreApplication::translate("WindowMenu", "Profile key"));
+    applyDarkMenu(keys);
+    auto add = [&](const QString& text, const QString& key) {
+        QAction* a = keys->addAction(text);
+        a->setCheckable(true);
+        a->setData(key);
+        QObject::connect(a, &QAction::triggered, parent, [parent, &prompter, &session, key] {
+            std::optional<ProfileKeySetting> wanted;
+            if (!key.isEmpty()) wanted = ProfileKeySetting{key.toStdString(), 1};
+            const ProfileKeyResult r = session.setProfileKey(wanted);
+            if (!r.ok()) return prompter.warn(parent, QStringLiteral("Korvex"), qs(r.error));
+            QString said = key.isEmpty()
+                               ? QCoreApplication::translate("WindowMenu", "No key switches the profiles now.")
+                               : QCoreApplication::translate(
+                                     "WindowMenu", "%1 switches to the next profile now, from every profile.")
+                                     .arg(key);
+            for (const std::string& n : r.notes) said += QStringLiteral("\n\n") + qs(n);
+            if (session.pending())
+                said += QStringLiteral("\n\n") +
+                        QCoreApplication::translate("WindowMenu", "Apply sends it to the keyboard.");
+            prompter.inform(parent, QStringLiteral("Korvex"), said);
+        });
+    };
+    add(QCoreApplication::translate("WindowMenu", "Off"), QString());
+    keys->addSeparator();
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Prscr",
+                            "Scrol", "Pause", "Inst", "Home", "End", "PgUp", "PgDn", "Apps", "RCtrl"})
+        add(QString::fromLatin1(key), QString::fromLatin1(key));
+    // The tick follows the file each time the menu opens; a key set elsewhere
+    // (korvexctl) that the list lacks is shown ticked at its end.
+    QAction* other = keys->addAction(QString());
+    other->setCheckable(true);
+    other->setEnabled(false);
+    auto tick = [keys, other, &session] {
+        const auto now = session.profileKey();
+        const QString current = now ? QString::fromStdString(now->key) : QString();
+        bool listed = false;
+        for (QAction* a : keys->actions())
+            if (a->isCheckable() && a != other) {
+                a->setChecked(a->data().toString() == current);
+                listed = listed || a->data().toString() == current;
+            }
+        other->setVisible(!listed);
+        other->setChecked(true);
+        other->setText(current);
+    };
+    tick();
+    QObject::connect(keys, &QMenu::aboutToShow, keys, tick);
 }
 
 void showWindowMenu(QWidget* window, Prompter& prompter, QPoint at, const std::filesystem::path& settingsFile,

@@ -18,6 +18,7 @@ class QWidget;
 namespace korvex {
 
 class Prompter;
+class Session;
 
 // A checkable "Start with the session" entry in `menu`: ticked while the XDG
 // autostart entry is on; choosing it writes or removes that entry.
@@ -26,6 +27,11 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter);
 // a choice is kept in `settingsFile` and said to take effect at the next start.
 void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
                      const std::filesystem::path& settingsFile);
+
+// The Profile key submenu: Off and the keys a profile key is usually put on,
+// ticked as settings.json says; a choice sets it through the session (which
+// carries it into the working state), and says what the user should know.
+void addProfileKeyMenu(QMenu* menu, QWidget* parent, Prompter& prompter, Session& session);
 
 // The window's own menu (right click): "About", "Start with the session",
 // and "Automatic profiles..." when `autoProfiles` opens them.

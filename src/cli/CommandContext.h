@@ -75,6 +75,7 @@ int cmdReset(Context& c);
 int cmdShow(Context& c);
 int cmdSet(Context& c);
 int cmdMap(Context& c);
+int cmdProfileKey(Context& c);
 int cmdListen(Context& c);
 int cmdAutostart(Context& c);
 int cmdOpenRgb(Context& c);

@@ -153,7 +153,7 @@ public:
         ConnectionOptions co;
         co.ackTimeout = m_env.ackTimeout;
         m_data = paths.data;
-        const SessionFiles files{paths.keymapFile(), paths.macroFile(), paths.profileFolder()};
+        const SessionFiles files{paths.keymapFile(), paths.macroFile(), paths.profileFolder(), {}, paths.assets};
         if (!link) {
             m_noKeyboard = std::make_unique<NoKeyboard>();
             m_session =
@@ -298,7 +298,8 @@ private:
     static bool needsKeyboard(const json::Value& request) {
         const json::Value& op = request["op"];
         if (!op.isString() || op.asString().rfind("profile.", 0) != 0) return true;
-        return (op.asString() == "profile.load" && request["apply"] == json::Value(true)) ||
+        return ((op.asString() == "profile.load" || op.asString() == "profile.key") &&
+                request["apply"] == json::Value(true)) ||
                op.asString() == "profile.next" || op.asString() == "profile.prev";
     }
 
@@ -457,6 +458,12 @@ const std::vector<CommandInfo>& commandTable() {
          cmdMacro},
         {"profile", "profile COMMAND ...",
          "the profiles kept in the data folder's Configure folder (commands below)", cmdProfile},
+        {"profile-key", "profile-key [KEY [next|previous] | off] [--apply]",
+         "make KEY the profile key, which switches to the next (or previous) profile whichever profile is "
+         "loaded: it is kept in settings.json and carried into each profile as it is loaded, never into "
+         "a profile's file; off takes it away again. The working state is saved to keymap.bin; --apply "
+         "reads the keyboard first and sends it. Alone, print the profile key",
+         cmdProfileKey},
         {"listen", "listen [--format json|waybar|text] [--wait|--no-wait]",
          "print the running window's status (the active profile, whether it was edited, the profiles, "
          "whether the keyboard is connected or busy), then one line for each change as it happens: the "

@@ -196,6 +196,14 @@ FileResult ActiveProfile::saved(const std::string& name, const WorkingState& sta
     return changed ? save() : FileResult{true, {}};
 }
 
+FileResult ActiveProfile::rebased(std::uint64_t before, std::uint64_t after) {
+    bool changed = false;
+    if (m_loaded && m_loaded->content == before) m_loaded->content = after, changed = true;
+    if (!m_name.empty() && m_content == before) m_content = after, changed = true;
+    m_editedKnown = false;
+    return changed && before != after ? save() : FileResult{true, {}};
+}
+
 std::optional<ProfileChangeReason> ActiveProfile::applied(const WorkingState& state) {
     m_keyboard = keyboardFingerprint(state);
     m_frozen.reset();

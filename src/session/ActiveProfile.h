@@ -93,6 +93,10 @@ public:
     // The working state was stored into profile `name`: when it is the active
     // (or loaded) one, the working state is no longer an edit of it.
     FileResult saved(const std::string& name, const WorkingState& state);
+    // The working state changed from fingerprint `before` to `after` by
+    // something that is no edit of a profile (the profile key carried in or
+    // taken out): an active or loaded profile that was not edited stays so.
+    FileResult rebased(std::uint64_t before, std::uint64_t after);
     // The keyboard took the working state (an Apply ended well). When a
     // loaded profile became the active one, who loaded it.
     std::optional<ProfileChangeReason> applied(const WorkingState& state);

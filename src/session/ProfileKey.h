@@ -4,6 +4,9 @@
 // which run `korvexctl profile next|prev`). The file format knows nothing
 // new: without the window the launcher runs korvexctl; while the window runs
 // it sees the launcher as the key's target and switches in-process instead.
+// The program's own profile key (Session::setProfileKey) is such a record,
+// carried into every profile as it is loaded; a key saved into a profile
+// the same way works as well.
 //
 // The keyboard reports a host-action key once, when it is pressed. The switch
 // starts once the key has been quiet for a moment (the owner's timer), so the

@@ -5,6 +5,7 @@
 #include "session/AutoProfiles.h"
 #include "session/AutoRules.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -562,6 +563,39 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         c.notes = ready.notes;
         if (!ready.ok) return c.fail(ready.code, ready.error, {{"name", target.name}, {"loaded", false}});
         return startSwitch(c, target.name, {{"name", target.name}});
+    }
+    if (verb == "key") {
+        // The program's profile key: asked for, set ("key": a key's name, with
+        // "direction"), or turned off ("key": "off" or null).
+        const json::Value& k = c.request["key"];
+        const auto direction = c.text("direction", false);
+        const auto apply = c.flag("apply");
+        if (c.answered) return;
+        if (!k.isNull() && !k.isString()) return c.fail(err::BadRequest, "\"key\" must be a key's name or \"off\"");
+        if (direction && *direction != "next" && *direction != "previous")
+            return c.fail(err::BadRequest, "\"direction\" must be \"next\" or \"previous\"");
+        auto answer = [&session] {
+            const auto now = session.profileKey();
+            return json::Object{
+                {"key", now ? json::Value(now->key) : json::Value()},
+                {"direction", now ? json::Value(now->step < 0 ? "previous" : "next") : json::Value()}};
+        };
+        const bool change = c.request.isObject() && std::any_of(c.request.asObject().begin(),
+                                                                c.request.asObject().end(),
+                                                                [](const auto& m) { return m.first == "key"; });
+        if (!change) return c.reply(answer());
+        if (!prepare(c, *apply)) return;
+        std::optional<ProfileKeySetting> wanted;
+        if (k.isString() && k.asString() != "off")
+            wanted = ProfileKeySetting{k.asString(), direction && *direction == "previous" ? -1 : 1};
+        if (!*apply) m_host.makeDataFolder();
+        const ProfileKeyResult r = session.setProfileKey(wanted);
+        if (!r.ok()) return c.fail(err::Refused, r.error);
+        c.notes.insert(c.notes.end(), r.notes.begin(), r.notes.end());
+        if (*apply) return startAction(c, false, answer());
+        json::Object result = answer();
+        result.emplace_back("saved", session.files().keymap.string());
+        return c.reply(std::move(result));
     }
     if (verb == "active") {
         const std::string& active = session.activeProfile().name();

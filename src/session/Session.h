@@ -40,6 +40,7 @@
 #include "platform/AtomicFile.h"
 #include "profiles/ProfileStore.h"
 #include "session/ProfileChangeReason.h"
+#include "session/SettingsFile.h"
 
 namespace korvex {
 
@@ -57,6 +58,9 @@ struct SessionFiles {
     std::filesystem::path macros;    // MacroDefine.bin
     std::filesystem::path profiles;  // the Configure folder (default: beside keymap.bin)
     std::filesystem::path settings;  // settings.json (default: beside keymap.bin)
+    // Where the profile key's launchers lie (the program's folder, or its
+    // share/korvex); the profile key's record names the launcher there.
+    std::filesystem::path launchers;
 };
 
 // Who the session serves, which decides what follows the keyboard's read.
@@ -177,6 +181,13 @@ struct PendingChanges {
     bool any() const { return keys > 0 || !settings.empty(); }
     // "2 keys and 3 settings (colour, game mode, macros)", "1 key"; empty when none.
     std::string describe() const;
+};
+
+// The outcome of setting the profile key or turning it off.
+struct ProfileKeyResult {
+    std::string error;               // why nothing was changed; empty when it was
+    std::vector<std::string> notes;  // what the user should know, one line each
+    bool ok() const { return error.empty(); }
 };
 
 // An edit that was refused changes nothing and says why in one line.
@@ -368,6 +379,21 @@ public:
     ProfileResult deleteProfile(const std::string& name,
                                 ProfileChangeReason reason = ProfileChangeReason::User);
 
+    // ---- the profile key (settings.json): one key that cycles the profiles
+    // whichever profile is loaded. It is the program's, not a profile's: it is
+    // carried into the working state when it is set and each time a profile
+    // becomes the working state (loaded, imported, switched to), and never
+    // into a profile's file: a save into a profile writes what the key does
+    // under it (what the profile the working state came from gives it, else
+    // its default). Carrying it in or out never makes a profile "(edited)".
+    // A profile that gives the key something of its own keeps it in its file;
+    // while the key is the profile key, the profile key wins.
+    std::optional<ProfileKeySetting> profileKey() const;
+    // Sets it (or turns it off with nullopt), saves settings.json and
+    // keymap.bin; the next Apply sends it. Refused for a key that cannot be
+    // assigned, while busy, or when a file cannot be written.
+    ProfileKeyResult setProfileKey(const std::optional<ProfileKeySetting>& key);
+
     // ---- live lighting: what a lighting client (the OpenRGB server's) shows.
     // It goes to the keyboard at once, one write at a time, the newest frame
     // winning and only the units that changed written; it is no edit of the
@@ -510,6 +536,27 @@ private:
     // keymap.bin is saved unless `save` is false (the caller saves it).
     ProfileResult takeProfile(ProfileResult r, const SettingsImage& image, const KeyAssignmentTable& table,
                               bool save = true);
+    // The profile key (SessionProfileKey.cpp): its key index and the record
+    // it carries; none when it is off or names no key.
+    struct CarriedKey {
+        std::size_t index = 0;
+        std::string name;  // as korvexctl map names it
+        AssignmentRequest request;
+    };
+    std::optional<CarriedKey> carriedKey() const;
+    // `state` <- the profile key carried in. False when it is off.
+    bool carryProfileKey(WorkingState& state, const CarriedKey& key) const;
+    // Whether key `k` of `state` holds what `key` carries.
+    bool holdsCarried(const WorkingState& state, const CarriedKey& key) const;
+    // Key `key.index` of `state` <- what it does under the profile key: what
+    // the profile the working state came from gives it, else its default.
+    void restoreUnderKey(WorkingState& state, const CarriedKey& key);
+    // Whether `state` gives the key an action of its own (not its default, not the profile key).
+    bool ownActionAt(const WorkingState& state, const CarriedKey& key) const;
+    // The profiles whose files give the key an action of their own.
+    std::vector<std::string> profilesAssigning(const CarriedKey& key);
+    // The working state as a profile keeps it: the profile key taken out.
+    std::unique_ptr<WorkingState> stateForProfile();
     // loadProfile, saving keymap.bin only when `save`.
     ProfileResult loadProfileInto(const std::string& name, ProfileChangeReason reason, bool save);
     // What a switch replaced, put back when the keyboard does not take the profile.

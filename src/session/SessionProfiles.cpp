@@ -64,6 +64,16 @@ ProfileResult Session::takeProfile(ProfileResult r, const SettingsImage& image,
     if (!r) return r;
     replaceWorking(image, table);
     normaliseColourMode();
+    // The program's profile key works from every profile: the profile takes
+    // it on top of its own key map (its file keeps what it holds).
+    if (const auto key = carriedKey()) {
+        const bool own = ownActionAt(*m_state, *key);
+        carryProfileKey(*m_state, *key);
+        if (own)
+            r.detail += (r.detail.empty() ? "" : " ") + key->name +
+                        " is the profile key: the action this profile gives it waits in its file until "
+                        "the profile key is turned off.";
+    }
     if (!save) return r;
     if (FileResult w = saveKeymap(false); !w)
         return {false, "The working state was not saved: " + w.error, {}, r.name};
@@ -235,9 +245,11 @@ ProfileResult Session::saveProfile(const std::string& name,
         if (std::string why = foreignStateFileRefusal(*exportPath); !why.empty())
             return {false, "The profile \"" + name + "\" was not saved", why, name};
     }
+    // The profile keeps the key under the profile key, not the profile key.
+    const std::unique_ptr<WorkingState> kept = stateForProfile();
     m_profileStore.Refresh();
-    const SettingsImage& image = m_state->workingImage;
-    const KeyAssignmentTable& table = m_state->workingTable;
+    const SettingsImage& image = kept->workingImage;
+    const KeyAssignmentTable& table = kept->workingTable;
     ProfileResult r;
     if (auto i = m_profileStore.find(name)) {
         r = m_profileStore.SaveProfile(*i, image, table, exportPath);
@@ -255,8 +267,9 @@ ProfileResult Session::saveProfile(const std::string& name,
 
 ProfileResult Session::newProfile(const std::string& name) {
     if (auto refused = profileRefusal(true)) return *refused;
+    const std::unique_ptr<WorkingState> kept = stateForProfile();
     m_profileStore.Refresh();
-    ProfileResult r = m_profileStore.CreateProfile(m_state->workingImage, m_state->workingTable, name);
+    ProfileResult r = m_profileStore.CreateProfile(kept->workingImage, kept->workingTable, name);
     if (r) notify(change::Profiles);
     return r;
 }
@@ -407,10 +420,13 @@ std::string Session::profileHoldingWorkingState() {
     m_profileStore.Refresh();
     const std::uint64_t mine = ActiveProfile::fingerprint(*m_state);
     auto probe = std::make_unique<WorkingState>(*m_state);
-    for (std::size_t i = 0; i < m_profileStore.profiles().size(); ++i)
-        if (m_profileStore.LoadProfile(i, probe->workingImage, probe->workingTable) &&
-            ActiveProfile::fingerprint(*probe) == mine)
-            return m_profileStore.profiles()[i].name;
+    const auto key = carriedKey();
+    for (std::size_t i = 0; i < m_profileStore.profiles().size(); ++i) {
+        if (!m_profileStore.LoadProfile(i, probe->workingImage, probe->workingTable)) continue;
+        // As the profile becomes the working state: with the profile key carried in.
+        if (key) carryProfileKey(*probe, *key);
+        if (ActiveProfile::fingerprint(*probe) == mine) return m_profileStore.profiles()[i].name;
+    }
     return {};
 }
 

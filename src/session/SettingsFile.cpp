@@ -13,6 +13,7 @@ constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 
 constexpr const char* kNotificationsKey = "profileNotifications";
 constexpr const char* kLanguageKey = "language";
+constexpr const char* kProfileKeyKey = "profileKey";
 
 }  // namespace
 
@@ -87,6 +88,23 @@ bool profileNotificationsOn(const std::filesystem::path& file) {
 
 FileResult setProfileNotifications(const std::filesystem::path& file, bool on) {
     return writeSettingsMember(file, kNotificationsKey, on);
+}
+
+std::optional<ProfileKeySetting> profileKeySetting(const std::filesystem::path& file) {
+    const json::Value settings = readSettingsFile(file);
+    const json::Value& v = settings[kProfileKeyKey];
+    const json::Value& direction = v["direction"];
+    if (!v["key"].isString() || v["key"].asString().empty()) return std::nullopt;
+    if (!direction.isNull() && direction != json::Value("next") && direction != json::Value("previous"))
+        return std::nullopt;
+    return ProfileKeySetting{v["key"].asString(), direction == json::Value("previous") ? -1 : 1};
+}
+
+FileResult setProfileKeySetting(const std::filesystem::path& file, const std::optional<ProfileKeySetting>& key) {
+    if (!key) return writeSettingsMember(file, kProfileKeyKey, json::Value());
+    return writeSettingsMember(
+        file, kProfileKeyKey,
+        json::Object{{"key", key->key}, {"direction", key->step < 0 ? "previous" : "next"}});
 }
 
 std::string languageSetting(const std::filesystem::path& file) {

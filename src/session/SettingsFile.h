@@ -7,6 +7,7 @@
 // Plain functions; the session's thread.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,18 @@ std::string settingsRefusal(const std::filesystem::path& file);
 // notification (on unless turned off).
 bool profileNotificationsOn(const std::filesystem::path& file);
 FileResult setProfileNotifications(const std::filesystem::path& file, bool on);
+
+// The profile key: one key of the keyboard that cycles the profiles whichever
+// profile is loaded ("profileKey": {"key": "F12", "direction": "next"}). The
+// key is named as korvexctl map names keys; `step` is 1 (next) or -1 (previous).
+struct ProfileKeySetting {
+    std::string key;
+    int step = 1;
+    bool operator==(const ProfileKeySetting&) const = default;
+};
+// None when the member is absent or not a key and a direction.
+std::optional<ProfileKeySetting> profileKeySetting(const std::filesystem::path& file);
+FileResult setProfileKeySetting(const std::filesystem::path& file, const std::optional<ProfileKeySetting>& key);
 
 // The language the windows speak: a language code ("de", "pt_BR"), "en", or
 // empty to follow the desktop (the member absent). Read at the window's start.

@@ -31,7 +31,7 @@ expect() { # expect "EXPECTED" WORD...
     fi
 }
 
-expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|auto|focus|listen|openrgb|press|udev-rules|autostart|' korvexctl ''
+expect 'devices|read|apply|reset|show|set|map|diff|macro|profile|profile-key|auto|focus|listen|openrgb|press|udev-rules|autostart|' korvexctl ''
 expect 'json|waybar|text|' korvexctl listen --format ''
 expect '--format|--wait|--no-wait|' korvexctl listen --
 expect 'new|next|' korvexctl profile n
@@ -41,6 +41,9 @@ expect 'apply|auto|autostart|' korvexctl a
 expect '--simulate|--simulate=|--sim-faults|' korvexctl --si
 expect 'apply|auto|autostart|' korvexctl --simulate = state.bin --data-dir "$data" a
 expect 'on|off|status|' korvexctl autostart ''
+expect 'off|' korvexctl profile-key o
+expect 'next|previous|' korvexctl profile-key F12 ''
+expect '' korvexctl profile-key off ''
 expect '' korvexctl autostart on ''
 expect 'on|off|status|' korvexctl openrgb ''
 expect 'status|on|off|pause|resume|list|add|remove|' korvexctl auto ''

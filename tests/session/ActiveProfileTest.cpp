@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +16,14 @@
 #include <variant>
 #include <vector>
 
+#include "keys/KeyLayout.h"
 #include "platform/Clock.h"
 #include "platform/Json.h"
 #include "session/ActiveProfile.h"
 #include "session/AutoProfiles.h"
 #include "session/AutoRules.h"
+#include "session/MapCommand.h"
+#include "session/ProfileKey.h"
 #include "session/MessageQueue.h"
 #include "session/Session.h"
 #include "sim/VirtualKeyboard.h"
@@ -135,6 +139,66 @@ TEST_F(ActiveProfileTest, FollowsEachProfileUseCaseWithWhoAskedAndMarksEdits) {
                                          {"Delta", ProfileChangeReason::Dbus},
                                          {"", ProfileChangeReason::Cli}};
     EXPECT_EQ(heard, expected);
+}
+
+// The program's profile key: set once, it is in the working state whichever
+// profile is loaded (so the key keeps working after the switch it made), the
+// profiles' files never hold it, carrying it never marks a profile edited,
+// and a profile's own action for that key waits in its file until it is off.
+TEST_F(ActiveProfileTest, TheProfileKeyIsInEveryProfileLoadedAndInNoProfilesFile) {
+    const std::size_t f12 = *keyIndexByMapName("F12");
+    auto bytesOf = [&](const std::string& name) {
+        std::ifstream in(data() / "Configure" / (name + ".bin"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto carried = [&] {
+        const KeyAssignment& r = session->state().workingTable[f12];
+        return r.kind == AssignmentKind::Startup && profileKeyStep(fs::path(r.pathText())) == 1;
+    };
+    // Gamma gives F12 an action of its own.
+    switchTo("Gamma", ProfileChangeReason::Tray);
+    const MapRequest own = parseMap("F12", "key:A", {});
+    ASSERT_TRUE(session->applyEditorResult(f12, own.request).applied());
+    ASSERT_TRUE(session->saveProfile("Gamma"));
+    const KeyAssignment gammasOwn = session->state().workingTable[f12];
+    switchTo("Alpha", ProfileChangeReason::Tray);
+    const std::map<std::string, std::string> files = {
+        {"Alpha", bytesOf("Alpha")}, {"Beta", bytesOf("Beta")}, {"Gamma", bytesOf("Gamma")}};
+
+    EXPECT_FALSE(session->setProfileKey(ProfileKeySetting{"NoSuchKey", 1}).ok());
+    EXPECT_FALSE(session->profileKey());
+    const ProfileKeyResult set = session->setProfileKey(ProfileKeySetting{"f12", 1});
+    ASSERT_TRUE(set.ok()) << set.error;
+    ASSERT_EQ(set.notes.size(), 1u);
+    EXPECT_NE(set.notes[0].find("Gamma"), std::string::npos) << set.notes[0];
+    EXPECT_EQ(session->profileKey()->key, "F12");
+    EXPECT_TRUE(carried());
+    EXPECT_EQ(session->activeProfileLabel(), "Alpha") << "carrying the key in is no edit";
+    ASSERT_TRUE(session->applyAction().ok());
+
+    // Each switch keeps the key, Gamma's own action included; no file changes,
+    // not even when the working state is saved into the profile.
+    for (const std::string name : {"Beta", "Gamma", "Alpha"}) {
+        SCOPED_TRACE(name);
+        switchTo(name, ProfileChangeReason::Key);
+        EXPECT_TRUE(carried());
+        EXPECT_EQ(session->activeProfileLabel(), name);
+        EXPECT_EQ(keyboard.memory().keyMapEntry(KeyLayout[f12].position).type, +EntryType::HostAction);
+        ASSERT_TRUE(session->saveProfile(name));
+        EXPECT_EQ(session->activeProfileLabel(), name);
+    }
+    for (const auto& [name, bytes] : files) EXPECT_EQ(bytesOf(name), bytes) << name;
+    EXPECT_EQ(session->profileHoldingWorkingState(), "Alpha");
+
+    // Off: the loaded profile's own action comes back, still no edit.
+    switchTo("Gamma", ProfileChangeReason::Key);
+    ASSERT_TRUE(session->setProfileKey(std::nullopt).ok());
+    EXPECT_FALSE(session->profileKey());
+    EXPECT_EQ(session->state().workingTable[f12], gammasOwn);
+    EXPECT_EQ(session->activeProfileLabel(), "Gamma");
+    switchTo("Beta", ProfileChangeReason::Tray);
+    EXPECT_FALSE(carried());
+    EXPECT_EQ(session->state().workingTable[f12].kind, AssignmentKind::Single);
 }
 
 TEST_F(ActiveProfileTest, RefusedLoadsChangeNothingAndSayNothing) {

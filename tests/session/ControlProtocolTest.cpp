@@ -197,6 +197,11 @@ TEST_F(RequestHandlerTest, EveryRequestGetsOneAnswerAndBadOnesChangeNothing) {
         {R"({"v":1,"id":34,"op":"auto.pause","seconds":60})", "refused",
          34},                                                     // no window: nothing follows focus
         {R"({"v":1,"id":35,"op":"auto.focus"})", "refused", 35},  // no window: no watcher to ask
+        {R"({"v":1,"id":36,"op":"profile.key"})", "", 36},        // what it is: nothing changes
+        {R"({"v":1,"id":37,"op":"profile.key","key":12})", "bad-request", 37},
+        {R"({"v":1,"id":38,"op":"profile.key","key":"F12","direction":"up"})", "bad-request", 38},
+        {R"({"v":1,"id":39,"op":"profile.key","key":"NoSuchKey"})", "refused", 39},
+        {R"({"v":1,"id":40,"op":"profile.key","key":"Fn"})", "refused", 40},  // Fn keeps its own work
         {R"({"v":1,"id":19,"op":"profile.export","name":"x","file":"out.bin"})", "bad-request", 19},
         {R"({"v":1,"id":20,"op":"set","settings":["brightness=999"]})", "refused", 20},
         {R"({"v":1,"id":21,"op":"set","settings":["nonsense=1"]})", "refused", 21},

@@ -698,6 +698,61 @@ TEST_F(ScriptingTest, TheProfileKeySwitchesInProcessAndQuickPressesAddUp) {
     QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
 }
 
+// The program's profile key through the clients a user has: set with
+// korvexctl profile-key, pressed with korvexctl press on the virtual
+// keyboard. Every press switches, the second and third too (the profile it
+// switched to carries the key), whatever profile was loaded, and no
+// profile's file is changed for it.
+TEST_F(ScriptingTest, TheProfileKeyFromKorvexctlWorksFromEveryProfile) {
+    server->setVirtualKeyboard(vk.get());
+    dlg->profileKey()->setQuietTime(std::chrono::milliseconds(100));
+    ASSERT_TRUE(session->loadProfile("Alpha"));
+    ASSERT_TRUE(session->startApply().ok());
+    settle();
+    auto fileOf = [&](const char* name) {
+        QFile f(QString::fromStdString((data() / "Configure" / (std::string(name) + ".bin")).string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray alpha = fileOf("Alpha"), beta = fileOf("Beta"), gamma = fileOf("Gamma");
+    struct Ran {
+        int status = -1;
+        std::string out, err;
+    };
+    auto ctl = [&](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(KORVEXCTL), QStringList{QStringLiteral("--simulate"), QStringLiteral("--data-dir"),
+                                                       QString::fromStdString(data().string())} +
+                                               args);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000));
+        return Ran{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString(),
+                   QString::fromUtf8(p.readAllStandardError()).trimmed().toStdString()};
+    };
+    const Ran set = ctl({QStringLiteral("profile-key"), QStringLiteral("F12"), QStringLiteral("--apply")});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "The profile key is F12 (the next profile); applied");
+    EXPECT_EQ(ctl({QStringLiteral("profile"), QStringLiteral("active")}).out, "Alpha");
+    // List order: Alpha, Beta, Gamma, and round again.
+    for (const char* next : {"Beta", "Gamma", "Alpha", "Beta"}) {
+        const Ran press = ctl({QStringLiteral("press"), QStringLiteral("F12")});
+        ASSERT_EQ(press.status, 0) << next << ": " << press.err;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->activeProfile().name() == next; }, 5000))
+            << "the press did not go on to " << next;
+        settle();
+        EXPECT_EQ(ctl({QStringLiteral("profile"), QStringLiteral("active")}).out, next) << "no (edited) mark";
+    }
+    EXPECT_EQ(fileOf("Alpha"), alpha);
+    EXPECT_EQ(fileOf("Beta"), beta);
+    EXPECT_EQ(fileOf("Gamma"), gamma);
+    EXPECT_EQ(ctl({QStringLiteral("profile-key")}).out, "The profile key is F12 (the next profile)");
+    // Off: the key is the keyboard's own F12 again, and says so when pressed.
+    ASSERT_EQ(ctl({QStringLiteral("profile-key"), QStringLiteral("off"), QStringLiteral("--apply")}).status, 0);
+    const Ran after = ctl({QStringLiteral("press"), QStringLiteral("F12")});
+    EXPECT_NE(after.status, 0);
+    EXPECT_NE(after.err.find("plays F12 itself"), std::string::npos) << after.err;
+    EXPECT_EQ(ctl({QStringLiteral("profile"), QStringLiteral("active")}).out, "Beta");
+    server->setVirtualKeyboard(nullptr);
+}
+
 }  // namespace
 
 #include "ScriptingTest.moc"
