@@ -75,8 +75,11 @@ seat use the keyboard without root.")
 # Wayland desktop (GNOME, Plasma, sway) instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
-# Qt's own translations give its dialogs' buttons the window's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation, qt6-translations-l10n")
+# Qt's own translations give its dialogs' buttons the window's language; the
+# Chinese, Japanese and Korean translations need a font with their letters,
+# which a desktop without one (a minimal install) would draw as boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "xdg-utils, fonts-liberation, qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${PROJECT_SOURCE_DIR}/data/debian/postinst
     ${PROJECT_SOURCE_DIR}/data/debian/postrm)

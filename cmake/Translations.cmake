@@ -14,14 +14,15 @@ foreach(lang IN LISTS KORVEX_LANGUAGES)
   list(APPEND KORVEX_TS_FILES ${KORVEX_TS_DIR}/korvex_${lang}.ts)
 endforeach()
 
-# Every source is read: the core marks the texts its window-only models show
-# with KORVEX_TR / KORVEX_TR_NOOP / KORVEX_TR_NOOP16 (platform/UserText.h).
+# Every source is read: the core marks its messages with KORVEX_TEXT /
+# KORVEX_TEXT_N and the texts its window-only models show with KORVEX_TR /
+# KORVEX_TR_NOOP / KORVEX_TR_NOOP16 (platform/UserText.h).
 file(GLOB_RECURSE KORVEX_TR_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 # No line numbers in the .ts files: a change elsewhere in a source file does not
 # touch every language. No obsolete entries: a text gone from the code goes.
 set(KORVEX_LUPDATE_OPTIONS -locations none -no-obsolete -tr-function-alias
-  "translate+=KORVEX_TR,QT_TRANSLATE_NOOP+=KORVEX_TR_NOOP,QT_TRANSLATE_NOOP+=KORVEX_TR_NOOP16")
+  "translate+=KORVEX_TR,QT_TRANSLATE_NOOP+=KORVEX_TR_NOOP,QT_TRANSLATE_NOOP+=KORVEX_TR_NOOP16,QT_TRANSLATE_NOOP+=KORVEX_TEXT,QT_TRANSLATE_N_NOOP3+=KORVEX_TEXT_N")
 
 # The same list for the test that runs lupdate against the committed files.
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/lupdate-sources.lst

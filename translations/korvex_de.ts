@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>beobachtet nichts: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Das Profil „%1“ wurde gelöscht: seine Regeln für automatische Profile sind ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Die Einstellungen der automatischen Profile wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Es gibt keine Regel %1.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Es gibt schon %1 Regeln.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Eine Regel braucht etwas, das sie erkennt.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Eine Regel braucht ein Profil.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>Regel %1 erkennt %2 schon.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Diese Regel gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Nennen Sie das Profil, auf das zurückgegriffen wird.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>die Tastatur hat es nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Automatische Profile wechseln wieder.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Automatische Profile warten: Die Einstellungen der Tastatur haben Änderungen, die in keinem Profil sind. Speichern Sie sie in ein Profil oder verwerfen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Automatische Profile pausieren für eine Minute: Das Profil hat in 30 Sekunden mehr als fünfmal gewechselt.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Zum Profil „%1“ wurde nicht gewechselt: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,300 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>einen Tastaturzustand</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 wird nicht ersetzt: Es ist %2, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>%1 kann nicht gelesen werden: Es ist %2, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 wird nicht ersetzt: %2 ist eine symbolische Verknüpfung eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>%1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>für %1 kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>die Berechtigungen von %1 können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>%1 kann nicht auf die Festplatte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 wird nicht ersetzt: Es ist größer als die Dateien dieses Programms</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; die Änderung wird beim nächsten Start abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 wird nicht durch %2 ersetzt: Die Datei existiert und ist keiner (%n Byte); nennen Sie eine neue Datei oder sagen Sie, dass sie ersetzt werden soll</numerusform>
+            <numerusform>%1 wird nicht durch %2 ersetzt: Die Datei existiert und ist keiner (%n Bytes); nennen Sie eine neue Datei oder sagen Sie, dass sie ersetzt werden soll</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>der Profilordner %1 wird nicht benutzt: %2 ist eine symbolische Verknüpfung eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 wird nicht gespeichert, da es beim Start nicht gelesen werden konnte: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 ist größer als %2 KiB: Es ist nicht die Einstellungsdatei dieses Programms</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 ist kein JSON-Objekt (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 wird nicht geändert, da es nicht gelesen werden konnte: %2; es bleibt, wie es ist, bis es repariert oder entfernt wird</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 wird nicht ersetzt: Während des Speicherns wurde daraus eine andere Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell kennt die Erweiterung „Korvex focus“ (focus@korvex.org) nicht: Installieren Sie die Erweiterung des Pakets und melden Sie sich einmal ab und wieder an, damit die Shell sie findet.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>Die GNOME-Shell-Erweiterung „Korvex focus“ ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>Die GNOME-Shell-Erweiterung „Korvex focus“ ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>Die GNOME-Shell-Erweiterung „Korvex focus“ unterstützt diese Version von GNOME Shell nicht.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell installiert die Erweiterung „Korvex focus“ noch.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>Die GNOME-Shell-Erweiterung „Korvex focus“ ist nicht aktiviert: Drücken Sie „Aktivieren“ (oder schalten Sie sie unter „Erweiterungen“ ein).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Der Sitzungsbus ist nicht erreichbar, und GNOME meldet das Fenster im Vordergrund nur über ihn.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell ist nicht auf dem Sitzungsbus.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell antwortet nicht auf dem Sitzungsbus.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell antwortet nicht auf dem Sitzungsbus: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>Die GNOME-Shell-Erweiterung „Korvex focus“ ist aktiviert, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Der Sitzungsbus ist nicht erreichbar, und KWin meldet das Fenster im Vordergrund nur über ihn.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Das Fokus-Objekt lässt sich nicht auf den Sitzungsbus legen.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Es gibt keinen Laufzeitordner (XDG_RUNTIME_DIR) für das KWin-Skript.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Das KWin-Skript %1 lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin hat das Fokus-Skript nicht geladen.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin hat das Fokus-Skript nicht geladen: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin hat das Fokus-Skript geladen, aber nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Dieser Wayland-Desktop (ohne Namen) wird noch nicht unterstützt: Er sagt gewöhnlichen Programmen nichts über das Fenster im Vordergrund, und X11 sähe nur die Fenster von X11-Programmen.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Dieser Wayland-Desktop (%1) wird noch nicht unterstützt: Er sagt gewöhnlichen Programmen nichts über das Fenster im Vordergrund, und X11 sähe nur die Fenster von X11-Programmen.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Es wurde keine Desktop-Sitzung gefunden (weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>Unter GNOME kann nur das Korvex-Fenster das Fenster im Vordergrund sehen (über seine Shell-Erweiterung); korvexctl kann es nicht.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>Unter KDE Plasma kann nur das Korvex-Fenster das Fenster im Vordergrund sehen (KWin sagt es nur seinen eigenen Skripten, und das Fenster lädt eines); korvexctl kann es nicht.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>Das Fokus-Backend „%1“ wird noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE ist nicht gesetzt: Das sieht nicht nach einer Hyprland-Sitzung aus.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Der Ereignis-Socket von Hyprland ist nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Der Anfrage-Socket von Hyprland hat nicht innerhalb von %1 ms geantwortet: Fenster werden ohne ihren Prozess verfolgt, daher greifen exe:-Regeln nicht.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland hat seinen Ereignis-Socket geschlossen.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK ist nicht gesetzt: Das sieht nicht nach einer sway-Sitzung aus.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>sway ist nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>Die Verbindung zu sway ist verloren: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Der Wayland-Compositor (%1) ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Dieser Wayland-Compositor wird noch nicht unterstützt: Er bietet kein wlr-foreign-toplevel-Protokoll und sagt gewöhnlichen Programmen daher nichts über das Fenster im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Die Verbindung zum Wayland-Compositor ist verloren: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Keine Verbindung zum X-Server möglich (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Keine Verbindung zum X-Server %1 möglich.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Die Verbindung zum X-Server ist verloren.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Hyprland lässt sich nicht beobachten: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +682,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>Die Tastatur ist nicht verbunden; es wurde nichts an sie gesendet.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>Die Tastatur wird noch gelesen; es wurde nichts gesendet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>Die Tastatur hat einen Schreibvorgang nicht bestätigt, daher wurden die Einstellungen nicht angewendet. Prüfen Sie das Kabel und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>Die Tastatur hat mittendrin aufgehört zu antworten, daher wurde der Vorgang nicht abgeschlossen. Prüfen Sie das Kabel und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>Die Tastatur ist mit einem anderen Anwenden oder dem Zurücksetzen auf Werkseinstellungen beschäftigt; es wurde nichts gesendet. Versuchen Sie es noch einmal, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>Die Einstellungen enthalten einen Wert, den die Tastatur nicht kennt: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>Die Tastatur hat die Einstellungen übernommen, aber sie konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>die Tastatur ist mit Anwenden oder dem Zurücksetzen auf Werkseinstellungen beschäftigt; versuchen Sie es noch einmal, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>keymap.bin konnte beim Start nicht gelesen werden; die Beleuchtung wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Es gibt keine Taste mit dem Index %1.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Der gewählte Pfad ist zu lang: Für eine Taste lassen sich höchstens %1 Zeichen speichern.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>Nur die ersten %1 Makros lassen sich in der Tastatur speichern; wählen Sie eines davon.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>Die Taste wurde geändert, aber nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +824,33 @@ aufnehmen</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>Wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Diese Taste spielte ein gelöschtes Makro und ist wieder auf ihrer Standardbelegung: %1</numerusform>
+            <numerusform>Diese Tasten spielten ein gelöschtes Makro und sind wieder auf ihrer Standardbelegung: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Die Tastenbelegungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Die Makros konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Die Makros wurden nicht geändert: %1 konnte beim Start nicht gelesen werden (%2) und enthält noch Ihre Makros</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Die Makros wurden nicht geändert: %1 konnte beim Start nicht gelesen werden (%2), und Tasten mit Makros ließen sich nicht erhalten</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1303,185 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Das Laden von %1 ersetzt Änderungen, die kein Profil enthält.
 
 Speichern legt sie zuerst in %2 ab; Verwerfen lädt %1 ohne sie.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>nichts zu behalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>Das Profil „%1“</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 ist kein Tastaturprofil: Es enthält %n Byte, ein Profil enthält %2 Bytes (%3 bei einem alten ohne Tastenbelegungen).</numerusform>
+            <numerusform>%1 ist kein Tastaturprofil: Es enthält %n Bytes, ein Profil enthält %2 Bytes (%3 bei einem alten ohne Tastenbelegungen).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 ist kein Tastaturprofil: Es enthält %n Byte oder mehr, ein Profil enthält %2 Bytes (%3 bei einem alten ohne Tastenbelegungen).</numerusform>
+            <numerusform>%1 ist kein Tastaturprofil: Es enthält %n Bytes oder mehr, ein Profil enthält %2 Bytes (%3 bei einem alten ohne Tastenbelegungen).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 ist leer: Es enthält nur Nullen, keine Einstellungen (ältere Versionen legten neue Profile so an). Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Ein Profil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>„%1“ kann kein Profilname sein.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Ein Profilname kann kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Ein Profilname kann keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Dieser Name ist zu lang: Ein Profilname hat höchstens %1 Bytes, dieser hat %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>Der Profilordner enthält %n weitere Profildatei; nur die ersten sechs nach Namen werden aufgeführt.</numerusform>
+            <numerusform>Der Profilordner enthält %n weitere Profildateien; nur die ersten sechs nach Namen werden aufgeführt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Es gibt schon ein Profil namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>Der Profilordner enthält schon eine Datei namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>Dem Profilordner %1 steht etwas im Weg, das kein Ordner ist.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Der Profilordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Das Profil „%1“ konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Es ist kein Profil ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>Die Kopie von „%1“ konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>eine Datei namens „%1“ gibt es schon</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>„%1“ kann nicht in „%2“ umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Das Profil „%1“ konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>Das Profil „%1“ wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>Das Profil „%1“ wurde gespeichert, aber nicht exportiert</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>Das Profil „%1“ wurde nicht gespeichert; es wurde nichts importiert</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>Das Profil „%1“ wurde nicht exportiert</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>Die Profiltaste wartet: Die Einstellungen der Tastatur haben Änderungen, die in keinem Profil sind. Speichern Sie sie in ein Profil oder verwerfen Sie sie, dann folgt der Wechsel.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Es gibt kein Profil namens „%1“.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>der Arbeitsstand wird nicht geändert: %1 konnte beim Start nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Die Profile wurden nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Der Arbeitsstand konnte nicht gespeichert werden, daher wurde nichts geändert: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>Der Arbeitsstand wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Das geladene Profil wurde nicht vermerkt: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Das Profil wurde nicht umbenannt: Die Einstellungen, die es nennen, konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Das Profil wurde nicht gelöscht: Die Einstellungen, die es nennen, konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Es gibt keine Profile, zu denen gewechselt werden kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>„%1“ ist das einzige Profil; es gibt kein anderes, zu dem gewechselt werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 ist die Profiltaste: Die Aktion, die dieses Profil ihr gibt, wartet in seiner Datei, bis die Profiltaste ausgeschaltet wird.</translation>
     </message>
 </context>
 <context>

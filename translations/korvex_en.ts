@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -147,6 +203,300 @@
     </message>
     <message>
         <source>DIY5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</numerusform>
+            <numerusform>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -332,6 +682,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -409,6 +817,33 @@
         <source>Record Delay
 between
 keystrokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>This key played a deleted macro and is back to its default: %1</numerusform>
+            <numerusform>These keys played a deleted macro and are back to their default: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -851,6 +1286,185 @@ Right-click the list for more.</source>
         <source>Loading %1 replaces changes that no profile keeps.
 
 Save keeps them in %2 first; Discard loads %1 without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</numerusform>
+            <numerusform>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</numerusform>
+            <numerusform>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>The profile folder holds %n more profile file; only the first six by name are listed.</numerusform>
+            <numerusform>The profile folder holds %n more profile files; only the first six by name are listed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>sin seguir: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Se eliminó el perfil «%1»: sus reglas de perfiles automáticos están desactivadas.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>No se guardaron los ajustes de perfiles automáticos: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>No existe la regla %1.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Ya hay %1 reglas.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Una regla necesita algo que reconocer.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Una regla necesita un perfil.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>La regla %1 ya reconoce %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Esa regla no existe.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Indique el perfil al que volver.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>el teclado no lo aceptó.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Los perfiles automáticos vuelven a cambiar.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Los perfiles automáticos esperan: los ajustes del teclado tienen cambios que no están en ningún perfil. Guárdelos en un perfil o descártelos.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Perfiles automáticos en pausa durante un minuto: el perfil cambió más de cinco veces en 30 segundos.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>No se cambió al perfil «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,300 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>un estado del teclado</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>no se reemplaza %1: es %2, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>no se puede leer %1: es %2, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>no se puede escribir %1: el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>no se reemplaza %1: %2 es un enlace simbólico de otro usuario</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>no se puede examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>no se puede seguir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>no se puede crear un archivo temporal para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>no se pueden fijar los permisos de %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>no se puede volcar %1 al disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>no se reemplaza %1: es mayor que los archivos de este programa</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; el cambio se completará en el próximo inicio</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>no se reemplaza %1 por %2: existe y no lo es (%n byte); indique un archivo nuevo o pida reemplazarlo</numerusform>
+            <numerusform>no se reemplaza %1 por %2: existe y no lo es (%n bytes); indique un archivo nuevo o pida reemplazarlo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>no se usa la carpeta de perfiles %1: %2 es un enlace simbólico de otro usuario</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>no se guarda %1, que no se pudo leer al inicio: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 supera los %2 KiB: no es el archivo de ajustes de este programa</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 no es un objeto JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>no se cambia %1, que no se pudo leer: %2; se deja como está hasta que se repare o se elimine</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>no se reemplaza %1: se convirtió en otro archivo mientras se guardaba</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell no conoce la extensión «Korvex focus» (focus@korvex.org): instale la extensión del paquete y cierre y vuelva a abrir la sesión una vez para que el shell la encuentre.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>La extensión de GNOME Shell «Korvex focus» falló.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>La extensión de GNOME Shell «Korvex focus» falló: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>La extensión de GNOME Shell «Korvex focus» no admite esta versión de GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell aún está instalando la extensión «Korvex focus».</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>La extensión de GNOME Shell «Korvex focus» no está activada: pulse Activar (o actívela en Extensiones).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>No se puede acceder al bus de sesión, y GNOME solo informa de la ventana en primer plano a través de él.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell no está en el bus de sesión.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell no responde en el bus de sesión.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell no responde en el bus de sesión: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>La extensión de GNOME Shell «Korvex focus» está activada pero no responde.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>No se puede acceder al bus de sesión, y KWin solo informa de la ventana en primer plano a través de él.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>No se puede poner el objeto de foco en el bus de sesión.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>No hay carpeta de ejecución (XDG_RUNTIME_DIR) donde poner el script de KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>No se puede escribir el script de KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin no cargó el script de foco.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin no cargó el script de foco: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin cargó el script de foco pero no lo ejecutó.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Este escritorio Wayland (sin nombre) aún no es compatible: no dice nada a los programas corrientes sobre la ventana en primer plano, y X11 solo vería las ventanas de programas X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Este escritorio Wayland (%1) aún no es compatible: no dice nada a los programas corrientes sobre la ventana en primer plano, y X11 solo vería las ventanas de programas X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>No se encontró ninguna sesión de escritorio (no está definido WAYLAND_DISPLAY ni DISPLAY).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>En GNOME solo la ventana de Korvex puede ver la ventana en primer plano (mediante su extensión del Shell); korvexctl no puede.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>En KDE Plasma solo la ventana de Korvex puede ver la ventana en primer plano (KWin se lo dice a sus propios scripts, y la ventana carga uno); korvexctl no puede.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>El motor de foco «%1» aún no es compatible.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE no está definido: esto no parece una sesión de Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>No se puede acceder al socket de eventos de Hyprland: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>El socket de peticiones de Hyprland no respondió en %1 ms: las ventanas se siguen sin su proceso, así que las reglas exe: no coinciden.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland cerró su socket de eventos.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK no está definido: esto no parece una sesión de sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>No se puede acceder a sway: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>Se perdió la conexión con sway: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>No se puede acceder al compositor Wayland (%1): %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Este compositor Wayland aún no es compatible: no ofrece el protocolo wlr-foreign-toplevel, así que no dice nada a los programas corrientes sobre la ventana en primer plano.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Se perdió el compositor Wayland: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>No se puede conectar con el servidor X (DISPLAY no está definido).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>No se puede conectar con el servidor X %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Se perdió la conexión con el servidor X.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>No se puede vigilar Hyprland: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +682,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>El teclado no está conectado; no se le envió nada.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>El teclado aún se está leyendo; no se envió nada. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>El teclado no confirmó una escritura, así que los ajustes no se aplicaron. Compruebe el cable e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>El teclado dejó de responder a mitad, así que la operación no terminó. Compruebe el cable e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>El teclado está ocupado con otro Aplicar o con la vuelta a los ajustes de fábrica; no se envió nada. Inténtelo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>Los ajustes contienen un valor que el teclado no conoce: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>El teclado aceptó los ajustes, pero no se pudieron guardar: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>el teclado está ocupado con Aplicar o con la vuelta a los ajustes de fábrica; inténtelo de nuevo cuando termine</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>No se pudo leer keymap.bin al inicio; la iluminación no se guardó: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>No hay ninguna tecla con el índice %1.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>La ruta elegida es demasiado larga: para una tecla se pueden guardar como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>Solo las primeras %1 macros se pueden guardar en el teclado; elija una de ellas.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>La tecla se cambió pero no se guardó: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +824,33 @@ teclas</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>¿Confirmar la eliminación?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Esta tecla reproducía una macro eliminada y vuelve a su valor predeterminado: %1</numerusform>
+            <numerusform>Estas teclas reproducían una macro eliminada y vuelven a su valor predeterminado: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>No se pudieron guardar las asignaciones de tecla: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>No se pudieron guardar las macros: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Las macros no se cambiaron: no se pudo leer %1 al inicio (%2) y aún contiene sus macros</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Las macros no se cambiaron: no se pudo leer %1 al inicio (%2) y no se podrían conservar las teclas asignadas a macros</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1303,185 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Cargar %1 reemplaza cambios que ningún perfil guarda.
 
 Guardar los guarda primero en %2; Descartar carga %1 sin ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>nada que conservar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>El perfil «%1»</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 no es un perfil de teclado: contiene %n byte, y un perfil contiene %2 bytes (%3 en uno antiguo sin asignaciones de tecla).</numerusform>
+            <numerusform>%1 no es un perfil de teclado: contiene %n bytes, y un perfil contiene %2 bytes (%3 en uno antiguo sin asignaciones de tecla).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 no es un perfil de teclado: contiene %n byte o más, y un perfil contiene %2 bytes (%3 en uno antiguo sin asignaciones de tecla).</numerusform>
+            <numerusform>%1 no es un perfil de teclado: contiene %n bytes o más, y un perfil contiene %2 bytes (%3 en uno antiguo sin asignaciones de tecla).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 está vacío: solo contiene ceros, ningún ajuste (las versiones antiguas creaban así los perfiles nuevos). No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Un perfil necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>«%1» no puede ser un nombre de perfil.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Un nombre de perfil no puede contener «/».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Un nombre de perfil no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Ese nombre es demasiado largo: un nombre de perfil tiene como máximo %1 bytes, este tiene %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>La carpeta de perfiles contiene %n archivo de perfil más; solo se listan los seis primeros por nombre.</numerusform>
+            <numerusform>La carpeta de perfiles contiene %n archivos de perfil más; solo se listan los seis primeros por nombre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Ya hay un perfil llamado «%1».</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>La carpeta de perfiles ya contiene un archivo llamado «%1».</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>En el lugar de la carpeta de perfiles %1 hay algo que no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>No se puede crear la carpeta de perfiles %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>No se pudo crear el perfil «%1»</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>No hay ningún perfil seleccionado.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>No se pudo crear la copia de «%1»</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>ya existe un archivo llamado «%1»</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>no se puede cambiar el nombre de «%1» a «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>No se pudo eliminar el perfil «%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>El perfil «%1» no se guardó</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>El perfil «%1» se guardó, pero no se exportó</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>El perfil «%1» no se guardó; no se importó nada</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>El perfil «%1» no se exportó</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>La tecla de perfil espera: los ajustes del teclado tienen cambios que no están en ningún perfil. Guárdelos en un perfil o descártelos, y el cambio se hará después.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>No hay ningún perfil llamado «%1».</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>no se cambia el estado de trabajo: no se pudo leer %1 al inicio: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Los perfiles no se cambiaron: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>No se pudo guardar el estado de trabajo, así que no se cambió nada: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>El estado de trabajo no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>El perfil cargado no se registró: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>No se cambió el nombre del perfil: no se pudieron guardar los ajustes que lo nombran</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>No se eliminó el perfil: no se pudieron guardar los ajustes que lo nombran</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>No hay perfiles a los que cambiar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>«%1» es el único perfil; no hay otro al que cambiar.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 es la tecla de perfil: la acción que este perfil le da espera en su archivo hasta que se desactive la tecla de perfil.</translation>
     </message>
 </context>
 <context>

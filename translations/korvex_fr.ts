@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>ne suit rien : %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Le profil « %1 » a été supprimé : ses règles de profils automatiques sont désactivées.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Les réglages des profils automatiques n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Il n&apos;y a pas de règle %1.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Il y a déjà %1 règles.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Une règle a besoin de quelque chose à reconnaître.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Une règle a besoin d&apos;un profil.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>La règle %1 reconnaît déjà %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Cette règle n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Indiquez le profil de repli.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>le clavier ne l&apos;a pas accepté.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Les profils automatiques changent de nouveau.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Les profils automatiques attendent : les réglages du clavier ont des modifications qui ne sont dans aucun profil. Enregistrez-les dans un profil ou abandonnez-les.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Profils automatiques en pause pour une minute : le profil a changé plus de cinq fois en 30 secondes.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Le profil « %1 » n&apos;a pas été activé : %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,300 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>un état du clavier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 n&apos;est pas remplacé : c&apos;est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>impossible de lire %1 : c&apos;est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>impossible d&apos;écrire %1 : le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1 ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 n&apos;est pas remplacé : %2 est un lien symbolique appartenant à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>impossible d&apos;examiner %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>impossible de suivre %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>impossible de créer un fichier temporaire pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>impossible de régler les droits de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>impossible de vider %1 sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 n&apos;est pas remplacé : il est plus grand que les fichiers de ce programme</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1 ; la modification sera terminée au prochain démarrage</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 n&apos;est pas remplacé par %2 : il existe et n&apos;en est pas un (%n octet) ; nommez un nouveau fichier ou demandez à le remplacer</numerusform>
+            <numerusform>%1 n&apos;est pas remplacé par %2 : il existe et n&apos;en est pas un (%n octets) ; nommez un nouveau fichier ou demandez à le remplacer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>le dossier des profils %1 n&apos;est pas utilisé : %2 est un lien symbolique appartenant à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 n&apos;est pas enregistré : il n&apos;a pas pu être lu au démarrage : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 dépasse %2 Kio : ce n&apos;est pas le fichier de réglages de ce programme</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 n&apos;est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 n&apos;est pas un objet JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 n&apos;est pas modifié, car il n&apos;a pas pu être lu : %2 ; il reste tel quel jusqu&apos;à ce qu&apos;il soit réparé ou supprimé</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 n&apos;est pas remplacé : c&apos;est devenu un autre fichier pendant l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell ne connaît pas l&apos;extension « Korvex focus » (focus@korvex.org) : installez l&apos;extension du paquet, puis fermez et rouvrez la session une fois pour que le shell la trouve.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>L&apos;extension GNOME Shell « Korvex focus » a échoué.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>L&apos;extension GNOME Shell « Korvex focus » a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>L&apos;extension GNOME Shell « Korvex focus » ne prend pas en charge cette version de GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell installe encore l&apos;extension « Korvex focus ».</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>L&apos;extension GNOME Shell « Korvex focus » n&apos;est pas activée : cliquez sur Activer (ou activez-la dans Extensions).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Le bus de session est injoignable, et GNOME n&apos;indique la fenêtre au premier plan que par lui.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell n&apos;est pas sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell ne répond pas sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell ne répond pas sur le bus de session : %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>L&apos;extension GNOME Shell « Korvex focus » est activée mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Le bus de session est injoignable, et KWin n&apos;indique la fenêtre au premier plan que par lui.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Impossible de placer l&apos;objet de focus sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Il n&apos;y a pas de dossier d&apos;exécution (XDG_RUNTIME_DIR) où placer le script KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Impossible d&apos;écrire le script KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin n&apos;a pas chargé le script de focus.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin n&apos;a pas chargé le script de focus : %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin a chargé le script de focus mais ne l&apos;a pas exécuté.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Ce bureau Wayland (sans nom) n&apos;est pas encore pris en charge : il ne dit rien aux programmes ordinaires de la fenêtre au premier plan, et X11 ne verrait que les fenêtres des programmes X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Ce bureau Wayland (%1) n&apos;est pas encore pris en charge : il ne dit rien aux programmes ordinaires de la fenêtre au premier plan, et X11 ne verrait que les fenêtres des programmes X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Aucune session de bureau n&apos;a été trouvée (ni WAYLAND_DISPLAY ni DISPLAY n&apos;est défini).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>Sous GNOME, seule la fenêtre de Korvex voit la fenêtre au premier plan (grâce à son extension Shell) ; korvexctl ne le peut pas.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>Sous KDE Plasma, seule la fenêtre de Korvex voit la fenêtre au premier plan (KWin ne l&apos;indique qu&apos;à ses propres scripts, et la fenêtre en charge un) ; korvexctl ne le peut pas.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>Le moteur de focus « %1 » n&apos;est pas encore pris en charge.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE n&apos;est pas défini : cela ne ressemble pas à une session Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Impossible de joindre le socket d&apos;événements de Hyprland : %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Le socket de requêtes de Hyprland n&apos;a pas répondu en %1 ms : les fenêtres sont suivies sans leur processus, donc les règles exe: ne s&apos;appliquent pas.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland a fermé son socket d&apos;événements.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK n&apos;est pas défini : cela ne ressemble pas à une session sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>Impossible de joindre sway : %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>Connexion à sway perdue : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Impossible de joindre le compositeur Wayland (%1) : %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Ce compositeur Wayland n&apos;est pas encore pris en charge : il n&apos;offre pas le protocole wlr-foreign-toplevel et ne dit donc rien aux programmes ordinaires de la fenêtre au premier plan.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Compositeur Wayland perdu : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Impossible de se connecter au serveur X (DISPLAY n&apos;est pas défini).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Impossible de se connecter au serveur X %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>La connexion au serveur X a été perdue.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Impossible de suivre Hyprland : %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +682,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>Le clavier n&apos;est pas connecté ; rien ne lui a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>Le clavier est encore en cours de lecture ; rien n&apos;a été envoyé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>Le clavier n&apos;a pas confirmé une écriture : les réglages n&apos;ont pas été appliqués. Vérifiez le câble et réessayez.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>Le clavier a cessé de répondre en cours de route : l&apos;opération n&apos;a pas abouti. Vérifiez le câble et réessayez.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>Le clavier est occupé par un autre Appliquer ou un retour aux réglages d&apos;usine ; rien n&apos;a été envoyé. Réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>Les réglages contiennent une valeur que le clavier ne connaît pas : %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>Le clavier a pris les réglages, mais ils n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>le clavier est occupé par Appliquer ou un retour aux réglages d&apos;usine ; réessayez quand il aura terminé</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>keymap.bin n&apos;a pas pu être lu au démarrage ; l&apos;éclairage n&apos;a pas été enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Il n&apos;y a pas de touche d&apos;indice %1.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Le chemin choisi est trop long : une touche peut garder au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>Seules les %1 premières macros peuvent être gardées dans le clavier ; choisissez-en une.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>La touche a été modifiée mais pas enregistrée : %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +824,33 @@ les touches</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>Confirmer la suppression ?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Cette touche jouait une macro supprimée et revient à son réglage par défaut : %1</numerusform>
+            <numerusform>Ces touches jouaient une macro supprimée et reviennent à leur réglage par défaut : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Les affectations de touche n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Les macros n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Les macros n&apos;ont pas été modifiées : %1 n&apos;a pas pu être lu au démarrage (%2) et contient encore vos macros</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Les macros n&apos;ont pas été modifiées : %1 n&apos;a pas pu être lu au démarrage (%2) et les touches liées à des macros n&apos;auraient pas pu être gardées</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1303,185 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Charger %1 remplace des modifications qu&apos;aucun profil ne garde.
 
 Enregistrer les garde d&apos;abord dans %2 ; Ne pas tenir compte charge %1 sans elles.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>rien à garder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>Le profil « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 n&apos;est pas un profil de clavier : il contient %n octet, alors qu&apos;un profil en contient %2 (%3 pour un ancien sans affectations de touche).</numerusform>
+            <numerusform>%1 n&apos;est pas un profil de clavier : il contient %n octets, alors qu&apos;un profil en contient %2 (%3 pour un ancien sans affectations de touche).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 n&apos;est pas un profil de clavier : il contient %n octet ou plus, alors qu&apos;un profil en contient %2 (%3 pour un ancien sans affectations de touche).</numerusform>
+            <numerusform>%1 n&apos;est pas un profil de clavier : il contient %n octets ou plus, alors qu&apos;un profil en contient %2 (%3 pour un ancien sans affectations de touche).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 est vide : il ne contient que des zéros, aucun réglage (les anciennes versions créaient ainsi les nouveaux profils). Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Un profil a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>« %1 » ne peut pas être un nom de profil.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Un nom de profil ne peut pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Un nom de profil ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Ce nom est trop long : un nom de profil a au plus %1 octets, celui-ci en a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>Le dossier des profils contient %n autre fichier de profil ; seuls les six premiers par nom sont listés.</numerusform>
+            <numerusform>Le dossier des profils contient %n autres fichiers de profil ; seuls les six premiers par nom sont listés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Il existe déjà un profil nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>Le dossier des profils contient déjà un fichier nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>Le dossier des profils %1 est occupé par quelque chose qui n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Impossible de créer le dossier des profils %1 : %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Le profil « %1 » n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Aucun profil n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>La copie de « %1 » n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>un fichier nommé « %1 » existe déjà</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>impossible de renommer « %1 » en « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Le profil « %1 » n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>Le profil « %1 » n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>Le profil « %1 » a été enregistré, mais pas exporté</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>Le profil « %1 » n&apos;a pas été enregistré ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>Le profil « %1 » n&apos;a pas été exporté</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>La touche de profil attend : les réglages du clavier ont des modifications qui ne sont dans aucun profil. Enregistrez-les dans un profil ou abandonnez-les, et le changement suivra.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Il n&apos;y a pas de profil nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>l&apos;état de travail n&apos;est pas modifié : %1 n&apos;a pas pu être lu au démarrage : %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Les profils n&apos;ont pas été modifiés : %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>L&apos;état de travail n&apos;a pas pu être enregistré, donc rien n&apos;a été modifié : %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>L&apos;état de travail n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Le profil chargé n&apos;a pas été noté : %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Le profil n&apos;a pas été renommé : les réglages qui le nomment n&apos;ont pas pu être enregistrés</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Le profil n&apos;a pas été supprimé : les réglages qui le nomment n&apos;ont pas pu être enregistrés</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Il n&apos;y a aucun profil vers lequel passer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>« %1 » est le seul profil ; il n&apos;y en a pas d&apos;autre vers lequel passer.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 est la touche de profil : l&apos;action que ce profil lui donne attend dans son fichier jusqu&apos;à ce que la touche de profil soit désactivée.</translation>
     </message>
 </context>
 <context>

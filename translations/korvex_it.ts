@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>non segue: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Il profilo «%1» è stato eliminato: le sue regole dei profili automatici sono disattivate.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Le impostazioni dei profili automatici non sono state salvate: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Non esiste la regola %1.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Ci sono già %1 regole.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Una regola ha bisogno di qualcosa da riconoscere.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Una regola ha bisogno di un profilo.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>La regola %1 riconosce già %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Questa regola non esiste.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Indica il profilo a cui tornare.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>la tastiera non l&apos;ha accettato.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>I profili automatici cambiano di nuovo.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>I profili automatici attendono: le impostazioni della tastiera hanno modifiche che non sono in alcun profilo. Salvale in un profilo o scartale.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Profili automatici in pausa per un minuto: il profilo è cambiato più di cinque volte in 30 secondi.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Non si è passati al profilo «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,300 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>uno stato della tastiera</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un file speciale</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 non viene sostituito: è %2, non un file normale</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>impossibile leggere %1: è %2, non un file normale</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>impossibile scrivere %1: il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 non viene sostituito: %2 è un collegamento simbolico di un altro utente</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>impossibile esaminare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>impossibile seguire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>impossibile creare un file temporaneo per %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>impossibile impostare i permessi di %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>impossibile scrivere %1 sul disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossibile sostituire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossibile rimuovere %1: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 non viene sostituito: è più grande dei file di questo programma</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; la modifica verrà completata al prossimo avvio</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 non viene sostituito con %2: esiste e non lo è (%n byte); indica un file nuovo o chiedi di sostituirlo</numerusform>
+            <numerusform>%1 non viene sostituito con %2: esiste e non lo è (%n byte); indica un file nuovo o chiedi di sostituirlo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>la cartella dei profili %1 non viene usata: %2 è un collegamento simbolico di un altro utente</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 non viene salvato, perché non è stato possibile leggerlo all&apos;avvio: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 supera %2 KiB: non è il file delle impostazioni di questo programma</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 non è un oggetto JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 non viene modificato, perché non è stato possibile leggerlo: %2; resta com&apos;è finché non viene riparato o rimosso</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 non viene sostituito: è diventato un altro file durante il salvataggio</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell non conosce l&apos;estensione «Korvex focus» (focus@korvex.org): installa l&apos;estensione del pacchetto, poi esci e rientra una volta perché la shell la trovi.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>L&apos;estensione di GNOME Shell «Korvex focus» non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>L&apos;estensione di GNOME Shell «Korvex focus» non è riuscita: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>L&apos;estensione di GNOME Shell «Korvex focus» non supporta questa versione di GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell sta ancora installando l&apos;estensione «Korvex focus».</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>L&apos;estensione di GNOME Shell «Korvex focus» non è attivata: premi Attiva (o attivala in Estensioni).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Il bus di sessione non è raggiungibile, e GNOME comunica la finestra in primo piano solo attraverso di esso.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell non è sul bus di sessione.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell non risponde sul bus di sessione.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell non risponde sul bus di sessione: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>L&apos;estensione di GNOME Shell «Korvex focus» è attivata ma non risponde.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Il bus di sessione non è raggiungibile, e KWin comunica la finestra in primo piano solo attraverso di esso.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Impossibile mettere l&apos;oggetto del focus sul bus di sessione.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Non c&apos;è una cartella di runtime (XDG_RUNTIME_DIR) in cui mettere lo script di KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Impossibile scrivere lo script di KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin non ha caricato lo script del focus.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin non ha caricato lo script del focus: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin ha caricato lo script del focus ma non l&apos;ha eseguito.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Questo desktop Wayland (senza nome) non è ancora supportato: non dice nulla ai programmi comuni sulla finestra in primo piano, e X11 vedrebbe solo le finestre dei programmi X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Questo desktop Wayland (%1) non è ancora supportato: non dice nulla ai programmi comuni sulla finestra in primo piano, e X11 vedrebbe solo le finestre dei programmi X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Non è stata trovata alcuna sessione desktop (né WAYLAND_DISPLAY né DISPLAY è impostato).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>Su GNOME solo la finestra di Korvex vede la finestra in primo piano (tramite la sua estensione della Shell); korvexctl non può.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>Su KDE Plasma solo la finestra di Korvex vede la finestra in primo piano (KWin lo dice ai propri script, e la finestra ne carica uno); korvexctl non può.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>Il backend del focus «%1» non è ancora supportato.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE non è impostato: non sembra una sessione Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Impossibile raggiungere il socket degli eventi di Hyprland: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Il socket delle richieste di Hyprland non ha risposto entro %1 ms: le finestre vengono seguite senza il loro processo, quindi le regole exe: non corrispondono.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland ha chiuso il suo socket degli eventi.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK non è impostato: non sembra una sessione sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>Impossibile raggiungere sway: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>Connessione a sway persa: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Impossibile raggiungere il compositor Wayland (%1): %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Questo compositor Wayland non è ancora supportato: non offre il protocollo wlr-foreign-toplevel, quindi non dice nulla ai programmi comuni sulla finestra in primo piano.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Compositor Wayland perso: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Impossibile connettersi al server X (DISPLAY non è impostato).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Impossibile connettersi al server X %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>La connessione al server X è andata persa.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Impossibile seguire Hyprland: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +682,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>La tastiera non è collegata; non le è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>La tastiera è ancora in lettura; non è stato inviato nulla. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>La tastiera non ha confermato una scrittura, quindi le impostazioni non sono state applicate. Controlla il cavo e riprova.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>La tastiera ha smesso di rispondere a metà, quindi l&apos;operazione non è stata completata. Controlla il cavo e riprova.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>La tastiera è occupata con un altro Applica o con il ripristino delle impostazioni di fabbrica; non è stato inviato nulla. Riprova quando ha finito.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>Le impostazioni contengono un valore che la tastiera non conosce: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>La tastiera ha accettato le impostazioni, ma non è stato possibile salvarle: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>la tastiera è occupata con Applica o con il ripristino delle impostazioni di fabbrica; riprova quando ha finito</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>Non è stato possibile leggere keymap.bin all&apos;avvio; l&apos;illuminazione non è stata salvata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Non esiste un tasto con indice %1.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Il percorso scelto è troppo lungo: per un tasto si possono memorizzare al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>Solo le prime %1 macro possono essere memorizzate nella tastiera; scegline una.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>Il tasto è stato modificato ma non salvato: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +824,33 @@ i tasti</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>Confermare l&apos;eliminazione?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Questo tasto riproduceva una macro eliminata ed è tornato al predefinito: %1</numerusform>
+            <numerusform>Questi tasti riproducevano una macro eliminata e sono tornati al predefinito: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Non è stato possibile salvare le assegnazioni dei tasti: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Non è stato possibile salvare le macro: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Le macro non sono state modificate: non è stato possibile leggere %1 all&apos;avvio (%2) e contiene ancora le tue macro</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Le macro non sono state modificate: non è stato possibile leggere %1 all&apos;avvio (%2) e i tasti legati a macro non si potrebbero conservare</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1303,185 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Caricare %1 sostituisce modifiche che nessun profilo conserva.
 
 Salva le conserva prima in %2; Scarta carica %1 senza di esse.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>niente da conservare</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>Il profilo «%1»</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 non è un profilo della tastiera: contiene %n byte, mentre un profilo ne contiene %2 (%3 in uno vecchio senza assegnazioni dei tasti).</numerusform>
+            <numerusform>%1 non è un profilo della tastiera: contiene %n byte, mentre un profilo ne contiene %2 (%3 in uno vecchio senza assegnazioni dei tasti).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 non è un profilo della tastiera: contiene %n byte o più, mentre un profilo ne contiene %2 (%3 in uno vecchio senza assegnazioni dei tasti).</numerusform>
+            <numerusform>%1 non è un profilo della tastiera: contiene %n byte o più, mentre un profilo ne contiene %2 (%3 in uno vecchio senza assegnazioni dei tasti).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 è vuoto: contiene solo zeri, nessuna impostazione (le versioni precedenti creavano così i nuovi profili). Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Un profilo ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>«%1» non può essere un nome di profilo.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Un nome di profilo non può contenere «/».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Un nome di profilo non può contenere caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Questo nome è troppo lungo: un nome di profilo ha al massimo %1 byte, questo ne ha %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>La cartella dei profili contiene %n altro file di profilo; sono elencati solo i primi sei per nome.</numerusform>
+            <numerusform>La cartella dei profili contiene altri %n file di profilo; sono elencati solo i primi sei per nome.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Esiste già un profilo chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>La cartella dei profili contiene già un file chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>Al posto della cartella dei profili %1 c&apos;è qualcosa che non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Impossibile creare la cartella dei profili %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Non è stato possibile creare il profilo «%1»</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Nessun profilo selezionato.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>Non è stato possibile creare la copia di «%1»</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>esiste già un file chiamato «%1»</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>impossibile rinominare «%1» in «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Non è stato possibile eliminare il profilo «%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>Il profilo «%1» non è stato salvato</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>Il profilo «%1» è stato salvato, ma non esportato</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>Il profilo «%1» non è stato salvato; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>Il profilo «%1» non è stato esportato</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>Il tasto profilo attende: le impostazioni della tastiera hanno modifiche che non sono in alcun profilo. Salvale in un profilo o scartale, e il cambio seguirà.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Non esiste un profilo chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>lo stato di lavoro non viene modificato: non è stato possibile leggere %1 all&apos;avvio: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>I profili non sono stati modificati: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Non è stato possibile salvare lo stato di lavoro, quindi non è stato modificato nulla: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>Lo stato di lavoro non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Il profilo caricato non è stato registrato: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Il profilo non è stato rinominato: non è stato possibile salvare le impostazioni che lo nominano</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Il profilo non è stato eliminato: non è stato possibile salvare le impostazioni che lo nominano</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Non ci sono profili a cui passare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>«%1» è l&apos;unico profilo; non ce n&apos;è un altro a cui passare.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 è il tasto profilo: l&apos;azione che questo profilo gli assegna attende nel suo file finché il tasto profilo non viene disattivato.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>追跡していません：%1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>プロファイル「%1」は削除されました：その自動プロファイルのルールはオフになりました。</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>自動プロファイルの設定は保存されませんでした：%1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>ルール %1 はありません。</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>ルールはすでに %1 個あります。</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>ルールには一致させる対象が必要です。</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>ルールにはプロファイルが必要です。</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>ルール %1 はすでに %2 に一致します。</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>そのルールはありません。</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>戻るプロファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>キーボードが受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>自動プロファイルの切り替えを再開しました。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>自動プロファイルは待機中です：キーボードの設定に、どのプロファイルにもない変更があります。プロファイルに保存するか破棄してください。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>自動プロファイルを 1 分間一時停止しました：30 秒間にプロファイルが 5 回を超えて切り替わりました。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>プロファイル「%1」に切り替えませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,299 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>キーボードの状態</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクターデバイス</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>特殊ファイル</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 は置き換えません：通常のファイルではなく%2です</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>%1 を読み込めません：通常のファイルではなく%2です</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>%1 に書き込めません：ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1。何も変更していません</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 は置き換えません：%2 は別のユーザーのシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>%1 を調べられません：%2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>%1 をたどれません：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>%1 の一時ファイルを作成できません：%2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>%1 のアクセス権を設定できません：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>%1 をディスクに書き出せません：%2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 を置き換えられません：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 を削除できません：%2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 は置き換えません：このプログラムのファイルより大きいためです</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1。変更は次回の起動時に完了します</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 を%2で置き換えません：ファイルが存在し、%2ではありません（%n バイト）。新しいファイルを指定するか、置き換えるよう指示してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>プロファイルフォルダー %1 は使いません：%2 は別のユーザーのシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 は保存しません。起動時に読み込めなかったためです：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 は %2 KiB より大きいため、このプログラムの設定ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 は JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 は JSON オブジェクトではありません（%2）</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 は変更しません。読み込めませんでした：%2。修復または削除されるまでそのままにします</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 は置き換えません：保存中に別のファイルに変わりました</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell は拡張機能「Korvex focus」（focus@korvex.org）を認識していません：パッケージの拡張機能をインストールし、シェルが見つけられるよう一度ログアウトしてログインし直してください。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>GNOME Shell 拡張機能「Korvex focus」が失敗しました。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>GNOME Shell 拡張機能「Korvex focus」が失敗しました：%1。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>GNOME Shell 拡張機能「Korvex focus」はこのバージョンの GNOME Shell に対応していません。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell は拡張機能「Korvex focus」をまだインストール中です。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>GNOME Shell 拡張機能「Korvex focus」が有効になっていません：「有効にする」を押してください（または「拡張機能」でオンにしてください）。</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>セッションバスに接続できません。GNOME は前面のウィンドウをセッションバス経由でしか知らせません。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell がセッションバスにいません。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell がセッションバスで応答しません。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell がセッションバスで応答しません：%1。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>GNOME Shell 拡張機能「Korvex focus」は有効ですが応答しません。</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>セッションバスに接続できません。KWin は前面のウィンドウをセッションバス経由でしか知らせません。</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>フォーカスオブジェクトをセッションバスに登録できません。</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>KWin スクリプトを置くランタイムフォルダー（XDG_RUNTIME_DIR）がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>KWin スクリプト %1 を書き込めません。</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin がフォーカススクリプトを読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin がフォーカススクリプトを読み込みませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin はフォーカススクリプトを読み込みましたが実行しませんでした。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>この Wayland デスクトップ（名前なし）にはまだ対応していません：前面のウィンドウについて通常のプログラムに何も知らせず、X11 では X11 プログラムのウィンドウしか見えません。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>この Wayland デスクトップ（%1）にはまだ対応していません：前面のウィンドウについて通常のプログラムに何も知らせず、X11 では X11 プログラムのウィンドウしか見えません。</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>デスクトップセッションが見つかりません（WAYLAND_DISPLAY も DISPLAY も設定されていません）。</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>GNOME では前面のウィンドウを見られるのは Korvex のウィンドウだけです（Shell 拡張機能を通じて）。korvexctl にはできません。</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>KDE Plasma では前面のウィンドウを見られるのは Korvex のウィンドウだけです（KWin は自身のスクリプトにしか知らせず、ウィンドウがその 1 つを読み込みます）。korvexctl にはできません。</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>フォーカスバックエンド「%1」にはまだ対応していません。</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE が設定されていません：Hyprland のセッションではないようです。</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Hyprland のイベントソケットに接続できません：%1。</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Hyprland の要求ソケットが %1 ms 以内に応答しませんでした：ウィンドウをプロセスなしで追跡するため、exe: ルールは一致しません。</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland がイベントソケットを閉じました。</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK が設定されていません：sway のセッションではないようです。</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>sway に接続できません：%1。</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>sway との接続が切れました：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Wayland コンポジター（%1）に接続できません：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>この Wayland コンポジターにはまだ対応していません：wlr-foreign-toplevel プロトコルがないため、前面のウィンドウについて通常のプログラムに何も知らせません。</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Wayland コンポジターとの接続が切れました：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>X サーバーに接続できません（DISPLAY が設定されていません）。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>X サーバー %1 に接続できません。</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>X サーバーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Hyprland を追跡できません：%1。</translation>
     </message>
 </context>
 <context>
@@ -332,6 +681,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>キーボードが接続されていません。何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>キーボードを読み込み中です。何も送信していません。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>キーボードが書き込みを確認しなかったため、設定は適用されませんでした。ケーブルを確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>キーボードが途中で応答しなくなったため、操作は完了しませんでした。ケーブルを確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>キーボードは別の適用または工場出荷時設定への復元を実行中です。何も送信していません。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>設定にキーボードが知らない値があります：%1。</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>キーボードは設定を受け取りましたが、保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>キーボードは適用または工場出荷時設定への復元を実行中です。終わってからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>起動時に keymap.bin を読み込めませんでした。ライティングは保存されていません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>インデックス %1 のキーはありません。</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>選んだパスが長すぎます：1 つのキーに保存できるのは最大 %1 文字です。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>キーボードに保存できるのは最初の %1 個のマクロだけです。その中から選んでください。</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>キーは変更されましたが、保存されていません：%1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +823,32 @@ keystrokes</source>
     <message>
         <source>Confirm to delete?</source>
         <translation>削除してよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>削除されたマクロを再生していたキーを既定に戻しました：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>キー割り当てを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>マクロを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>マクロは変更していません：起動時に %1 を読み込めず（%2）、まだあなたのマクロが入っています</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>マクロは変更していません：起動時に %1 を読み込めず（%2）、マクロに割り当てたキーを保てないためです</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1301,182 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>%1 を読み込むと、どのプロファイルにも保存されていない変更が置き換えられます。
 
 「保存」で先に %2 に保存し、「変更を破棄」でそれらを捨てて %1 を読み込みます。</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>残すものはありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>プロファイル「%1」</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1は存在しません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1はキーボードのプロファイルではありません：%n バイトですが、プロファイルは %2 バイトです（キー割り当てのない古いものは %3 バイト）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1はキーボードのプロファイルではありません：%n バイト以上ありますが、プロファイルは %2 バイトです（キー割り当てのない古いものは %3 バイト）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1は空です：ゼロだけで設定がありません（古いバージョンは新しいプロファイルをこのように作成しました）。何も読み込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>プロファイルには名前が必要です。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>「%1」はプロファイル名にできません。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>プロファイル名に「/」は使えません。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>プロファイル名に制御文字は使えません。</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>名前が長すぎます：プロファイル名は最大 %1 バイトですが、この名前は %2 バイトです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>プロファイルフォルダーにはほかに %n 個のプロファイルファイルがあります。名前順の最初の 6 個だけを表示しています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>「%1」という名前のプロファイルはすでにあります。</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>プロファイルフォルダーには「%1」という名前のファイルがすでにあります。</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>プロファイルフォルダー %1 の場所に、フォルダーではないものがあります。</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>プロファイルフォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>プロファイル「%1」を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>プロファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>「%1」のコピーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>「%1」という名前のファイルはすでにあります</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>「%1」を「%2」に名前変更できません：%3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>プロファイル「%1」を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>プロファイル「%1」は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>プロファイル「%1」は保存しましたが、エクスポートしていません</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>プロファイル「%1」は保存されませんでした。何もインポートしていません</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>プロファイル「%1」はエクスポートされませんでした</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>プロファイルキーは待機中です：キーボードの設定に、どのプロファイルにもない変更があります。プロファイルに保存するか破棄すると、切り替えが続きます。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>「%1」という名前のプロファイルはありません。</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>作業中の状態は変更しません：起動時に %1 を読み込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>プロファイルは変更していません：%1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>作業中の状態を保存できなかったため、何も変更していません：%1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>作業中の状態は保存されませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>読み込んだプロファイルは記録されませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>プロファイルの名前は変更していません：それを指している設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>プロファイルは削除していません：それを指している設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>切り替え先のプロファイルがありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>「%1」は唯一のプロファイルです。ほかに切り替え先はありません。</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 はプロファイルキーです：このプロファイルがそのキーに与える動作は、プロファイルキーをオフにするまでファイルの中で待機します。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>따라가지 않음: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>프로필 &quot;%1&quot;이(가) 삭제되었습니다: 해당 자동 프로필 규칙이 꺼졌습니다.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>자동 프로필 설정을 저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>규칙 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>규칙이 이미 %1개 있습니다.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>규칙에는 일치시킬 대상이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>규칙에는 프로필이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>규칙 %1이(가) 이미 %2와(과) 일치합니다.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>그런 규칙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>되돌아갈 프로필을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>키보드가 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>자동 프로필이 다시 전환됩니다.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>자동 프로필이 기다리는 중입니다: 키보드 설정에 어떤 프로필에도 없는 변경 사항이 있습니다. 프로필에 저장하거나 버리세요.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>자동 프로필이 1분 동안 일시 중지되었습니다: 30초 안에 프로필이 다섯 번 넘게 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>프로필 &quot;%1&quot;(으)로 전환하지 않았습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,299 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>키보드 상태</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>소켓</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>문자 장치</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>블록 장치</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>심볼릭 링크</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>특수 파일</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1을(를) 바꾸지 않습니다: 일반 파일이 아니라 %2입니다</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>%1을(를) 읽을 수 없습니다: 일반 파일이 아니라 %2입니다</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>%1에 쓸 수 없습니다: 파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1. 아무것도 바꾸지 않았습니다</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1을(를) 바꾸지 않습니다: %2은(는) 다른 사용자의 심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>%1을(를) 확인할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>%1을(를) 따라갈 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>%1의 임시 파일을 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>%1의 권한을 설정할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>%1을(를) 디스크에 기록할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1을(를) 바꿀 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1을(를) 지울 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1을(를) 바꾸지 않습니다: 이 프로그램의 파일보다 큽니다</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1. 변경은 다음 시작 때 마무리됩니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1을(를) %2(으)로 바꾸지 않습니다: 파일이 있고 %2이(가) 아닙니다(%n바이트). 새 파일을 지정하거나 바꾸라고 지시하세요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>프로필 폴더 %1을(를) 쓰지 않습니다: %2은(는) 다른 사용자의 심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1을(를) 저장하지 않습니다. 시작할 때 읽지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1이(가) %2KiB보다 큽니다: 이 프로그램의 설정 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1은(는) JSON 객체가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1은(는) JSON 객체가 아닙니다(%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1을(를) 바꾸지 않습니다. 읽지 못했습니다: %2. 고치거나 지울 때까지 그대로 둡니다</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1을(를) 바꾸지 않습니다: 저장하는 동안 다른 파일이 되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell이 확장 &quot;Korvex focus&quot;(focus@korvex.org)를 모릅니다: 패키지의 확장을 설치한 뒤 셸이 찾을 수 있도록 한 번 로그아웃했다가 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>GNOME Shell 확장 &quot;Korvex focus&quot;가 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>GNOME Shell 확장 &quot;Korvex focus&quot;가 실패했습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>GNOME Shell 확장 &quot;Korvex focus&quot;는 이 버전의 GNOME Shell을 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell이 아직 확장 &quot;Korvex focus&quot;를 설치하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>GNOME Shell 확장 &quot;Korvex focus&quot;가 켜져 있지 않습니다: 사용을 누르세요(또는 확장에서 켜세요).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>세션 버스에 연결할 수 없습니다. GNOME은 앞에 있는 창을 세션 버스로만 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell이 세션 버스에 없습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell이 세션 버스에서 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell이 세션 버스에서 응답하지 않습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>GNOME Shell 확장 &quot;Korvex focus&quot;가 켜져 있지만 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>세션 버스에 연결할 수 없습니다. KWin은 앞에 있는 창을 세션 버스로만 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>포커스 객체를 세션 버스에 올릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>KWin 스크립트를 둘 런타임 폴더(XDG_RUNTIME_DIR)가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>KWin 스크립트 %1을(를) 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin이 포커스 스크립트를 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin이 포커스 스크립트를 불러오지 않았습니다: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin이 포커스 스크립트를 불러왔지만 실행하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>이 Wayland 데스크톱(이름 없음)은 아직 지원하지 않습니다: 일반 프로그램에 앞에 있는 창을 전혀 알려 주지 않으며, X11로는 X11 프로그램의 창만 보입니다.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>이 Wayland 데스크톱(%1)은 아직 지원하지 않습니다: 일반 프로그램에 앞에 있는 창을 전혀 알려 주지 않으며, X11로는 X11 프로그램의 창만 보입니다.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>데스크톱 세션을 찾지 못했습니다(WAYLAND_DISPLAY와 DISPLAY 모두 설정되지 않았습니다).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>GNOME에서는 Korvex 창만 앞에 있는 창을 볼 수 있습니다(셸 확장을 통해). korvexctl은 볼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>KDE Plasma에서는 Korvex 창만 앞에 있는 창을 볼 수 있습니다(KWin은 자기 스크립트에만 알려 주고, 창이 스크립트 하나를 불러옵니다). korvexctl은 볼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>포커스 백엔드 &quot;%1&quot;은(는) 아직 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE가 설정되지 않았습니다: Hyprland 세션이 아닌 것 같습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Hyprland의 이벤트 소켓에 연결할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Hyprland의 요청 소켓이 %1ms 안에 응답하지 않았습니다: 창을 프로세스 없이 따라가므로 exe: 규칙이 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland가 이벤트 소켓을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK가 설정되지 않았습니다: sway 세션이 아닌 것 같습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>sway에 연결할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>sway와의 연결이 끊겼습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Wayland 컴포지터(%1)에 연결할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>이 Wayland 컴포지터는 아직 지원하지 않습니다: wlr-foreign-toplevel 프로토콜이 없어 일반 프로그램에 앞에 있는 창을 전혀 알려 주지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Wayland 컴포지터와의 연결이 끊겼습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>X 서버에 연결할 수 없습니다(DISPLAY가 설정되지 않았습니다).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>X 서버 %1에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>X 서버와의 연결이 끊겼습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Hyprland를 따라갈 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +681,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>키보드가 연결되어 있지 않습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>아직 키보드를 읽는 중입니다. 아무것도 보내지 않았습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>키보드가 쓰기를 확인하지 않아 설정이 적용되지 않았습니다. 케이블을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>키보드가 중간에 응답을 멈춰 작업이 끝나지 않았습니다. 케이블을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>키보드가 다른 적용 또는 공장 설정 복원으로 바쁩니다. 아무것도 보내지 않았습니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>설정에 키보드가 모르는 값이 있습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>키보드가 설정을 받았지만 저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>키보드가 적용 또는 공장 설정 복원으로 바쁩니다. 끝난 뒤 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>시작할 때 keymap.bin을 읽지 못했습니다. 조명을 저장하지 않았습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>인덱스가 %1인 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>선택한 경로가 너무 깁니다: 키 하나에 최대 %1자까지 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>키보드에는 처음 %1개의 매크로만 저장할 수 있습니다. 그중 하나를 고르세요.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>키가 바뀌었지만 저장되지 않았습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +823,32 @@ keystrokes</source>
     <message>
         <source>Confirm to delete?</source>
         <translation>삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>삭제된 매크로를 재생하던 키를 기본값으로 되돌렸습니다: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>키 지정을 저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>매크로를 저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>매크로를 바꾸지 않았습니다: 시작할 때 %1을(를) 읽지 못했고(%2) 여기에 아직 매크로가 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>매크로를 바꾸지 않았습니다: 시작할 때 %1을(를) 읽지 못해(%2) 매크로에 지정된 키를 유지할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1301,182 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>%1을(를) 불러오면 어느 프로필에도 저장되지 않은 변경이 바뀝니다.
 
 저장은 먼저 %2에 보관하고, 무시는 보관하지 않고 %1을(를) 불러옵니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>남길 것이 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>프로필 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1이(가) 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1은(는) 키보드 프로필이 아닙니다: 크기가 %n바이트인데 프로필은 %2바이트입니다(키 지정이 없는 옛 프로필은 %3바이트).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1은(는) 키보드 프로필이 아닙니다: 크기가 %n바이트 이상인데 프로필은 %2바이트입니다(키 지정이 없는 옛 프로필은 %3바이트).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1은(는) 비어 있습니다: 0만 들어 있고 설정이 없습니다(이전 버전은 새 프로필을 이렇게 만들었습니다). 아무것도 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>프로필에는 이름이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>&quot;%1&quot;은(는) 프로필 이름이 될 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>프로필 이름에는 &quot;/&quot;를 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>프로필 이름에는 제어 문자를 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>이름이 너무 깁니다: 프로필 이름은 최대 %1바이트인데 이 이름은 %2바이트입니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>프로필 폴더에 프로필 파일이 %n개 더 있습니다. 이름순으로 처음 여섯 개만 보여 줍니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot;(이)라는 프로필이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>프로필 폴더에 &quot;%1&quot;(이)라는 파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>프로필 폴더 %1 자리에 폴더가 아닌 것이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>프로필 폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>프로필 &quot;%1&quot;을(를) 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>선택한 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>&quot;%1&quot;의 사본을 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>&quot;%1&quot;(이)라는 파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot;의 이름을 &quot;%2&quot;(으)로 바꿀 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>프로필 &quot;%1&quot;을(를) 지우지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>프로필 &quot;%1&quot;을(를) 저장하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>프로필 &quot;%1&quot;을(를) 저장했지만 내보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>프로필 &quot;%1&quot;을(를) 저장하지 않았습니다. 아무것도 가져오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>프로필 &quot;%1&quot;을(를) 내보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>프로필 키가 기다리는 중입니다: 키보드 설정에 어떤 프로필에도 없는 변경 사항이 있습니다. 프로필에 저장하거나 버리면 전환이 이어집니다.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot;(이)라는 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>작업 상태를 바꾸지 않습니다: 시작할 때 %1을(를) 읽지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>프로필을 바꾸지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>작업 상태를 저장하지 못해 아무것도 바꾸지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>작업 상태를 저장하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>불러온 프로필을 기록하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>프로필 이름을 바꾸지 않았습니다: 그 프로필을 가리키는 설정을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>프로필을 지우지 않았습니다: 그 프로필을 가리키는 설정을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>전환할 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>&quot;%1&quot;이(가) 유일한 프로필입니다. 전환할 다른 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1은(는) 프로필 키입니다: 이 프로필이 그 키에 주는 동작은 프로필 키를 끌 때까지 파일 안에서 기다립니다.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>nic nie śledzą: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Profil „%1” został usunięty: jego reguły profili automatycznych są wyłączone.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Ustawienia profili automatycznych nie zostały zapisane: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Nie ma reguły %1.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Jest już %1 reguł.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Reguła musi mieć coś do rozpoznania.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Reguła musi mieć profil.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>Reguła %1 już rozpoznaje %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Nie ma takiej reguły.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Wskaż profil zapasowy.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>klawiatura go nie przyjęła.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Profile automatyczne znów się przełączają.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Profile automatyczne czekają: ustawienia klawiatury mają zmiany, których nie ma w żadnym profilu. Zapisz je w profilu lub odrzuć.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Profile automatyczne wstrzymane na minutę: profil zmienił się więcej niż pięć razy w ciągu 30 sekund.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Nie przełączono na profil „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,301 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>stan klawiatury</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folderem</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>kolejką FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdem</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>urządzeniem znakowym</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>urządzeniem blokowym</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>dowiązaniem symbolicznym</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>plikiem specjalnym</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 nie zostaje zastąpiony: jest %2, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>nie można odczytać %1: jest %2, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>nie można zapisać %1: plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; nic nie zostało zmienione</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 nie zostaje zastąpiony: %2 jest dowiązaniem symbolicznym innego użytkownika</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>nie można sprawdzić %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>nie można podążyć za %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>nie można utworzyć pliku tymczasowego dla %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>nie można ustawić uprawnień %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>nie można zrzucić %1 na dysk: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>nie można zastąpić %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>nie można usunąć %1: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 nie zostaje zastąpiony: jest większy niż pliki tego programu</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; zmiana zostanie dokończona przy następnym starcie</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 nie zostaje zastąpiony przez %2: istnieje i nim nie jest (%n bajt); podaj nowy plik albo zleć zastąpienie</numerusform>
+            <numerusform>%1 nie zostaje zastąpiony przez %2: istnieje i nim nie jest (%n bajty); podaj nowy plik albo zleć zastąpienie</numerusform>
+            <numerusform>%1 nie zostaje zastąpiony przez %2: istnieje i nim nie jest (%n bajtów); podaj nowy plik albo zleć zastąpienie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>folder profili %1 nie jest używany: %2 jest dowiązaniem symbolicznym innego użytkownika</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 nie zostaje zapisany, bo nie udało się go odczytać przy starcie: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 jest większy niż %2 KiB: to nie jest plik ustawień tego programu</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 nie jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 nie jest obiektem JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 nie zostaje zmieniony, bo nie udało się go odczytać: %2; zostaje bez zmian, dopóki nie zostanie naprawiony lub usunięty</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 nie zostaje zastąpiony: w trakcie zapisu stał się innym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell nie zna rozszerzenia „Korvex focus” (focus@korvex.org): zainstaluj rozszerzenie z pakietu, a potem raz wyloguj się i zaloguj, aby powłoka je znalazła.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>Rozszerzenie GNOME Shell „Korvex focus” zawiodło.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>Rozszerzenie GNOME Shell „Korvex focus” zawiodło: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>Rozszerzenie GNOME Shell „Korvex focus” nie obsługuje tej wersji GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell wciąż instaluje rozszerzenie „Korvex focus”.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>Rozszerzenie GNOME Shell „Korvex focus” nie jest włączone: naciśnij Włącz (lub włącz je w Rozszerzeniach).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Magistrala sesji jest nieosiągalna, a GNOME podaje okno na pierwszym planie tylko przez nią.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell nie ma na magistrali sesji.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell nie odpowiada na magistrali sesji.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell nie odpowiada na magistrali sesji: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>Rozszerzenie GNOME Shell „Korvex focus” jest włączone, ale nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Magistrala sesji jest nieosiągalna, a KWin podaje okno na pierwszym planie tylko przez nią.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Nie można umieścić obiektu fokusu na magistrali sesji.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Nie ma folderu uruchomieniowego (XDG_RUNTIME_DIR) na skrypt KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Nie można zapisać skryptu KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin nie załadował skryptu fokusu.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin nie załadował skryptu fokusu: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin załadował skrypt fokusu, ale go nie uruchomił.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Ten pulpit Wayland (bez nazwy) nie jest jeszcze obsługiwany: nie mówi zwykłym programom nic o oknie na pierwszym planie, a X11 widziałby tylko okna programów X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Ten pulpit Wayland (%1) nie jest jeszcze obsługiwany: nie mówi zwykłym programom nic o oknie na pierwszym planie, a X11 widziałby tylko okna programów X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Nie znaleziono sesji pulpitu (nie ustawiono ani WAYLAND_DISPLAY, ani DISPLAY).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>W GNOME tylko okno Korvex widzi okno na pierwszym planie (przez swoje rozszerzenie powłoki); korvexctl nie może.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>W KDE Plasma tylko okno Korvex widzi okno na pierwszym planie (KWin mówi o tym własnym skryptom, a okno ładuje jeden); korvexctl nie może.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>Mechanizm fokusu „%1” nie jest jeszcze obsługiwany.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE nie jest ustawiony: to nie wygląda na sesję Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Nie można połączyć się z gniazdem zdarzeń Hyprland: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Gniazdo żądań Hyprland nie odpowiedziało w ciągu %1 ms: okna są śledzone bez procesu, więc reguły exe: nie pasują.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland zamknął swoje gniazdo zdarzeń.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK nie jest ustawiony: to nie wygląda na sesję sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>Nie można połączyć się ze sway: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>Utracono połączenie ze sway: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Nie można połączyć się z kompozytorem Wayland (%1): %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Ten kompozytor Wayland nie jest jeszcze obsługiwany: nie oferuje protokołu wlr-foreign-toplevel, więc nie mówi zwykłym programom nic o oknie na pierwszym planie.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Utracono kompozytor Wayland: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Nie można połączyć się z serwerem X (DISPLAY nie jest ustawiony).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Nie można połączyć się z serwerem X %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Utracono połączenie z serwerem X.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Nie można śledzić Hyprland: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +683,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>Klawiatura nie jest podłączona; nic do niej nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>Klawiatura jest jeszcze odczytywana; nic nie wysłano. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>Klawiatura nie potwierdziła zapisu, więc ustawienia nie zostały zastosowane. Sprawdź kabel i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>Klawiatura przestała odpowiadać w trakcie, więc operacja się nie zakończyła. Sprawdź kabel i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>Klawiatura jest zajęta innym Zastosuj lub przywracaniem ustawień fabrycznych; nic nie wysłano. Spróbuj ponownie, gdy skończy.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>Ustawienia zawierają wartość, której klawiatura nie zna: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>Klawiatura przyjęła ustawienia, ale nie udało się ich zapisać: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>klawiatura jest zajęta operacją Zastosuj lub przywracaniem ustawień fabrycznych; spróbuj ponownie, gdy skończy</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>Nie udało się odczytać keymap.bin przy starcie; podświetlenie nie zostało zapisane: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Nie ma klawisza o indeksie %1.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Wybrana ścieżka jest za długa: dla klawisza można zapisać najwyżej %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>W klawiaturze można zapisać tylko pierwsze %1 makr; wybierz jedno z nich.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>Klawisz został zmieniony, ale nie zapisany: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +825,34 @@ klawiszami</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>Potwierdzić usunięcie?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Ten klawisz odtwarzał usunięte makro i wrócił do domyślnego działania: %1</numerusform>
+            <numerusform>Te klawisze odtwarzały usunięte makro i wróciły do domyślnego działania: %1</numerusform>
+            <numerusform>Te klawisze odtwarzały usunięte makro i wróciły do domyślnego działania: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Nie udało się zapisać przypisań klawiszy: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Nie udało się zapisać makr: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Makra nie zostały zmienione: nie udało się odczytać %1 przy starcie (%2), a plik wciąż zawiera Twoje makra</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Makra nie zostały zmienione: nie udało się odczytać %1 przy starcie (%2), a klawiszy przypisanych do makr nie dałoby się zachować</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1305,188 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Wczytanie %1 zastąpi zmiany, których nie ma w żadnym profilu.
 
 Zapisz najpierw zachowa je w %2; Odrzuć wczyta %1 bez nich.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>nie ma czego zachować</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>Profil „%1”</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 nie jest profilem klawiatury: zawiera %n bajt, a profil zawiera %2 bajtów (%3 w starym, bez przypisań klawiszy).</numerusform>
+            <numerusform>%1 nie jest profilem klawiatury: zawiera %n bajty, a profil zawiera %2 bajtów (%3 w starym, bez przypisań klawiszy).</numerusform>
+            <numerusform>%1 nie jest profilem klawiatury: zawiera %n bajtów, a profil zawiera %2 bajtów (%3 w starym, bez przypisań klawiszy).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 nie jest profilem klawiatury: zawiera %n bajt lub więcej, a profil zawiera %2 bajtów (%3 w starym, bez przypisań klawiszy).</numerusform>
+            <numerusform>%1 nie jest profilem klawiatury: zawiera %n bajty lub więcej, a profil zawiera %2 bajtów (%3 w starym, bez przypisań klawiszy).</numerusform>
+            <numerusform>%1 nie jest profilem klawiatury: zawiera %n bajtów lub więcej, a profil zawiera %2 bajtów (%3 w starym, bez przypisań klawiszy).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 jest pusty: zawiera same zera, żadnych ustawień (starsze wersje tak tworzyły nowe profile). Niczego nie wczytano.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Profil musi mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>„%1” nie może być nazwą profilu.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Nazwa profilu nie może zawierać „/”.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Nazwa profilu nie może zawierać znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Ta nazwa jest za długa: nazwa profilu ma najwyżej %1 bajtów, ta ma %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>Folder profili zawiera jeszcze %n plik profilu; wymienione są tylko pierwsze sześć według nazwy.</numerusform>
+            <numerusform>Folder profili zawiera jeszcze %n pliki profili; wymienione są tylko pierwsze sześć według nazwy.</numerusform>
+            <numerusform>Folder profili zawiera jeszcze %n plików profili; wymienione są tylko pierwsze sześć według nazwy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Istnieje już profil o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>Folder profili zawiera już plik o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>W miejscu folderu profili %1 jest coś, co nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Nie można utworzyć folderu profili %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Nie udało się utworzyć profilu „%1”</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Nie wybrano profilu.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>Nie udało się utworzyć kopii „%1”</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>plik o nazwie „%1” już istnieje</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>nie można zmienić nazwy „%1” na „%2”: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Nie udało się usunąć profilu „%1”</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>Profil „%1” nie został zapisany</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>Profil „%1” został zapisany, ale nie wyeksportowany</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>Profil „%1” nie został zapisany; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>Profil „%1” nie został wyeksportowany</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>Klawisz profilu czeka: ustawienia klawiatury mają zmiany, których nie ma w żadnym profilu. Zapisz je w profilu lub odrzuć, a przełączenie nastąpi potem.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Nie ma profilu o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>stan roboczy nie zostaje zmieniony: nie udało się odczytać %1 przy starcie: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Profile nie zostały zmienione: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Nie udało się zapisać stanu roboczego, więc nic nie zostało zmienione: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>Stan roboczy nie został zapisany: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Wczytany profil nie został odnotowany: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Nazwa profilu nie została zmieniona: nie udało się zapisać ustawień, które go wskazują</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Profil nie został usunięty: nie udało się zapisać ustawień, które go wskazują</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Nie ma profili, na które można przełączyć.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>„%1” to jedyny profil; nie ma innego, na który można przełączyć.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 to klawisz profilu: działanie, które nadaje mu ten profil, czeka w jego pliku, dopóki klawisz profilu nie zostanie wyłączony.</translation>
     </message>
 </context>
 <context>

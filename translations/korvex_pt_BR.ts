@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>sem acompanhar: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>O perfil &quot;%1&quot; foi excluído: suas regras de perfis automáticos foram desativadas.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>As configurações de perfis automáticos não foram salvas: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Não existe a regra %1.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Já existem %1 regras.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Uma regra precisa de algo para reconhecer.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Uma regra precisa de um perfil.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>A regra %1 já reconhece %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Essa regra não existe.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Indique o perfil para o qual voltar.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>o teclado não o aceitou.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Os perfis automáticos voltaram a alternar.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Os perfis automáticos aguardam: as configurações do teclado têm alterações que não estão em nenhum perfil. Salve-as em um perfil ou descarte-as.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Perfis automáticos pausados por um minuto: o perfil mudou mais de cinco vezes em 30 segundos.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Não foi feita a troca para o perfil &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,300 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>um estado do teclado</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>um FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caractere</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de bloco</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>um link simbólico</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>um arquivo especial</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 não é substituído: é %2, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>não é possível ler %1: é %2, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>não é possível gravar %1: o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 não é substituído: %2 é um link simbólico de outro usuário</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>não é possível examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>não é possível seguir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>não é possível criar um arquivo temporário para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>não é possível definir as permissões de %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>não é possível descarregar %1 no disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>não é possível substituir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>não é possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 não é substituído: é maior que os arquivos deste programa</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; a alteração será concluída na próxima inicialização</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 não é substituído por %2: ele existe e não é um (%n byte); indique um arquivo novo ou peça para substituí-lo</numerusform>
+            <numerusform>%1 não é substituído por %2: ele existe e não é um (%n bytes); indique um arquivo novo ou peça para substituí-lo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>a pasta de perfis %1 não é usada: %2 é um link simbólico de outro usuário</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 não é salvo, pois não foi possível lê-lo na inicialização: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 é maior que %2 KiB: não é o arquivo de configurações deste programa</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 não é um objeto JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 não é alterado, pois não foi possível lê-lo: %2; ele fica como está até ser corrigido ou removido</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 não é substituído: virou outro arquivo enquanto era salvo</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>O GNOME Shell não conhece a extensão &quot;Korvex focus&quot; (focus@korvex.org): instale a extensão do pacote e saia e entre na sessão uma vez para que o shell a encontre.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>A extensão do GNOME Shell &quot;Korvex focus&quot; falhou.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>A extensão do GNOME Shell &quot;Korvex focus&quot; falhou: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>A extensão do GNOME Shell &quot;Korvex focus&quot; não é compatível com esta versão do GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>O GNOME Shell ainda está instalando a extensão &quot;Korvex focus&quot;.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>A extensão do GNOME Shell &quot;Korvex focus&quot; não está ativada: clique em Ativar (ou ative-a em Extensões).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>O barramento de sessão não pode ser alcançado, e o GNOME informa a janela em primeiro plano só por ele.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>O GNOME Shell não está no barramento de sessão.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>O GNOME Shell não responde no barramento de sessão.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>O GNOME Shell não responde no barramento de sessão: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>A extensão do GNOME Shell &quot;Korvex focus&quot; está ativada, mas não responde.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>O barramento de sessão não pode ser alcançado, e o KWin informa a janela em primeiro plano só por ele.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Não é possível colocar o objeto de foco no barramento de sessão.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Não há pasta de execução (XDG_RUNTIME_DIR) para colocar o script do KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Não é possível gravar o script do KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>O KWin não carregou o script de foco.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>O KWin não carregou o script de foco: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>O KWin carregou o script de foco, mas não o executou.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Este desktop Wayland (sem nome) ainda não é compatível: ele não informa nada aos programas comuns sobre a janela em primeiro plano, e o X11 veria só as janelas de programas X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Este desktop Wayland (%1) ainda não é compatível: ele não informa nada aos programas comuns sobre a janela em primeiro plano, e o X11 veria só as janelas de programas X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Nenhuma sessão de desktop foi encontrada (nem WAYLAND_DISPLAY nem DISPLAY está definido).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>No GNOME só a janela do Korvex consegue ver a janela em primeiro plano (pela sua extensão do Shell); o korvexctl não consegue.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>No KDE Plasma só a janela do Korvex consegue ver a janela em primeiro plano (o KWin informa isso aos próprios scripts, e a janela carrega um); o korvexctl não consegue.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>O backend de foco &quot;%1&quot; ainda não é compatível.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE não está definido: isto não parece uma sessão do Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Não é possível alcançar o socket de eventos do Hyprland: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>O socket de pedidos do Hyprland não respondeu em %1 ms: as janelas são acompanhadas sem o processo, então as regras exe: não correspondem.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>O Hyprland fechou seu socket de eventos.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK não está definido: isto não parece uma sessão do sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>Não é possível alcançar o sway: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>A conexão com o sway foi perdida: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Não é possível alcançar o compositor Wayland (%1): %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Este compositor Wayland ainda não é compatível: ele não oferece o protocolo wlr-foreign-toplevel, então não informa nada aos programas comuns sobre a janela em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>O compositor Wayland foi perdido: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Não é possível conectar ao servidor X (DISPLAY não está definido).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Não é possível conectar ao servidor X %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>A conexão com o servidor X foi perdida.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Não é possível acompanhar o Hyprland: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +682,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>O teclado não está conectado; nada foi enviado a ele.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>O teclado ainda está sendo lido; nada foi enviado. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>O teclado não confirmou uma gravação, então as configurações não foram aplicadas. Verifique o cabo e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>O teclado parou de responder no meio, então a operação não foi concluída. Verifique o cabo e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>O teclado está ocupado com outro Aplicar ou com a restauração das configurações de fábrica; nada foi enviado. Tente de novo quando terminar.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>As configurações contêm um valor que o teclado não conhece: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>O teclado aceitou as configurações, mas não foi possível salvá-las: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>o teclado está ocupado com Aplicar ou com a restauração das configurações de fábrica; tente de novo quando terminar</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>Não foi possível ler keymap.bin na inicialização; a iluminação não foi salva: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Não existe tecla com o índice %1.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>O caminho escolhido é longo demais: no máximo %1 caracteres podem ser guardados para uma tecla.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>Só as primeiras %1 macros podem ser guardadas no teclado; escolha uma delas.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>A tecla foi alterada, mas não foi salva: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +824,33 @@ teclas</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>Confirmar a exclusão?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Esta tecla reproduzia uma macro excluída e voltou ao padrão: %1</numerusform>
+            <numerusform>Estas teclas reproduziam uma macro excluída e voltaram ao padrão: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Não foi possível salvar as atribuições de tecla: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Não foi possível salvar as macros: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>As macros não foram alteradas: não foi possível ler %1 na inicialização (%2) e ele ainda contém suas macros</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>As macros não foram alteradas: não foi possível ler %1 na inicialização (%2) e as teclas ligadas a macros não poderiam ser mantidas</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1303,185 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Carregar %1 substitui alterações que nenhum perfil guarda.
 
 Salvar as guarda primeiro em %2; Descartar carrega %1 sem elas.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>nada a manter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>O perfil &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 não é um perfil de teclado: contém %n byte, e um perfil contém %2 bytes (%3 em um antigo sem atribuições de tecla).</numerusform>
+            <numerusform>%1 não é um perfil de teclado: contém %n bytes, e um perfil contém %2 bytes (%3 em um antigo sem atribuições de tecla).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 não é um perfil de teclado: contém %n byte ou mais, e um perfil contém %2 bytes (%3 em um antigo sem atribuições de tecla).</numerusform>
+            <numerusform>%1 não é um perfil de teclado: contém %n bytes ou mais, e um perfil contém %2 bytes (%3 em um antigo sem atribuições de tecla).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 está vazio: contém só zeros, nenhuma configuração (versões antigas criavam assim os perfis novos). Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Um perfil precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>&quot;%1&quot; não pode ser nome de perfil.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Um nome de perfil não pode conter &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Um nome de perfil não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Esse nome é longo demais: um nome de perfil tem no máximo %1 bytes, este tem %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>A pasta de perfis contém mais %n arquivo de perfil; só os seis primeiros por nome são listados.</numerusform>
+            <numerusform>A pasta de perfis contém mais %n arquivos de perfil; só os seis primeiros por nome são listados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Já existe um perfil chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>A pasta de perfis já contém um arquivo chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>No lugar da pasta de perfis %1 há algo que não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Não é possível criar a pasta de perfis %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Não foi possível criar o perfil &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Nenhum perfil está selecionado.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>Não foi possível criar a cópia de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>já existe um arquivo chamado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>não é possível renomear &quot;%1&quot; para &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Não foi possível excluir o perfil &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>O perfil &quot;%1&quot; não foi salvo</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>O perfil &quot;%1&quot; foi salvo, mas não exportado</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>O perfil &quot;%1&quot; não foi salvo; nada foi importado</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>O perfil &quot;%1&quot; não foi exportado</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>A tecla de perfil aguarda: as configurações do teclado têm alterações que não estão em nenhum perfil. Salve-as em um perfil ou descarte-as, e a troca vem em seguida.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Não existe um perfil chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>o estado de trabalho não é alterado: não foi possível ler %1 na inicialização: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Os perfis não foram alterados: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Não foi possível salvar o estado de trabalho, então nada foi alterado: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>O estado de trabalho não foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>O perfil carregado não foi registrado: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>O perfil não foi renomeado: não foi possível salvar as configurações que o citam</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>O perfil não foi excluído: não foi possível salvar as configurações que o citam</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Não há perfis para os quais trocar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>&quot;%1&quot; é o único perfil; não há outro para o qual trocar.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 é a tecla de perfil: a ação que este perfil lhe dá aguarda no arquivo até a tecla de perfil ser desativada.</translation>
     </message>
 </context>
 <context>

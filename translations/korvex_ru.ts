@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>не следят: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Профиль «%1» удалён: его правила автоматических профилей отключены.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Настройки автоматических профилей не сохранены: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Правила %1 нет.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Правил уже %1.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Правилу нужно то, что оно узнаёт.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Правилу нужен профиль.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>Правило %1 уже узнаёт %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Такого правила нет.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Укажите профиль, к которому возвращаться.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>клавиатура его не приняла.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Автоматические профили снова переключаются.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Автоматические профили ждут: в настройках клавиатуры есть изменения, которых нет ни в одном профиле. Сохраните их в профиль или отмените.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Автоматические профили приостановлены на минуту: профиль сменился более пяти раз за 30 секунд.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Переключения на профиль «%1» не было: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,301 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>состояние клавиатуры</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>символьное устройство</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>блочное устройство</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>символическая ссылка</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>специальный файл</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 не заменяется: это %2, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>не удаётся прочитать %1: это %2, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>не удаётся записать %1: файл только для чтения</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 не заменяется: %2 — символическая ссылка другого пользователя</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>не удаётся проверить %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>не удаётся перейти по %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>не удаётся создать временный файл для %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>не удаётся задать права доступа %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>не удаётся сбросить %1 на диск: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>не удаётся заменить %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>не удаётся удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 не заменяется: он больше файлов этой программы</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; изменение будет завершено при следующем запуске</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 не заменяется на %2: файл существует и им не является (%n байт); укажите новый файл или разрешите замену</numerusform>
+            <numerusform>%1 не заменяется на %2: файл существует и им не является (%n байта); укажите новый файл или разрешите замену</numerusform>
+            <numerusform>%1 не заменяется на %2: файл существует и им не является (%n байт); укажите новый файл или разрешите замену</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>папка профилей %1 не используется: %2 — символическая ссылка другого пользователя</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 не сохраняется: его не удалось прочитать при запуске: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 больше %2 КиБ: это не файл настроек этой программы</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 — не объект JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 — не объект JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 не изменяется: его не удалось прочитать: %2; он остаётся как есть, пока его не исправят или не удалят</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 не заменяется: во время сохранения он стал другим файлом</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell не знает расширение «Korvex focus» (focus@korvex.org): установите расширение из пакета, затем один раз выйдите из сеанса и войдите снова, чтобы оболочка его нашла.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>Расширение GNOME Shell «Korvex focus» дало сбой.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>Расширение GNOME Shell «Korvex focus» дало сбой: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>Расширение GNOME Shell «Korvex focus» не поддерживает эту версию GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell ещё устанавливает расширение «Korvex focus».</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>Расширение GNOME Shell «Korvex focus» не включено: нажмите «Включить» (или включите его в «Расширениях»).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Сеансовая шина недоступна, а GNOME сообщает об окне на переднем плане только через неё.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell нет на сеансовой шине.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell не отвечает на сеансовой шине.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell не отвечает на сеансовой шине: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>Расширение GNOME Shell «Korvex focus» включено, но не отвечает.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Сеансовая шина недоступна, а KWin сообщает об окне на переднем плане только через неё.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Не удаётся разместить объект фокуса на сеансовой шине.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Нет папки времени выполнения (XDG_RUNTIME_DIR) для скрипта KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Не удаётся записать скрипт KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin не загрузил скрипт фокуса.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin не загрузил скрипт фокуса: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin загрузил скрипт фокуса, но не запустил его.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Этот рабочий стол Wayland (без имени) пока не поддерживается: он ничего не сообщает обычным программам об окне на переднем плане, а X11 видел бы только окна программ X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Этот рабочий стол Wayland (%1) пока не поддерживается: он ничего не сообщает обычным программам об окне на переднем плане, а X11 видел бы только окна программ X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Сеанс рабочего стола не найден (не задан ни WAYLAND_DISPLAY, ни DISPLAY).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>В GNOME окно на переднем плане видит только окно Korvex (через своё расширение оболочки); korvexctl не может.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>В KDE Plasma окно на переднем плане видит только окно Korvex (KWin сообщает его своим скриптам, а окно загружает один); korvexctl не может.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>Механизм фокуса «%1» пока не поддерживается.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE не задан: это не похоже на сеанс Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Не удаётся подключиться к сокету событий Hyprland: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Сокет запросов Hyprland не ответил за %1 мс: окна отслеживаются без их процесса, поэтому правила exe: не срабатывают.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland закрыл свой сокет событий.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK не задан: это не похоже на сеанс sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>Не удаётся подключиться к sway: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>Соединение с sway потеряно: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Не удаётся подключиться к композитору Wayland (%1): %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Этот композитор Wayland пока не поддерживается: он не предлагает протокол wlr-foreign-toplevel и поэтому ничего не сообщает обычным программам об окне на переднем плане.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Композитор Wayland потерян: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Не удаётся подключиться к X-серверу (DISPLAY не задан).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Не удаётся подключиться к X-серверу %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Соединение с X-сервером потеряно.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Не удаётся следить за Hyprland: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +683,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>Клавиатура не подключена; ей ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>Клавиатура ещё читается; ничего не отправлено. Попробуйте снова через мгновение.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>Клавиатура не подтвердила запись, поэтому настройки не применены. Проверьте кабель и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>Клавиатура перестала отвечать на полпути, поэтому операция не завершена. Проверьте кабель и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>Клавиатура занята другим применением (Применить) или сбросом к заводским настройкам; ничего не отправлено. Попробуйте снова, когда это закончится.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>В настройках есть значение, которого клавиатура не знает: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>Клавиатура приняла настройки, но сохранить их не удалось: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>клавиатура занята применением (Применить) или сбросом к заводским настройкам; попробуйте снова, когда это закончится</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>Не удалось прочитать keymap.bin при запуске; подсветка не сохранена: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Клавиши с индексом %1 нет.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Выбранный путь слишком длинный: для клавиши можно сохранить не более %1 символов.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>В клавиатуре можно сохранить только первые %1 макросов; выберите один из них.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>Клавиша изменена, но не сохранена: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +825,34 @@ keystrokes</source>
     <message>
         <source>Confirm to delete?</source>
         <translation>Подтвердить удаление?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Эта клавиша воспроизводила удалённый макрос и вернулась к назначению по умолчанию: %1</numerusform>
+            <numerusform>Эти клавиши воспроизводили удалённый макрос и вернулись к назначению по умолчанию: %1</numerusform>
+            <numerusform>Эти клавиши воспроизводили удалённый макрос и вернулись к назначению по умолчанию: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Не удалось сохранить назначения клавиш: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Не удалось сохранить макросы: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Макросы не изменены: %1 не удалось прочитать при запуске (%2), и в нём всё ещё ваши макросы</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Макросы не изменены: %1 не удалось прочитать при запуске (%2), и клавиши, назначенные макросам, не удалось бы сохранить</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1305,188 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Загрузка %1 заменит изменения, которых нет ни в одном профиле.
 
 «Сохранить» сначала сохранит их в %2; «Отклонить» загрузит %1 без них.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>нечего сохранять</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>Профиль «%1»</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 — не профиль клавиатуры: в нём %n байт, а в профиле %2 байт (%3 в старом, без назначений клавиш).</numerusform>
+            <numerusform>%1 — не профиль клавиатуры: в нём %n байта, а в профиле %2 байт (%3 в старом, без назначений клавиш).</numerusform>
+            <numerusform>%1 — не профиль клавиатуры: в нём %n байт, а в профиле %2 байт (%3 в старом, без назначений клавиш).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 — не профиль клавиатуры: в нём %n байт или больше, а в профиле %2 байт (%3 в старом, без назначений клавиш).</numerusform>
+            <numerusform>%1 — не профиль клавиатуры: в нём %n байта или больше, а в профиле %2 байт (%3 в старом, без назначений клавиш).</numerusform>
+            <numerusform>%1 — не профиль клавиатуры: в нём %n байт или больше, а в профиле %2 байт (%3 в старом, без назначений клавиш).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 пуст: в нём только нули, никаких настроек (старые версии так создавали новые профили). Ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Профилю нужно имя.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>«%1» не может быть именем профиля.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Имя профиля не может содержать «/».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Имя профиля не может содержать управляющие символы.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Это имя слишком длинное: в имени профиля не больше %1 байт, а в этом %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>В папке профилей есть ещё %n файл профиля; показаны только первые шесть по имени.</numerusform>
+            <numerusform>В папке профилей есть ещё %n файла профилей; показаны только первые шесть по имени.</numerusform>
+            <numerusform>В папке профилей есть ещё %n файлов профилей; показаны только первые шесть по имени.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Профиль с именем «%1» уже есть.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>В папке профилей уже есть файл с именем «%1».</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>На месте папки профилей %1 находится что-то, что не является папкой.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Не удаётся создать папку профилей %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Не удалось создать профиль «%1»</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Профиль не выбран.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>Не удалось создать копию «%1»</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>файл с именем «%1» уже существует</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>не удаётся переименовать «%1» в «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Не удалось удалить профиль «%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>Профиль «%1» не сохранён</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>Профиль «%1» сохранён, но не экспортирован</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>Профиль «%1» не сохранён; ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>Профиль «%1» не экспортирован</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>Клавиша профиля ждёт: в настройках клавиатуры есть изменения, которых нет ни в одном профиле. Сохраните их в профиль или отмените, и переключение последует.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Профиля с именем «%1» нет.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>рабочее состояние не изменяется: %1 не удалось прочитать при запуске: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Профили не изменены: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Не удалось сохранить рабочее состояние, поэтому ничего не изменено: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>Рабочее состояние не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Загруженный профиль не записан: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Профиль не переименован: не удалось сохранить настройки, в которых он указан</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Профиль не удалён: не удалось сохранить настройки, в которых он указан</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Нет профилей, на которые можно переключиться.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>«%1» — единственный профиль; переключиться больше не на что.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 — клавиша профиля: действие, которое ей даёт этот профиль, ждёт в его файле, пока клавиша профиля не будет отключена.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>izlemiyor: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>&quot;%1&quot; profili silindi: otomatik profil kuralları kapatıldı.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Otomatik profil ayarları kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>%1 numaralı kural yok.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Zaten %1 kural var.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Bir kuralın eşleşecek bir şeye ihtiyacı var.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Bir kuralın bir profile ihtiyacı var.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>%1 numaralı kural zaten %2 ile eşleşiyor.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Böyle bir kural yok.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Geri dönülecek profili belirtin.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>klavye kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Otomatik profiller yeniden geçiş yapıyor.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Otomatik profiller bekliyor: klavye ayarlarında hiçbir profilde olmayan değişiklikler var. Bunları bir profile kaydedin ya da atın.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Otomatik profiller bir dakika duraklatıldı: profil 30 saniyede beş kereden fazla değişti.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>&quot;%1&quot; profiline geçilmedi: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,299 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>bir klavye durumu</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>bir FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>bir karakter aygıtı</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>bir blok aygıtı</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>bir sembolik bağlantı</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>özel bir dosya</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 değiştirilmiyor: bu %2, normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>%1 okunamıyor: bu %2, normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>%1 yazılamıyor: dosya salt okunur</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; hiçbir şey değiştirilmedi</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 değiştirilmiyor: %2 başka bir kullanıcıya ait sembolik bağlantı</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>%1 incelenemiyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>%1 izlenemiyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>%1 için geçici dosya oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>%1 izinleri ayarlanamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>%1 diske yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 değiştirilemiyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kaldırılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 değiştirilmiyor: bu programın dosyalarından büyük</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; değişiklik bir sonraki başlangıçta tamamlanacak</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1, %2 ile değiştirilmiyor: dosya var ve öyle değil (%n bayt); yeni bir dosya adı verin ya da değiştirilmesini isteyin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 profil klasörü kullanılmıyor: %2 başka bir kullanıcıya ait sembolik bağlantı</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 kaydedilmiyor, başlangıçta okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1, %2 KiB&apos;tan büyük: bu programın ayar dosyası değil</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 bir JSON nesnesi değil</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 bir JSON nesnesi değil (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 değiştirilmiyor, okunamadı: %2; onarılana ya da kaldırılana kadar olduğu gibi bırakılıyor</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 değiştirilmiyor: kaydedilirken başka bir dosyaya dönüştü</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell &quot;Korvex focus&quot; uzantısını (focus@korvex.org) tanımıyor: paketin uzantısını kurun, ardından kabuğun bulması için bir kez oturumu kapatıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>GNOME Shell uzantısı &quot;Korvex focus&quot; başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>GNOME Shell uzantısı &quot;Korvex focus&quot; başarısız oldu: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>GNOME Shell uzantısı &quot;Korvex focus&quot; bu GNOME Shell sürümünü desteklemiyor.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell hâlâ &quot;Korvex focus&quot; uzantısını kuruyor.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>GNOME Shell uzantısı &quot;Korvex focus&quot; etkin değil: Etkinleştir&apos;e basın (ya da Uzantılar&apos;dan açın).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Oturum veri yoluna ulaşılamıyor ve GNOME öndeki pencereyi yalnızca onun üzerinden bildiriyor.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell oturum veri yolunda değil.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell oturum veri yolunda yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell oturum veri yolunda yanıt vermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>GNOME Shell uzantısı &quot;Korvex focus&quot; etkin ama yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Oturum veri yoluna ulaşılamıyor ve KWin öndeki pencereyi yalnızca onun üzerinden bildiriyor.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Odak nesnesi oturum veri yoluna konamıyor.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>KWin betiğinin konacağı çalışma klasörü (XDG_RUNTIME_DIR) yok.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>KWin betiği %1 yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin odak betiğini yüklemedi.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin odak betiğini yüklemedi: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin odak betiğini yükledi ama çalıştırmadı.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Bu Wayland masaüstü (adsız) henüz desteklenmiyor: sıradan programlara öndeki pencere hakkında bir şey söylemiyor ve X11 yalnızca X11 programlarının pencerelerini görürdü.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Bu Wayland masaüstü (%1) henüz desteklenmiyor: sıradan programlara öndeki pencere hakkında bir şey söylemiyor ve X11 yalnızca X11 programlarının pencerelerini görürdü.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Masaüstü oturumu bulunamadı (ne WAYLAND_DISPLAY ne DISPLAY ayarlı).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>GNOME&apos;da öndeki pencereyi yalnızca Korvex penceresi görebilir (Shell uzantısı üzerinden); korvexctl göremez.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>KDE Plasma&apos;da öndeki pencereyi yalnızca Korvex penceresi görebilir (KWin bunu kendi betiklerine söyler ve pencere bir tane yükler); korvexctl göremez.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>&quot;%1&quot; odak arka ucu henüz desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE ayarlı değil: bu bir Hyprland oturumuna benzemiyor.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Hyprland&apos;in olay soketine ulaşılamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Hyprland&apos;in istek soketi %1 ms içinde yanıt vermedi: pencereler süreçleri olmadan izleniyor, bu yüzden exe: kuralları eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland olay soketini kapattı.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK ayarlı değil: bu bir sway oturumuna benzemiyor.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>sway&apos;e ulaşılamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>sway bağlantısı koptu: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Wayland bileşiklendiricisine (%1) ulaşılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Bu Wayland bileşiklendiricisi henüz desteklenmiyor: wlr-foreign-toplevel protokolü sunmuyor, bu yüzden sıradan programlara öndeki pencere hakkında bir şey söylemiyor.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Wayland bileşiklendiricisi kayboldu: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>X sunucusuna bağlanılamıyor (DISPLAY ayarlı değil).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>%1 X sunucusuna bağlanılamıyor.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>X sunucusu bağlantısı koptu.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Hyprland izlenemiyor: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +681,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>Klavye bağlı değil; ona hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>Klavye hâlâ okunuyor; hiçbir şey gönderilmedi. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>Klavye bir yazmayı onaylamadı, bu yüzden ayarlar uygulanmadı. Kabloyu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>Klavye yarıda yanıt vermeyi bıraktı, bu yüzden işlem tamamlanmadı. Kabloyu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>Klavye başka bir Uygula ya da fabrika ayarlarına dönüş ile meşgul; hiçbir şey gönderilmedi. Bittiğinde yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>Ayarlarda klavyenin tanımadığı bir değer var: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>Klavye ayarları aldı, ancak kaydedilemediler: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>klavye Uygula ya da fabrika ayarlarına dönüş ile meşgul; bittiğinde yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>keymap.bin başlangıçta okunamadı; ışık ayarı kaydedilmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>%1 dizinli bir tuş yok.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Seçilen yol çok uzun: bir tuş için en fazla %1 karakter saklanabilir.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>Klavyede yalnızca ilk %1 makro saklanabilir; bunlardan birini seçin.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>Tuş değiştirildi ama kaydedilmedi: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +823,32 @@ kaydet</translation>
     <message>
         <source>Confirm to delete?</source>
         <translation>Silme onaylansın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Silinmiş bir makroyu oynatan tuşlar varsayılana döndü: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Tuş atamaları kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Makrolar kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Makrolar değiştirilmedi: %1 başlangıçta okunamadı (%2) ve hâlâ makrolarınızı içeriyor</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Makrolar değiştirilmedi: %1 başlangıçta okunamadı (%2) ve makrolara bağlı tuşlar korunamazdı</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1301,182 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>%1 yüklenirse hiçbir profilde olmayan değişikliklerin yerini alır.
 
 Kaydet önce bunları %2 içine kaydeder; Gözardı Et %1 profilini bunlar olmadan yükler.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>saklanacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; profili</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 bir klavye profili değil: %n bayt içeriyor; bir profil ise %2 bayt içerir (tuş atamaları olmayan eski bir profilde %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 bir klavye profili değil: %n bayt ya da daha fazla içeriyor; bir profil ise %2 bayt içerir (tuş atamaları olmayan eski bir profilde %3).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 boş: yalnızca sıfır içeriyor, hiç ayar yok (eski sürümler yeni profilleri böyle oluştururdu). Hiçbir şey yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Bir profilin bir ada ihtiyacı var.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>&quot;%1&quot; bir profil adı olamaz.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Bir profil adı &quot;/&quot; içeremez.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Bir profil adı denetim karakterleri içeremez.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Bu ad çok uzun: bir profil adı en fazla %1 bayttır, bu ad %2 bayt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>Profil klasöründe %n profil dosyası daha var; yalnızca ada göre ilk altısı listeleniyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; adlı bir profil zaten var.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>Profil klasöründe &quot;%1&quot; adlı bir dosya zaten var.</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>%1 profil klasörünün yerinde klasör olmayan bir şey var.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>%1 profil klasörü oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>&quot;%1&quot; profili oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Hiçbir profil seçili değil.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>&quot;%1&quot; kopyası oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>&quot;%1&quot; adlı bir dosya zaten var</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot;, &quot;%2&quot; olarak yeniden adlandırılamıyor: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>&quot;%1&quot; profili silinemedi</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>&quot;%1&quot; profili kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>&quot;%1&quot; profili kaydedildi ama dışa aktarılmadı</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>&quot;%1&quot; profili kaydedilmedi; hiçbir şey içe aktarılmadı</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>&quot;%1&quot; profili dışa aktarılmadı</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>Profil tuşu bekliyor: klavye ayarlarında hiçbir profilde olmayan değişiklikler var. Bunları bir profile kaydedin ya da atın; geçiş ardından gelir.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; adlı bir profil yok.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>çalışma durumu değiştirilmiyor: %1 başlangıçta okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Profiller değiştirilmedi: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Çalışma durumu kaydedilemedi, bu yüzden hiçbir şey değiştirilmedi: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>Çalışma durumu kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Yüklenen profil kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Profil yeniden adlandırılmadı: onu anan ayarlar kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Profil silinmedi: onu anan ayarlar kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Geçilecek profil yok.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>&quot;%1&quot; tek profil; geçilecek başka profil yok.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 profil tuşudur: bu profilin ona verdiği eylem, profil tuşu kapatılana kadar profilin dosyasında bekler.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>не стежать: %1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>Профіль «%1» видалено: його правила автоматичних профілів вимкнено.</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>Налаштування автоматичних профілів не збережено: %1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>Правила %1 немає.</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>Правил уже %1.</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>Правилу потрібне те, що воно розпізнає.</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>Правилу потрібен профіль.</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>Правило %1 вже розпізнає %2.</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>Такого правила немає.</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>Укажіть профіль, до якого повертатися.</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>клавіатура його не прийняла.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>Автоматичні профілі знову перемикаються.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>Автоматичні профілі чекають: у налаштуваннях клавіатури є зміни, яких немає в жодному профілі. Збережіть їх у профіль або скасуйте.</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>Автоматичні профілі призупинено на хвилину: профіль змінився понад п&apos;ять разів за 30 секунд.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>Перемикання на профіль «%1» не відбулося: %2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,301 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>стан клавіатури</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>символьний пристрій</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>блоковий пристрій</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>символьне посилання</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>спеціальний файл</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>%1 не замінюється: це %2, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>не вдається прочитати %1: це %2, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>не вдається записати %1: файл лише для читання</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; нічого не змінено</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>%1 не замінюється: %2 — символьне посилання іншого користувача</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>не вдається перевірити %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>не вдається перейти за %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>не вдається створити тимчасовий файл для %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>не вдається встановити права доступу %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>не вдається скинути %1 на диск: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>не вдається замінити %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не вдається відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не вдається прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>не вдається видалити %1: %2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>%1 не замінюється: він більший за файли цієї програми</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1; зміну буде завершено під час наступного запуску</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>%1 не замінюється на %2: файл існує і ним не є (%n байт); укажіть новий файл або дозвольте заміну</numerusform>
+            <numerusform>%1 не замінюється на %2: файл існує і ним не є (%n байти); укажіть новий файл або дозвольте заміну</numerusform>
+            <numerusform>%1 не замінюється на %2: файл існує і ним не є (%n байтів); укажіть новий файл або дозвольте заміну</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>тека профілів %1 не використовується: %2 — символьне посилання іншого користувача</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>%1 не зберігається: його не вдалося прочитати під час запуску: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 більший за %2 КіБ: це не файл налаштувань цієї програми</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 — не об&apos;єкт JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 — не об&apos;єкт JSON (%2)</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>%1 не змінюється: його не вдалося прочитати: %2; він лишається як є, доки його не виправлять або не видалять</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>%1 не замінюється: під час збереження він став іншим файлом</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell не знає розширення «Korvex focus» (focus@korvex.org): установіть розширення з пакунка, потім один раз вийдіть із сеансу й увійдіть знову, щоб оболонка його знайшла.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>Розширення GNOME Shell «Korvex focus» дало збій.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>Розширення GNOME Shell «Korvex focus» дало збій: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>Розширення GNOME Shell «Korvex focus» не підтримує цю версію GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell ще встановлює розширення «Korvex focus».</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>Розширення GNOME Shell «Korvex focus» не ввімкнено: натисніть «Увімкнути» (або ввімкніть його в «Розширеннях»).</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>Сеансова шина недоступна, а GNOME повідомляє про вікно на передньому плані лише через неї.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell немає на сеансовій шині.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell не відповідає на сеансовій шині.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell не відповідає на сеансовій шині: %1.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>Розширення GNOME Shell «Korvex focus» увімкнено, але воно не відповідає.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>Сеансова шина недоступна, а KWin повідомляє про вікно на передньому плані лише через неї.</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>Не вдається розмістити об&apos;єкт фокуса на сеансовій шині.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>Немає теки часу виконання (XDG_RUNTIME_DIR) для скрипту KWin.</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>Не вдається записати скрипт KWin %1.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin не завантажив скрипт фокуса.</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin не завантажив скрипт фокуса: %1.</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin завантажив скрипт фокуса, але не запустив його.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Ця стільниця Wayland (без назви) поки не підтримується: вона нічого не повідомляє звичайним програмам про вікно на передньому плані, а X11 бачив би лише вікна програм X11.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>Ця стільниця Wayland (%1) поки не підтримується: вона нічого не повідомляє звичайним програмам про вікно на передньому плані, а X11 бачив би лише вікна програм X11.</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>Сеанс стільниці не знайдено (не задано ні WAYLAND_DISPLAY, ні DISPLAY).</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>У GNOME вікно на передньому плані бачить лише вікно Korvex (через своє розширення оболонки); korvexctl не може.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>У KDE Plasma вікно на передньому плані бачить лише вікно Korvex (KWin повідомляє його своїм скриптам, а вікно завантажує один); korvexctl не може.</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>Механізм фокуса «%1» поки не підтримується.</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>HYPRLAND_INSTANCE_SIGNATURE не задано: це не схоже на сеанс Hyprland.</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>Не вдається під&apos;єднатися до сокета подій Hyprland: %1.</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Сокет запитів Hyprland не відповів за %1 мс: вікна відстежуються без їхнього процесу, тому правила exe: не спрацьовують.</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland закрив свій сокет подій.</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>SWAYSOCK не задано: це не схоже на сеанс sway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>Не вдається під&apos;єднатися до sway: %1.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>З&apos;єднання зі sway втрачено: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>Не вдається під&apos;єднатися до композитора Wayland (%1): %2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>Цей композитор Wayland поки не підтримується: він не пропонує протоколу wlr-foreign-toplevel, тому нічого не повідомляє звичайним програмам про вікно на передньому плані.</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>Композитор Wayland втрачено: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>Не вдається під&apos;єднатися до X-сервера (DISPLAY не задано).</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>Не вдається під&apos;єднатися до X-сервера %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>З&apos;єднання з X-сервером втрачено.</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>Не вдається стежити за Hyprland: %1.</translation>
     </message>
 </context>
 <context>
@@ -332,6 +683,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>Клавіатуру не під&apos;єднано; їй нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>Клавіатура ще зчитується; нічого не надіслано. Спробуйте ще раз за мить.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>Клавіатура не підтвердила запис, тому налаштування не застосовано. Перевірте кабель і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>Клавіатура перестала відповідати посеред дії, тому операцію не завершено. Перевірте кабель і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>Клавіатура зайнята іншим застосуванням (Застосувати) або скиданням до заводських налаштувань; нічого не надіслано. Спробуйте ще раз, коли це завершиться.</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>У налаштуваннях є значення, якого клавіатура не знає: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>Клавіатура прийняла налаштування, але зберегти їх не вдалося: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>клавіатура зайнята застосуванням (Застосувати) або скиданням до заводських налаштувань; спробуйте ще раз, коли це завершиться</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>Не вдалося прочитати keymap.bin під час запуску; підсвічування не збережено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>Клавіші з індексом %1 немає.</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>Вибраний шлях задовгий: для клавіші можна зберегти щонайбільше %1 символів.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>У клавіатурі можна зберегти лише перші %1 макросів; виберіть один із них.</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>Клавішу змінено, але не збережено: %1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +825,34 @@ keystrokes</source>
     <message>
         <source>Confirm to delete?</source>
         <translation>Підтвердити вилучення?</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>Ця клавіша відтворювала видалений макрос і повернулася до типового призначення: %1</numerusform>
+            <numerusform>Ці клавіші відтворювали видалений макрос і повернулися до типового призначення: %1</numerusform>
+            <numerusform>Ці клавіші відтворювали видалений макрос і повернулися до типового призначення: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>Не вдалося зберегти призначення клавіш: %1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>Не вдалося зберегти макроси: %1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>Макроси не змінено: %1 не вдалося прочитати під час запуску (%2), і в ньому досі ваші макроси</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>Макроси не змінено: %1 не вдалося прочитати під час запуску (%2), і клавіші, призначені макросам, не вдалося б зберегти</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1305,188 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>Завантаження %1 замінить зміни, яких немає в жодному профілі.
 
 «Зберегти» спершу збереже їх у %2; «Відхилити» завантажить %1 без них.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>нічого зберігати</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>Профіль «%1»</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не існує.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 — не профіль клавіатури: у ньому %n байт, а в профілі %2 байтів (%3 у старому, без призначень клавіш).</numerusform>
+            <numerusform>%1 — не профіль клавіатури: у ньому %n байти, а в профілі %2 байтів (%3 у старому, без призначень клавіш).</numerusform>
+            <numerusform>%1 — не профіль клавіатури: у ньому %n байтів, а в профілі %2 байтів (%3 у старому, без призначень клавіш).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1 — не профіль клавіатури: у ньому %n байт або більше, а в профілі %2 байтів (%3 у старому, без призначень клавіш).</numerusform>
+            <numerusform>%1 — не профіль клавіатури: у ньому %n байти або більше, а в профілі %2 байтів (%3 у старому, без призначень клавіш).</numerusform>
+            <numerusform>%1 — не профіль клавіатури: у ньому %n байтів або більше, а в профілі %2 байтів (%3 у старому, без призначень клавіш).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1 порожній: у ньому лише нулі, жодних налаштувань (старі версії так створювали нові профілі). Нічого не завантажено.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Профілю потрібна назва.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>«%1» не може бути назвою профілю.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Назва профілю не може містити «/».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Назва профілю не може містити керівні символи.</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>Ця назва задовга: у назві профілю щонайбільше %1 байтів, а в цій %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>У теці профілів є ще %n файл профілю; показано лише перші шість за назвою.</numerusform>
+            <numerusform>У теці профілів є ще %n файли профілів; показано лише перші шість за назвою.</numerusform>
+            <numerusform>У теці профілів є ще %n файлів профілів; показано лише перші шість за назвою.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>Профіль із назвою «%1» уже є.</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>У теці профілів уже є файл із назвою «%1».</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>На місці теки профілів %1 є щось, що не є текою.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>Не вдається створити теку профілів %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>Не вдалося створити профіль «%1»</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>Профіль не вибрано.</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>Не вдалося створити копію «%1»</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>файл із назвою «%1» уже існує</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>не вдається перейменувати «%1» на «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>Не вдалося видалити профіль «%1»</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>Профіль «%1» не збережено</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>Профіль «%1» збережено, але не експортовано</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>Профіль «%1» не збережено; нічого не імпортовано</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>Профіль «%1» не експортовано</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>Клавіша профілю чекає: у налаштуваннях клавіатури є зміни, яких немає в жодному профілі. Збережіть їх у профіль або скасуйте, і перемикання відбудеться.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Профілю з назвою «%1» немає.</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>робочий стан не змінюється: %1 не вдалося прочитати під час запуску: %2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>Профілі не змінено: %1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>Не вдалося зберегти робочий стан, тому нічого не змінено: %1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>Робочий стан не збережено: %1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>Завантажений профіль не записано: %1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>Профіль не перейменовано: не вдалося зберегти налаштування, у яких його вказано</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>Профіль не видалено: не вдалося зберегти налаштування, у яких його вказано</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>Немає профілів, на які можна перемкнутися.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>«%1» — єдиний профіль; більше немає на що перемкнутися.</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 — клавіша профілю: дія, яку їй дає цей профіль, чекає в його файлі, доки клавішу профілю не буде вимкнено.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>未在跟随：%1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>配置文件“%1”已删除：它的自动配置文件规则已关闭。</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>自动配置文件的设置未保存：%1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>没有规则 %1。</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>已有 %1 条规则。</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>规则需要一个匹配对象。</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>规则需要一个配置文件。</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>规则 %1 已匹配 %2。</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>没有这条规则。</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>请指定要退回的配置文件。</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>键盘未接受。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>自动配置文件已恢复切换。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>自动配置文件正在等待：键盘设置中有不在任何配置文件中的更改。请将其保存到配置文件或放弃。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>自动配置文件暂停一分钟：配置文件在 30 秒内切换了五次以上。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>未切换到配置文件“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,299 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>键盘状态</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>字符设备</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>块设备</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>特殊文件</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>不替换 %1：它是%2，不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>无法读取 %1：它是%2，不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>无法写入 %1：文件为只读</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1；未做任何更改</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>不替换 %1：%2 是其他用户的符号链接</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>无法查看 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>无法跟随 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>无法为 %1 创建临时文件：%2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>无法设置 %1 的权限：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>无法将 %1 写入磁盘：%2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>无法替换 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>不替换 %1：它比本程序的文件大</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1；更改将在下次启动时完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>不以%2替换 %1：该文件已存在且不是%2（%n 字节）；请指定新文件，或说明要替换它</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>不使用配置文件文件夹 %1：%2 是其他用户的符号链接</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>不保存 %1，启动时无法读取它：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 大于 %2 KiB：它不是本程序的设置文件</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 不是 JSON 对象（%2）</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>不更改 %1，无法读取它：%2；在修复或删除之前保持原样</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>不替换 %1：保存期间它变成了另一个文件</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell 不认识扩展“Korvex focus”（focus@korvex.org）：请安装软件包中的扩展，然后注销并重新登录一次，让 Shell 找到它。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>GNOME Shell 扩展“Korvex focus”出错。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>GNOME Shell 扩展“Korvex focus”出错：%1。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>GNOME Shell 扩展“Korvex focus”不支持此版本的 GNOME Shell。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell 仍在安装扩展“Korvex focus”。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>GNOME Shell 扩展“Korvex focus”未启用：请按“启用”（或在“扩展”中打开它）。</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>无法访问会话总线，而 GNOME 只通过它报告前台窗口。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell 不在会话总线上。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell 在会话总线上没有响应。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell 在会话总线上没有响应：%1。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>GNOME Shell 扩展“Korvex focus”已启用，但没有响应。</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>无法访问会话总线，而 KWin 只通过它报告前台窗口。</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>无法将焦点对象放到会话总线上。</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>没有可放置 KWin 脚本的运行时文件夹（XDG_RUNTIME_DIR）。</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>无法写入 KWin 脚本 %1。</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin 没有加载焦点脚本。</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin 没有加载焦点脚本：%1。</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin 加载了焦点脚本，但没有运行它。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>尚不支持此 Wayland 桌面（未命名）：它不向普通程序提供前台窗口的任何信息，而 X11 只能看到 X11 程序的窗口。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>尚不支持此 Wayland 桌面（%1）：它不向普通程序提供前台窗口的任何信息，而 X11 只能看到 X11 程序的窗口。</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>未找到桌面会话（WAYLAND_DISPLAY 和 DISPLAY 均未设置）。</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>在 GNOME 上，只有 Korvex 窗口能看到前台窗口（通过它的 Shell 扩展）；korvexctl 不能。</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>在 KDE Plasma 上，只有 Korvex 窗口能看到前台窗口（KWin 只告诉它自己的脚本，而窗口会加载一个）；korvexctl 不能。</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>尚不支持焦点后端“%1”。</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>未设置 HYPRLAND_INSTANCE_SIGNATURE：这不像是 Hyprland 会话。</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>无法连接 Hyprland 的事件套接字：%1。</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Hyprland 的请求套接字在 %1 毫秒内没有响应：窗口在没有进程信息的情况下被跟随，因此 exe: 规则无法匹配。</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland 关闭了它的事件套接字。</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>未设置 SWAYSOCK：这不像是 sway 会话。</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>无法连接 sway：%1。</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>与 sway 的连接已断开：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>无法连接 Wayland 合成器（%1）：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>尚不支持此 Wayland 合成器：它不提供 wlr-foreign-toplevel 协议，因此不向普通程序提供前台窗口的任何信息。</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>与 Wayland 合成器的连接已断开：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>无法连接 X 服务器（未设置 DISPLAY）。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>无法连接 X 服务器 %1。</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>与 X 服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>无法跟随 Hyprland：%1。</translation>
     </message>
 </context>
 <context>
@@ -332,6 +681,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>键盘未连接；没有向它发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>仍在读取键盘；没有发送任何内容。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>键盘未确认写入，因此设置未应用。请检查数据线后重试。</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>键盘中途停止响应，因此操作未完成。请检查数据线后重试。</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>键盘正忙于另一次应用或恢复出厂设置；没有发送任何内容。请在完成后重试。</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>设置中有键盘不认识的值：%1。</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>键盘已接受设置，但无法保存：%1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>键盘正忙于应用或恢复出厂设置；请在完成后重试</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>启动时无法读取 keymap.bin；灯光未保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>没有索引为 %1 的按键。</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>所选路径太长：一个按键最多只能保存 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>键盘中只能保存前 %1 个宏；请从中选择一个。</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>按键已更改，但未保存：%1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +823,32 @@ keystrokes</source>
     <message>
         <source>Confirm to delete?</source>
         <translation>确认删除？</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>以下按键播放的宏已删除，已恢复默认：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>无法保存按键指定：%1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>无法保存宏：%1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>宏未更改：启动时无法读取 %1（%2），其中仍保存着您的宏</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>宏未更改：启动时无法读取 %1（%2），绑定到宏的按键将无法保留</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1301,182 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>加载 %1 会替换任何配置文件都未保存的更改。
 
 “保存”会先把它们保存到%2；“丢弃”则不保留它们直接加载 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>没有可保留的内容</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>配置文件“%1”</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1不存在。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1不是键盘配置文件：它有 %n 字节，而配置文件有 %2 字节（不含按键指定的旧配置文件为 %3 字节）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1不是键盘配置文件：它有 %n 字节或更多，而配置文件有 %2 字节（不含按键指定的旧配置文件为 %3 字节）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1是空的：只有零，没有任何设置（旧版本就是这样创建新配置文件的）。未加载任何内容。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>配置文件需要名称。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>“%1”不能作为配置文件名称。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>配置文件名称不能包含“/”。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>配置文件名称不能包含控制字符。</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>该名称太长：配置文件名称最多 %1 字节，此名称有 %2 字节。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>配置文件文件夹中还有 %n 个配置文件；只按名称列出前六个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>已有名为“%1”的配置文件。</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>配置文件文件夹中已有名为“%1”的文件。</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>配置文件文件夹 %1 的位置上有一个不是文件夹的东西。</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>无法创建配置文件文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>无法创建配置文件“%1”</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>未选择配置文件。</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>无法创建“%1”的副本</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>名为“%1”的文件已存在</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>无法将“%1”重命名为“%2”：%3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>无法删除配置文件“%1”</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>配置文件“%1”未保存</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>配置文件“%1”已保存，但未导出</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>配置文件“%1”未保存；未导入任何内容</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>配置文件“%1”未导出</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>配置文件键正在等待：键盘设置中有不在任何配置文件中的更改。请将其保存到配置文件或放弃，随后即会切换。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>没有名为“%1”的配置文件。</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>不更改工作状态：启动时无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>配置文件未更改：%1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>无法保存工作状态，因此未做任何更改：%1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>工作状态未保存：%1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>未记录已加载的配置文件：%1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>配置文件未重命名：无法保存引用它的设置</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>配置文件未删除：无法保存引用它的设置</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>没有可切换的配置文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>“%1”是唯一的配置文件；没有其他可切换的。</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 是配置文件键：此配置文件为它设置的动作保留在文件中，直到关闭配置文件键。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,62 @@
         <source>not watching: %1</source>
         <translation>未在跟隨：%1</translation>
     </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted: its automatic profile rules are turned off.</source>
+        <translation>設定檔「%1」已刪除：它的自動設定檔規則已關閉。</translation>
+    </message>
+    <message>
+        <source>The automatic profile settings were not saved: %1</source>
+        <translation>自動設定檔的設定未儲存：%1</translation>
+    </message>
+    <message>
+        <source>There is no rule %1.</source>
+        <translation>沒有規則 %1。</translation>
+    </message>
+    <message>
+        <source>There are %1 rules already.</source>
+        <translation>已有 %1 條規則。</translation>
+    </message>
+    <message>
+        <source>A rule needs something to match.</source>
+        <translation>規則需要一個比對對象。</translation>
+    </message>
+    <message>
+        <source>A rule needs a profile.</source>
+        <translation>規則需要一個設定檔。</translation>
+    </message>
+    <message>
+        <source>Rule %1 matches %2 already.</source>
+        <translation>規則 %1 已比對 %2。</translation>
+    </message>
+    <message>
+        <source>There is no such rule.</source>
+        <translation>沒有這條規則。</translation>
+    </message>
+    <message>
+        <source>Name the profile to fall back to.</source>
+        <translation>請指定要退回的設定檔。</translation>
+    </message>
+    <message>
+        <source>the keyboard did not take it.</source>
+        <translation>鍵盤未接受。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles are switching again.</source>
+        <translation>自動設定檔已恢復切換。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles wait: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them.</source>
+        <translation>自動設定檔正在等待：鍵盤設定中有不在任何設定檔中的變更。請將其儲存到設定檔或捨棄。</translation>
+    </message>
+    <message>
+        <source>Automatic profiles paused for a minute: the profile changed more than five times in 30 seconds.</source>
+        <translation>自動設定檔暫停一分鐘：設定檔在 30 秒內切換了五次以上。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not switched to: %2</source>
+        <translation>未切換到設定檔「%1」：%2</translation>
+    </message>
 </context>
 <context>
     <name>CZerkalApp</name>
@@ -148,6 +204,299 @@
     <message>
         <source>DIY5</source>
         <translation>DIY5</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a keyboard state</source>
+        <translation>鍵盤狀態</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>通訊端</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>字元裝置</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>區塊裝置</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符號連結</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>特殊檔案</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is %2, not a regular file</source>
+        <translation>不取代 %1：它是%2，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, not a regular file</source>
+        <translation>無法讀取 %1：它是%2，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is read-only</source>
+        <translation>無法寫入 %1：檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1；未做任何變更</translation>
+    </message>
+    <message>
+        <source>not replacing %1: %2 is a symbolic link owned by another user</source>
+        <translation>不取代 %1：%2 是其他使用者的符號連結</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>無法檢查 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot follow %1: %2</source>
+        <translation>無法跟隨 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file for %1: %2</source>
+        <translation>無法為 %1 建立暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>無法設定 %1 的權限：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>無法將 %1 寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>無法取代 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>無法移除 %1：%2</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it is larger than this program&apos;s files</source>
+        <translation>不取代 %1：它比本程式的檔案大</translation>
+    </message>
+    <message>
+        <source>%1; the change is finished at the next start</source>
+        <translation>%1；變更將在下次啟動時完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say to replace it</source>
+        <comment>not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say to replace it</comment>
+        <translation>
+            <numerusform>不以%2取代 %1：該檔案已存在且不是%2（%n 位元組）；請指定新檔案，或說明要取代它</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not using the profile folder %1: %2 is a symbolic link owned by another user</source>
+        <translation>不使用設定檔資料夾 %1：%2 是其他使用者的符號連結</translation>
+    </message>
+    <message>
+        <source>not saving %1, which could not be read at start: %2</source>
+        <translation>不儲存 %1，啟動時無法讀取它：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB: it is not this program&apos;s settings file</source>
+        <translation>%1 大於 %2 KiB：它不是本程式的設定檔</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 不是 JSON 物件</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object (%2)</source>
+        <translation>%1 不是 JSON 物件（%2）</translation>
+    </message>
+    <message>
+        <source>not changing %1, which could not be read: %2; it is left as it is until it is mended or removed</source>
+        <translation>不變更 %1，無法讀取它：%2；在修復或移除之前保持原樣</translation>
+    </message>
+    <message>
+        <source>not replacing %1: it became another file while it was being saved</source>
+        <translation>不取代 %1：儲存期間它變成了另一個檔案</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; (focus@korvex.org): install the package&apos;s extension, then log out and in once for the shell to find it.</source>
+        <translation>GNOME Shell 不認得擴充功能「Korvex focus」（focus@korvex.org）：請安裝套件中的擴充功能，然後登出並重新登入一次，讓 Shell 找到它。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed.</source>
+        <translation>GNOME Shell 擴充功能「Korvex focus」發生錯誤。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; failed: %1.</source>
+        <translation>GNOME Shell 擴充功能「Korvex focus」發生錯誤：%1。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; does not support this version of GNOME Shell.</source>
+        <translation>GNOME Shell 擴充功能「Korvex focus」不支援此版本的 GNOME Shell。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is still installing the extension &quot;Korvex focus&quot;.</source>
+        <translation>GNOME Shell 仍在安裝擴充功能「Korvex focus」。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is not enabled: press Enable (or turn it on in Extensions).</source>
+        <translation>GNOME Shell 擴充功能「Korvex focus」未啟用：請按「啟用」（或在「擴充功能」中開啟它）。</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and GNOME reports the window in front only over it.</source>
+        <translation>無法連上工作階段匯流排，而 GNOME 只透過它回報前景視窗。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not on the session bus.</source>
+        <translation>GNOME Shell 不在工作階段匯流排上。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus.</source>
+        <translation>GNOME Shell 在工作階段匯流排上沒有回應。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not answer on the session bus: %1.</source>
+        <translation>GNOME Shell 在工作階段匯流排上沒有回應：%1。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension &quot;Korvex focus&quot; is enabled but does not answer.</source>
+        <translation>GNOME Shell 擴充功能「Korvex focus」已啟用，但沒有回應。</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, and KWin reports the window in front only over it.</source>
+        <translation>無法連上工作階段匯流排，而 KWin 只透過它回報前景視窗。</translation>
+    </message>
+    <message>
+        <source>Cannot put the focus object on the session bus.</source>
+        <translation>無法將焦點物件放到工作階段匯流排上。</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.</source>
+        <translation>沒有可放置 KWin 指令碼的執行期資料夾（XDG_RUNTIME_DIR）。</translation>
+    </message>
+    <message>
+        <source>Cannot write the KWin script %1.</source>
+        <translation>無法寫入 KWin 指令碼 %1。</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script.</source>
+        <translation>KWin 沒有載入焦點指令碼。</translation>
+    </message>
+    <message>
+        <source>KWin did not load the focus script: %1.</source>
+        <translation>KWin 沒有載入焦點指令碼：%1。</translation>
+    </message>
+    <message>
+        <source>KWin loaded the focus script but did not run it.</source>
+        <translation>KWin 載入了焦點指令碼，但沒有執行它。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (unnamed) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>尚不支援此 Wayland 桌面（未命名）：它不向一般程式提供前景視窗的任何資訊，而 X11 只能看到 X11 程式的視窗。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop (%1) is not supported yet: it tells ordinary programs nothing about the window in front, and X11 would see only the windows of X11 programs.</source>
+        <translation>尚不支援此 Wayland 桌面（%1）：它不向一般程式提供前景視窗的任何資訊，而 X11 只能看到 X11 程式的視窗。</translation>
+    </message>
+    <message>
+        <source>No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
+        <translation>找不到桌面工作階段（WAYLAND_DISPLAY 和 DISPLAY 皆未設定）。</translation>
+    </message>
+    <message>
+        <source>On GNOME only the Korvex window can see the window in front (through its Shell extension); korvexctl cannot.</source>
+        <translation>在 GNOME 上，只有 Korvex 視窗能看到前景視窗（透過它的 Shell 擴充功能）；korvexctl 不能。</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma only the Korvex window can see the window in front (KWin tells it to its own scripts, and the window loads one); korvexctl cannot.</source>
+        <translation>在 KDE Plasma 上，只有 Korvex 視窗能看到前景視窗（KWin 只告訴它自己的指令碼，而視窗會載入一個）；korvexctl 不能。</translation>
+    </message>
+    <message>
+        <source>The focus backend &quot;%1&quot; is not supported yet.</source>
+        <translation>尚不支援焦點後端「%1」。</translation>
+    </message>
+    <message>
+        <source>HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.</source>
+        <translation>未設定 HYPRLAND_INSTANCE_SIGNATURE：這不像是 Hyprland 工作階段。</translation>
+    </message>
+    <message>
+        <source>Cannot reach Hyprland&apos;s event socket: %1.</source>
+        <translation>無法連上 Hyprland 的事件通訊端：%1。</translation>
+    </message>
+    <message>
+        <source>Hyprland&apos;s request socket did not answer within %1 ms: windows are followed without their process, so exe: rules do not match.</source>
+        <translation>Hyprland 的請求通訊端在 %1 毫秒內沒有回應：視窗在沒有程序資訊的情況下被跟隨，因此 exe: 規則無法比對。</translation>
+    </message>
+    <message>
+        <source>Hyprland closed its event socket.</source>
+        <translation>Hyprland 關閉了它的事件通訊端。</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: this does not look like a sway session.</source>
+        <translation>未設定 SWAYSOCK：這不像是 sway 工作階段。</translation>
+    </message>
+    <message>
+        <source>Cannot reach sway: %1.</source>
+        <translation>無法連上 sway：%1。</translation>
+    </message>
+    <message>
+        <source>Lost the connection to sway: %1.</source>
+        <translation>與 sway 的連線已中斷：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot reach the Wayland compositor (%1): %2</source>
+        <translation>無法連上 Wayland 合成器（%1）：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it tells ordinary programs nothing about the window in front.</source>
+        <translation>尚不支援此 Wayland 合成器：它不提供 wlr-foreign-toplevel 協定，因此不向一般程式提供前景視窗的任何資訊。</translation>
+    </message>
+    <message>
+        <source>Lost the Wayland compositor: %1.</source>
+        <translation>與 Wayland 合成器的連線已中斷：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server (DISPLAY is not set).</source>
+        <translation>無法連線到 X 伺服器（未設定 DISPLAY）。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X server %1.</source>
+        <translation>無法連線到 X 伺服器 %1。</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>與 X 伺服器的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>Cannot watch Hyprland: %1.</source>
+        <translation>無法跟隨 Hyprland：%1。</translation>
     </message>
 </context>
 <context>
@@ -332,6 +681,64 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>The keyboard is not connected; nothing was sent to it.</source>
+        <translation>鍵盤未連接；沒有向它傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>The keyboard is still being read; nothing was sent. Try again in a moment.</source>
+        <translation>仍在讀取鍵盤；沒有傳送任何內容。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm a write, so the settings were not applied. Check the cable and try again.</source>
+        <translation>鍵盤未確認寫入，因此設定未套用。請檢查傳輸線後重試。</translation>
+    </message>
+    <message>
+        <source>The keyboard stopped answering part-way, so the operation did not complete. Check the cable and try again.</source>
+        <translation>鍵盤中途停止回應，因此操作未完成。請檢查傳輸線後重試。</translation>
+    </message>
+    <message>
+        <source>The keyboard is busy with another Apply or factory reset; nothing was sent. Try again when it has finished.</source>
+        <translation>鍵盤正忙於另一次套用或恢復原廠設定；沒有傳送任何內容。請在完成後重試。</translation>
+    </message>
+    <message>
+        <source>The settings hold a value the keyboard does not know: %1.</source>
+        <translation>設定中有鍵盤不認得的值：%1。</translation>
+    </message>
+    <message>
+        <source>The keyboard took the settings, but they could not be saved: %1</source>
+        <translation>鍵盤已接受設定，但無法儲存：%1</translation>
+    </message>
+    <message>
+        <source>the keyboard is busy with an Apply or a factory reset; try again when it has finished</source>
+        <translation>鍵盤正忙於套用或恢復原廠設定；請在完成後重試</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
+        <translation>啟動時無法讀取 keymap.bin；燈光未儲存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>There is no key with index %1.</source>
+        <translation>沒有索引為 %1 的按鍵。</translation>
+    </message>
+    <message>
+        <source>The chosen path is too long: at most %1 characters can be stored for a key.</source>
+        <translation>所選路徑太長：一個按鍵最多只能儲存 %1 個字元。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 macros can be stored in the keyboard; choose one of them.</source>
+        <translation>鍵盤中只能儲存前 %1 個巨集；請從中選擇一個。</translation>
+    </message>
+    <message>
+        <source>The key was changed but not saved: %1</source>
+        <translation>按鍵已變更，但未儲存：%1</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>
@@ -416,6 +823,32 @@ keystrokes</source>
     <message>
         <source>Confirm to delete?</source>
         <translation>確定要刪除嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>Macros</name>
+    <message numerus="yes">
+        <source>These keys played a deleted macro and are back to their default: %1</source>
+        <comment>This key played a deleted macro and is back to its default: %1</comment>
+        <translation>
+            <numerusform>以下按鍵播放的巨集已刪除，已恢復預設：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key assignments could not be saved: %1</source>
+        <translation>無法儲存按鍵指定：%1</translation>
+    </message>
+    <message>
+        <source>The macros could not be saved: %1</source>
+        <translation>無法儲存巨集：%1</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and still holds your macros</source>
+        <translation>巨集未變更：啟動時無法讀取 %1（%2），其中仍保存著您的巨集</translation>
+    </message>
+    <message>
+        <source>The macros were not changed: %1 could not be read at start (%2) and keys bound to macros could not be kept</source>
+        <translation>巨集未變更：啟動時無法讀取 %1（%2），綁定到巨集的按鍵將無法保留</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1301,182 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <translation>載入 %1 會取代任何設定檔都未保存的變更。
 
 「儲存」會先把它們存到%2；「丟棄」則不保留它們直接載入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>nothing to keep</source>
+        <translation>沒有可保留的內容</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot;</source>
+        <translation>設定檔「%1」</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1不存在。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1不是鍵盤設定檔：它有 %n 位元組，而設定檔有 %2 位元組（不含按鍵指定的舊設定檔為 %3 位元組）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a keyboard profile: it holds %n bytes or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</source>
+        <comment>%1 is not a keyboard profile: it holds %n byte or more, and a profile holds %2 bytes (%3 in an old one without key assignments).</comment>
+        <translation>
+            <numerusform>%1不是鍵盤設定檔：它有 %n 位元組或更多，而設定檔有 %2 位元組（不含按鍵指定的舊設定檔為 %3 位元組）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds only zeros, no settings (older versions made new profiles so). Nothing was loaded.</source>
+        <translation>%1是空的：只有零，沒有任何設定（舊版本就是這樣建立新設定檔的）。未載入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>設定檔需要名稱。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a profile name.</source>
+        <translation>「%1」不能作為設定檔名稱。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>設定檔名稱不能包含「/」。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>設定檔名稱不能包含控制字元。</translation>
+    </message>
+    <message>
+        <source>That name is too long: a profile name has at most %1 bytes, this one has %2.</source>
+        <translation>該名稱太長：設定檔名稱最多 %1 位元組，此名稱有 %2 位元組。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The profile folder holds %n more profile files; only the first six by name are listed.</source>
+        <comment>The profile folder holds %n more profile file; only the first six by name are listed.</comment>
+        <translation>
+            <numerusform>設定檔資料夾中還有 %n 個設定檔；只依名稱列出前六個。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a profile named &quot;%1&quot;.</source>
+        <translation>已有名為「%1」的設定檔。</translation>
+    </message>
+    <message>
+        <source>The profile folder already holds a file named &quot;%1&quot;.</source>
+        <translation>設定檔資料夾中已有名為「%1」的檔案。</translation>
+    </message>
+    <message>
+        <source>The profile folder %1 is in the way of something that is not a folder.</source>
+        <translation>設定檔資料夾 %1 的位置上有一個不是資料夾的東西。</translation>
+    </message>
+    <message>
+        <source>Cannot create the profile folder %1: %2</source>
+        <translation>無法建立設定檔資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be made</source>
+        <translation>無法建立設定檔「%1」</translation>
+    </message>
+    <message>
+        <source>No profile is selected.</source>
+        <translation>未選取設定檔。</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; could not be made</source>
+        <translation>無法建立「%1」的副本</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>名為「%1」的檔案已存在</translation>
+    </message>
+    <message>
+        <source>cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>無法將「%1」重新命名為「%2」：%3</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; could not be deleted</source>
+        <translation>無法刪除設定檔「%1」</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved</source>
+        <translation>設定檔「%1」未儲存</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was saved, but not exported</source>
+        <translation>設定檔「%1」已儲存，但未匯出</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not saved; nothing was imported</source>
+        <translation>設定檔「%1」未儲存；未匯入任何內容</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was not exported</source>
+        <translation>設定檔「%1」未匯出</translation>
+    </message>
+    <message>
+        <source>The profile key waits: the keyboard&apos;s settings have changes that are in no profile. Save them into a profile or discard them, and the switch follows.</source>
+        <translation>設定檔鍵正在等待：鍵盤設定中有不在任何設定檔中的變更。請將其儲存到設定檔或捨棄，隨後即會切換。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>沒有名為「%1」的設定檔。</translation>
+    </message>
+    <message>
+        <source>not changing the working state: %1 could not be read at start: %2</source>
+        <translation>不變更工作狀態：啟動時無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The profiles were not changed: %1</source>
+        <translation>設定檔未變更：%1</translation>
+    </message>
+    <message>
+        <source>The working state could not be saved, so nothing was changed: %1</source>
+        <translation>無法儲存工作狀態，因此未做任何變更：%1</translation>
+    </message>
+    <message>
+        <source>The working state was not saved: %1</source>
+        <translation>工作狀態未儲存：%1</translation>
+    </message>
+    <message>
+        <source>The loaded profile was not recorded: %1</source>
+        <translation>未記錄已載入的設定檔：%1</translation>
+    </message>
+    <message>
+        <source>The profile was not renamed: the settings that name it could not be saved</source>
+        <translation>設定檔未重新命名：無法儲存引用它的設定</translation>
+    </message>
+    <message>
+        <source>The profile was not deleted: the settings that name it could not be saved</source>
+        <translation>設定檔未刪除：無法儲存引用它的設定</translation>
+    </message>
+    <message>
+        <source>There are no profiles to switch to.</source>
+        <translation>沒有可切換的設定檔。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the only profile; there is no other to switch to.</source>
+        <translation>「%1」是唯一的設定檔；沒有其他可切換的。</translation>
+    </message>
+    <message>
+        <source>%1 is the profile key: the action this profile gives it waits in its file until the profile key is turned off.</source>
+        <translation>%1 是設定檔鍵：此設定檔為它設定的動作保留在檔案中，直到關閉設定檔鍵。</translation>
     </message>
 </context>
 <context>

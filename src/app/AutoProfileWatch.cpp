@@ -15,10 +15,11 @@
 #include "platform/focus/FocusBackendChoice.h"
 #include "platform/focus/FocusBackends.h"
 #include "session/Session.h"
+#include "ui/UserTextQt.h"
 
 namespace korvex {
 
-QString autoStateText(const std::string& state) {
+QString autoStateText(const std::string& state, const QString& why) {
     const QString s = qs(state);
     if (s == QLatin1String("on")) return QCoreApplication::translate("AutoProfiles", "on");
     if (s == QLatin1String("off")) return QCoreApplication::translate("AutoProfiles", "off");
@@ -36,7 +37,8 @@ QString autoStateText(const std::string& state) {
             .arg(m.captured(1));
     static const QLatin1String notWatching("not watching: ");
     if (s.startsWith(notWatching))
-        return QCoreApplication::translate("AutoProfiles", "not watching: %1").arg(s.mid(notWatching.size()));
+        return QCoreApplication::translate("AutoProfiles", "not watching: %1")
+            .arg(why.isEmpty() ? s.mid(notWatching.size()) : why);
     return s;
 }
 
@@ -68,9 +70,9 @@ AutoProfileWatch::AutoProfileWatch(Session& session, QObject* parent)
                                                         Qt::QueuedConnection);
                                                 });
     m_profiles->onChanged([this] { follow(); });
-    m_profiles->onSay([this](const std::string& line) {
-        qCInfo(lcUi).noquote() << "automatic profiles:" << qs(line);
-        Q_EMIT said(qs(line));
+    m_profiles->onSay([this](const Text& line) {
+        qCInfo(lcUi).noquote() << "automatic profiles:" << qs(line.english());
+        Q_EMIT said(trText(line));
     });
     m_timer.setSingleShot(true);
     // Coarse timers may fire up to 5 % late; the settle time is short enough for that to show.
@@ -107,8 +109,8 @@ void AutoProfileWatch::follow() {
     const bool wanted = s.on || m_shown || m_asked.isActive();
     if (m_watcher && (!wanted || m_startedFor != s.backend)) stop({});
     if (wanted && !m_watcher) start();
-    if (!wanted) m_problem.clear();
-    m_profiles->setNotWatching(wanted && !watching() ? std::optional(m_problem.toStdString()) : std::nullopt);
+    if (!wanted) m_problem = {};
+    m_profiles->setNotWatching(wanted && !watching() ? std::optional(m_problem.english()) : std::nullopt);
     armTimer();
     Q_EMIT changed();
 }
@@ -119,29 +121,37 @@ void AutoProfileWatch::start() {
     const FocusBackendChoice choice = chooseFocusBackend(setting);
     m_backend = qs(choice.backend);
     if (choice.backend.empty()) {
-        m_problem = qs(choice.problem);
+        m_problem = choice.problem;
         return;
     }
     FocusWatcherMade made = m_make(choice.backend);
     if (!made.watcher) {
-        m_problem = qs(made.problem);
+        m_problem = made.problem;
         return;
     }
     made.watcher->setListener([this](const FocusEvent& e) { take(e); });
     if (!made.watcher->start()) {
-        m_problem = qs(made.watcher->problem());
-        qCWarning(lcUi).noquote() << "automatic profiles:" << m_problem;
+        m_problem = made.watcher->problem();
+        qCWarning(lcUi).noquote() << "automatic profiles:" << problem();
         return;
     }
     // A desktop may run and still not say what is in front (GNOME's
     // extension disabled): its problem stands until it does.
-    m_problem = qs(made.watcher->problem());
+    m_problem = made.watcher->problem();
     m_watcher = std::move(made.watcher);
     m_notifier = new QSocketNotifier(qintptr(m_watcher->fd()), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &AutoProfileWatch::readable);
 }
 
-void AutoProfileWatch::stop(const QString& problem) {
+QString AutoProfileWatch::problem() const {
+    return qs(m_problem.english());
+}
+
+QString AutoProfileWatch::problemShown() const {
+    return trText(m_problem);
+}
+
+void AutoProfileWatch::stop(const Text& problem) {
     delete m_notifier;
     m_notifier = nullptr;
     m_watcher.reset();
@@ -169,12 +179,12 @@ void AutoProfileWatch::take(const FocusEvent& e) {
 }
 
 void AutoProfileWatch::takeProblem() {
-    const QString now = qs(m_watcher->problem());
-    if (now == m_problem) return;
+    const Text& now = m_watcher->problem();
+    if (now.english() == m_problem.english()) return;
     m_problem = now;
-    qCInfo(lcUi).noquote() << "automatic profiles:" << (now.isEmpty() ? QStringLiteral("watching") : now);
-    if (!now.isEmpty()) m_inFront = {};
-    m_profiles->setNotWatching(now.isEmpty() ? std::nullopt : std::optional(now.toStdString()));
+    qCInfo(lcUi).noquote() << "automatic profiles:" << (now.empty() ? QStringLiteral("watching") : problem());
+    if (!now.empty()) m_inFront = {};
+    m_profiles->setNotWatching(now.empty() ? std::nullopt : std::optional(now.english()));
     Q_EMIT changed();
 }
 
@@ -182,10 +192,10 @@ void AutoProfileWatch::readable() {
     if (!m_watcher) return;
     if (m_watcher->readable()) return takeProblem();
     // The desktop went away (the X server ended, the compositor restarted).
-    const QString why = qs(m_watcher->problem());
-    qCWarning(lcUi).noquote() << "automatic profiles:" << why;
+    const Text why = m_watcher->problem();
+    qCWarning(lcUi).noquote() << "automatic profiles:" << qs(why.english());
     stop(why);
-    m_profiles->setNotWatching(why.toStdString());
+    m_profiles->setNotWatching(why.english());
     Q_EMIT changed();
 }
 

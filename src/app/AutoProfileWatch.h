@@ -26,9 +26,10 @@ namespace korvex {
 class Session;
 
 // The switcher's state ("on", "paused for 20 s", "not watching: ..."), which
-// korvexctl and the status feed give in English, in the window's language;
-// a form this does not know stays as it is.
-QString autoStateText(const std::string& state);
+// korvexctl and the status feed give in English, in the window's language,
+// with `why` the reason for "not watching" as the window says it; a form this
+// does not know stays as it is.
+QString autoStateText(const std::string& state, const QString& why = {});
 
 class AutoProfileWatch : public QObject {
     Q_OBJECT
@@ -47,11 +48,13 @@ public:
     // replace the watcher. AutoProfiles calls it on every change.
     void follow();
 
-    // "x11", "sway", ... (empty when none fits) and why it is not working (empty when it is).
+    // "x11", "sway", ... (empty when none fits) and why it is not working
+    // (empty when it is): in English for korvexctl, and as the window says it.
     QString backend() const { return m_backend; }
-    QString problem() const { return m_problem; }
+    QString problem() const;
+    QString problemShown() const;
     // A watcher runs and reports the window in front.
-    bool watching() const { return m_watcher != nullptr && m_problem.isEmpty(); }
+    bool watching() const { return m_watcher != nullptr && m_problem.empty(); }
     // The window in front as far as automatic profiles go: this program's own
     // windows (the rules window a click has just brought forward) leave the
     // application before them in place, so what is shown, followed and made a
@@ -71,7 +74,7 @@ Q_SIGNALS:
 
 private:
     void start();
-    void stop(const QString& problem);
+    void stop(const Text& problem);
     void readable();
     void armTimer();
     void take(const FocusEvent& e);
@@ -86,7 +89,7 @@ private:
     QTimer m_timer;
     QTimer m_asked;  // runs while korvexctl focus asked lately
     QString m_backend;
-    QString m_problem;
+    Text m_problem;
     FocusEvent m_inFront;
     bool m_shown = false;
     std::string m_startedFor;  // the backend setting the watcher was made for

@@ -1,4 +1,5 @@
 #include "app/AutoProfilesDlg.h"
+#include "ui/UserTextQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,8 +215,8 @@ std::vector<std::string> AutoProfilesDlg::profileNames() {
     return names;
 }
 
-void AutoProfilesDlg::report(const std::string& refused) {
-    if (!refused.empty()) m_message->setText(qs(refused));
+void AutoProfilesDlg::report(const Text& refused) {
+    if (!refused.empty()) m_message->setText(trText(refused));
     refresh();
 }
 
@@ -227,9 +228,9 @@ void AutoProfilesDlg::refresh() {
     m_on->setChecked(s.on);
     m_pause->setEnabled(s.on);
     m_pause->setChecked(a.switcher().paused(a.now()));
-    m_state->setText(autoStateText(a.state()));
+    m_state->setText(autoStateText(a.state(), m_watch.problemShown()));
     m_desktop->setText(qs(AutoProfilesModel::desktopLine(
-        m_watch.backend().toStdString(), m_watch.problem().toStdString(), m_watch.watching())));
+        m_watch.backend().toStdString(), m_watch.problemShown().toStdString(), m_watch.watching())));
     m_enable->setVisible(m_watch.backend() == QLatin1String("gnome") && !m_watch.problem().isEmpty());
     // Never this window itself: the application before it stays in front here.
     const FocusEvent& front = m_watch.inFront();
@@ -289,7 +290,7 @@ void AutoProfilesDlg::addForFront() {
     const std::vector<AutoRule> candidates = AutoProfilesModel::candidates(m_watch.inFront(), profile);
     const int chosen = std::max(0, m_candidates->currentIndex());
     if (std::size_t(chosen) >= candidates.size()) return;
-    const std::string refused = m_watch.profiles().addRule(candidates[std::size_t(chosen)]);
+    const Text refused = m_watch.profiles().addRule(candidates[std::size_t(chosen)]);
     report(refused);
     if (refused.empty()) m_rules->selectRow(m_rules->rowCount() - 1);
 }

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "platform/UserText.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,7 +39,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void report(const std::string& refused);
+    void report(const Text& refused);
     std::vector<std::string> profileNames();
     void addForFront();
     void moveSelected(int by);

@@ -568,11 +568,11 @@ void CMacroRecordDlg::ok() {
     const MacroHandOver handOver = m_session.replaceMacros(*library, m_manager->slotMap());
     if (!handOver.taken()) {
         // Nothing was changed or written; the window stays open with the edits.
-        m_prompter.warn(this, caption(), QString::fromStdString(handOver.refused));
+        m_prompter.warn(this, caption(), trText(handOver.refused));
         return;
     }
     QStringList lines;
-    for (const std::string& line : handOver.messages()) lines << QString::fromStdString(line);
+    for (const Text& line : handOver.messages()) lines << trText(line);
     if (!lines.isEmpty()) {
         qCDebug(lcFiles).noquote() << lines.join(QLatin1Char(' '));  // the box says it
         m_prompter.inform(this, caption(), lines.join(QLatin1Char('\n')));

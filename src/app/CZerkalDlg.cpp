@@ -135,19 +135,19 @@ void CZerkalDlg::initDialog() {
     if (!loaded.macros.error.empty())
         notices << tr("Your macros could not be read from %1:\n%2\n\nThe program starts with no "
                       "macros and leaves the file as it is.")
-                       .arg(qs(m_core.files().macros.string()), qs(loaded.macros.error));
+                       .arg(qs(m_core.files().macros.string()), trText(loaded.macros.error));
     if (!loaded.keymap.error.empty()) {
         // The session refuses every save of that file this run; this notice is the one that says so.
         m_saveFailureReported = true;
         notices << tr("Your settings could not be read from %1:\n%2\n\nThe program shows what the "
                       "keyboard holds instead and leaves the file as it is.")
-                       .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.error));
+                       .arg(qs(m_core.files().keymap.string()), trText(loaded.keymap.error));
     }
     if (loaded.keymap.created && !loaded.keymap.save.ok && !m_saveFailureReported) {
         m_saveFailureReported = true;
         notices << tr("Your settings could not be saved to %1:\n%2\n\nChanges will be lost when the "
                       "program ends.")
-                       .arg(qs(m_core.files().keymap.string()), qs(loaded.keymap.save.error));
+                       .arg(qs(m_core.files().keymap.string()), trText(loaded.keymap.save.error));
     }
     const bool connected = m_core.linkStatus().connected();
     if (m_settings.askTray && (m_settings.background || !connected))
@@ -434,16 +434,16 @@ void CZerkalDlg::reportSave(const FileResult& r) {
     if (r.ok || m_saveFailureReported) return;
     // Once per run: the same cause would otherwise interrupt every edit.
     m_saveFailureReported = true;
-    qCDebug(lcFiles).noquote() << qs(r.error);
+    qCDebug(lcFiles).noquote() << qs(r.error.english());
     m_prompter.warn(this, QStringLiteral("Korvex"),
                     tr("Your settings could not be saved to keymap.bin; changes will be lost when "
                        "the program ends.\n%1")
-                        .arg(qs(r.error)));
+                        .arg(trText(r.error)));
 }
 
 void CZerkalDlg::reportOperation(const ActionResult& r, const QString& what) {
     qCDebug(lcDevice).noquote() << what + QStringLiteral(":") << qs(r.device.message());
-    if (!r.device.ok()) m_prompter.warn(this, tr(what.toUtf8().constData()), qs(r.device.message()));
+    if (!r.device.ok()) m_prompter.warn(this, tr(what.toUtf8().constData()), trText(r.device.text()));
     reportSave(r.save);
 }
 
@@ -568,7 +568,7 @@ void CZerkalDlg::onActionFinished(const notice::ActionFinished& done) {
         });
     } else if (!r.ok()) {
         qCDebug(lcDevice).noquote() << actionTitle(done.kind) + QStringLiteral(":") << qs(r.message());
-        tellWithoutWaiting(tr(actionTitle(done.kind).toUtf8().constData()), qs(r.message()));
+        tellWithoutWaiting(tr(actionTitle(done.kind).toUtf8().constData()), trText(r.text()));
     }
     if (endNow) saveOnExit();
     if (hideNow) hideWindow();
@@ -632,8 +632,8 @@ void CZerkalDlg::switchToProfile(const std::string& name) {
     const ActionResult r = m_core.switchProfile(name, ProfileChangeReason::Tray);
     if (!r.refusal.empty()) {
         // The profile could not be loaded: nothing was sent.
-        qCDebug(lcFiles).noquote() << qs(r.refusal);
-        m_prompter.warn(this, tr("Profile"), qs(r.refusal));
+        qCDebug(lcFiles).noquote() << qs(r.refusal.english());
+        m_prompter.warn(this, tr("Profile"), trText(r.refusal));
         return;
     }
     startAction(r, QLatin1String(kApplyTitle));

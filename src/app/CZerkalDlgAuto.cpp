@@ -28,7 +28,7 @@ void CZerkalDlg::setUpAutoProfiles() {
 QString CZerkalDlg::autoProfilesNote() const {
     if (!m_auto) return {};
     const std::string state = m_auto->profiles().state();
-    return state == "on" || state == "off" ? QString() : autoStateText(state);
+    return state == "on" || state == "off" ? QString() : autoStateText(state, m_auto->problemShown());
 }
 
 AutoProfilesDlg* CZerkalDlg::autoProfilesDialog() const {

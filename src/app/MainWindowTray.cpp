@@ -1,5 +1,6 @@
 #include "app/MainWindowTray.h"
 #include "app/QtText.h"
+#include "ui/UserTextQt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ void addLanguageMenu(QMenu* menu, QWidget* parent, Prompter& prompter,
         a->setData(code);
         QObject::connect(a, &QAction::triggered, parent, [parent, &prompter, settingsFile, code] {
             const FileResult r = setLanguageSetting(settingsFile, code.toStdString());
-            if (!r.ok) return prompter.warn(parent, QStringLiteral("Korvex"), qs(r.error));
+            if (!r.ok) return prompter.warn(parent, QStringLiteral("Korvex"), trText(r.error));
             // The windows and their menus are made once: the language changes with the next start.
             prompter.inform(parent, QStringLiteral("Korvex"),
                             QCoreApplication::translate("WindowMenu",

@@ -42,7 +42,8 @@ void OpenRgbControl::startFromSettings() {
 }
 
 std::string OpenRgbControl::setEnabled(bool on) {
-    if (const FileResult r = setOpenRgbEnabled(m_session.files().settings, on); !r.ok) return r.error;
+    if (const FileResult r = setOpenRgbEnabled(m_session.files().settings, on); !r.ok)
+        return r.error.english();
     startFromSettings();
     return {};
 }

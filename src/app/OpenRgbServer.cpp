@@ -475,12 +475,12 @@ const SettingsImage& OpenRgbServer::lighting() {
 
 std::string OpenRgbServer::showLighting(const SettingsImage& l, const std::string& client) {
     const EditResult r = m_session.showLiveLighting(l, client);
-    return r ? std::string() : r.error;
+    return r ? std::string() : r.error.english();
 }
 
 std::string OpenRgbServer::saveLighting(const SettingsImage& l, const std::string& client) {
     const EditResult r = m_session.saveLiveLighting(l, client);
-    return r ? std::string() : r.error;
+    return r ? std::string() : r.error.english();
 }
 
 std::vector<std::string> OpenRgbServer::profileNames() {
@@ -501,7 +501,7 @@ std::string OpenRgbServer::loadProfile(const std::string& name) {
     if (m_session.busy()) return "the keyboard is busy with an Apply or a factory reset";
     if (!m_session.profiles().find(name)) return "there is no profile \"" + name + "\"";
     const ActionResult r = m_session.switchProfile(name, ProfileChangeReason::OpenRgb);
-    if (!r.save.ok) return r.save.error;
+    if (!r.save.ok) return r.save.error.english();
     return r.device.message();
 }
 

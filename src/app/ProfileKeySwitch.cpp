@@ -1,4 +1,5 @@
 #include "app/ProfileKeySwitch.h"
+#include "ui/UserTextQt.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -79,8 +80,8 @@ void ProfileKeySwitch::fire() {
     // Presses while an Apply is out wait for its end (actionEnded).
     if (m_session.busy()) return;
     const ActionResult r = m_key.fire();
-    m_waitingForEdits = r.refusal == kProfileKeyWaits;
-    if (!m_session.busy() && !r.ok()) Q_EMIT refused(qs(r.message()));
+    m_waitingForEdits = r.refusal.english() == kProfileKeyWaits;
+    if (!m_session.busy() && !r.ok()) Q_EMIT refused(trText(r.text()));
 }
 
 void ProfileKeySwitch::actionEnded(bool ok) {

@@ -194,8 +194,8 @@ bool installLanguage(const QString& language) {
         // Qt's dialogs (OK, Cancel, the file chooser) where the system has them.
         addFile(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
-    setUserTextLookup([](const char* context, const char* text) {
-        return QCoreApplication::translate(context, text).toStdString();
+    setUserTextLookup([](const char* context, const char* text, const char* comment, int n) {
+        return QCoreApplication::translate(context, text, comment, n).toStdString();
     });
     return true;
 }

@@ -206,26 +206,26 @@ int runFocusCommand(const std::vector<std::string>& args, std::ostream& out, std
             return fail(err, "focus takes [--watch] [--backend NAME]");
     }
     const FocusBackendChoice choice = chooseFocusBackend(backend);
-    if (choice.backend.empty()) return fail(err, choice.problem);
+    if (choice.backend.empty()) return fail(err, choice.problem.english());
     if (choice.backend == "gnome" || choice.backend == "kwin")
         return focusThroughWindow(watch, out, err, call);
     FocusWatcherMade made = makeFocusWatcher(choice.backend);
-    if (!made.watcher) return fail(err, made.problem);
+    if (!made.watcher) return fail(err, made.problem.english());
     FocusWatcher& w = *made.watcher;
     w.setListener([&out](const FocusEvent& e) { printEvent(e, out); });
-    if (!w.start()) return fail(err, w.problem());
+    if (!w.start()) return fail(err, w.problem().english());
     // The window in front at start may still be on its way (the watcher
     // gives up on it itself after its own limit).
     while (w.starting()) {
         pollfd p{w.fd(), POLLIN, 0};
         if (::poll(&p, 1, -1) < 0) continue;
-        if (!w.readable()) return fail(err, w.problem());
+        if (!w.readable()) return fail(err, w.problem().english());
     }
     if (!watch) return kExitOk;
     for (;;) {
         pollfd p{w.fd(), POLLIN, 0};
         if (::poll(&p, 1, -1) < 0) continue;
-        if (!w.readable()) return fail(err, w.problem());
+        if (!w.readable()) return fail(err, w.problem().english());
         if (!out) return kExitUsage;  // the reader has gone
     }
 }

@@ -24,10 +24,10 @@ int cmdDevices(Context& c) {
     if (!reportFile.empty() && !replace) {
         // An earlier report is replaced; any other file only when told.
         const std::string why =
-            foreignFileRefusal(reportFile, "a device report", [](std::uint64_t, auto head) {
+            foreignFileRefusal(reportFile, Text("a device report"), [](std::uint64_t, auto head) {
                 constexpr std::string_view mark = "Korvex device report:";
                 return head.size() >= mark.size() && std::equal(mark.begin(), mark.end(), head.begin());
-            });
+            }).english();
         if (!why.empty()) return c.error(kExitUsage, why + " (--force)");
     }
     const json::Value r = c.call(json::Object{{"op", "devices"}, {"report", !reportFile.empty()}});
@@ -37,7 +37,7 @@ int cmdDevices(Context& c) {
         const std::string bytes = r["report"].isString() ? r["report"].asString() : std::string();
         auto w = writeFileAtomically(
             reportFile, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (!w) return c.error(kExitUsage, w.error);
+        if (!w) return c.error(kExitUsage, w.error.english());
         c.out << "Wrote the device report to " << reportFile
               << "; please attach it to a bug report about the keyboard\n";
     }

@@ -186,7 +186,7 @@ public:
     // keyboard) leaves no files behind.
     std::string loadState() override {
         auto loaded = m_session->load(false);
-        return loaded.keymap.error;
+        return loaded.keymap.error.english();
     }
 
     // The data folder and the files the window would have created at start,

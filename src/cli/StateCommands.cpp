@@ -162,13 +162,13 @@ int cmdShow(Context& c) {
     std::string kind;
     if (size == kSimStateSize) {
         VirtualKeyboard kb(c.clock);
-        if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error);
+        if (auto r = kb.loadState(files[0]); !r) return c.error(kExitUsage, r.error.english());
         st->workingImage = kb.memory();
         kind = "virtual keyboard memory (settings and firmware " + std::to_string(kb.version().major()) +
                "." + std::to_string(kb.version().minor()) + "; key assignments are not kept there)";
     } else {
         auto r = readStateFile(files[0], &st->workingImage, st->workingTable);
-        if (!r.ok) return c.error(kExitUsage, r.error);
+        if (!r.ok) return c.error(kExitUsage, r.error.english());
         if (size == kStateFileSize)
             kind = "settings and key assignments (keymap.bin or a profile)";
         else if (size == kImageSize)

@@ -72,28 +72,38 @@ std::string checkValues(const SettingsImage& w, const UnitMask& send) {
     return {};
 }
 
-std::string OperationResult::message() const {
+Text OperationResult::text() const {
     switch (status) {
         case OperationStatus::Done:
         case OperationStatus::NothingToSend:
             return {};
         case OperationStatus::NotConnected:
-            return "The keyboard is not connected; nothing was sent to it.";
+            return KORVEX_TEXT("Keyboard", "The keyboard is not connected; nothing was sent to it.");
         case OperationStatus::ReadInProgress:
-            return "The keyboard is still being read; nothing was sent. Try again in a moment.";
+            return KORVEX_TEXT("Keyboard",
+                               "The keyboard is still being read; nothing was sent. Try again in a moment.");
         case OperationStatus::NoAcknowledgement:
-            return "The keyboard did not confirm a write, so the settings were not applied. "
-                   "Check the cable and try again.";
+            return KORVEX_TEXT("Keyboard",
+                               "The keyboard did not confirm a write, so the settings were not applied. "
+                               "Check the cable and try again.");
         case OperationStatus::TransferFailed:
-            return "The keyboard stopped answering part-way, so the operation did not complete. "
-                   "Check the cable and try again.";
+            return KORVEX_TEXT("Keyboard",
+                               "The keyboard stopped answering part-way, so the operation did not complete. "
+                               "Check the cable and try again.");
         case OperationStatus::Busy:
-            return "The keyboard is busy with another Apply or factory reset; nothing was sent. "
-                   "Try again when it has finished.";
+            return KORVEX_TEXT("Keyboard",
+                               "The keyboard is busy with another Apply or factory reset; nothing was sent. "
+                               "Try again when it has finished.");
         case OperationStatus::ValueRefused:
-            return "The settings hold a value the keyboard does not know: " + detail + ".";
+            // The detail names a field and its values as korvexctl does: it stays as it is.
+            return KORVEX_TEXT("Keyboard", "The settings hold a value the keyboard does not know: %1.")
+                .arg(detail);
     }
     return {};
+}
+
+std::string OperationResult::message() const {
+    return text().english();
 }
 
 OperationResult applyImage(KeyboardProtocol& p, AckFlag& ack, SettingsImage& working, SettingsImage& synced,

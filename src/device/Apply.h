@@ -14,6 +14,7 @@
 #include "device/KeyboardProtocol.h"
 #include "device/RegionTable.h"
 #include "device/SettingsImage.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -56,7 +57,8 @@ struct OperationResult {
     std::string detail;  // what was refused (ValueRefused)
     bool ok() const { return status == OperationStatus::Done || status == OperationStatus::NothingToSend; }
     // One sentence for the user; empty when all went well.
-    std::string message() const;
+    Text text() const;
+    std::string message() const;  // text() in English
 };
 
 // The first value among the units to send that no control of the program can

@@ -26,7 +26,7 @@ Byte capturedKey(const AssignmentRequest& request, std::size_t n) {
     return request.keys[n];
 }
 
-EditorResultOutcome refused(std::string message) {
+EditorResultOutcome refused(Text message) {
     return {EditorResultOutcome::Status::Refused, std::move(message)};
 }
 
@@ -44,18 +44,21 @@ bool keyMarked(const SettingsImage& image, const KeyAssignmentTable& table, std:
 
 EditorResultOutcome buildKeyMapEntry(WorkingState& state, std::size_t k, const AssignmentRequest& request,
                                      const CopyMacrosToSlotsFn& copyMacrosToSlots) {
-    if (k >= kKeyCount) return refused("There is no key with index " + std::to_string(k) + ".");
+    if (k >= kKeyCount)
+        return refused(KORVEX_TEXT("Keys", "There is no key with index %1.").arg(std::to_string(k)));
     const bool isDefault = request.keyCount == AssignmentRequest::kDefaultButton;
     if (!isDefault && isHostActionKind(request.kind) && untilTerminator(request.path).size() > kMaxPathLength)
-        return refused("The chosen path is too long: at most " + std::to_string(kMaxPathLength) +
-                       " characters can be stored for a key.");
+        return refused(
+            KORVEX_TEXT("Keys", "The chosen path is too long: at most %1 characters can be stored for a key.")
+                .arg(std::to_string(kMaxPathLength)));
 
     // The keyboard has 32 slots; a library file with more named records than
     // that must not bind a key to a slot the keyboard does not have.
     if (!isDefault && request.kind == AssignmentKind::Macro &&
         (request.macroSlot < -1 || request.macroSlot >= static_cast<std::int32_t>(kMacroSlotCount)))
-        return refused("Only the first " + std::to_string(kMacroSlotCount) +
-                       " macros can be stored in the keyboard; choose one of them.");
+        return refused(
+            KORVEX_TEXT("Keys", "Only the first %1 macros can be stored in the keyboard; choose one of them.")
+                .arg(std::to_string(kMacroSlotCount)));
 
     KeyAssignment& r = state.workingTable[k];
     const unsigned position = KeyLayout[k].position;
@@ -141,7 +144,8 @@ EditorResultOutcome applyEditorResult(WorkingState& state, std::size_t k, const 
     EditorResultOutcome outcome = buildKeyMapEntry(state, k, request, copyMacrosToSlots);
     if (!outcome.applied()) return outcome;
     if (FileResult saved = saveWorkingState(state, keymapPath); !saved)
-        return {EditorResultOutcome::Status::NotSaved, "The key was changed but not saved: " + saved.error};
+        return {EditorResultOutcome::Status::NotSaved,
+                KORVEX_TEXT("Keys", "The key was changed but not saved: %1").arg(saved.error)};
     return outcome;
 }
 

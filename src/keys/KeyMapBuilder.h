@@ -13,6 +13,7 @@
 #include "keys/AssignmentRequest.h"
 #include "keys/KeyAssignmentTable.h"
 #include "keys/WorkingState.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -27,7 +28,7 @@ struct EditorResultOutcome {
         Refused,   // nothing changed; message says why
     };
     Status status = Status::Applied;
-    std::string message;  // one line for the user; empty when Applied
+    Text message;  // one line for the user; empty when Applied
 
     bool applied() const { return status == Status::Applied; }
 };

@@ -42,8 +42,8 @@ FileResult writeStateFile(const std::filesystem::path& path, const SettingsImage
     return writeFileAtomically(path, encodeStateFile(image, table));
 }
 
-std::string foreignStateFileRefusal(const std::filesystem::path& path) {
-    return foreignFileRefusal(path, "a keyboard state",
+Text foreignStateFileRefusal(const std::filesystem::path& path) {
+    return foreignFileRefusal(path, KORVEX_TEXT("Files", "a keyboard state"),
                               [](std::uint64_t size, std::span<const std::uint8_t>) {
                                   return size == kStateFileSize || size == kImageSize;
                               });

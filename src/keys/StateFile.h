@@ -32,7 +32,7 @@ struct StateReadResult {
     bool ok = false;       // the file was read (it may have been short)
     bool missing = false;  // the file does not exist
     std::size_t bytesRead = 0;
-    std::string error;  // why it could not be read
+    Text error;  // why it could not be read
 };
 
 // Reads at most kStateFileSize bytes of `path` into `image` (null: the image
@@ -49,6 +49,6 @@ FileResult writeStateFile(const std::filesystem::path& path, const SettingsImage
 // profile export) is not replaced: it exists and is not a state file of
 // this program's by its size (keymap.bin's layout, or the image alone that
 // older profiles hold). Empty when it may be written.
-std::string foreignStateFileRefusal(const std::filesystem::path& path);
+Text foreignStateFileRefusal(const std::filesystem::path& path);
 
 }  // namespace korvex

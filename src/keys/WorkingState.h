@@ -36,7 +36,7 @@ struct LoadWorkingStateResult {
     std::size_t bytesRead = 0;
     bool created = false;  // the file was missing and a fresh one was written
     FileResult save;       // outcome of that write
-    std::string error;     // why an existing file could not be read
+    Text error;            // why an existing file could not be read
 };
 
 // Reads keymap.bin. `full`: the image part goes into the working image and the

@@ -37,7 +37,7 @@ enum class MacroLibraryLoadStatus {
 
 struct MacroLibraryLoad {
     MacroLibraryLoadStatus status = MacroLibraryLoadStatus::Loaded;
-    std::string error;  // empty unless something failed
+    Text error;  // empty unless something failed
 };
 
 class MacroLibrary {

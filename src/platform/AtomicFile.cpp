@@ -22,18 +22,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string describe(const fs::path& p, const char* what, int err) {
-    return std::string(what) + " " + p.string() + ": " + std::strerror(err);
+// `what` has the file for %1 and the system's words for `err` for %2.
+Text describe(Text what, const fs::path& p, int err) {
+    return std::move(what.arg(p.string()).arg(std::strerror(err)));
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    return "a special file";
+Text kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return KORVEX_TEXT("Files", "a folder");
+    if (S_ISFIFO(mode)) return KORVEX_TEXT("Files", "a FIFO");
+    if (S_ISSOCK(mode)) return KORVEX_TEXT("Files", "a socket");
+    if (S_ISCHR(mode)) return KORVEX_TEXT("Files", "a character device");
+    if (S_ISBLK(mode)) return KORVEX_TEXT("Files", "a block device");
+    if (S_ISLNK(mode)) return KORVEX_TEXT("Files", "a symbolic link");
+    return KORVEX_TEXT("Files", "a special file");
+}
+
+Text notRegular(const fs::path& p, mode_t mode) {
+    return KORVEX_TEXT("Files", "not replacing %1: it is %2, not a regular file")
+        .arg(p.string())
+        .arg(kindOf(mode));
+}
+
+Text notReadable(const fs::path& p, mode_t mode) {
+    return KORVEX_TEXT("Files", "cannot read %1: it is %2, not a regular file")
+        .arg(p.string())
+        .arg(kindOf(mode));
+}
+
+Text readOnly(const fs::path& p) {
+    return KORVEX_TEXT("Files", "cannot write %1: the file is read-only").arg(p.string());
+}
+
+Text nothingChanged(Text why) {
+    return KORVEX_TEXT("Files", "%1; nothing was changed").arg(std::move(why));
 }
 
 // Read without changing it: umask() would have to set it, which races with
@@ -59,16 +80,21 @@ struct Target {
     fs::path path;
     bool exists = false;
     struct stat st {};
-    std::string error;
+    Text error;
 };
 
-Target resolveTarget(const fs::path& given, const std::string& refusing = "not replacing") {
+constexpr const char* kNotReplacingLink =
+    KORVEX_TR_NOOP("Files", "not replacing %1: %2 is a symbolic link owned by another user");
+
+// `refusing` (marked in the context "Files") says what is refused for a link
+// of another user's: %1 the path given, %2 the link.
+Target resolveTarget(const fs::path& given, const char* refusing = kNotReplacingLink) {
     Target t;
     fs::path p = given;
     for (int depth = 0;; ++depth) {
         if (::lstat(p.c_str(), &t.st) != 0) {
             if (errno != ENOENT) {
-                t.error = describe(p, "cannot look at", errno);
+                t.error = describe(KORVEX_TEXT("Files", "cannot look at %1: %2"), p, errno);
                 return t;
             }
             t.path = p;
@@ -80,18 +106,17 @@ Target resolveTarget(const fs::path& given, const std::string& refusing = "not r
             return t;
         }
         if (t.st.st_uid != ::geteuid()) {
-            t.error = refusing + " " + given.string() + ": " + p.string() +
-                      " is a symbolic link owned by another user";
+            t.error = Text::marked("Files", refusing).arg(given.string()).arg(p.string());
             return t;
         }
         if (depth == 40) {
-            t.error = describe(given, "cannot follow", ELOOP);
+            t.error = describe(KORVEX_TEXT("Files", "cannot follow %1: %2"), given, ELOOP);
             return t;
         }
         std::error_code ec;
         fs::path next = fs::read_symlink(p, ec);
         if (ec) {
-            t.error = "cannot follow " + p.string() + ": " + ec.message();
+            t.error = KORVEX_TEXT("Files", "cannot follow %1: %2").arg(p.string()).arg(ec.message());
             return t;
         }
         p = next.is_absolute() ? next : p.parent_path() / next;
@@ -146,7 +171,7 @@ void removeStaleTemporaryFiles(const fs::path& folder) {
     });
 }
 
-std::string linkRefusal(const fs::path& path, const std::string& refusing) {
+Text linkRefusal(const fs::path& path, const char* refusing) {
     return resolveTarget(path, refusing).error;
 }
 
@@ -157,21 +182,18 @@ std::string temporaryPrefixFor(const fs::path& target) {
 // The checks every replacement of `given` passes, before it is written and
 // again before it is put in place: a regular file of ours that may be
 // written, or nothing yet.
-static std::string replaceCheck(const fs::path& given, Target& target, fs::path& shown) {
+static Text replaceCheck(const fs::path& given, Target& target, fs::path& shown) {
     target = resolveTarget(given);
     if (!target.error.empty()) return target.error;
     // Messages name the file the user gave, and where a link of theirs led.
     shown = target.path == given ? given : fs::path(given.string() + " (-> " + target.path.string() + ")");
     if (target.exists) {
-        if (!S_ISREG(target.st.st_mode))
-            return "not replacing " + shown.string() + ": it is " + kindOf(target.st.st_mode) +
-                   ", not a regular file";
+        if (!S_ISREG(target.st.st_mode)) return notRegular(shown, target.st.st_mode);
         // A file the user made read-only is not ours to replace, even though the
         // folder would let a rename through (and root could write anything).
         if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
-            return describe(shown, "cannot write", errno);
-        if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return "cannot write " + shown.string() + ": the file is read-only";
+            return describe(KORVEX_TEXT("Files", "cannot write %1: %2"), shown, errno);
+        if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return readOnly(shown);
     }
     return {};
 }
@@ -184,8 +206,8 @@ PreparedReplacement PreparedReplacement::prepare(const fs::path& given, std::spa
     p.m_flush = flush;
     Target target;
     fs::path shown;
-    if (std::string why = replaceCheck(given, target, shown); !why.empty()) {
-        p.m_error = why;
+    if (Text why = replaceCheck(given, target, shown); !why.empty()) {
+        p.m_error = std::move(why);
         return p;
     }
     const fs::path& path = target.path;
@@ -193,31 +215,31 @@ PreparedReplacement PreparedReplacement::prepare(const fs::path& given, std::spa
     std::string pattern = (folder / (temporaryPrefixFor(path) + std::string(kTemporaryRandom, 'X'))).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        p.m_error = describe(shown, "cannot create a temporary file for", errno);
+        p.m_error = describe(KORVEX_TEXT("Files", "cannot create a temporary file for %1: %2"), shown, errno);
         return p;
     }
     // Held until the rename is done: the lock tells a later save's clean-up
     // that this file is still being written.
     ::flock(fd, LOCK_EX);
-    auto fail = [&](const char* what) {
+    auto fail = [&](Text what) {
         int err = errno;
         ::unlink(pattern.c_str());
         ::close(fd);
-        p.m_error = describe(shown, what, err);
+        p.m_error = describe(std::move(what), shown, err);
         return std::move(p);
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail("cannot write");
+        if (n <= 0) return fail(KORVEX_TEXT("Files", "cannot write %1: %2"));
         done += static_cast<std::size_t>(n);
     }
     // mkstemp creates 0600: keep the mode of the file being replaced, or give a
     // new file the mode the user's umask asks for.
     const mode_t mode = target.exists ? (target.st.st_mode & 07777) : (0666 & ~currentUmask());
-    if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of");
-    if (flush && ::fsync(fd) != 0) return fail("cannot flush");
+    if (::fchmod(fd, mode) != 0) return fail(KORVEX_TEXT("Files", "cannot set the permissions of %1: %2"));
+    if (flush && ::fsync(fd) != 0) return fail(KORVEX_TEXT("Files", "cannot flush %1: %2"));
     p.m_fd = fd;
     p.m_temporary = pattern;
     p.m_target = path;
@@ -271,23 +293,25 @@ void flushFolderOf(const fs::path& file) {
 }
 
 FileResult PreparedReplacement::commit(bool flushFolder) {
-    if (m_fd < 0) return {false, m_error.empty() ? "nothing prepared to put in place" : m_error};
+    if (m_fd < 0) return {false, m_error.empty() ? Text("nothing prepared to put in place") : m_error};
     // The file may have changed meanwhile (made read-only, a link put in its
     // place): it is put in place only where a save now would go.
     Target target;
     fs::path shown;
-    if (std::string why = replaceCheck(m_given, target, shown); !why.empty()) {
+    if (Text why = replaceCheck(m_given, target, shown); !why.empty()) {
         discard();
         return {false, why};
     }
     if (target.path != m_target) {
         discard();
-        return {false, "not replacing " + shown.string() + ": it became another file while it was being saved"};
+        return {false,
+                KORVEX_TEXT("Files", "not replacing %1: it became another file while it was being saved")
+                    .arg(shown.string())};
     }
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         const int err = errno;
         discard();
-        return {false, describe(shown, "cannot replace", err)};
+        return {false, describe(KORVEX_TEXT("Files", "cannot replace %1: %2"), shown, err)};
     }
     ::close(std::exchange(m_fd, -1));
     // The rename itself must reach the disk, or a crash could bring back the old file.
@@ -311,19 +335,18 @@ DataFile DataFile::open(const fs::path& path) {
         f.m_missing = err == ENOENT;
         // A socket cannot be opened at all; name it rather than "no such device".
         if (!f.m_missing && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            f.m_error =
-                "cannot read " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+            f.m_error = notReadable(path, st.st_mode);
         else
-            f.m_error = describe(path, "cannot open", err);
+            f.m_error = describe(KORVEX_TEXT("Files", "cannot open %1: %2"), path, err);
         return f;
     }
     if (::fstat(fd, &st) != 0) {
-        f.m_error = describe(path, "cannot look at", errno);
+        f.m_error = describe(KORVEX_TEXT("Files", "cannot look at %1: %2"), path, errno);
         ::close(fd);
         return f;
     }
     if (!S_ISREG(st.st_mode)) {
-        f.m_error = "cannot read " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+        f.m_error = notReadable(path, st.st_mode);
         ::close(fd);
         return f;
     }
@@ -370,7 +393,7 @@ ReadFileResult readFileBounded(const fs::path& path, std::size_t maxBytes) {
         ssize_t n = ::read(file.fd(), r.bytes.data() + done, r.bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            r.error = describe(path, "cannot read", errno);
+            r.error = describe(KORVEX_TEXT("Files", "cannot read %1: %2"), path, errno);
             r.bytes.clear();
             return r;
         }
@@ -518,7 +541,8 @@ Holds whatItHolds(const fs::path& path, const Before& before, std::span<const st
 FileResult removeJournal(const fs::path& journal) {
     std::error_code ec;
     fs::remove(journal, ec);
-    if (ec) return {false, "cannot remove " + journal.string() + ": " + ec.message()};
+    if (ec)
+        return {false, KORVEX_TEXT("Files", "cannot remove %1: %2").arg(journal.string()).arg(ec.message())};
     const fs::path folder = journal.parent_path().empty() ? fs::path(".") : journal.parent_path();
     if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
@@ -531,7 +555,7 @@ FileResult removeJournal(const fs::path& journal) {
 
 // Why a save of `path` would be refused before anything is written (not
 // ours, read-only, not a regular file); empty when it may go ahead.
-std::string replaceRefusal(const fs::path& given) {
+Text replaceRefusal(const fs::path& given) {
     Target target;
     fs::path shown;
     return replaceCheck(given, target, shown);
@@ -541,15 +565,15 @@ FileResult writeFilesTogether(const fs::path& journal, const std::vector<FileCon
     // Every file must be replaceable before anything is written: a read-only
     // one found half-way would leave the others changed.
     for (const FileContent& f : files)
-        if (std::string why = replaceRefusal(f.path); !why.empty())
-            return {false, why + "; nothing was changed"};
+        if (Text why = replaceRefusal(f.path); !why.empty()) return {false, nothingChanged(std::move(why))};
     // What each file holds now, to put back if a later one cannot be replaced.
     std::vector<ReadFileResult> old;
     for (const FileContent& f : files) {
         old.push_back(readFileBounded(f.path, kMaxJournaledFile + 1));
-        if (!old.back().ok && !old.back().missing) return {false, old.back().error + "; nothing was changed"};
+        if (!old.back().ok && !old.back().missing) return {false, nothingChanged(old.back().error)};
         if (old.back().bytes.size() > kMaxJournaledFile)
-            return {false, "not replacing " + f.path.string() + ": it is larger than this program's files"};
+            return {false, KORVEX_TEXT("Files", "not replacing %1: it is larger than this program's files")
+                               .arg(f.path.string())};
     }
     std::vector<std::uint8_t> out(kJournalMagic.begin(), kJournalMagic.end());
     putU32(out, std::uint32_t(files.size()));
@@ -565,8 +589,7 @@ FileResult writeFilesTogether(const fs::path& journal, const std::vector<FileCon
         out.insert(out.end(), f.bytes.begin(), f.bytes.end());
     }
     // Until the journal is whole on disk, nothing has changed.
-    if (FileResult r = writeFileAtomically(journal, out); !r)
-        return {false, r.error + "; nothing was changed"};
+    if (FileResult r = writeFileAtomically(journal, out); !r) return {false, nothingChanged(r.error)};
     for (std::size_t i = 0; i < files.size(); ++i) {
         FileResult r = writeFileAtomically(files[i].path, files[i].bytes);
         if (r) continue;
@@ -581,9 +604,9 @@ FileResult writeFilesTogether(const fs::path& journal, const std::vector<FileCon
                 restored = !ec && restored;
             }
         }
-        if (restored && removeJournal(journal)) return {false, r.error + "; nothing was changed"};
+        if (restored && removeJournal(journal)) return {false, nothingChanged(r.error)};
         // The journal stays: the next start finishes the change, as after a crash.
-        return {false, r.error + "; the change is finished at the next start"};
+        return {false, KORVEX_TEXT("Files", "%1; the change is finished at the next start").arg(r.error)};
     }
     return removeJournal(journal);
 }
@@ -615,19 +638,25 @@ FileResult recoverFilesTogether(const fs::path& journal, const std::vector<fs::p
     return removeJournal(journal);
 }
 
-std::string foreignFileRefusal(const fs::path& path, const std::string& what,
-                               bool (*ours)(std::uint64_t size, std::span<const std::uint8_t> head)) {
+Text foreignFileRefusal(const fs::path& path, Text what,
+                        bool (*ours)(std::uint64_t size, std::span<const std::uint8_t> head)) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return {};
-        return describe(path, "cannot look at", errno);
+        return describe(KORVEX_TEXT("Files", "cannot look at %1: %2"), path, errno);
     }
-    if (!S_ISREG(st.st_mode))
-        return "not replacing " + path.string() + ": it is " + kindOf(st.st_mode) + ", not a regular file";
+    if (!S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
     ReadFileResult head = readFileBounded(path, 64);
     if (head.ok && ours(std::uint64_t(st.st_size), head.bytes)) return {};
-    return "not replacing " + path.string() + " with " + what + ": it exists and is not one (" +
-           std::to_string(st.st_size) + " bytes); name a new file, or say to replace it";
+    return KORVEX_TEXT_N(
+               "Files",
+               "not replacing %1 with %2: it exists and is not one (%n bytes); name a new file, or say "
+               "to replace it",
+               "not replacing %1 with %2: it exists and is not one (%n byte); name a new file, or say "
+               "to replace it",
+               long(st.st_size))
+        .arg(path.string())
+        .arg(std::move(what));
 }
 
 bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

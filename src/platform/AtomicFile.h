@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/UserText.h"
+
 namespace korvex {
 
 struct FileResult {
     bool ok = false;
-    std::string error;  // one line saying what went wrong and with which file
+    Text error;  // one line saying what went wrong and with which file
     explicit operator bool() const { return ok; }
 };
 
@@ -62,7 +64,7 @@ private:
     std::filesystem::path m_target;  // where links of the user's led
     std::filesystem::path m_temporary;
     std::vector<std::uint8_t> m_bytes;
-    std::string m_error;
+    Text m_error;
     int m_fd = -1;  // the temporary file, locked, while prepared
     bool m_flush = true;
 };
@@ -73,14 +75,14 @@ void flushFolderOf(const std::filesystem::path& file);
 
 // Why writeFileAtomically(path) would be refused before writing anything (a
 // link not ours, not a regular file, read-only); empty when it may go ahead.
-std::string replaceRefusal(const std::filesystem::path& path);
+Text replaceRefusal(const std::filesystem::path& path);
 
 // For files the user names as a destination (an export, a report): empty
 // when `path` does not exist, or holds a file this program writes there
 // (`ours`, given its size and first bytes); otherwise why it is not replaced,
 // one line naming `what` it would be replaced with.
-std::string foreignFileRefusal(const std::filesystem::path& path, const std::string& what,
-                               bool (*ours)(std::uint64_t size, std::span<const std::uint8_t> head));
+Text foreignFileRefusal(const std::filesystem::path& path, Text what,
+                        bool (*ours)(std::uint64_t size, std::span<const std::uint8_t> head));
 // Whether the file at `path` holds exactly `bytes` (a missing or unreadable file does not).
 bool fileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
@@ -115,8 +117,9 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Empty when `path` is no symbolic link or leads only through links owned by
 // the user running the program (the rule saves follow); otherwise why it is
-// not followed, one line that starts with `refusing` and the path.
-std::string linkRefusal(const std::filesystem::path& path, const std::string& refusing);
+// not followed: `refusing`, a text marked in the context "Files" with the
+// path for %1 and the link of another user's for %2.
+Text linkRefusal(const std::filesystem::path& path, const char* refusing);
 
 // The name prefix of the temporary files a save of `target` creates beside it,
 // and how many bytes a temporary file's name has beyond the target's.
@@ -137,7 +140,7 @@ public:
 
     bool ok() const { return m_fd >= 0; }
     bool missing() const { return m_missing; }  // nothing of that name exists
-    const std::string& error() const { return m_error; }
+    const Text& error() const { return m_error; }
     int fd() const { return m_fd; }
     std::uint64_t size() const { return m_size; }
 
@@ -146,7 +149,7 @@ private:
     int m_fd = -1;
     bool m_missing = false;
     std::uint64_t m_size = 0;
-    std::string m_error;
+    Text m_error;
 };
 
 // Read at most `maxBytes` of `path`. A missing file is reported with `missing` set;
@@ -156,7 +159,7 @@ struct ReadFileResult {
     bool ok = false;
     bool missing = false;
     std::vector<std::uint8_t> bytes;
-    std::string error;
+    Text error;
 };
 ReadFileResult readFileBounded(const std::filesystem::path& path, std::size_t maxBytes);
 

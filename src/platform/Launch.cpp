@@ -127,7 +127,7 @@ Launch refused(const std::string& message) {
 Launch planDesktopEntry(const fs::path& file, const LaunchEnvironment& env) {
     const std::string shown = file.filename().string();
     ReadFileResult bytes = readFileBounded(file, kMaxEntryBytes + 1);
-    if (!bytes.ok) return refused(bytes.missing ? file.string() + " does not exist." : bytes.error);
+    if (!bytes.ok) return refused(bytes.missing ? file.string() + " does not exist." : bytes.error.english());
     if (bytes.bytes.size() > kMaxEntryBytes) return refused(shown + " is too large to be a launcher.");
     const DesktopEntry entry = parseDesktopEntry(
         std::string_view(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size()));

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "keys/NameText.h"
+
 namespace korvex {
 
 namespace {
@@ -45,7 +47,7 @@ void ProfileManagerModel::open() {
 void ProfileManagerModel::reload(const std::string& select) {
     ProfileListing listing = m_ops.profileList();
     m_profiles = std::move(listing.profiles);
-    m_note = std::move(listing.note);
+    m_note = listing.note.shown();
     m_renaming.reset();
     m_selection.reset();
     if (select.empty()) return;
@@ -80,7 +82,10 @@ void ProfileManagerModel::select(std::optional<std::size_t> row) {
 
 ProfileViewAction ProfileManagerModel::report(const ProfileResult& r, std::string_view caption) {
     if (r.ok) return {};
-    return message(Kind::Warn, caption, r.line());
+    // In the window's language, on one line as korvexctl's is.
+    std::string line = r.text().shown();
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    return message(Kind::Warn, caption, oneLine(std::move(line)));
 }
 
 ProfileViewAction ProfileManagerModel::press(ProfileRegion region) {
@@ -215,7 +220,7 @@ ProfileViewAction ProfileManagerModel::chosenToLoad(const std::string& name,
     const ProfilePreview preview = m_ops.previewLoad(name, own ? std::nullopt : std::optional(chosen));
     if (!preview.ok()) {
         reload(name);
-        return message(Kind::Warn, kProfileCaption, preview.error);
+        return message(Kind::Warn, kProfileCaption, preview.error.shown());
     }
     std::string actions;
     if (!preview.actions.empty()) {
@@ -299,8 +304,8 @@ ProfileViewAction ProfileManagerModel::finishRename(const std::string& typed) {
     // A refused name shows the old one again; the bare "Fail" (the folder
     // refused the rename itself) goes under the program's title, the other
     // reasons under the window's.
-    ProfileViewAction a =
-        report(r, r.message == profile_messages::kRenameFailed ? kProfileAppTitle : kProfileCaption);
+    ProfileViewAction a = report(
+        r, r.message.english() == profile_messages::kRenameFailed ? kProfileAppTitle : kProfileCaption);
     reload(r.ok ? r.name : oldName);
     return a;
 }

@@ -28,7 +28,7 @@ namespace korvex {
 // The profiles as the manager lists them.
 struct ProfileListing {
     std::vector<ProfileEntry> profiles;  // in list order, at most six
-    std::string note;                    // that more files exist (ProfileStore::listNote), or empty
+    Text note;                           // that more files exist (ProfileStore::listNote), or empty
 };
 
 // What the profile manager asks of whoever owns the profiles and the working
@@ -64,7 +64,7 @@ public:
     // empty for a new profile); keeping them.
     virtual bool holdsUnkeptEdits() { return false; }
     virtual std::string keepsEditsIn() { return {}; }
-    virtual ProfileResult keepEdits() { return {false, "nothing to keep", {}, {}}; }
+    virtual ProfileResult keepEdits() { return {false, KORVEX_TEXT("Profiles", "nothing to keep"), {}, {}}; }
 };
 
 // The question before a profile is loaded over edits no profile keeps

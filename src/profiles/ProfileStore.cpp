@@ -35,19 +35,20 @@ bool hasProfileExtension(const std::string& fileName) {
     return fileName.size() > n && folded(fileName.substr(fileName.size() - n)) == kProfileExtension;
 }
 
-std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+Text quoted(const std::string& s) {
+    return KORVEX_TEXT("Profiles", "\"%1\"").arg(s);
 }
 
-std::string sizeText(std::uintmax_t n) {
-    return n == 1 ? "1 byte" : std::to_string(n) + " bytes";
+// A profile as a message names it.
+Text profileNamed(const std::string& name) {
+    return KORVEX_TEXT("Profiles", "The profile \"%1\"").arg(name);
 }
 
 // The bytes of a profile or import file, refused unless it is a whole state
 // (206920 bytes) or an image only (10060 bytes).
 struct ProfileBytes {
     std::vector<Byte> bytes;
-    std::string error;  // empty: the bytes are usable
+    Text error;  // empty: the bytes are usable
 };
 
 bool allZero(const std::vector<Byte>& bytes) {
@@ -56,11 +57,11 @@ bool allZero(const std::vector<Byte>& bytes) {
 
 // `toLoad`: the bytes are to become the working state, so a file of zeros,
 // which would switch every key and light off, is refused.
-ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs, bool toLoad) {
+ProfileBytes readProfileBytes(const fs::path& path, const Text& shownAs, bool toLoad) {
     ProfileBytes p;
     ReadFileResult file = readFileBounded(path, kStateFileSize + 1);
     if (!file.ok) {
-        p.error = file.missing ? shownAs + " does not exist." : file.error;
+        p.error = file.missing ? KORVEX_TEXT("Profiles", "%1 does not exist.").arg(shownAs) : file.error;
         return p;
     }
     if (file.bytes.size() != kStateFileSize && file.bytes.size() != kImageSize) {
@@ -72,15 +73,30 @@ ProfileBytes readProfileBytes(const fs::path& path, const std::string& shownAs, 
             auto whole = fs::file_size(path, ec);
             if (!ec) size = whole, exact = true;
         }
-        p.error = shownAs + " is not a keyboard profile: it holds " + sizeText(size) +
-                  (exact ? "" : " or more") + ", and a profile holds " + std::to_string(kStateFileSize) +
-                  " bytes (" + std::to_string(kImageSize) + " in an old one without key assignments).";
+        p.error =
+            (exact ? KORVEX_TEXT_N("Profiles",
+                                   "%1 is not a keyboard profile: it holds %n bytes, and a profile holds %2 "
+                                   "bytes (%3 in an old one without key assignments).",
+                                   "%1 is not a keyboard profile: it holds %n byte, and a profile holds %2 "
+                                   "bytes (%3 in an old one without key assignments).",
+                                   long(size))
+                   : KORVEX_TEXT_N("Profiles",
+                                   "%1 is not a keyboard profile: it holds %n bytes or more, and a profile "
+                                   "holds %2 bytes (%3 in an old one without key assignments).",
+                                   "%1 is not a keyboard profile: it holds %n byte or more, and a profile "
+                                   "holds %2 bytes (%3 in an old one without key assignments).",
+                                   long(size)))
+                .arg(shownAs)
+                .arg(std::to_string(kStateFileSize))
+                .arg(std::to_string(kImageSize));
         return p;
     }
     if (toLoad && allZero(file.bytes)) {
-        p.error = shownAs +
-                  " is empty: it holds only zeros, no settings (older versions made new profiles so). "
-                  "Nothing was loaded.";
+        p.error =
+            KORVEX_TEXT("Profiles",
+                        "%1 is empty: it holds only zeros, no settings (older versions made new profiles "
+                        "so). Nothing was loaded.")
+                .arg(shownAs);
         return p;
     }
     p.bytes = std::move(file.bytes);
@@ -149,29 +165,39 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
-ProfileResult refused(std::string message, std::string name = {}) {
+ProfileResult refused(Text message, std::string name = {}) {
     return {false, std::move(message), {}, std::move(name)};
 }
 
 }  // namespace
 
+Text ProfileResult::text() const {
+    if (detail.empty() || message.empty()) return detail.empty() ? message : detail;
+    return KORVEX_TEXT("Profiles", "%1: %2").arg(message).arg(detail);
+}
+
 std::string ProfileResult::line() const {
-    std::string m = message;
+    // As text() reads in English, on one line: the fixed texts end in a line
+    // feed, and file names can hold anything but '/' and NUL.
+    std::string m = message.english();
     while (!m.empty() && m.back() == '\n') m.pop_back();
-    if (!detail.empty()) m += (m.empty() ? "" : ": ") + detail;
-    // File names can hold anything but '/' and NUL; a line stays a line.
+    if (!detail.empty()) m += (m.empty() ? "" : ": ") + detail.english();
     return oneLine(std::move(m));
 }
 
-std::string checkProfileName(const std::string& name) {
-    if (name.empty()) return "A profile needs a name.";
-    if (name == "." || name == "..") return quoted(name) + " cannot be a profile name.";
-    if (name.find('/') != std::string::npos) return "A profile name cannot contain \"/\".";
+Text checkProfileName(const std::string& name) {
+    if (name.empty()) return KORVEX_TEXT("Profiles", "A profile needs a name.");
+    if (name == "." || name == "..")
+        return KORVEX_TEXT("Profiles", "\"%1\" cannot be a profile name.").arg(name);
+    if (name.find('/') != std::string::npos)
+        return KORVEX_TEXT("Profiles", "A profile name cannot contain \"/\".");
     if (hasControlCharacter(std::string_view(name)))
-        return "A profile name cannot contain control characters.";
+        return KORVEX_TEXT("Profiles", "A profile name cannot contain control characters.");
     if (name.size() > kMaxProfileNameBytes)
-        return "That name is too long: a profile name has at most " + std::to_string(kMaxProfileNameBytes) +
-               " bytes, this one has " + std::to_string(name.size()) + ".";
+        return KORVEX_TEXT("Profiles",
+                           "That name is too long: a profile name has at most %1 bytes, this one has %2.")
+            .arg(std::to_string(kMaxProfileNameBytes))
+            .arg(std::to_string(name.size()));
     return {};
 }
 
@@ -179,18 +205,21 @@ ProfileStore::ProfileStore(fs::path folder) : m_folder(std::move(folder)) {
     Refresh();
 }
 
-std::string ProfileStore::folderRefusal() const {
-    return linkRefusal(m_folder, "not using the profile folder");
+Text ProfileStore::folderRefusal() const {
+    return linkRefusal(m_folder,
+                       KORVEX_TR_NOOP("Files",
+                                      "not using the profile folder %1: %2 is a symbolic link owned by "
+                                      "another user"));
 }
 
 ProfileResult ProfileStore::Refresh() {
     m_profiles.clear();
     m_entries.clear();
     m_unlisted = 0;
-    m_listNote.clear();
+    m_listNote = {};
     // A link someone else planted in the folder's place would have profiles
     // read from and written to a folder of theirs.
-    if (std::string why = folderRefusal(); !why.empty()) {
+    if (Text why = folderRefusal(); !why.empty()) {
         m_listNote = why;
         return {false, why, {}, {}};
     }
@@ -215,8 +244,13 @@ ProfileResult ProfileStore::Refresh() {
     if (found.size() > kMaxProfiles) {
         m_unlisted = found.size() - kMaxProfiles;
         found.resize(kMaxProfiles);
-        m_listNote = "The profile folder holds " + std::to_string(m_unlisted) + " more profile file" +
-                     (m_unlisted == 1 ? "" : "s") + "; only the first six by name are listed.";
+        m_listNote =
+            KORVEX_TEXT_N("Profiles",
+                          "The profile folder holds %n more profile files; only the first six by name "
+                          "are listed.",
+                          "The profile folder holds %n more profile file; only the first six by name "
+                          "are listed.",
+                          long(m_unlisted));
     }
     for (ProfileEntry& p : found) p.empty = isEmptyProfile(m_folder / p.fileName);
     m_profiles = std::move(found);
@@ -254,28 +288,35 @@ std::string ProfileStore::CopyProfileName(const std::string& source) const {
     return candidate;
 }
 
-std::string ProfileStore::checkNewName(const std::string& name) const {
-    if (m_profiles.size() >= kMaxProfiles) return profile_messages::kSixProfiles;
-    if (std::string why = checkProfileName(name); !why.empty()) return why;
-    if (nameTaken(name)) {
-        for (const ProfileEntry& p : m_profiles)
-            if (folded(p.name) == folded(name))
-                return "There is already a profile named " + quoted(p.name) + ".";
-        return "The profile folder already holds a file named " + quoted(name + kProfileExtension) + ".";
-    }
+Text ProfileStore::checkNewName(const std::string& name) const {
+    if (m_profiles.size() >= kMaxProfiles)
+        return Text::marked("ProfileManager", profile_messages::kSixProfiles);
+    if (Text why = checkProfileName(name); !why.empty()) return why;
+    if (nameTaken(name)) return nameInUse(name, {});
     return {};
 }
 
-std::string ProfileStore::ensureFolder() {
+Text ProfileStore::nameInUse(const std::string& name, const std::string& exceptFile) const {
+    for (const ProfileEntry& p : m_profiles)
+        if (p.fileName != exceptFile && folded(p.name) == folded(name))
+            return KORVEX_TEXT("Profiles", "There is already a profile named \"%1\".").arg(p.name);
+    return KORVEX_TEXT("Profiles", "The profile folder already holds a file named \"%1\".")
+        .arg(name + kProfileExtension);
+}
+
+Text ProfileStore::ensureFolder() {
     std::error_code ec;
     if (fs::is_directory(m_folder, ec)) return {};
     if (fs::exists(fs::symlink_status(m_folder, ec)))
-        return "The profile folder " + m_folder.string() +
-               " is in the way of something that is not a folder.";
+        return KORVEX_TEXT("Profiles",
+                           "The profile folder %1 is in the way of something that is not a folder.")
+            .arg(m_folder.string());
     fs::create_directories(m_folder.parent_path(), ec);
     // Profiles are the user's own: nobody else needs to read them.
     if (::mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return "Cannot create the profile folder " + m_folder.string() + ": " + std::strerror(errno);
+        return KORVEX_TEXT("Profiles", "Cannot create the profile folder %1: %2")
+            .arg(m_folder.string())
+            .arg(std::strerror(errno));
     return {};
 }
 
@@ -293,27 +334,31 @@ ProfileResult ProfileStore::wrote(ProfileResult r) {
 
 ProfileResult ProfileStore::CreateProfile(const SettingsImage& image, const KeyAssignmentTable& table,
                                           const std::string& name) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
     const std::string newName = name.empty() ? NewProfileName() : name;
-    if (std::string why = checkNewName(newName); !why.empty()) return refused(why, newName);
-    if (std::string why = ensureFolder(); !why.empty()) return refused(why, newName);
+    if (Text why = checkNewName(newName); !why.empty()) return refused(why, newName);
+    if (Text why = ensureFolder(); !why.empty()) return refused(why, newName);
     FileResult w = writeStateFile(m_folder / (newName + kProfileExtension), image, table);
-    if (!w) return done({false, "The profile " + quoted(newName) + " could not be made", w.error, newName});
+    if (!w)
+        return done({false, KORVEX_TEXT("Profiles", "The profile \"%1\" could not be made").arg(newName),
+                     w.error, newName});
     return wrote({true, {}, {}, newName});
 }
 
 ProfileResult ProfileStore::CopyProfile(std::size_t index) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
-    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
+    if (index >= m_profiles.size()) return refused(KORVEX_TEXT("Profiles", "No profile is selected."));
     const ProfileEntry source = m_profiles[index];
-    if (m_profiles.size() >= kMaxProfiles) return refused(profile_messages::kSixProfiles, source.name);
-    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(source.name), false);
+    if (m_profiles.size() >= kMaxProfiles)
+        return refused(Text::marked("ProfileManager", profile_messages::kSixProfiles), source.name);
+    ProfileBytes bytes = readProfileBytes(pathOf(index), profileNamed(source.name), false);
     if (!bytes.error.empty()) return done(refused(bytes.error, source.name));
     const std::string newName = CopyProfileName(source.name);
-    if (std::string why = checkNewName(newName); !why.empty()) return refused(why, newName);
+    if (Text why = checkNewName(newName); !why.empty()) return refused(why, newName);
     FileResult w = writeBytes(m_folder / (newName + kProfileExtension), bytes.bytes);
     if (!w)
-        return done({false, "The copy of " + quoted(source.name) + " could not be made", w.error, newName});
+        return done({false, KORVEX_TEXT("Profiles", "The copy of \"%1\" could not be made").arg(source.name),
+                     w.error, newName});
     return wrote({true, {}, {}, newName});
 }
 
@@ -325,39 +370,38 @@ std::string ProfileStore::typedName(const std::string& typed) {
 }
 
 ProfileResult ProfileStore::RenameProfile(std::size_t index, const std::string& typed) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
-    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
+    if (index >= m_profiles.size()) return refused(KORVEX_TEXT("Profiles", "No profile is selected."));
     const ProfileEntry old = m_profiles[index];
     const std::string newName = typedName(typed);
     if (newName == old.name) return {true, {}, {}, old.name};
-    if (std::string why = checkProfileName(newName); !why.empty()) return refused(why, old.name);
-    if (nameTaken(newName, old.fileName)) {
-        for (const ProfileEntry& p : m_profiles)
-            if (p.fileName != old.fileName && folded(p.name) == folded(newName))
-                return refused("There is already a profile named " + quoted(p.name) + ".", old.name);
-        return refused(
-            "The profile folder already holds a file named " + quoted(newName + kProfileExtension) + ".",
-            old.name);
-    }
+    if (Text why = checkProfileName(newName); !why.empty()) return refused(why, old.name);
+    if (nameTaken(newName, old.fileName)) return refused(nameInUse(newName, old.fileName), old.name);
     const fs::path to = m_folder / (newName + kProfileExtension);
     if (int err = renameNoReplace(pathOf(index), to); err != 0) {
-        std::string why = err == EEXIST ? "a file named " + quoted(to.filename().string()) + " already exists"
-                                        : "cannot rename " + quoted(old.fileName) + " to " +
-                                              quoted(to.filename().string()) + ": " + std::strerror(err);
-        return done({false, profile_messages::kRenameFailed, why, old.name});
+        Text why =
+            err == EEXIST
+                ? KORVEX_TEXT("Profiles", "a file named \"%1\" already exists").arg(to.filename().string())
+                : KORVEX_TEXT("Profiles", "cannot rename \"%1\" to \"%2\": %3")
+                      .arg(old.fileName)
+                      .arg(to.filename().string())
+                      .arg(std::strerror(err));
+        return done({false, Text::marked("ProfileManager", profile_messages::kRenameFailed), why, old.name});
     }
     syncFolder(m_folder);
     return done({true, {}, {}, newName});
 }
 
 ProfileResult ProfileStore::DeleteProfile(std::size_t index) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
-    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
+    if (index >= m_profiles.size()) return refused(KORVEX_TEXT("Profiles", "No profile is selected."));
     const ProfileEntry entry = m_profiles[index];
-    if (m_profiles.size() == 1) return refused(profile_messages::kKeepOne, entry.name);
+    if (m_profiles.size() == 1)
+        return refused(Text::marked("ProfileManager", profile_messages::kKeepOne), entry.name);
     if (::unlink(pathOf(index).c_str()) != 0 && errno != ENOENT)
-        return done({false, "The profile " + quoted(entry.name) + " could not be deleted",
-                     std::strerror(errno), entry.name});
+        return done({false,
+                     KORVEX_TEXT("Profiles", "The profile \"%1\" could not be deleted").arg(entry.name),
+                     Text::plain(std::strerror(errno)), entry.name});
     syncFolder(m_folder);
     return done({true, {}, {}, entry.name});
 }
@@ -365,30 +409,33 @@ ProfileResult ProfileStore::DeleteProfile(std::size_t index) {
 ProfileResult ProfileStore::SaveProfile(std::size_t index, const SettingsImage& image,
                                         const KeyAssignmentTable& table,
                                         const std::optional<fs::path>& exportPath) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
-    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
+    if (index >= m_profiles.size()) return refused(KORVEX_TEXT("Profiles", "No profile is selected."));
     const ProfileEntry entry = m_profiles[index];
     if (FileResult w = writeStateFile(pathOf(index), image, table); !w)
-        return done({false, "The profile " + quoted(entry.name) + " was not saved", w.error, entry.name});
+        return done({false, KORVEX_TEXT("Profiles", "The profile \"%1\" was not saved").arg(entry.name),
+                     w.error, entry.name});
     if (exportPath) {
         if (FileResult w = writeStateFile(*exportPath, image, table); !w)
-            return done({false, "The profile " + quoted(entry.name) + " was saved, but not exported", w.error,
-                         entry.name});
+            return done(
+                {false,
+                 KORVEX_TEXT("Profiles", "The profile \"%1\" was saved, but not exported").arg(entry.name),
+                 w.error, entry.name});
     }
     return wrote({true, {}, {}, entry.name});
 }
 
 ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image, KeyAssignmentTable& table,
                                         const std::optional<fs::path>& importPath) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
-    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
+    if (index >= m_profiles.size()) return refused(KORVEX_TEXT("Profiles", "No profile is selected."));
     const ProfileEntry entry = m_profiles[index];
     std::error_code ec;
     // Choosing the profile's own file in the dialog loads it; it is not
     // written back.
     if (importPath && !fs::equivalent(*importPath, pathOf(index), ec))
         return ImportProfile(*importPath, entry.name, image, table);
-    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name), true);
+    ProfileBytes bytes = readProfileBytes(pathOf(index), profileNamed(entry.name), true);
     if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
     takeBytes(bytes.bytes, image, table);
     return done({true, {}, {}, entry.name});
@@ -396,13 +443,13 @@ ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image,
 
 ProfileResult ProfileStore::ImportProfile(const fs::path& file, const std::string& name, SettingsImage& image,
                                           KeyAssignmentTable& table) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
     ProfileBytes bytes = readProfileBytes(file, quoted(file.string()), true);
     if (!bytes.error.empty()) return refused(bytes.error, name);
     std::optional<std::size_t> index = find(name);
     if (!index) {
-        if (std::string why = checkNewName(name); !why.empty()) return refused(why, name);
-        if (std::string why = ensureFolder(); !why.empty()) return refused(why, name);
+        if (Text why = checkNewName(name); !why.empty()) return refused(why, name);
+        if (Text why = ensureFolder(); !why.empty()) return refused(why, name);
     }
     // The state changes only once the profile holds it.
     auto newImage = std::make_unique<SettingsImage>(image);
@@ -411,24 +458,27 @@ ProfileResult ProfileStore::ImportProfile(const fs::path& file, const std::strin
     const fs::path target = index ? pathOf(*index) : m_folder / (name + kProfileExtension);
     if (FileResult w = writeStateFile(target, *newImage, *newTable); !w)
         return done(
-            {false, "The profile " + quoted(name) + " was not saved; nothing was imported", w.error, name});
+            {false,
+             KORVEX_TEXT("Profiles", "The profile \"%1\" was not saved; nothing was imported").arg(name),
+             w.error, name});
     image = *newImage;
     table = *newTable;
     return wrote({true, {}, {}, name});
 }
 
 ProfileResult ProfileStore::ExportProfile(std::size_t index, const fs::path& file) {
-    if (std::string why = folderRefusal(); !why.empty()) return refused(why);
-    if (index >= m_profiles.size()) return refused("No profile is selected.");
+    if (Text why = folderRefusal(); !why.empty()) return refused(why);
+    if (index >= m_profiles.size()) return refused(KORVEX_TEXT("Profiles", "No profile is selected."));
     const ProfileEntry entry = m_profiles[index];
-    ProfileBytes bytes = readProfileBytes(pathOf(index), "The profile " + quoted(entry.name), false);
+    ProfileBytes bytes = readProfileBytes(pathOf(index), profileNamed(entry.name), false);
     if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
     if (FileResult w = writeBytes(file, bytes.bytes); !w)
-        return done({false, "The profile " + quoted(entry.name) + " was not exported", w.error, entry.name});
+        return done({false, KORVEX_TEXT("Profiles", "The profile \"%1\" was not exported").arg(entry.name),
+                     w.error, entry.name});
     return done({true, {}, {}, entry.name});
 }
 
-ProfilePreview ProfileStore::Inspect(const fs::path& file, const std::string& shownAs) {
+ProfilePreview ProfileStore::Inspect(const fs::path& file, const Text& shownAs) {
     ProfilePreview preview;
     ProfileBytes bytes = readProfileBytes(file, shownAs, true);
     if (!bytes.error.empty()) {

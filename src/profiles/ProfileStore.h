@@ -62,7 +62,7 @@ struct ProfileEntry {
 // What a profile or import file would bring before it is taken: whether it
 // can be loaded at all, and the programs, files and folders its keys open.
 struct ProfilePreview {
-    std::string error;                 // why it cannot be loaded; empty when it can
+    Text error;                        // why it cannot be loaded; empty when it can
     std::vector<std::string> actions;  // one line per key that starts or opens something
 
     bool ok() const { return error.empty(); }
@@ -73,17 +73,19 @@ struct ProfilePreview {
 // error, when the message alone is one of the short fixed texts.
 struct ProfileResult {
     bool ok = false;
-    std::string message;
-    std::string detail;
+    Text message;
+    Text detail;
     std::string name;  // the profile made or acted on
 
     explicit operator bool() const { return ok; }
-    // message and detail as one line, without a trailing line feed.
+    // message and detail as one text, for the window.
+    Text text() const;
+    // In English, as one line without a trailing line feed (korvexctl, the logs).
     std::string line() const;
 };
 
 // Empty when `name` may name a profile; otherwise the reason, one line.
-std::string checkProfileName(const std::string& name);
+Text checkProfileName(const std::string& name);
 
 class ProfileStore {
 public:
@@ -103,9 +105,9 @@ public:
     // .bin files beyond the six listed.
     std::size_t unlistedCount() const { return m_unlisted; }
     // The message Refresh gave: empty, or that more files exist.
-    const std::string& listNote() const { return m_listNote; }
+    const Text& listNote() const { return m_listNote; }
     // Why the folder is not used (a link another user owns), or empty.
-    std::string folderRefusal() const;
+    Text folderRefusal() const;
     // List index of the profile named exactly `name`.
     std::optional<std::size_t> find(const std::string& name) const;
     std::filesystem::path pathOf(std::size_t index) const;
@@ -144,12 +146,14 @@ public:
     ProfileResult ExportProfile(std::size_t index, const std::filesystem::path& file);
     // What loading `file` would do, without doing it. `shownAs` names the
     // file in the messages, e.g. "The profile \"Game\"" for a listed one.
-    static ProfilePreview Inspect(const std::filesystem::path& file, const std::string& shownAs);
+    static ProfilePreview Inspect(const std::filesystem::path& file, const Text& shownAs);
 
 private:
     bool nameTaken(const std::string& name, const std::string& exceptFile = {}) const;
-    std::string checkNewName(const std::string& name) const;
-    std::string ensureFolder();
+    Text checkNewName(const std::string& name) const;
+    // Why `name` is taken (by a profile, or by another file), the file `exceptFile` aside.
+    Text nameInUse(const std::string& name, const std::string& exceptFile) const;
+    Text ensureFolder();
     ProfileResult done(ProfileResult r);
     // done, after a write into the folder: also clears what killed saves left.
     ProfileResult wrote(ProfileResult r);
@@ -158,7 +162,7 @@ private:
     std::vector<ProfileEntry> m_profiles;
     std::vector<std::string> m_entries;  // every name in the folder, whatever it is
     std::size_t m_unlisted = 0;
-    std::string m_listNote;
+    Text m_listNote;
 };
 
 }  // namespace korvex

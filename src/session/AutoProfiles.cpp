@@ -63,8 +63,10 @@ void AutoProfiles::reload() {
             gone.push_back(s.rules[i].profile);
     m_switcher.setSettings(std::move(s), m_now());
     for (const std::string& name : gone)
-        m_switcher.tell("The profile \"" + name +
-                        "\" was deleted: its automatic profile rules are turned off.");
+        m_switcher.tell(
+            KORVEX_TEXT("AutoProfiles",
+                        "The profile \"%1\" was deleted: its automatic profile rules are turned off.")
+                .arg(name));
     changed();
 }
 
@@ -83,78 +85,89 @@ std::string AutoProfiles::state() const {
     return m_switcher.state(m_now());
 }
 
-void AutoProfiles::onSay(std::function<void(const std::string&)> say) {
+void AutoProfiles::onSay(std::function<void(const Text&)> say) {
     m_switcher.onSay(std::move(say));
 }
 
-std::string AutoProfiles::store(AutoProfileSettings s) {
+Text AutoProfiles::store(AutoProfileSettings s) {
     if (FileResult w = writeAutoProfileSettings(m_session.files().settings, s); !w)
-        return "The automatic profile settings were not saved: " + w.error;
+        return KORVEX_TEXT("AutoProfiles", "The automatic profile settings were not saved: %1").arg(w.error);
     m_switcher.setSettings(std::move(s), m_now());
     changed();
     return {};
 }
 
-std::string AutoProfiles::setOn(bool on) {
+Text AutoProfiles::setOn(bool on) {
     AutoProfileSettings s = settings();
     s.on = on;
     return store(std::move(s));
 }
 
-std::string AutoProfiles::addRule(AutoRule rule, std::optional<std::size_t> position) {
+namespace {
+
+Text noRule(std::size_t index) {
+    return KORVEX_TEXT("AutoProfiles", "There is no rule %1.").arg(std::to_string(index + 1));
+}
+
+}  // namespace
+
+Text AutoProfiles::addRule(AutoRule rule, std::optional<std::size_t> position) {
     AutoProfileSettings s = settings();
     if (s.rules.size() >= kMaxAutoRules)
-        return "There are " + std::to_string(kMaxAutoRules) + " rules already.";
-    if (rule.pattern.empty()) return "A rule needs something to match.";
-    if (rule.profile.empty()) return "A rule needs a profile.";
+        return KORVEX_TEXT("AutoProfiles", "There are %1 rules already.").arg(std::to_string(kMaxAutoRules));
+    if (rule.pattern.empty()) return KORVEX_TEXT("AutoProfiles", "A rule needs something to match.");
+    if (rule.profile.empty()) return KORVEX_TEXT("AutoProfiles", "A rule needs a profile.");
     for (std::size_t i = 0; i < s.rules.size(); ++i)
         if (s.rules[i].field == rule.field && s.rules[i].pattern == rule.pattern)
-            return "Rule " + std::to_string(i + 1) + " matches " + rule.match() + " already.";
+            return KORVEX_TEXT("AutoProfiles", "Rule %1 matches %2 already.")
+                .arg(std::to_string(i + 1))
+                .arg(rule.match());
     const std::size_t at = position ? std::min(*position, s.rules.size()) : s.rules.size();
     s.rules.insert(s.rules.begin() + std::ptrdiff_t(at), std::move(rule));
     return store(std::move(s));
 }
 
-std::string AutoProfiles::removeRule(std::size_t index) {
+Text AutoProfiles::removeRule(std::size_t index) {
     AutoProfileSettings s = settings();
-    if (index >= s.rules.size()) return "There is no rule " + std::to_string(index + 1) + ".";
+    if (index >= s.rules.size()) return noRule(index);
     s.rules.erase(s.rules.begin() + std::ptrdiff_t(index));
     return store(std::move(s));
 }
 
-std::string AutoProfiles::moveRule(std::size_t from, std::size_t to) {
+Text AutoProfiles::moveRule(std::size_t from, std::size_t to) {
     AutoProfileSettings s = settings();
-    if (from >= s.rules.size() || to >= s.rules.size()) return "There is no such rule.";
+    if (from >= s.rules.size() || to >= s.rules.size())
+        return KORVEX_TEXT("AutoProfiles", "There is no such rule.");
     AutoRule r = std::move(s.rules[from]);
     s.rules.erase(s.rules.begin() + std::ptrdiff_t(from));
     s.rules.insert(s.rules.begin() + std::ptrdiff_t(to), std::move(r));
     return store(std::move(s));
 }
 
-std::string AutoProfiles::setRuleEnabled(std::size_t index, bool enabled) {
+Text AutoProfiles::setRuleEnabled(std::size_t index, bool enabled) {
     AutoProfileSettings s = settings();
-    if (index >= s.rules.size()) return "There is no rule " + std::to_string(index + 1) + ".";
+    if (index >= s.rules.size()) return noRule(index);
     s.rules[index].enabled = enabled;
     return store(std::move(s));
 }
 
-std::string AutoProfiles::setRuleProfile(std::size_t index, const std::string& profile) {
+Text AutoProfiles::setRuleProfile(std::size_t index, const std::string& profile) {
     AutoProfileSettings s = settings();
-    if (index >= s.rules.size()) return "There is no rule " + std::to_string(index + 1) + ".";
-    if (profile.empty()) return "A rule needs a profile.";
+    if (index >= s.rules.size()) return noRule(index);
+    if (profile.empty()) return KORVEX_TEXT("AutoProfiles", "A rule needs a profile.");
     s.rules[index].profile = profile;
     return store(std::move(s));
 }
 
-std::string AutoProfiles::setFallback(AutoFallback fallback) {
+Text AutoProfiles::setFallback(AutoFallback fallback) {
     if (fallback.kind == FallbackKind::Profile && fallback.profile.empty())
-        return "Name the profile to fall back to.";
+        return KORVEX_TEXT("AutoProfiles", "Name the profile to fall back to.");
     AutoProfileSettings s = settings();
     s.fallback = std::move(fallback);
     return store(std::move(s));
 }
 
-std::string AutoProfiles::setBackend(const std::string& backend) {
+Text AutoProfiles::setBackend(const std::string& backend) {
     AutoProfileSettings s = settings();
     s.backend = backend == "auto" ? std::string() : backend;
     return store(std::move(s));
@@ -178,11 +191,11 @@ bool AutoProfiles::holdsUnkeptEdits() const {
     return m_session.holdsUnkeptEdits();
 }
 
-std::string AutoProfiles::startSwitch(const std::string& profile) {
+Text AutoProfiles::startSwitch(const std::string& profile) {
     const ActionResult r = m_session.switchProfile(profile, ProfileChangeReason::Auto);
     if (r.ok()) return {};
-    const std::string why = r.message();
-    return why.empty() ? "the keyboard did not take it." : why;
+    const Text why = r.text();
+    return why.empty() ? KORVEX_TEXT("AutoProfiles", "the keyboard did not take it.") : why;
 }
 
 }  // namespace korvex

@@ -38,14 +38,14 @@ public:
     const AutoProfileSettings& settings() const { return m_switcher.settings(); }
     // Each writes settings.json and takes effect at once; refused with a line
     // when the file cannot be written or the input is wrong.
-    std::string setOn(bool on);
-    std::string addRule(AutoRule rule, std::optional<std::size_t> position = std::nullopt);
-    std::string removeRule(std::size_t index);
-    std::string moveRule(std::size_t from, std::size_t to);
-    std::string setRuleEnabled(std::size_t index, bool enabled);
-    std::string setRuleProfile(std::size_t index, const std::string& profile);
-    std::string setFallback(AutoFallback fallback);
-    std::string setBackend(const std::string& backend);
+    Text setOn(bool on);
+    Text addRule(AutoRule rule, std::optional<std::size_t> position = std::nullopt);
+    Text removeRule(std::size_t index);
+    Text moveRule(std::size_t from, std::size_t to);
+    Text setRuleEnabled(std::size_t index, bool enabled);
+    Text setRuleProfile(std::size_t index, const std::string& profile);
+    Text setFallback(AutoFallback fallback);
+    Text setBackend(const std::string& backend);
 
     void focus(const FocusEvent& e) { m_switcher.focus(e, m_now()); }
     void timeReached() { m_switcher.timeReached(m_now()); }
@@ -59,7 +59,7 @@ public:
     Time now() const { return m_now(); }
 
     // Lines the user is told (paused by the flap guard, waiting for edits, a refused switch).
-    void onSay(std::function<void(const std::string&)> say);
+    void onSay(std::function<void(const Text&)> say);
     // The settings or the pause changed, whoever changed them (the window,
     // korvexctl over the socket, settings.json rewritten): the owner starts,
     // stops or updates its watcher and every view shows it.
@@ -73,8 +73,8 @@ private:
     std::string activeProfile() const override;
     bool keyboardHoldsWorking() const override;
     bool holdsUnkeptEdits() const override;
-    std::string startSwitch(const std::string& profile) override;
-    std::string store(AutoProfileSettings s);
+    Text startSwitch(const std::string& profile) override;
+    Text store(AutoProfileSettings s);
     void changed() const {
         if (m_changed) m_changed();
     }

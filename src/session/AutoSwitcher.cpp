@@ -37,7 +37,7 @@ void AutoSwitcher::timeReached(Time now) {
     bool again = false;
     if (m_flapUntil && now >= *m_flapUntil) {
         m_flapUntil.reset();
-        say("Automatic profiles are switching again.");
+        say(KORVEX_TEXT("AutoProfiles", "Automatic profiles are switching again."));
         again = true;
     }
     if (m_userPaused && m_userPauseUntil && now >= *m_userPauseUntil) {
@@ -128,23 +128,27 @@ void AutoSwitcher::decide(Time now) {
     if (target == m_port.activeProfile() && m_port.keyboardHoldsWorking()) return;
     if (m_port.holdsUnkeptEdits()) {
         m_waitingForEdits = true;
-        say("Automatic profiles wait: the keyboard's settings have changes that are in no profile. Save them "
-            "into a profile or discard them.");
+        say(KORVEX_TEXT(
+            "AutoProfiles",
+            "Automatic profiles wait: the keyboard's settings have changes that are in no profile. "
+            "Save them into a profile or discard them."));
         return;
     }
     while (!m_recent.empty() && now - m_recent.front() >= kFlapWindow) m_recent.pop_front();
     if (int(m_recent.size()) >= kFlapLimit) {
         m_recent.clear();
         m_flapUntil = now + kFlapPause;
-        say("Automatic profiles paused for a minute: the profile changed more than five times in 30 "
-            "seconds.");
+        say(KORVEX_TEXT(
+            "AutoProfiles",
+            "Automatic profiles paused for a minute: the profile changed more than five times in 30 "
+            "seconds."));
         return;
     }
     // What the user had before automatic switching first touched it.
     if (m_manual.empty() && m_started == 0) m_manual = m_port.activeProfile();
-    const std::string why = m_port.startSwitch(target);
+    const Text why = m_port.startSwitch(target);
     if (!why.empty()) {
-        say("The profile \"" + target + "\" was not switched to: " + why);
+        say(KORVEX_TEXT("AutoProfiles", "The profile \"%1\" was not switched to: %2").arg(target).arg(why));
         return;
     }
     // An Apply with nothing to send ends before it starts: nothing is out then.
@@ -154,11 +158,12 @@ void AutoSwitcher::decide(Time now) {
     m_lastSaid.clear();
 }
 
-void AutoSwitcher::say(const std::string& line) {
+void AutoSwitcher::say(const Text& text) {
+    const std::string line = text.english();
     // A condition that lasts is said once, not at every focus change.
     if (line == m_lastSaid) return;
     m_lastSaid = line;
-    if (m_say) m_say(line);
+    if (m_say) m_say(text);
 }
 
 }  // namespace korvex

@@ -48,7 +48,7 @@ public:
     virtual bool holdsUnkeptEdits() const = 0;
     // Loads `profile` (reason `auto`) and starts its Apply; empty when it
     // started, else why not, one line.
-    virtual std::string startSwitch(const std::string& profile) = 0;
+    virtual Text startSwitch(const std::string& profile) = 0;
 };
 
 inline constexpr int kFlapLimit = 5;
@@ -58,7 +58,7 @@ inline constexpr std::chrono::seconds kFlapPause{60};
 class AutoSwitcher {
 public:
     using Time = std::chrono::nanoseconds;  // since any fixed start
-    using Say = std::function<void(const std::string&)>;
+    using Say = std::function<void(const Text&)>;
 
     AutoSwitcher(AutoSwitchPort& port, int ownPid);
 
@@ -67,7 +67,7 @@ public:
     // What the user says is worth a line (paused, waiting for edits, refused).
     void onSay(Say say) { m_say = std::move(say); }
     // A line from the owner for the same listener.
-    void tell(const std::string& line) { say(line); }
+    void tell(const Text& line) { say(line); }
 
     // ---- inputs
     void focus(const FocusEvent& e, Time now);
@@ -107,7 +107,7 @@ public:
 
 private:
     void decide(Time now);
-    void say(const std::string& line);
+    void say(const Text& line);
 
     AutoSwitchPort& m_port;
     int m_ownPid;

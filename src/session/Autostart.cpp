@@ -122,7 +122,7 @@ AutostartResult setAutostart(const AutostartEnvironment& env, bool on) {
     FileResult w =
         writeFileAtomically(r.file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (!w) {
-        r.error = w.error;
+        r.error = w.error.english();
         return r;
     }
     r.ok = true;

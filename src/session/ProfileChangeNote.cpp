@@ -63,7 +63,7 @@ std::string settleFolderChange(const std::filesystem::path& settings, const std:
     const FileResult w = happened ? folderChanged(settings) : folderUnchanged(settings);
     const std::string what = happened ? "kept the settings that follow a profile change that was made"
                                       : "put back the settings of a profile change that was not made";
-    return w ? what : what + ", but could not save them: " + w.error;
+    return w ? what : what + ", but could not save them: " + w.error.english();
 }
 
 }  // namespace korvex

@@ -32,14 +32,14 @@ ActionResult ProfileKey::fire() {
     // Edits that are in no profile would be dropped by the switch: the
     // presses wait (they are kept) until the edits are saved or discarded.
     if (m_inFlight.empty() && m_session.holdsUnkeptEdits()) {
-        r.refusal = std::string(kProfileKeyWaits);
+        r.refusal = Text::marked("Profiles", kProfileKeyWaits);
         return r;
     }
     // From the switch still out, else from the active profile.
     const ProfileResult target = m_session.steppedProfile(m_steps, m_inFlight);
     m_steps = 0;
     if (!target) {
-        r.refusal = target.line();
+        r.refusal = target.text();
         return r;
     }
     r = m_session.switchProfile(target.name, ProfileChangeReason::Key);

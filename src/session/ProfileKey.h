@@ -30,9 +30,10 @@ namespace korvex {
 inline constexpr const char* kProfileNextLauncher = "korvex-profile-next.desktop";
 inline constexpr const char* kProfilePreviousLauncher = "korvex-profile-previous.desktop";
 // What a press says while the working state holds edits that are in no profile.
-inline constexpr std::string_view kProfileKeyWaits =
-    "The profile key waits: the keyboard's settings have changes that are in no profile. Save them into a "
-    "profile or discard them, and the switch follows.";
+inline constexpr const char* kProfileKeyWaits =
+    KORVEX_TR_NOOP("Profiles",
+                   "The profile key waits: the keyboard's settings have changes that are in no "
+                   "profile. Save them into a profile or discard them, and the switch follows.");
 
 // +1 for the "next" launcher, -1 for "previous", none for any other path.
 std::optional<int> profileKeyStep(const std::filesystem::path& target);

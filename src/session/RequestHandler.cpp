@@ -188,7 +188,7 @@ std::string readWholeStateFile(const std::string& file, const std::string& shown
         return shown + " is " + std::to_string(size) + " bytes, not a Korvex state file (" +
                std::to_string(kStateFileSize) + " bytes)";
     auto r = readStateFile(file, &image, table);
-    return r.ok ? std::string() : r.error;
+    return r.ok ? std::string() : r.error.english();
 }
 
 namespace {
@@ -306,9 +306,11 @@ void RequestHandler::read(Call& c) {
     if (file && fs::weakly_canonical(*file, ec) == fs::weakly_canonical(session.files().keymap, ec)) {
         // Into the data folder: the keyboard's state replaces the working one,
         // which must not drop edits not applied yet unless told to.
-        if (auto r = session.takeKeyboardState(*dropPending); !r) return c.fail(err::Refused, r.error);
+        if (auto r = session.takeKeyboardState(*dropPending); !r)
+            return c.fail(err::Refused, r.error.english());
     } else if (file) {
-        if (auto r = session.exportKeyboardState(*file, *replace); !r) return c.fail(err::Refused, r.error);
+        if (auto r = session.exportKeyboardState(*file, *replace); !r)
+            return c.fail(err::Refused, r.error.english());
     } else {
         // Nothing the keyboard did not send is passed off as its own.
         if (std::string why = session.keyboardStateIncomplete(); !why.empty())
@@ -339,7 +341,7 @@ void RequestHandler::apply(Call& c) {
     }
     if (file) {
         if (EditResult r = session.replaceWorking(scratch->workingImage, scratch->workingTable); !r)
-            return c.fail(err::Refused, r.error);
+            return c.fail(err::Refused, r.error.english());
     }
     startAction(c, false);
 }
@@ -378,12 +380,12 @@ void RequestHandler::set(Call& c) {
         if (EditResult r = applySetting(session, a.asString()); !r) {
             if (session.state().workingImage != before->workingImage)
                 session.replaceWorking(before->workingImage, before->workingTable);
-            return c.fail(err::Refused, r.error);
+            return c.fail(err::Refused, r.error.english());
         }
     }
     if (*apply) return startAction(c, false);
     m_host.makeDataFolder();
-    if (auto r = session.saveWorking(); !r) return c.fail(err::Refused, r.error);
+    if (auto r = session.saveWorking(); !r) return c.fail(err::Refused, r.error.english());
     c.reply({{"saved", session.files().keymap.string()}});
 }
 
@@ -399,7 +401,7 @@ void RequestHandler::map(Call& c) {
     if (!m.warning.empty()) c.notes.push_back(m.warning);
     if (!*apply) m_host.makeDataFolder();
     const EditorResultOutcome outcome = session.applyEditorResult(m.keyIndex, m.request);
-    if (!outcome.applied()) return c.fail(err::Refused, outcome.message);
+    if (!outcome.applied()) return c.fail(err::Refused, outcome.message.english());
     if (*apply) return startAction(c, false);
     c.reply({{"saved", session.files().keymap.string()}});
 }
@@ -466,7 +468,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
 
     if (verb == "list") {
         const ProfileStore& store = session.profiles();
-        if (std::string why = store.folderRefusal(); !why.empty()) return c.fail(err::Refused, why);
+        if (Text why = store.folderRefusal(); !why.empty()) return c.fail(err::Refused, why.english());
         json::Array names;
         json::Array empty;
         for (const ProfileEntry& p : store.profiles()) {
@@ -474,7 +476,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
             if (p.empty) empty.emplace_back(p.name);
         }
         return c.reply({{"profiles", std::move(names)},
-                        {"note", store.listNote()},
+                        {"note", store.listNote().english()},
                         {"active", session.activeProfile().name()},
                         {"empty", std::move(empty)}});
     }
@@ -526,7 +528,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto name = c.text("name", false);
         if (c.answered) return;
         // An empty name given on purpose is a bad name, not a request for one.
-        if (name && name->empty()) return c.fail(err::Refused, checkProfileName(*name));
+        if (name && name->empty()) return c.fail(err::Refused, checkProfileName(*name).english());
         ProfileResult r = session.newProfile(name ? *name : std::string());
         return r ? named(r) : fail(r);
     }
@@ -542,7 +544,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         if (c.answered) return;
         ProfileResult r = session.renameProfile(*name, *to, ProfileChangeReason::Cli);
         // What followed the rename (the automatic profile rules).
-        if (r && !r.detail.empty()) c.notes.push_back(r.detail);
+        if (r && !r.detail.empty()) c.notes.push_back(r.detail.english());
         return r ? named(r) : fail(r);
     }
     if (verb == "delete") {
@@ -551,7 +553,7 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         ProfileResult r = session.deleteProfile(*name, ProfileChangeReason::Cli);
         if (!r) return fail(r);
         // Rules that named it, now turned off.
-        if (!r.detail.empty()) c.notes.push_back(r.detail);
+        if (!r.detail.empty()) c.notes.push_back(r.detail.english());
         return c.reply();
     }
     if (verb == "next" || verb == "prev") {
@@ -647,8 +649,8 @@ void RequestHandler::macro(Call& c, std::string_view verb) {
     // A library that could not be read is not an empty one: nothing is listed
     // as if it were, and nothing is written over it.
     if (!session.macrosUnreadable().empty())
-        return c.fail(err::Refused,
-                      session.files().macros.string() + " could not be read: " + session.macrosUnreadable());
+        return c.fail(err::Refused, session.files().macros.string() +
+                                        " could not be read: " + session.macrosUnreadable().english());
     // A file whose macros are out of list order is laid out as the macro
     // manager would lay it out; keys follow their macros from there too.
     auto library = std::make_unique<MacroLibrary>();
@@ -656,7 +658,8 @@ void RequestHandler::macro(Call& c, std::string_view verb) {
     // Hands the edited library over; what happened to keys comes back as messages.
     auto save = [&](json::Object result) {
         const MacroHandOver r = session.replaceMacros(*library, origins.slotMap(library->leadingUsedCount()));
-        const std::vector<std::string> messages = r.messages();
+        std::vector<std::string> messages;
+        for (const Text& m : r.messages()) messages.push_back(m.english());
         if (!r.saved()) {
             const std::string first =
                 messages.empty() ? std::string("the macros were not saved") : messages.front();
@@ -769,7 +772,7 @@ void RequestHost::focusBackend(std::string& backend, std::string& problem) {
     const FocusBackendChoice c =
         chooseFocusBackend(readAutoProfileSettings(session().files().settings).backend);
     backend = c.backend;
-    problem = c.problem;
+    problem = c.problem.english();
 }
 
 namespace {
@@ -809,9 +812,9 @@ void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
     if (const SettingsRead read = readSettings(m_host.session().files().settings); !read.ok())
         return c.fail(err::Refused, "The automatic profile rules cannot be shown or changed: " +
                                         m_host.session().files().settings.string() + " could not be read (" +
-                                        read.error + "); it is left as it is");
-    auto done = [&](const std::string& refused) {
-        if (!refused.empty()) return c.fail(err::Refused, refused);
+                                        read.error.english() + "); it is left as it is");
+    auto done = [&](const Text& refused) {
+        if (!refused.empty()) return c.fail(err::Refused, refused.english());
         json::Value st = autoStatusOf(a);
         c.reply(std::move(st.asObject()));
     };
@@ -886,7 +889,7 @@ void RequestHandler::autoProfiles(Call& c, std::string_view verb) {
 std::string RequestHost::openRgb(std::optional<bool> on, OpenRgbServerStatus& status) {
     const std::filesystem::path& file = session().files().settings;
     if (on)
-        if (const FileResult r = setOpenRgbEnabled(file, *on); !r.ok) return r.error;
+        if (const FileResult r = setOpenRgbEnabled(file, *on); !r.ok) return r.error.english();
     const OpenRgbSettings s = readOpenRgbSettings(file);
     status = {};
     status.enabled = s.enabled;

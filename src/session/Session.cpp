@@ -206,11 +206,12 @@ FileResult Session::saveKeymap(bool synced) {
     // keymap.bin exists but could not be read at start: whatever it holds is
     // still the user's, so no save this run replaces it.
     if (!m_keymapUnreadable.empty())
-        return {false, "not saving " + m_files.keymap.string() +
-                           ", which could not be read at start: " + m_keymapUnreadable};
+        return {false, KORVEX_TEXT("Files", "not saving %1, which could not be read at start: %2")
+                           .arg(m_files.keymap.string())
+                           .arg(m_keymapUnreadable)};
     const SettingsImage& image = synced ? m_state->syncedImage : m_state->workingImage;
     if (FileResult b = keepBaselineBeforeSave(image); !b) {
-        logLine(LogCategory::Files, "could not save: " + b.error);
+        logLine(LogCategory::Files, "could not save: " + b.error.english());
         return b;
     }
     FileResult r{true, {}};
@@ -231,7 +232,8 @@ FileResult Session::saveKeymap(bool synced) {
     }
     m_preparedKeymap.reset();
     if (r.ok) m_keymapWhole.clear(), dropBaselineAfterSave(image);
-    logLine(LogCategory::Files, r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error);
+    logLine(LogCategory::Files,
+            r.ok ? "saved " + m_files.keymap.string() : "could not save: " + r.error.english());
     return r;
 }
 
@@ -250,8 +252,9 @@ void Session::prepareKeymap() {
 
 FileResult Session::saveMacros() {
     if (!m_macrosUnreadable.empty())
-        return {false, "not saving " + m_files.macros.string() +
-                           ", which could not be read at start: " + m_macrosUnreadable};
+        return {false, KORVEX_TEXT("Files", "not saving %1, which could not be read at start: %2")
+                           .arg(m_files.macros.string())
+                           .arg(m_macrosUnreadable)};
     return m_macros->save(m_files.macros);
 }
 

@@ -76,12 +76,13 @@ enum class SessionRole {
 struct ActionResult {
     // Why the action was not started at all (a profile that could not be
     // loaded, no other profile to go to); nothing was changed or sent.
-    std::string refusal;
+    Text refusal;
     OperationResult device;
     FileResult save{true, {}};
     bool ok() const { return refusal.empty() && device.ok() && save.ok; }
     // What the user needs to know, or empty.
-    std::string message() const;
+    Text text() const;
+    std::string message() const;  // text() in English
 };
 
 // How a lighting client's frames met the link, for the benchmark and the log.
@@ -193,9 +194,9 @@ struct ProfileKeyResult {
 // An edit that was refused changes nothing and says why in one line.
 struct EditResult {
     bool ok = true;
-    std::string error;
+    Text error;
     explicit operator bool() const { return ok; }
-    static EditResult refused(std::string why) { return {false, std::move(why)}; }
+    static EditResult refused(Text why) { return {false, std::move(why)}; }
 };
 
 // The outcome of handing a changed macro library over (the macro manager's OK,
@@ -203,7 +204,7 @@ struct EditResult {
 // default because their macro was deleted, and whether both files were saved.
 struct MacroHandOver {
     // Why nothing was changed or written (busy, a file unreadable at start); empty when it was taken.
-    std::string refused;
+    Text refused;
     RepointedKeys keys;
     FileResult keymap{true, {}};
     FileResult macros{true, {}};
@@ -211,7 +212,7 @@ struct MacroHandOver {
     bool saved() const { return taken() && keymap.ok && macros.ok; }
     // What the user needs to know (keys sent back to their default, a file not
     // saved), one line each; empty when there is nothing to say.
-    std::vector<std::string> messages() const;
+    std::vector<Text> messages() const;
 };
 
 // What a change touched, for whoever shows the state.
@@ -268,8 +269,8 @@ public:
     ChannelStatus checkChannel(std::string_view filter) { return m_connection->checkChannel(filter); }
     const SessionFiles& files() const { return m_files; }
     // Why keymap.bin / MacroDefine.bin could not be read at start; empty when they could.
-    const std::string& keymapUnreadable() const { return m_keymapUnreadable; }
-    const std::string& macrosUnreadable() const { return m_macrosUnreadable; }
+    const Text& keymapUnreadable() const { return m_keymapUnreadable; }
+    const Text& macrosUnreadable() const { return m_macrosUnreadable; }
     // Whether a click on a key paints its DIY colour (true) or opens the key editor.
     bool diyEditMode() const { return m_diyEditMode; }
     // Whether the working copies differ from what the keyboard is known to hold.
@@ -582,8 +583,8 @@ private:
 
     SessionFiles m_files;
     // Why keymap.bin could not be read at load (empty: it could, or was created).
-    std::string m_keymapUnreadable;
-    std::string m_macrosUnreadable;
+    Text m_keymapUnreadable;
+    Text m_macrosUnreadable;
     // Missing at a load that was told not to create them.
     bool m_keymapNotCreated = false;
     bool m_macrosNotCreated = false;

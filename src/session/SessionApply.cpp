@@ -16,11 +16,17 @@
 
 namespace korvex {
 
-std::string ActionResult::message() const {
+Text ActionResult::text() const {
     if (!refusal.empty()) return refusal;
-    if (!device.ok()) return device.message();
-    if (!save.ok) return "The keyboard took the settings, but they could not be saved: " + save.error;
+    if (!device.ok()) return device.text();
+    if (!save.ok)
+        return KORVEX_TEXT("Keyboard", "The keyboard took the settings, but they could not be saved: %1")
+            .arg(save.error);
     return {};
+}
+
+std::string ActionResult::message() const {
+    return text().english();
 }
 
 bool Session::busy() const {
@@ -29,8 +35,9 @@ bool Session::busy() const {
 
 EditResult Session::refusedWhileBusy() const {
     if (busy())
-        return EditResult::refused(
-            "the keyboard is busy with an Apply or a factory reset; try again when it has finished");
+        return EditResult::refused(KORVEX_TEXT(
+            "Keyboard",
+            "the keyboard is busy with an Apply or a factory reset; try again when it has finished"));
     return {};
 }
 
@@ -178,10 +185,12 @@ FileResult Session::discardEdits() {
 FileResult Session::takeKeyboardState(bool dropPending) {
     if (EditResult b = refusedWhileBusy(); !b) return {false, b.error};
     if (const PendingChanges p = pendingChanges(); p.any() && !dropPending)
-        return {false, "not taking the keyboard's state: " + p.describe() + " saved in " +
-                           m_files.keymap.string() + (p.keys + p.settings.size() == 1 ? " is" : " are") +
-                           " not applied yet and would be lost; Apply, or read with --discard-pending"
-                           " (discardPending in a request)"};
+        // Only korvexctl and the socket ask this, with their own options: English.
+        return {false,
+                Text::plain("not taking the keyboard's state: " + p.describe() + " saved in " +
+                            m_files.keymap.string() + (p.keys + p.settings.size() == 1 ? " is" : " are") +
+                            " not applied yet and would be lost; Apply, or read with --discard-pending"
+                            " (discardPending in a request)")};
     return discardEdits();
 }
 
@@ -226,9 +235,9 @@ std::string Session::keyboardStateIncomplete() const {
 
 FileResult Session::exportKeyboardState(const std::filesystem::path& file, bool replace) const {
     if (std::string why = keyboardStateIncomplete(); !why.empty())
-        return {false, "not writing " + file.string() + ": " + why};
+        return {false, Text::plain("not writing " + file.string() + ": " + why)};
     if (!replace) {
-        if (std::string why = foreignStateFileRefusal(file); !why.empty()) return {false, why};
+        if (Text why = foreignStateFileRefusal(file); !why.empty()) return {false, why};
     }
     return writeStateFile(file, m_state->syncedImage, m_state->syncedTable);
 }

@@ -157,39 +157,49 @@ EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRe
     EditorResultOutcome r = buildKeyMapEntry(*m_state, k, request, copy);
     if (r.applied()) {
         if (FileResult saved = saveKeymap(false); !saved)
-            r = {EditorResultOutcome::Status::NotSaved, "The key was changed but not saved: " + saved.error};
+            r = {EditorResultOutcome::Status::NotSaved,
+                 KORVEX_TEXT("Keys", "The key was changed but not saved: %1").arg(saved.error)};
     }
     if (r.status != EditorResultOutcome::Status::Refused) notify(change::Keys | change::Macros);
     return r;
 }
 
-std::vector<std::string> MacroHandOver::messages() const {
+std::vector<Text> MacroHandOver::messages() const {
     if (!refused.empty()) return {refused};
-    std::vector<std::string> lines;
+    std::vector<Text> lines;
     if (!keys.reset.empty()) {
         std::string names;
         for (std::size_t k : keys.reset) names += (names.empty() ? "" : ", ") + keyNameForMessage(k);
-        lines.push_back((keys.reset.size() == 1
-                             ? "This key played a deleted macro and is back to its default: "
-                             : "These keys played a deleted macro and are back to their "
-                               "default: ") +
-                        names);
+        lines.push_back(KORVEX_TEXT_N("Macros",
+                                      "These keys played a deleted macro and are back to their default: %1",
+                                      "This key played a deleted macro and is back to its default: %1",
+                                      long(keys.reset.size()))
+                            .arg(names));
     }
-    if (!keymap.ok) lines.push_back("The key assignments could not be saved: " + keymap.error);
-    if (!macros.ok) lines.push_back("The macros could not be saved: " + macros.error);
+    if (!keymap.ok)
+        lines.push_back(
+            KORVEX_TEXT("Macros", "The key assignments could not be saved: %1").arg(keymap.error));
+    if (!macros.ok)
+        lines.push_back(KORVEX_TEXT("Macros", "The macros could not be saved: %1").arg(macros.error));
     return lines;
 }
 
 EditResult Session::macrosEditable() const {
     if (EditResult b = refusedWhileBusy(); !b) return b;
     if (!m_macrosUnreadable.empty())
-        return EditResult::refused("The macros were not changed: " + m_files.macros.string() +
-                                   " could not be read at start (" + m_macrosUnreadable +
-                                   ") and still holds your macros");
+        return EditResult::refused(
+            KORVEX_TEXT("Macros",
+                        "The macros were not changed: %1 could not be read at start (%2) and still holds "
+                        "your macros")
+                .arg(m_files.macros.string())
+                .arg(m_macrosUnreadable));
     if (!m_keymapUnreadable.empty())
-        return EditResult::refused("The macros were not changed: " + m_files.keymap.string() +
-                                   " could not be read at start (" + m_keymapUnreadable +
-                                   ") and keys bound to macros could not be kept");
+        return EditResult::refused(
+            KORVEX_TEXT("Macros",
+                        "The macros were not changed: %1 could not be read at start (%2) and keys bound "
+                        "to macros could not be kept")
+                .arg(m_files.keymap.string())
+                .arg(m_keymapUnreadable));
     return {};
 }
 
@@ -212,7 +222,7 @@ MacroHandOver Session::replaceMacros(const MacroLibrary& library, const MacroSlo
                             {m_files.keymap, encodeStateFile(m_state->workingImage, m_state->workingTable)}});
     if (saved) m_keymapWhole.clear(), dropBaselineAfterSave(m_state->workingImage);
     logLine(LogCategory::Files, saved ? "saved " + m_files.keymap.string() + " and " + m_files.macros.string()
-                                      : "could not save: " + saved.error);
+                                      : "could not save: " + saved.error.english());
     r.keymap = saved;
     r.macros = saved;
     notify(change::Keys | change::Macros);

@@ -79,8 +79,9 @@ EditResult Session::showLiveLighting(const SettingsImage& lighting, const std::s
 
 EditResult Session::saveLiveLighting(const SettingsImage& lighting, const std::string& client) {
     if (!keymapUnreadable().empty())
-        return EditResult::refused("keymap.bin could not be read at start; the lighting was not saved: " +
-                                   keymapUnreadable());
+        return EditResult::refused(
+            KORVEX_TEXT("Keyboard", "keymap.bin could not be read at start; the lighting was not saved: %1")
+                .arg(keymapUnreadable()));
     if (EditResult shown = showLiveLighting(lighting, client); !shown) return shown;
     // The user's own lighting from now on: the working copy takes the mode
     // and what the client changed (an edit of another DIY table not applied

@@ -140,7 +140,7 @@ ProfileKeyResult Session::setProfileKey(const std::optional<ProfileKeySetting>& 
     }
     const std::optional<CarriedKey> before = carriedKey();
     if (FileResult w = setProfileKeySetting(m_files.settings, setting); !w) {
-        r.error = "The profile key was not changed: " + w.error;
+        r.error = "The profile key was not changed: " + w.error.english();
         return r;
     }
     next = carriedKey();
@@ -154,7 +154,7 @@ ProfileKeyResult Session::setProfileKey(const std::optional<ProfileKeySetting>& 
     m_active->rebased(was, ActiveProfile::fingerprint(*m_state));
     notify(change::Keys | change::Macros);
     if (FileResult saved = saveKeymap(false); !saved)
-        r.notes.push_back("The working state was not saved: " + saved.error);
+        r.notes.push_back("The working state was not saved: " + saved.error.english());
     if (next) {
         const std::vector<std::string> own = profilesAssigning(*next);
         if (!own.empty()) {

@@ -16,6 +16,16 @@
 
 namespace korvex {
 
+namespace {
+
+// Two whole sentences one after the other.
+Text joined(const Text& first, const Text& then) {
+    if (first.empty() || then.empty()) return first.empty() ? then : first;
+    return KORVEX_TEXT("Profiles", "%1 %2").arg(first).arg(then);
+}
+
+}  // namespace
+
 const ProfileStore& Session::profiles() {
     m_profileStore.Refresh();
     return m_profileStore;
@@ -24,9 +34,8 @@ const ProfileStore& Session::profiles() {
 std::optional<std::size_t> Session::findProfile(const std::string& name, ProfileResult& missing) {
     m_profileStore.Refresh();
     if (auto i = m_profileStore.find(name)) return i;
-    std::string line = "There is no profile named \"" + name + "\".";
-    if (!m_profileStore.listNote().empty()) line += " " + m_profileStore.listNote();
-    missing = ProfileResult{false, line, {}, name};
+    const Text none = KORVEX_TEXT("Profiles", "There is no profile named \"%1\".").arg(name);
+    missing = ProfileResult{false, joined(none, m_profileStore.listNote()), {}, name};
     return std::nullopt;
 }
 
@@ -36,11 +45,13 @@ std::optional<ProfileResult> Session::profileRefusal(bool fromWorking) const {
     // be read would hold what the keyboard showed, not what the user kept;
     // and a state loaded into the working copies could never be saved.
     if (!m_keymapUnreadable.empty())
-        return ProfileResult{false,
-                             "not changing the working state: " + m_files.keymap.string() +
-                                 " could not be read at start: " + m_keymapUnreadable,
-                             {},
-                             {}};
+        return ProfileResult{
+            false,
+            KORVEX_TEXT("Profiles", "not changing the working state: %1 could not be read at start: %2")
+                .arg(m_files.keymap.string())
+                .arg(m_keymapUnreadable),
+            {},
+            {}};
     // A profile is made only from a whole working state: one of zeros would
     // switch every key off once applied.
     if (fromWorking && !m_keymapWhole.empty()) return ProfileResult{false, m_keymapWhole, {}, {}};
@@ -49,12 +60,17 @@ std::optional<ProfileResult> Session::profileRefusal(bool fromWorking) const {
 
 std::optional<ProfileResult> Session::followRefusal(bool writesKeymap) const {
     // settings.json names profiles: a change it cannot follow is not made.
-    if (std::string why = settingsRefusal(m_files.settings); !why.empty())
-        return ProfileResult{false, "The profiles were not changed: " + why, {}, {}};
+    if (Text why = settingsRefusal(m_files.settings); !why.empty())
+        return ProfileResult{
+            false, KORVEX_TEXT("Profiles", "The profiles were not changed: %1").arg(why), {}, {}};
     if (writesKeymap) {
-        if (std::string why = replaceRefusal(m_files.keymap); !why.empty())
+        if (Text why = replaceRefusal(m_files.keymap); !why.empty())
             return ProfileResult{
-                false, "The working state could not be saved, so nothing was changed: " + why, {}, {}};
+                false,
+                KORVEX_TEXT("Profiles", "The working state could not be saved, so nothing was changed: %1")
+                    .arg(why),
+                {},
+                {}};
     }
     return std::nullopt;
 }
@@ -70,13 +86,16 @@ ProfileResult Session::takeProfile(ProfileResult r, const SettingsImage& image,
         const bool own = ownActionAt(*m_state, *key);
         carryProfileKey(*m_state, *key);
         if (own)
-            r.detail += (r.detail.empty() ? "" : " ") + key->name +
-                        " is the profile key: the action this profile gives it waits in its file until "
-                        "the profile key is turned off.";
+            r.detail = joined(r.detail, KORVEX_TEXT("Profiles",
+                                                    "%1 is the profile key: the action this profile "
+                                                    "gives it waits in its file until the profile key "
+                                                    "is turned off.")
+                                            .arg(key->name));
     }
     if (!save) return r;
     if (FileResult w = saveKeymap(false); !w)
-        return {false, "The working state was not saved: " + w.error, {}, r.name};
+        return {
+            false, KORVEX_TEXT("Profiles", "The working state was not saved: %1").arg(w.error), {}, r.name};
     return r;
 }
 
@@ -103,11 +122,12 @@ ProfileResult Session::loadedThenKeymap(ProfileResult r, const std::string& name
     // settings.json first: a start after a crash before keymap.bin holds the
     // profile finds the record of the load and drops it (mend()).
     if (FileResult a = m_active->loaded(name, *m_state, reason, before); !a)
-        r.detail +=
-            (r.detail.empty() ? "" : " ") + std::string("The loaded profile was not recorded: ") + a.error;
+        r.detail =
+            joined(r.detail, KORVEX_TEXT("Profiles", "The loaded profile was not recorded: %1").arg(a.error));
     if (save) {
         if (FileResult w = saveKeymap(false); !w)
-            return {false, "The working state was not saved: " + w.error, r.detail, r.name};
+            return {false, KORVEX_TEXT("Profiles", "The working state was not saved: %1").arg(w.error),
+                    r.detail, r.name};
     }
     // The keyboard, read and there, holds it already: nothing is left to take.
     if (m_readTaken && m_connection->commandOpen() && !pending()) {
@@ -232,8 +252,9 @@ ProfileResult Session::exportProfile(const std::string& name, const std::filesys
     auto i = findProfile(name, missing);
     if (!i) return missing;
     if (!replace) {
-        if (std::string why = foreignStateFileRefusal(file); !why.empty())
-            return {false, "The profile \"" + name + "\" was not exported", why, name};
+        if (Text why = foreignStateFileRefusal(file); !why.empty())
+            return {false, KORVEX_TEXT("Profiles", "The profile \"%1\" was not exported").arg(name), why,
+                    name};
     }
     return m_profileStore.ExportProfile(*i, file);
 }
@@ -242,8 +263,8 @@ ProfileResult Session::saveProfile(const std::string& name,
                                    const std::optional<std::filesystem::path>& exportPath, bool replace) {
     if (auto refused = profileRefusal(true)) return *refused;
     if (exportPath && !replace) {
-        if (std::string why = foreignStateFileRefusal(*exportPath); !why.empty())
-            return {false, "The profile \"" + name + "\" was not saved", why, name};
+        if (Text why = foreignStateFileRefusal(*exportPath); !why.empty())
+            return {false, KORVEX_TEXT("Profiles", "The profile \"%1\" was not saved").arg(name), why, name};
     }
     // The profile keeps the key under the profile key, not the profile key.
     const std::unique_ptr<WorkingState> kept = stateForProfile();
@@ -306,7 +327,9 @@ ProfileResult Session::renameProfile(const std::string& name, const std::string&
         if (!w) {
             folderUnchanged(m_files.settings);
             m_active->load();
-            return {false, "The profile was not renamed: the settings that name it could not be saved",
+            return {false,
+                    KORVEX_TEXT("Profiles",
+                                "The profile was not renamed: the settings that name it could not be saved"),
                     w.error, name};
         }
     }
@@ -346,7 +369,9 @@ ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReaso
         if (!w) {
             folderUnchanged(m_files.settings);
             m_active->load();
-            return {false, "The profile was not deleted: the settings that name it could not be saved",
+            return {false,
+                    KORVEX_TEXT("Profiles",
+                                "The profile was not deleted: the settings that name it could not be saved"),
                     w.error, name};
         }
     }
@@ -359,7 +384,7 @@ ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReaso
             m_active->load();
         }
     }
-    if (r && !line.empty()) r.detail += (r.detail.empty() ? "" : " ") + line;
+    if (r && !line.empty()) r.detail = joined(r.detail, line);
     if (r && active)
         activeProfileChanged(reason);
     else if (r)
@@ -370,7 +395,7 @@ ProfileResult Session::deleteProfile(const std::string& name, ProfileChangeReaso
 ProfileResult Session::steppedProfile(int step, const std::string& from) {
     const std::string& start = from.empty() ? m_active->name() : from;
     const std::vector<ProfileEntry>& list = profiles().profiles();
-    if (list.empty()) return {false, "There are no profiles to switch to.", {}, {}};
+    if (list.empty()) return {false, KORVEX_TEXT("Profiles", "There are no profiles to switch to."), {}, {}};
     const int count = int(list.size());
     int at = -1;
     for (int i = 0; i < count; ++i)
@@ -382,7 +407,11 @@ ProfileResult Session::steppedProfile(int step, const std::string& from) {
     else
         to = ((at + step) % count + count) % count;
     if (count == 1 && at == 0)
-        return {false, "\"" + start + "\" is the only profile; there is no other to switch to.", {}, start};
+        return {
+            false,
+            KORVEX_TEXT("Profiles", "\"%1\" is the only profile; there is no other to switch to.").arg(start),
+            {},
+            start};
     return {true, {}, {}, list[std::size_t(to)].name};
 }
 
@@ -394,7 +423,7 @@ ActionResult Session::switchProfileBy(int step, ProfileChangeReason reason) {
     }
     const ProfileResult target = steppedProfile(step);
     if (!target) {
-        refused.refusal = target.line();
+        refused.refusal = target.text();
         return refused;
     }
     return switchProfile(target.name, reason);

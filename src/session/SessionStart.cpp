@@ -29,7 +29,7 @@ StartResult Session::load(bool createMissing) {
     removeStaleTemporaryFiles(m_files.profiles);
     // A macro change cut short between its two files is finished first.
     if (FileResult j = recoverFilesTogether(journalPath(), {m_files.macros, m_files.keymap}); !j)
-        logLine(LogCategory::Files, "an interrupted save could not be finished: " + j.error);
+        logLine(LogCategory::Files, "an interrupted save could not be finished: " + j.error.english());
     // So is a rename or delete of a profile cut short beside settings.json.
     if (std::string settled = settleFolderChange(m_files.settings, m_files.profiles); !settled.empty())
         logLine(LogCategory::Files, settled);
@@ -41,8 +41,7 @@ StartResult Session::load(bool createMissing) {
     std::error_code ec;
     m_macrosNotCreated = !createMissing && r.macros.status == MacroLibraryLoadStatus::Loaded &&
                          !std::filesystem::exists(m_files.macros, ec) && !ec;
-    m_macrosUnreadable =
-        r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : std::string();
+    m_macrosUnreadable = r.macros.status == MacroLibraryLoadStatus::Unreadable ? r.macros.error : Text();
     m_keymapWhole.clear();
     if (m_keymapNotCreated)
         m_keymapWhole = "There is no working state to save yet: " + m_files.keymap.string() +

@@ -25,14 +25,18 @@ SettingsRead readSettings(const std::filesystem::path& file) {
         return out;
     }
     if (r.bytes.size() > kMaxSettingsFile) {
-        out.error = file.string() + " is larger than " + std::to_string(kMaxSettingsFile / 1024) +
-                    " KiB: it is not this program's settings file";
+        out.error = KORVEX_TEXT("Files", "%1 is larger than %2 KiB: it is not this program's settings file")
+                        .arg(file.string())
+                        .arg(std::to_string(kMaxSettingsFile / 1024));
         return out;
     }
     json::ParseResult p =
         json::parse(std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()));
     if (!p.value || !p.value->isObject()) {
-        out.error = file.string() + " is not a JSON object" + (p.error.empty() ? "" : " (" + p.error + ")");
+        out.error =
+            p.error.empty()
+                ? KORVEX_TEXT("Files", "%1 is not a JSON object").arg(file.string())
+                : KORVEX_TEXT("Files", "%1 is not a JSON object (%2)").arg(file.string()).arg(p.error);
         return out;
     }
     out.value = std::move(*p.value);
@@ -41,15 +45,19 @@ SettingsRead readSettings(const std::filesystem::path& file) {
 
 json::Value readSettingsFile(const std::filesystem::path& file) {
     SettingsRead r = readSettings(file);
-    if (!r.ok()) logLine(LogCategory::Files, "settings not read: " + r.error);
+    if (!r.ok()) logLine(LogCategory::Files, "settings not read: " + r.error.english());
     return std::move(r.value);
 }
 
 namespace {
 
-std::string keptAsItIs(const std::filesystem::path& file, const std::string& why) {
-    return "not changing " + file.string() + ", which could not be read: " + why +
-           "; it is left as it is until it is mended or removed";
+Text keptAsItIs(const std::filesystem::path& file, const Text& why) {
+    return KORVEX_TEXT(
+               "Files",
+               "not changing %1, which could not be read: %2; it is left as it is until it is mended or "
+               "removed")
+        .arg(file.string())
+        .arg(why);
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ FileResult writeSettingsMembers(const std::filesystem::path& file,
     SettingsRead read = readSettings(file);
     if (!read.ok()) {
         FileResult r{false, keptAsItIs(file, read.error)};
-        logLine(LogCategory::Files, "settings not saved: " + r.error);
+        logLine(LogCategory::Files, "settings not saved: " + r.error.english());
         return r;
     }
     json::Value settings = std::move(read.value);
@@ -67,7 +75,7 @@ FileResult writeSettingsMembers(const std::filesystem::path& file,
     const std::string text = json::write(settings) + "\n";
     FileResult r = writeFileAtomically(
         file, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!r.ok) logLine(LogCategory::Files, "settings not saved: " + r.error);
+    if (!r.ok) logLine(LogCategory::Files, "settings not saved: " + r.error.english());
     return r;
 }
 
@@ -77,7 +85,7 @@ FileResult writeSettingsMember(const std::filesystem::path& file, const std::str
     return writeSettingsMembers(file, std::move(members));
 }
 
-std::string settingsRefusal(const std::filesystem::path& file) {
+Text settingsRefusal(const std::filesystem::path& file) {
     if (SettingsRead read = readSettings(file); !read.ok()) return keptAsItIs(file, read.error);
     return replaceRefusal(file);
 }

@@ -24,7 +24,7 @@ inline constexpr const char* kSettingsFileName = "settings.json";
 // hold the user's rules): `error` says why, and every write refuses.
 struct SettingsRead {
     json::Value value = json::Object{};  // the object; empty when missing or not taken
-    std::string error;                   // one line; empty when the file was read or is missing
+    Text error;                          // one line; empty when the file was read or is missing
     bool ok() const { return error.empty(); }
 };
 SettingsRead readSettings(const std::filesystem::path& file);
@@ -39,7 +39,7 @@ FileResult writeSettingsMembers(const std::filesystem::path& file,
                                 std::vector<std::pair<std::string, json::Value>> members);
 // Why a write of the file would be refused now (it cannot be read or parsed,
 // or cannot be written); empty when one would go through.
-std::string settingsRefusal(const std::filesystem::path& file);
+Text settingsRefusal(const std::filesystem::path& file);
 
 // Whether a switch by the profile key is announced with a desktop
 // notification (on unless turned off).

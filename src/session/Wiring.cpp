@@ -22,7 +22,7 @@ std::unique_ptr<LinkWiring> LinkWiring::open(const LinkOptions& options, Clock& 
         }
         w->m_sim = std::make_unique<VirtualKeyboard>(clock);
         if (const FileResult r = w->m_sim->loadState(options.simState); !r.ok) {
-            error = "virtual keyboard: " + r.error;
+            error = "virtual keyboard: " + r.error.english();
             return nullptr;
         }
         std::error_code ec;
@@ -126,7 +126,7 @@ FileResult LinkWiring::close() {
     // What the file holds already (kept as it changed, or never changed) is not written again.
     if (m_loaded && fileHolds(m_options.simState, m_sim->stateBytes())) return {true, {}};
     FileResult r = m_sim->saveState(m_options.simState);
-    if (!r.ok) r.error = "virtual keyboard: " + r.error;
+    if (!r.ok) r.error = "virtual keyboard: " + r.error.english();
     return r;
 }
 

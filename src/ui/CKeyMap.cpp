@@ -548,8 +548,7 @@ void CKeyMap::finish(bool ok) {
     if (ok) {
         const EditorResultOutcome outcome = m_session.applyEditorResult(m_keyIndex, m_editor.request());
         saved = outcome.status != EditorResultOutcome::Status::Refused;
-        if (!outcome.applied())
-            m_prompts.warn(parentWidget(), kTitle, QString::fromStdString(outcome.message));
+        if (!outcome.applied()) m_prompts.warn(parentWidget(), kTitle, trText(outcome.message));
     }
     Q_EMIT closed(saved);
 }

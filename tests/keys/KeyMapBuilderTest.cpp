@@ -314,7 +314,7 @@ TEST(ApplyEditorResultEdges, PathLongerThanTheFieldIsRefusedAndNothingChanges) {
     const auto outcome =
         applyEditorResult(*s, 63, action(Kind::Startup, std::u16string(256, u'a')), dir / "keymap.bin", {});
     EXPECT_EQ(outcome.status, EditorResultOutcome::Status::Refused);
-    EXPECT_NE(outcome.message.find("255"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.english().find("255"), std::string::npos) << outcome.message.english();
     EXPECT_EQ(s->workingImage, before->workingImage);
     EXPECT_EQ(s->workingTable, before->workingTable);
     EXPECT_EQ(s->keyChanged, before->keyChanged);

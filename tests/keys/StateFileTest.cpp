@@ -176,7 +176,7 @@ TEST_F(StateFileTest, FailedSaveLeavesOldFileIntactAndSaysSo) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("keymap.bin"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.english().find("keymap.bin"), std::string::npos) << r.error.english();
     EXPECT_EQ(readAll(keymap), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

@@ -73,11 +73,13 @@ TEST(FocusBackendChoice, FollowsTheDesktopAndNeverFallsBackToX11UnderWayland) {
     };
     for (const Row& r : rows) {
         const FocusBackendChoice c = choose(r.env, r.override);
-        SCOPED_TRACE(r.backend + " / " + c.problem);
+        SCOPED_TRACE(r.backend + " / " + c.problem.english());
         EXPECT_EQ(c.backend, r.backend);
         EXPECT_EQ(c.problem.empty(), !r.backend.empty());
     }
-    EXPECT_NE(choose({{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}}).problem.find("not supported yet"),
+    EXPECT_NE(choose({{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}})
+                  .problem.english()
+                  .find("not supported yet"),
               std::string::npos);
 }
 
@@ -170,7 +172,7 @@ TEST(HyprlandFocus, ReadsActiveWindowLinesWithCommasInTitlesAndAsksForThePid) {
     ::close(c);
     EXPECT_FALSE(pumpUntil(
         w, [] { return false; }, 2s));
-    EXPECT_NE(w.problem().find("closed"), std::string::npos);
+    EXPECT_NE(w.problem().english().find("closed"), std::string::npos);
     stop = true;
     answerer.join();
 }
@@ -204,7 +206,8 @@ TEST(HyprlandFocus, ASlowRequestSocketIsGivenUpOnAndTheEventsGoOn) {
     w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
     ASSERT_TRUE(w.start()) << w.problem();
     ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
-    EXPECT_NE(w.problem().find("request socket did not answer"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("request socket did not answer"), std::string::npos)
+        << w.problem().english();
     EXPECT_TRUE(seen.empty());
     const int c = events.accept();
     ASSERT_GE(c, 0);
@@ -289,7 +292,7 @@ TEST(HyprlandFocus, SaysWhyWithoutASocket) {
     test::TempDir tmp;
     HyprlandFocusWatcher w(tmp.path().string());
     EXPECT_FALSE(w.start());
-    EXPECT_NE(w.problem().find(".socket2.sock"), std::string::npos);
+    EXPECT_NE(w.problem().english().find(".socket2.sock"), std::string::npos);
 }
 
 TEST(SwayFocus, TakesAppIdsAndXWaylandClassesFromSwaysJson) {

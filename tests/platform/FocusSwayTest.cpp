@@ -157,7 +157,7 @@ TEST(SwayFocus, FollowsFocusBetweenClientsOfAHeadlessSway) {
     // sway ends (before it can answer swaymsg): the watcher says so.
     (void)sway.msg("exit");
     EXPECT_FALSE(pumpUntil(w, [] { return false; }));
-    EXPECT_NE(w.problem().find("sway"), std::string::npos);
+    EXPECT_NE(w.problem().english().find("sway"), std::string::npos);
 }
 
 // A sway that does not answer (stopped, as a hung one would be): start()
@@ -194,7 +194,8 @@ TEST(SwayFocus, NeitherStartNorReadableWaitsForAStoppedSway) {
     EXPECT_FALSE(pumpUntil(w, [] { return false; }));  // ends when the watcher gives up
     ::kill(sway.pid(), SIGCONT);
     EXPECT_FALSE(reported);
-    EXPECT_NE(w.problem().find("sway did not answer within 100 ms"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("sway did not answer within 100 ms"), std::string::npos)
+        << w.problem();
 }
 
 // The same desktop through wlroots' foreign-toplevel protocol, as any wlroots
@@ -221,7 +222,7 @@ TEST(WlrFocus, FollowsFocusThroughTheForeignToplevelProtocolOfAHeadlessSway) {
 
     (void)sway.msg("exit");
     EXPECT_FALSE(pumpUntil(w, [] { return false; }));
-    EXPECT_NE(w.problem().find("Wayland compositor"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("Wayland compositor"), std::string::npos) << w.problem().english();
 }
 
 // A display nobody listens on: a clear refusal, nothing reported.
@@ -232,7 +233,8 @@ TEST(WlrFocus, ADisplayThatIsNotThereIsSaidSo) {
     EXPECT_FALSE(w.start());
     EXPECT_EQ(w.fd(), -1);
     EXPECT_FALSE(reported);
-    EXPECT_NE(w.problem().find("/nonexistent/wayland-9"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("/nonexistent/wayland-9"), std::string::npos)
+        << w.problem().english();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "platform/DeviceWatcher.h"
 #include "platform/HidNames.h"
 #include "platform/PreciseWake.h"
+#include "platform/UserText.h"
 #include "support/TempDir.h"
 
 namespace korvex {
@@ -147,7 +149,7 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAll) {
     fs::create_directory(dir / "folder");
     auto fail = writeFileAtomically(dir / "folder", a);
     EXPECT_FALSE(fail.ok);
-    EXPECT_NE(fail.error.find("folder"), std::string::npos);
+    EXPECT_NE(fail.error.english().find("folder"), std::string::npos);
     EXPECT_FALSE(writeFileAtomically(dir / "no-such-dir" / "x.bin", a).ok);
     // A link stays a link; the file it points to gets the new content.
     fs::create_symlink(file, dir / "link.bin");
@@ -178,4 +180,63 @@ TEST(PreciseWakeTest, NeverReturnsBeforeItsPoint) {
 }
 
 }  // namespace
+}  // namespace korvex
+
+namespace korvex {
+
+// A message keeps its English and its values apart: korvexctl reads the
+// English, a window the lookup's language, with the values where the
+// translation puts them, a count in the language's form and a value that
+// holds a place left as it is.
+TEST(UserTextTest, AMessageIsEnglishForScriptsAndTranslatedWhereALookupIsInstalled) {
+    const Text why = KORVEX_TEXT("Files", "the file is read-only");
+    Text failed = KORVEX_TEXT("Files", "cannot write %1: %2");
+    failed.arg("/tmp/%2 keymap.bin").arg(why);
+    const Text more = KORVEX_TEXT_N("Profiles", "%n more profile files", "%n more profile file", 1);
+    const Text many = KORVEX_TEXT_N("Profiles", "%n more profile files", "%n more profile file", 3);
+    const Text plain = Text::plain("%1 stays");
+    const struct {
+        const Text* text;
+        std::string english;
+        std::string shown;
+    } cases[] = {
+        {&why, "the file is read-only", "schreibgeschützt"},
+        {&failed, "cannot write /tmp/%2 keymap.bin: the file is read-only",
+         "schreibgeschützt: /tmp/%2 keymap.bin nicht schreibbar"},
+        {&more, "1 more profile file", "1 weitere Datei"},
+        {&many, "3 more profile files", "3 weitere Dateien"},
+        {&plain, "%1 stays", "%1 stays"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text->english(), c.english);
+    // No lookup: the English, in the window as well.
+    for (const auto& c : cases) EXPECT_EQ(c.text->shown(), c.english);
+
+    std::vector<std::string> asked;
+    setUserTextLookup([&](const char* context, const char* text, const char* comment, int n) -> std::string {
+        asked.push_back(std::string(context) + "|" + text + "|" + (comment ? comment : "") + "|" +
+                        std::to_string(n));
+        const std::string t = text;
+        if (t == "the file is read-only") return "schreibgeschützt";
+        if (t == "cannot write %1: %2") return "%2: %1 nicht schreibbar";
+        if (t == "%n more profile files")
+            return std::to_string(n) + (n == 1 ? " weitere Datei" : " weitere Dateien");
+        return t;
+    });
+    for (const auto& c : cases) EXPECT_EQ(c.text->shown(), c.shown);
+    for (const auto& c : cases) EXPECT_EQ(c.text->english(), c.english);  // still English for scripts
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "Profiles|%n more profile files|%n more profile file|3"),
+              asked.end());
+    // A language without the text: the English, with its own form for one.
+    setUserTextLookup([](const char*, const char* text, const char*, int n) {
+        std::string t = text;
+        if (const auto at = t.find("%n"); at != std::string::npos) t.replace(at, 2, std::to_string(n));
+        return t;
+    });
+    EXPECT_EQ(more.shown(), "1 more profile file");
+    EXPECT_EQ(many.shown(), "3 more profile files");
+    setUserTextLookup({});
+    EXPECT_TRUE(Text().empty());
+    EXPECT_FALSE(Text::plain("x").empty());
+}
+
 }  // namespace korvex

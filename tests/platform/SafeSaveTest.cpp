@@ -113,9 +113,9 @@ TEST(SafeSave, WhatIsNotOursIsRefusedAndLeftAsItWas) {
             continue;
         }
         EXPECT_FALSE(saved.ok);
-        EXPECT_TRUE(contains(saved.error, c.saveMessage)) << saved.error;
-        EXPECT_TRUE(contains(saved.error, "keymap.bin")) << saved.error;
-        EXPECT_EQ(saved.error.find('\n'), std::string::npos) << saved.error;
+        EXPECT_TRUE(contains(saved.error.english(), c.saveMessage)) << saved.error.english();
+        EXPECT_TRUE(contains(saved.error.english(), "keymap.bin")) << saved.error.english();
+        EXPECT_EQ(saved.error.english().find('\n'), std::string::npos) << saved.error.english();
         EXPECT_EQ(test::snapshot(tmp.path()), before) << "the refused save changed the folder";
     }
 }
@@ -136,7 +136,9 @@ TEST(SafeSave, ReadsRefuseWhatIsNotARegularFileWithoutBlocking) {
             const ReadFileResult r = readFileBounded(target, 4096);
             if (!c.readMessage) return r.ok && r.bytes == kOld ? 0 : 1;
             if (r.ok || r.missing != contains(c.readMessage, "No such file")) return 2;
-            return contains(r.error, c.readMessage) && contains(r.error, "keymap.bin") ? 0 : 3;
+            return contains(r.error.english(), c.readMessage) && contains(r.error.english(), "keymap.bin")
+                       ? 0
+                       : 3;
         });
         EXPECT_NE(status, -1) << "the read blocked";
         EXPECT_EQ(status, 0);
@@ -163,7 +165,7 @@ TEST(SafeSave, OurLinksAreFollowedAndStayLinks) {
     fs::create_symlink("loop-a", tmp / "loop-b");
     const FileResult loop = writeFileAtomically(tmp / "loop-a", kNew);
     EXPECT_FALSE(loop.ok);
-    EXPECT_TRUE(contains(loop.error, "loop-a")) << loop.error;
+    EXPECT_TRUE(contains(loop.error.english(), "loop-a")) << loop.error.english();
 }
 
 // A replacement prepared ahead (a profile switch writes keymap.bin while the
@@ -203,7 +205,7 @@ TEST(SafeSave, APreparedReplacementTouchesTheTargetOnlyWhenCommitted) {
     if (::geteuid() == 0 || ::access(target.c_str(), W_OK) != 0) {
         const FileResult r = late.commit();
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(contains(r.error, "read-only")) << r.error;
+        EXPECT_TRUE(contains(r.error.english(), "read-only")) << r.error;
         EXPECT_EQ(test::readAll(target), kNew);
         EXPECT_EQ(temporaries(), 0);
     }
@@ -213,7 +215,7 @@ TEST(SafeSave, APreparedReplacementTouchesTheTargetOnlyWhenCommitted) {
     EXPECT_FALSE(folder.holds(tmp.path(), kNew));
     const FileResult r = folder.commit();
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(contains(r.error, "not a regular file")) << r.error;
+    EXPECT_TRUE(contains(r.error.english(), "not a regular file")) << r.error;
 }
 
 // Temporary files beside a target: which ones the next save removes.

@@ -152,15 +152,15 @@ TEST_F(ProfileStoreTest, SixAreListedByNameAndNoSeventhIsMade) {
     ProfileStore store(folder());
     EXPECT_EQ(names(store), (std::vector<std::string>{"a", "B", "c", "D", "e", "F"}));
     EXPECT_EQ(store.unlistedCount(), 2u);
-    EXPECT_TRUE(contains(store.listNote(), "2 more")) << store.listNote();
-    EXPECT_TRUE(contains(store.Refresh().message, "2 more"));
+    EXPECT_TRUE(contains(store.listNote().english(), "2 more")) << store.listNote().english();
+    EXPECT_TRUE(contains(store.Refresh().message.english(), "2 more"));
 
     auto st = makeState(1);
     const auto before = snapshot();
     for (ProfileResult r : {store.CreateProfile(st->image, st->table), store.CopyProfile(0),
                             store.ImportProfile(file("a.bin"), "New", st->image, st->table)}) {
         EXPECT_FALSE(r);
-        EXPECT_EQ(r.message, profile_messages::kSixProfiles);
+        EXPECT_EQ(r.message.english(), profile_messages::kSixProfiles);
     }
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(bytesOf(*st), bytesOf(*makeState(1)));  // the refused import changed nothing
@@ -378,7 +378,7 @@ TEST_F(ProfileStoreTest, AProfileOfZerosIsListedAsEmptyAndNeverLoaded) {
                                 "profiles so). Nothing was loaded.");
         EXPECT_EQ(bytesOf(*st), bytesOf(*makeState(1)));
         const ProfilePreview preview = ProfileStore::Inspect(file(std::string(name) + ".bin"), "It");
-        EXPECT_TRUE(contains(preview.error, "It is empty")) << preview.error;
+        EXPECT_TRUE(contains(preview.error.english(), "It is empty")) << preview.error.english();
     }
     EXPECT_EQ(snapshot(), before);
     // Copying and exporting move the file as it is; only loading it is refused.
@@ -402,7 +402,7 @@ TEST_F(ProfileStoreTest, InspectTellsWhatAFileWouldStartWithoutTakingIt) {
     EXPECT_TRUE(old.ok()) << old.error;
     EXPECT_TRUE(old.actions.empty());
     const ProfilePreview foreign = ProfileStore::Inspect(tmp / "none.bin", "\"none.bin\"");
-    EXPECT_EQ(foreign.error, "\"none.bin\" does not exist.");
+    EXPECT_EQ(foreign.error.english(), "\"none.bin\" does not exist.");
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -426,8 +426,8 @@ TEST_F(ProfileStoreTest, AProfileFolderThatIsAnotherUsersLinkIsNeverUsed) {
     EXPECT_TRUE(store.profiles().empty());
     const std::string refusal = "not using the profile folder " + folder().string() + ": " +
                                 folder().string() + " is a symbolic link owned by another user";
-    EXPECT_EQ(store.listNote(), refusal);
-    EXPECT_EQ(store.folderRefusal(), refusal);
+    EXPECT_EQ(store.listNote().english(), refusal);
+    EXPECT_EQ(store.folderRefusal().english(), refusal);
     auto st = makeState(1);
     const std::vector<std::pair<const char*, ProfileResult>> results = {
         {"new", store.CreateProfile(st->image, st->table, "Mine")},
@@ -552,7 +552,7 @@ TEST_F(ProfileStoreTest, DeleteKeepsTheLastProfile) {
     EXPECT_EQ(names(store), std::vector<std::string>{"Work"});
     ProfileResult r = store.DeleteProfile(0);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.message, profile_messages::kKeepOne);
+    EXPECT_EQ(r.message.english(), profile_messages::kKeepOne);
     EXPECT_TRUE(fs::exists(file("Work.bin")));
     EXPECT_FALSE(store.DeleteProfile(5));  // no such entry
 }

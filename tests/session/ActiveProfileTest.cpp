@@ -388,7 +388,7 @@ TEST_F(ActiveProfileTest, AutomaticProfileRulesFollowARenameAndTurnOffForADelete
     AutoProfiles window(
         *session, 0, [] { return AutoProfiles::Time{0}; }, [](std::function<void()> task) { task(); });
     std::vector<std::string> said;
-    window.onSay([&](const std::string& line) { said.push_back(line); });
+    window.onSay([&](const Text& line) { said.push_back(line.english()); });
 
     ASSERT_TRUE(session->renameProfile("Alpha", "Prime"));
     EXPECT_EQ(window.settings().rules[0].profile, "Prime");
@@ -440,8 +440,8 @@ TEST_F(ActiveProfileTest, AutomaticProfilesSayTheyWaitForUnsavedEditsAndGoOnOnce
     };
     AutoRule steam = *parseMatch("class:steam");
     steam.profile = "Alpha";
-    ASSERT_EQ(a.addRule(steam), "");
-    ASSERT_EQ(a.setOn(true), "");
+    ASSERT_EQ(a.addRule(steam).english(), "");
+    ASSERT_EQ(a.setOn(true).english(), "");
     switchTo("Beta", ProfileChangeReason::User);
     ASSERT_TRUE(session->setBrightness(44));
 

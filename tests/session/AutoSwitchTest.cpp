@@ -40,7 +40,7 @@ public:
     std::string activeProfile() const override { return active; }
     bool keyboardHoldsWorking() const override { return holds; }
     bool holdsUnkeptEdits() const override { return edits; }
-    std::string startSwitch(const std::string& profile) override {
+    Text startSwitch(const std::string& profile) override {
         if (busy()) return "an Apply is still out";  // the switcher must never get here
         active = profile;
         if (refuseApply) {
@@ -92,7 +92,7 @@ Step handAt(int ms, std::string profile) {
 class Driver {
 public:
     Driver(FakeApply& p, AutoProfileSettings s) : port(p), switcher(p, kOwnPid) {
-        switcher.onSay([this](const std::string& l) { said.push_back(l); });
+        switcher.onSay([this](const Text& l) { said.push_back(l.english()); });
         switcher.setSettings(std::move(s), port.now);
     }
     // Runs timers and Apply ends up to `t`, in time order.

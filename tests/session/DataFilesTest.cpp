@@ -81,14 +81,14 @@ TEST(DataFiles, AKeymapOrMacroFileThatCannotBeReadIsReportedAndNeverReplaced) {
                                 ConnectionOptions{});
                 const StartResult r = session.load();
                 if (keymap) {
-                    if (!contains(r.keymap.error, name)) return NotReported;
+                    if (!contains(r.keymap.error.english(), name)) return NotReported;
                     // Every way the window writes keymap.bin is refused in this run.
                     if (session.setBrightness(7).ok && session.saveWorking().ok) return SavedAnyway;
                     if (session.saveOnExit().ok) return SavedOnExitAnyway;
                     if (session.discardEdits().ok) return SavedAnyway;
                 } else {
                     if (r.macros.status != MacroLibraryLoadStatus::Unreadable ||
-                        !contains(r.macros.error, name))
+                        !contains(r.macros.error.english(), name))
                         return NotReported;
                     if (session.saveMacros().ok) return MacrosSavedAnyway;
                     // keymap.bin itself was fine, so it is still written.
@@ -166,8 +166,8 @@ TEST(DataFiles, AReadOnlyVirtualKeyboardFileIsNotRewritten) {
     changed->virtualKeyboard()->setMemory(image);
     const FileResult refused = changed->close();
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(contains(refused.error, "read-only")) << refused.error;
-    EXPECT_TRUE(contains(refused.error, "virtual-keyboard.bin")) << refused.error;
+    EXPECT_TRUE(contains(refused.error.english(), "read-only")) << refused.error.english();
+    EXPECT_TRUE(contains(refused.error.english(), "virtual-keyboard.bin")) << refused.error.english();
     EXPECT_EQ(test::snapshot(tmp.path()), before);
 }
 

@@ -217,13 +217,13 @@ TEST(FailedChange, ASettingsFileThatCannotBeReadIsNeverWrittenAndEveryCommandSay
                  s, 0, [] { return AutoProfiles::Time{0}; }, [](std::function<void()> t) { t(); });
              AutoRule rule = *parseMatch("class:game");
              rule.profile = "P1";
-             return a.addRule(std::move(rule), std::nullopt);
+             return a.addRule(std::move(rule), std::nullopt).english();
          }},
         {"auto on",
          [](Session& s) {
              AutoProfiles a(
                  s, 0, [] { return AutoProfiles::Time{0}; }, [](std::function<void()> t) { t(); });
-             return a.setOn(true);
+             return a.setOn(true).english();
          }},
     };
     for (const Breakage& b : breakages) {
@@ -287,7 +287,7 @@ TEST(FailedChange, AnExportOfTheKeyboardNeverFillsAMissingRegionFromTheWorkingCo
     const fs::path out = rig.tmp / "out.bin";
     const FileResult refused = again.exportKeyboardState(out);
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(contains(refused.error, "missing")) << refused.error;
+    EXPECT_TRUE(contains(refused.error.english(), "missing")) << refused.error.english();
     EXPECT_FALSE(fs::exists(out));
     rig.keyboard.setFaults({});
     again.readAgain();

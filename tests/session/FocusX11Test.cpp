@@ -96,7 +96,7 @@ TEST_F(X11Focus, ReportsTheActiveWindowItsLateClassAndAFocusOfNone) {
     wm->destroy(gone);
     wm->activate(gone);
     ASSERT_TRUE(waitFor([](const FocusEvent& e) { return e.empty(); }));
-    EXPECT_EQ(watcher->problem(), "");
+    EXPECT_EQ(watcher->problem().english(), "");
 }
 
 // Another window is activated while the watcher is still asking about the
@@ -166,7 +166,7 @@ TEST_F(X11Focus, AChangeThatComesWhileTheOwnerIsToldIsNotLeftBehind) {
 TEST(X11FocusWatcher, SaysWhyWhenThereIsNoServer) {
     X11FocusWatcher nowhere(":999");
     EXPECT_FALSE(nowhere.start());
-    EXPECT_NE(nowhere.problem().find(":999"), std::string::npos);
+    EXPECT_NE(nowhere.problem().english().find(":999"), std::string::npos);
     EXPECT_EQ(nowhere.fd(), -1);
 }
 
@@ -200,15 +200,15 @@ TEST_F(X11Focus, TheVirtualKeyboardFollowsTheWindowInFront) {
         session, ::getpid(), [start] { return std::chrono::steady_clock::now() - start; },
         [&queue](std::function<void()> task) { queue.post(std::move(task)); });
     std::vector<std::string> said;
-    autoProfiles.onSay([&](const std::string& l) { said.push_back(l); });
-    ASSERT_EQ(autoProfiles.addRule(*parseMatch("class:steam")), "A rule needs a profile.");
+    autoProfiles.onSay([&](const Text& l) { said.push_back(l.english()); });
+    ASSERT_EQ(autoProfiles.addRule(*parseMatch("class:steam")).english(), "A rule needs a profile.");
     AutoRule game = *parseMatch("class:steam");
     game.profile = "Game";
     AutoRule work = *parseMatch("class:code");
     work.profile = "Work";
-    ASSERT_EQ(autoProfiles.addRule(game), "");
-    ASSERT_EQ(autoProfiles.addRule(work), "");
-    ASSERT_EQ(autoProfiles.setOn(true), "");
+    ASSERT_EQ(autoProfiles.addRule(game).english(), "");
+    ASSERT_EQ(autoProfiles.addRule(work).english(), "");
+    ASSERT_EQ(autoProfiles.setOn(true).english(), "");
 
     watcher->setListener([&](const FocusEvent& e) { autoProfiles.focus(e); });
     ASSERT_TRUE(watcher->start());

@@ -482,7 +482,8 @@ TEST(NothingLost, KorvexctlReadIntoTheDataFolderRefusesToDropPendingEditsUnlessT
     const auto before = rig.fileImage();
     const FileResult refused = s.takeKeyboardState(false);
     EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.error.find("2 settings (colours, game mode)"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.english().find("2 settings (colours, game mode)"), std::string::npos)
+        << refused.error.english();
     EXPECT_EQ(rig.fileImage(), before);
     ASSERT_TRUE(s.takeKeyboardState(true).ok);
     EXPECT_FALSE(s.pending());

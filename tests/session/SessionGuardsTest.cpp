@@ -68,20 +68,20 @@ Outcome addMacro(Session& s, const std::u16string& name) {
     insertMacroSorted(*library, origins, name);
     const MacroHandOver r = s.replaceMacros(*library, origins.slotMap(library->leadingUsedCount()));
     const auto lines = r.messages();
-    return {r.saved(), lines.empty() ? std::string() : lines.front()};
+    return {r.saved(), lines.empty() ? std::string() : lines.front().english()};
 }
 
 Outcome of(const EditResult& r) {
-    return {r.ok, r.error};
+    return {r.ok, r.error.english()};
 }
 Outcome of(const ProfileResult& r) {
     return {r.ok, r.line()};
 }
 Outcome of(const FileResult& r) {
-    return {r.ok, r.error};
+    return {r.ok, r.error.english()};
 }
 Outcome of(const EditorResultOutcome& r) {
-    return {r.applied(), r.message};
+    return {r.applied(), r.message.english()};
 }
 
 struct UseCase {

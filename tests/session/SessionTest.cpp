@@ -180,9 +180,9 @@ TEST_F(SessionTest, ReplacingMacrosMovesKeyLinksFillsSlotsAndSavesBothFiles) {
     const MacroHandOver r = session->replaceMacros(next, moves);
     EXPECT_TRUE(r.saved());
     EXPECT_EQ(r.keys.reset, std::vector<std::size_t>{1});
-    EXPECT_EQ(r.messages(),
-              std::vector<std::string>{"This key played a deleted macro and is back to its default: " +
-                                       keyNameForMessage(1)});
+    ASSERT_EQ(r.messages().size(), 1u);
+    EXPECT_EQ(r.messages().front().english(),
+              "This key played a deleted macro and is back to its default: " + keyNameForMessage(1));
     EXPECT_EQ(session->macros(), next);
     EXPECT_EQ(st().workingTable[1].kind, AssignmentKind::Single);
     EXPECT_EQ(st().workingImage.keyMapEntry(KeyLayout[2].position),
@@ -213,8 +213,8 @@ TEST_F(SessionTest, AMacroHandOverSaysWhichFileWasNotSaved) {
     const MacroHandOver r = other.replaceMacros(namedLibrary({u"A"}), MacroSlotMap{});
     EXPECT_FALSE(r.saved());
     ASSERT_EQ(r.messages().size(), 2u);
-    EXPECT_NE(r.messages()[0].find("key assignments could not be saved"), std::string::npos);
-    EXPECT_NE(r.messages()[1].find("macros could not be saved"), std::string::npos);
+    EXPECT_NE(r.messages()[0].english().find("key assignments could not be saved"), std::string::npos);
+    EXPECT_NE(r.messages()[1].english().find("macros could not be saved"), std::string::npos);
     EXPECT_EQ(other.macros().leadingUsedCount(), 1u);  // kept in memory all the same
 }
 

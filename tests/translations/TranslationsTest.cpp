@@ -13,11 +13,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "app/Translations.h"
 #include "platform/UserText.h"
+#include "profiles/ProfileStore.h"
 
 namespace korvex {
 namespace {
@@ -235,6 +239,60 @@ TEST(Translations, TheBuiltInEnglishCarriesItsPluralsAndTheCoreFollowsTheLanguag
     }
     removeLanguage();
     EXPECT_EQ(userText("ProfileManager", "Save"), "Save");
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// A message made of messages: the profile store's refusal of a file that is
+// no profile names the profile in a text of its own and counts the bytes. The
+// window gets it whole in its language, korvexctl in the English it always had.
+TEST(Translations, TheCoresMessagesAreTranslatedWholeAndStayEnglishForScripts) {
+    int argc = 1;
+    char name[] = "translations_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "Configure";
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"One.bin", "Three.bin"}) {
+        std::FILE* f = std::fopen((folder / file).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(file[0] == 'O' ? "x" : "xyz", f);
+        std::fclose(f);
+    }
+    ProfileStore store(folder);
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyAssignmentTable>();
+    const ProfileResult one = store.LoadProfile(*store.find("One"), *image, *table);
+    const ProfileResult three = store.LoadProfile(*store.find("Three"), *image, *table);
+    ASSERT_FALSE(one.ok);
+    const std::string englishOne =
+        "The profile \"One\" is not a keyboard profile: it holds 1 byte, and a profile "
+        "holds 206920 bytes (10060 in an old one without key assignments).";
+    EXPECT_EQ(one.line(), englishOne);
+    EXPECT_NE(three.line().find(": it holds 3 bytes, and"), std::string::npos) << three.line();
+
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    EXPECT_EQ(
+        one.text().shown(),
+        "Das Profil „One“ ist kein Tastaturprofil: Es enthält 1 Byte, ein Profil enthält 206920 Bytes (10060 "
+        "bei einem alten ohne Tastenbelegungen).");
+    EXPECT_NE(three.text().shown().find("Es enthält 3 Bytes,"), std::string::npos) << three.text().shown();
+    EXPECT_EQ(one.line(), englishOne);  // scripts read the same line in any language
+    // Every language the program ships has the message, its count in place.
+    for (const Language& l : shippedLanguages()) {
+        ASSERT_TRUE(installLanguage(QLatin1String(l.code)));
+        const std::string shown = three.text().shown();
+        EXPECT_NE(shown, three.message.english()) << l.code;
+        EXPECT_NE(shown.find('3'), std::string::npos) << l.code << ": " << shown;
+        EXPECT_NE(shown.find("Three"), std::string::npos) << l.code << ": " << shown;
+    }
+    removeLanguage();
+    EXPECT_EQ(one.text().shown(), englishOne);
 }
 
 }  // namespace

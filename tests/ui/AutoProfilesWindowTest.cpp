@@ -65,7 +65,7 @@ protected:
             desktop = d.get();
             return FocusWatcherMade{std::move(d), {}};
         });
-        ASSERT_EQ(watch->profiles().setBackend("x11"), "");
+        ASSERT_EQ(watch->profiles().setBackend("x11").english(), "");
     }
     void TearDown() override { closeWindow(); }
 
@@ -134,7 +134,7 @@ TEST_F(AutoProfilesWindowTest, RulesMadeFromTheWindowInFrontSwitchTheKeyboard) {
     // Closed with the feature on, the watcher stays; turned off, it goes.
     dlg->autoProfilesDialog()->close();
     EXPECT_TRUE(watch->watching());
-    ASSERT_EQ(watch->profiles().setOn(false), "");
+    ASSERT_EQ(watch->profiles().setOn(false).english(), "");
     EXPECT_FALSE(watch->watching());
 }
 
@@ -145,9 +145,9 @@ TEST_F(AutoProfilesWindowTest, RulesMadeFromTheWindowInFrontSwitchTheKeyboard) {
 TEST_F(AutoProfilesWindowTest, ChangesFromAnywhereShowAtOnceAndTheWindowsOwnFocusNeverCounts) {
     AutoProfiles& a = watch->profiles();
     // "auto on" with the window closed starts the watcher, with nothing else asked.
-    ASSERT_EQ(a.setOn(true), "");
+    ASSERT_EQ(a.setOn(true).english(), "");
     EXPECT_TRUE(watch->watching());
-    ASSERT_EQ(a.setOn(false), "");
+    ASSERT_EQ(a.setOn(false).english(), "");
     EXPECT_FALSE(watch->watching());
 
     dlg->openAutoProfiles();
@@ -155,10 +155,10 @@ TEST_F(AutoProfilesWindowTest, ChangesFromAnywhereShowAtOnceAndTheWindowsOwnFocu
     auto* rules = find<QTableWidget>("autoRules");
     AutoRule byExe = *parseMatch("exe:foot");
     byExe.profile = "Work";
-    ASSERT_EQ(a.addRule(byExe), "");
+    ASSERT_EQ(a.addRule(byExe).english(), "");
     ASSERT_EQ(rules->rowCount(), 1);
     EXPECT_EQ(rules->item(0, 1)->text(), QStringLiteral("exe:foot"));
-    ASSERT_EQ(a.setOn(true), "");
+    ASSERT_EQ(a.setOn(true).english(), "");
     EXPECT_TRUE(find<QCheckBox>("autoOn")->isChecked());
 
     // An xterm started with -name alpha: its instance tells it from every other xterm.
@@ -190,15 +190,15 @@ TEST_F(AutoProfilesWindowTest, ChangesFromAnywhereShowAtOnceAndTheWindowsOwnFocu
     add->click();
     EXPECT_EQ(rules->rowCount(), 2);
     EXPECT_FALSE(find<QLabel>("autoMessage")->text().isEmpty());
-    ASSERT_EQ(a.setRuleProfile(1, "Game"), "");
+    ASSERT_EQ(a.setRuleProfile(1, "Game").english(), "");
 
     // Edits in no profile: switching waits, and says so beyond this window.
     ASSERT_TRUE(keyboardHolds(2));
-    ASSERT_EQ(a.removeRule(1), "");
+    ASSERT_EQ(a.removeRule(1).english(), "");
     ASSERT_TRUE(session->setEffect(6));
     AutoRule back = *parseMatch("class:alpha");
     back.profile = "Work";
-    ASSERT_EQ(a.addRule(back), "");
+    ASSERT_EQ(a.addRule(back).english(), "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.state() == "waiting: edits not saved in a profile"; }, 5000))
         << a.state();
     EXPECT_EQ(dlg->autoProfilesNote(), QStringLiteral("waiting: edits not saved in a profile"));

@@ -249,7 +249,7 @@ TEST(KWinFocus, SaysWhyWithoutKWin) {
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     KWinFocusWatcher w;
     EXPECT_FALSE(w.start());
-    EXPECT_NE(w.problem().find("KWin did not load"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("KWin did not load"), std::string::npos) << w.problem().english();
 }
 
 // GNOME Shell 43 as it exports itself (introspected): the extension
@@ -358,11 +358,11 @@ TEST(GnomeFocus, FollowsTheExtensionsStateAndTakesItsSignalFromTheShellOnly) {
     w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
     // Disabled: the watcher runs and says what to do.
     ASSERT_TRUE(w.start()) << w.problem();
-    EXPECT_NE(w.problem().find("not enabled"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("not enabled"), std::string::npos) << w.problem().english();
     // Enabled through the shell: taken at once, what is in front asked.
     EXPECT_EQ(GnomeFocusWatcher::enableExtension(), "");
     ASSERT_TRUE(pumpUntil(w, [&] { return !seen.empty() && seen.back().appId == "org.gnome.Nautilus"; }));
-    EXPECT_EQ(w.problem(), "");
+    EXPECT_EQ(w.problem().english(), "");
     EXPECT_EQ(seen.back().title, "Home");
     EXPECT_EQ(seen.back().backend, "gnome");
     EXPECT_EQ(seen.back().executable, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString());
@@ -392,7 +392,7 @@ TEST(GnomeFocus, FollowsTheExtensionsStateAndTakesItsSignalFromTheShellOnly) {
     // Disabled again: said, and nothing is in front any more.
     shell.disable();
     ASSERT_TRUE(pumpUntil(w, [&] { return !w.problem().empty() && seen.back().empty(); }));
-    EXPECT_NE(w.problem().find("not enabled"), std::string::npos) << w.problem();
+    EXPECT_NE(w.problem().english().find("not enabled"), std::string::npos) << w.problem().english();
 }
 
 }  // namespace

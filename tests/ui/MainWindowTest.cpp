@@ -299,6 +299,56 @@ TEST_F(MainWindowTest, FailedApplyIsReportedAndNothingMarkedApplied) {
     EXPECT_EQ(working().gameMode(), 0);  // the edit stays for the next try
 }
 
+// The core's message for one failure, twice: the window says it in its
+// language, korvexctl (through the window's socket) in English, for scripts.
+TEST_F(MainWindowTest, AFailureIsToldInTheWindowsLanguageAndToKorvexctlInEnglish) {
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    struct English {
+        ~English() { installLanguage(QString()); }  // as the tests start: English, with its plurals
+    } back;
+    StartOptions deaf;
+    deaf.faults.dropAcks = SimFaults::kAll;
+    start(deaf);
+    const char* source =
+        "The keyboard did not confirm a write, so the settings were not applied. Check the cable and try "
+        "again.";
+    const QString german = QCoreApplication::translate("Keyboard", source);
+    ASSERT_NE(german, QString::fromUtf8(source));
+    clickRegion(hit::GameModeOff);
+    clickRegion(hit::Apply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, 2000));
+    EXPECT_TRUE(prompter.informed.back().endsWith(german)) << prompter.informed.back().toStdString();
+
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    std::string error;
+    const fs::path folder = controlFolder(error);
+    ASSERT_FALSE(folder.empty()) << error;
+    const fs::path state = data() / "virtual-keyboard.bin";
+    ControlServer server(*session, *backend, clock);
+    ASSERT_TRUE(server.listen(controlSocketPath(folder, data(), controlLinkKey(true, state)), error))
+        << error;
+    std::atomic<int> status{-1};
+    std::string out, err;
+    std::thread client([&] {
+        std::ostringstream o, e;
+        CliEnvironment env;
+        const int s = runKorvexctl({"--simulate=" + state.string(), "--data-dir", data().string(), "set",
+                                    "--apply", "game-mode=off"},
+                                   o, e, env);
+        out = o.str();
+        err = e.str();
+        status = s;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 20000);
+    client.join();
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    EXPECT_NE(status.load(), kExitOk) << out;
+    EXPECT_NE(err.find(source), std::string::npos) << err;
+    EXPECT_EQ(err.find(german.toStdString()), std::string::npos) << err;
+}
+
 // "Close" keeps what the keyboard holds and hides; edits not applied yet (a
 // key saved in the key editor among them) are named first, with the right
 // names: Apply sends them and then hides, Discard throws them away and
@@ -1860,7 +1910,7 @@ TEST_F(MainWindowTest, AccessibilityToolsFindEveryRegionAndKeyByNameAndCanPressT
 TEST_F(MainWindowTest, AScreenReaderHearsTheBoxesAndKeysInTheWindowsLanguage) {
     ASSERT_TRUE(installLanguage(QStringLiteral("de")));
     struct English {
-        ~English() { removeLanguage(); }
+        ~English() { installLanguage(QString()); }  // as the tests start: English, with its plurals
     } back;
     start();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());

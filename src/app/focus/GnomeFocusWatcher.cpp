@@ -45,26 +45,34 @@ FocusEvent gnomeFocusEvent(const QString& appId, const QString& title, int pid, 
     return e;
 }
 
-std::string gnomeExtensionProblem(const QVariantMap& info) {
+Text gnomeExtensionProblem(const QVariantMap& info) {
     if (info.isEmpty() || !info.contains(QStringLiteral("state")))
-        return "GNOME Shell does not know the extension \"Korvex focus\" (focus@korvex.org): install the "
-               "package's extension, then log out and in once for the shell to find it.";
+        return KORVEX_TEXT("Focus",
+                           "GNOME Shell does not know the extension \"Korvex focus\" (focus@korvex.org): "
+                           "install the package's extension, then log out and in once for the shell to "
+                           "find it.");
     switch (int(info.value(QStringLiteral("state")).toDouble())) {
         case Enabled:
             return {};
         case Error: {
             const std::string why = info.value(QStringLiteral("error")).toString().toStdString();
-            return "The GNOME Shell extension \"Korvex focus\" failed" + (why.empty() ? "" : ": " + why) + ".";
+            return why.empty()
+                       ? KORVEX_TEXT("Focus", "The GNOME Shell extension \"Korvex focus\" failed.")
+                       : KORVEX_TEXT("Focus", "The GNOME Shell extension \"Korvex focus\" failed: %1.")
+                             .arg(why);
         }
         case OutOfDate:
-            return "The GNOME Shell extension \"Korvex focus\" does not support this version of GNOME Shell.";
+            return KORVEX_TEXT(
+                "Focus",
+                "The GNOME Shell extension \"Korvex focus\" does not support this version of GNOME Shell.");
         case Downloading:
-            return "GNOME Shell is still installing the extension \"Korvex focus\".";
+            return KORVEX_TEXT("Focus", "GNOME Shell is still installing the extension \"Korvex focus\".");
         case Disabled:
         case Initialized:
         default:
-            return "The GNOME Shell extension \"Korvex focus\" is not enabled: press Enable (or turn it on in "
-                   "Extensions).";
+            return KORVEX_TEXT("Focus",
+                               "The GNOME Shell extension \"Korvex focus\" is not enabled: press Enable (or "
+                               "turn it on in Extensions).");
     }
 }
 
@@ -90,7 +98,9 @@ GnomeFocusWatcher::~GnomeFocusWatcher() {
 
 bool GnomeFocusWatcher::start() {
     if (!m_bus.isConnected()) {
-        setProblem("The session bus cannot be reached, and GNOME reports the window in front only over it.");
+        setProblem(KORVEX_TEXT(
+            "Focus",
+            "The session bus cannot be reached, and GNOME reports the window in front only over it."));
         return false;
     }
     // Only the shell's signals: the sender must own org.gnome.Shell.
@@ -104,7 +114,7 @@ bool GnomeFocusWatcher::start() {
     QObject::connect(m_shellWatcher, &QDBusServiceWatcher::serviceOwnerChanged,
                      [this](const QString&, const QString&, const QString& now) {
                          if (!now.isEmpty()) return check();
-                         setProblem("GNOME Shell is not on the session bus.");
+                         setProblem(KORVEX_TEXT("Focus", "GNOME Shell is not on the session bus."));
                          push({});
                      });
     check();
@@ -116,16 +126,18 @@ void GnomeFocusWatcher::check() {
                                                        QStringLiteral("GetExtensionInfo"));
     call << QString::fromLatin1(kGnomeExtensionUuid);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 2000);
-    std::string problem;
+    Text problem;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        problem = "GNOME Shell does not answer on the session bus" +
-                  (reply.errorMessage().isEmpty() ? std::string() : ": " + reply.errorMessage().toStdString()) +
-                  ".";
+        problem = reply.errorMessage().isEmpty()
+                      ? KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus.")
+                      : KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus: %1.")
+                            .arg(reply.errorMessage().toStdString());
     else
         problem = gnomeExtensionProblem(mapOf(reply.arguments().first()));
     if (problem.empty() && !ask())
-        problem = "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer.";
-    const bool changed = problem != this->problem();
+        problem = KORVEX_TEXT("Focus",
+                              "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer.");
+    const bool changed = problem.english() != this->problem().english();
     setProblem(std::move(problem));
     // Nothing is known to be in front while the extension does not say.
     if (!this->problem().empty() && changed) push({});

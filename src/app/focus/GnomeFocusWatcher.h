@@ -45,7 +45,7 @@ FocusEvent gnomeFocusEvent(const QString& appId, const QString& title, int pid, 
 // The line for an extension state as GNOME Shell reports it (its "state"
 // member: 1 enabled, 2 disabled, 3 error, 4 out of date, 6 initialized;
 // none: not installed). Empty for enabled.
-std::string gnomeExtensionProblem(const QVariantMap& info);
+Text gnomeExtensionProblem(const QVariantMap& info);
 
 class GnomeFocusSignal : public QObject {
     Q_OBJECT

@@ -85,12 +85,14 @@ KWinFocusWatcher::~KWinFocusWatcher() {
 
 bool KWinFocusWatcher::start() {
     if (!m_bus.isConnected()) {
-        setProblem("The session bus cannot be reached, and KWin reports the window in front only over it.");
+        setProblem(KORVEX_TEXT(
+            "Focus",
+            "The session bus cannot be reached, and KWin reports the window in front only over it."));
         return false;
     }
     if (!m_bus.registerObject(QString::fromLatin1(kKWinFocusPath), &m_callback,
                               QDBusConnection::ExportAllSlots)) {
-        setProblem("Cannot put the focus object on the session bus.");
+        setProblem(KORVEX_TEXT("Focus", "Cannot put the focus object on the session bus."));
         return false;
     }
     m_registered = true;
@@ -108,7 +110,8 @@ bool KWinFocusWatcher::start() {
 bool KWinFocusWatcher::loadScript() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) {
-        setProblem("There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in.");
+        setProblem(
+            KORVEX_TEXT("Focus", "There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in."));
         return false;
     }
     unloadLeftovers(runtime);
@@ -120,7 +123,7 @@ bool KWinFocusWatcher::loadScript() {
         ::open(QFile::encodeName(m_script).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, text.constData(), size_t(text.size())) != text.size()) {
         if (fd >= 0) ::close(fd);
-        setProblem("Cannot write the KWin script " + m_script.toStdString() + ".");
+        setProblem(KORVEX_TEXT("Focus", "Cannot write the KWin script %1.").arg(m_script.toStdString()));
         return false;
     }
     ::close(fd);
@@ -132,8 +135,9 @@ bool KWinFocusWatcher::loadScript() {
     load << m_script << m_name;
     const QDBusReply<int> id = m_bus.call(load, QDBus::Block, 3000);
     if (!id.isValid() || id.value() < 0) {
-        setProblem("KWin did not load the focus script" +
-                   (id.isValid() ? std::string() : ": " + id.error().message().toStdString()) + ".");
+        setProblem(id.isValid() ? KORVEX_TEXT("Focus", "KWin did not load the focus script.")
+                                : KORVEX_TEXT("Focus", "KWin did not load the focus script: %1.")
+                                      .arg(id.error().message().toStdString()));
         return false;
     }
     // Plasma 6 puts the script at /Scripting/ScriptN. Plasma 5 puts it at /N,
@@ -149,7 +153,7 @@ bool KWinFocusWatcher::loadScript() {
                                                             QStringLiteral("org.kde.kwin.Scripting"),
                                                             QStringLiteral("start"));
         if (m_bus.call(start, QDBus::Block, 3000).type() != QDBusMessage::ReplyMessage) {
-            setProblem("KWin loaded the focus script but did not run it.");
+            setProblem(KORVEX_TEXT("Focus", "KWin loaded the focus script but did not run it."));
             return false;
         }
     }

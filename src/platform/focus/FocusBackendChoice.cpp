@@ -52,14 +52,21 @@ FocusBackendChoice chooseFocusBackend(const std::function<std::optional<std::str
         if (desktopIs(desktop, "GNOME")) return {"gnome", {}};
         if (desktopIs(desktop, "KDE")) return {"kwin", {}};
         if (has("WAYLAND_DISPLAY")) return {"wlr", {}};
-        return {
-            {},
-            "This Wayland desktop (" + (desktop.empty() ? std::string("unnamed") : desktop) +
-                ") is not supported yet: it tells ordinary programs nothing about the window in front, and "
-                "X11 would see only the windows of X11 programs."};
+        return {{},
+                (desktop.empty() ? KORVEX_TEXT("Focus",
+                                               "This Wayland desktop (unnamed) is not supported yet: it "
+                                               "tells ordinary programs nothing about the window in "
+                                               "front, and X11 would see only the windows of X11 programs.")
+                                 : KORVEX_TEXT("Focus",
+                                               "This Wayland desktop (%1) is not supported yet: it tells "
+                                               "ordinary programs nothing about the window in front, and "
+                                               "X11 would see only the windows of X11 programs.")
+                                       .arg(desktop))};
     }
     if (has("DISPLAY")) return {"x11", {}};
-    return {{}, "No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set)."};
+    return {
+        {},
+        KORVEX_TEXT("Focus", "No desktop session was found (neither WAYLAND_DISPLAY nor DISPLAY is set).")};
 }
 
 FocusBackendChoice chooseFocusBackend(std::string_view override) {

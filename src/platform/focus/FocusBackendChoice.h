@@ -13,13 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/UserText.h"
+
 namespace korvex {
 
 inline constexpr const char* kFocusBackendVariable = "KORVEX_FOCUS_BACKEND";
 
 struct FocusBackendChoice {
     std::string backend;  // empty when none fits
-    std::string problem;  // why none fits, one line; empty when one does
+    Text problem;         // why none fits, one line; empty when one does
 };
 
 // Every backend name an override may give.

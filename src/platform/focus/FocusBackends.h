@@ -13,7 +13,7 @@ namespace korvex {
 
 struct FocusWatcherMade {
     std::unique_ptr<FocusWatcher> watcher;
-    std::string problem;  // when there is no watcher: why, one line
+    Text problem;  // when there is no watcher: why, one line
 };
 
 FocusWatcherMade makeFocusWatcher(const std::string& backend);

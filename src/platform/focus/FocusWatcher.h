@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/UserText.h"
 #include "platform/focus/FocusEvent.h"
 
 namespace korvex {
@@ -36,7 +37,7 @@ public:
     virtual bool starting() const { return false; }
 
     void setListener(Listener l) { m_listener = std::move(l); }
-    const std::string& problem() const { return m_problem; }
+    const Text& problem() const { return m_problem; }
     const FocusEvent& current() const { return m_current; }
     // Whether anything has been reported yet (current() means something).
     bool reported() const { return m_reported; }
@@ -50,13 +51,13 @@ protected:
         m_reported = true;
         if (m_listener) m_listener(m_current);
     }
-    void setProblem(std::string p) { m_problem = std::move(p); }
+    void setProblem(Text p) { m_problem = std::move(p); }
 
 private:
     Listener m_listener;
     FocusEvent m_current;
     bool m_reported = false;
-    std::string m_problem;
+    Text m_problem;
 };
 
 }  // namespace korvex

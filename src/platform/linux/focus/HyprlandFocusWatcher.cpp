@@ -58,19 +58,20 @@ FocusEvent HyprlandFocusWatcher::parseActiveWindow(std::string_view payload) {
 bool HyprlandFocusWatcher::start() {
     if (m_folder.empty()) m_folder = defaultFolder();
     if (m_folder.empty()) {
-        setProblem("HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session.");
+        setProblem(KORVEX_TEXT(
+            "Focus", "HYPRLAND_INSTANCE_SIGNATURE is not set: this does not look like a Hyprland session."));
         return false;
     }
     std::string error;
     m_events = connectLocal(m_folder + "/.socket2.sock", error, true);
     if (m_events < 0) {
-        setProblem("Cannot reach Hyprland's event socket: " + error + ".");
+        setProblem(KORVEX_TEXT("Focus", "Cannot reach Hyprland's event socket: %1.").arg(error));
         return false;
     }
     m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
     m_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_epoll < 0 || m_timer < 0) {
-        setProblem(std::string("Cannot watch Hyprland: ") + std::strerror(errno) + ".");
+        setProblem(KORVEX_TEXT("Focus", "Cannot watch Hyprland: %1.").arg(std::strerror(errno)));
         return false;
     }
     for (int fd : {m_events, m_timer}) {
@@ -175,8 +176,10 @@ void HyprlandFocusWatcher::timedOut() {
     // one that had it all tells that the socket is too slow.
     if (Clock::now() - m_asked >= m_limit) {
         m_requestsGivenUp = true;
-        setProblem("Hyprland's request socket did not answer within " + std::to_string(m_limit.count()) +
-                   " ms: windows are followed without their process, so exe: rules do not match.");
+        setProblem(KORVEX_TEXT("Focus",
+                               "Hyprland's request socket did not answer within %1 ms: windows are "
+                               "followed without their process, so exe: rules do not match.")
+                       .arg(std::to_string(m_limit.count())));
     }
     endRequest();
     if (asking == Asking::Change) report(std::move(waiting));
@@ -219,7 +222,7 @@ bool HyprlandFocusWatcher::readable() {
     if (::read(m_timer, &expired, sizeof expired) == ssize_t(sizeof expired) && m_asking != Asking::Nothing)
         timedOut();
     if (closed) {
-        setProblem("Hyprland closed its event socket.");
+        setProblem(KORVEX_TEXT("Focus", "Hyprland closed its event socket."));
         endRequest();
         ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_events, nullptr);
         ::close(m_events);

@@ -78,13 +78,13 @@ bool SwayFocusWatcher::start() {
         m_socket = env ? env : "";
     }
     if (m_socket.empty()) {
-        setProblem("SWAYSOCK is not set: this does not look like a sway session.");
+        setProblem(KORVEX_TEXT("Focus", "SWAYSOCK is not set: this does not look like a sway session."));
         return false;
     }
     std::string error;
     m_fd = connectLocal(m_socket, error, true);
     if (m_fd < 0) {
-        setProblem("Cannot reach sway: " + error + ".");
+        setProblem(KORVEX_TEXT("Focus", "Cannot reach sway: %1.").arg(error));
         return false;
     }
     m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
@@ -110,7 +110,7 @@ bool SwayFocusWatcher::start() {
 }
 
 bool SwayFocusWatcher::lost(const std::string& why) {
-    setProblem("Lost the connection to sway: " + why + ".");
+    setProblem(KORVEX_TEXT("Focus", "Lost the connection to sway: %1.").arg(why));
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_awaiting = 0;

@@ -102,9 +102,9 @@ bool WlrFocusWatcher::start() {
     if (m_connection) return true;
     m_connection = wl_display_connect(m_display.empty() ? nullptr : m_display.c_str());
     if (!m_connection) {
-        setProblem("Cannot reach the Wayland compositor (" +
-                   (m_display.empty() ? std::string("$WAYLAND_DISPLAY") : m_display) +
-                   "): " + std::strerror(errno));
+        setProblem(KORVEX_TEXT("Focus", "Cannot reach the Wayland compositor (%1): %2")
+                       .arg(m_display.empty() ? std::string("$WAYLAND_DISPLAY") : m_display)
+                       .arg(std::strerror(errno)));
         return false;
     }
     m_registry = wl_display_get_registry(m_connection);
@@ -112,9 +112,10 @@ bool WlrFocusWatcher::start() {
     // The globals, then the toplevels the manager announces with their state.
     if (wl_display_roundtrip(m_connection) < 0) return lost("the compositor closed the connection");
     if (!m_manager) {
-        setProblem(
-            "This Wayland compositor is not supported yet: it offers no wlr-foreign-toplevel protocol, so it "
-            "tells ordinary programs nothing about the window in front.");
+        setProblem(KORVEX_TEXT("Focus",
+                               "This Wayland compositor is not supported yet: it offers no "
+                               "wlr-foreign-toplevel protocol, so it tells ordinary programs nothing "
+                               "about the window in front."));
         return false;
     }
     if (wl_display_roundtrip(m_connection) < 0) return lost("the compositor closed the connection");
@@ -166,7 +167,7 @@ void WlrFocusWatcher::closed(Toplevel& t) {
 }
 
 bool WlrFocusWatcher::lost(const std::string& why) {
-    setProblem("Lost the Wayland compositor: " + why + ".");
+    setProblem(KORVEX_TEXT("Focus", "Lost the Wayland compositor: %1.").arg(why));
     return false;
 }
 

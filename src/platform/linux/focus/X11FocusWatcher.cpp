@@ -36,8 +36,10 @@ bool X11FocusWatcher::start() {
     m_conn = xcb_connect(m_display.empty() ? nullptr : m_display.c_str(), nullptr);
     if (xcb_connection_has_error(m_conn)) {
         const char* env = std::getenv("DISPLAY");
-        setProblem("Cannot connect to the X server " +
-                   (m_display.empty() ? std::string(env ? env : "(DISPLAY is not set)") : m_display) + ".");
+        setProblem(m_display.empty() && !env
+                       ? KORVEX_TEXT("Focus", "Cannot connect to the X server (DISPLAY is not set).")
+                       : KORVEX_TEXT("Focus", "Cannot connect to the X server %1.")
+                             .arg(m_display.empty() ? std::string(env) : m_display));
         xcb_disconnect(m_conn);
         m_conn = nullptr;
         return false;
@@ -94,7 +96,7 @@ bool X11FocusWatcher::readable() {
                 windowChanged = true;
         }
         if (xcb_connection_has_error(m_conn)) {
-            setProblem("The connection to the X server was lost.");
+            setProblem(KORVEX_TEXT("Focus", "The connection to the X server was lost."));
             return false;
         }
         if (activeChanged) followActive();
