@@ -1552,6 +1552,10 @@ Speichern legt sie zuerst in %2 ab; Verwerfen lädt %1 ohne sie.</translation>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Hier gibt es keinen Infobereich, und Hyprland minimiert keine Fenster: Schließen und die Minimieren-Schaltfläche lassen Korvex offen. Für ein Symbol im Infobereich starte eine Leiste mit Infobereich, etwa waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Hier gibt es keinen Infobereich, und nichts holt hier ein minimiertes Fenster zurück: Schließen und die Minimieren-Schaltfläche lassen Korvex offen. Für ein Symbol im Infobereich eine Leiste mit Systemabschnitt starten.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

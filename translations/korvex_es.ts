@@ -1552,6 +1552,10 @@ Guardar los guarda primero en %2; Descartar carga %1 sin ellos.</translation>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Aquí no hay bandeja e Hyprland no minimiza ninguna ventana: Cerrar y el botón de minimizar dejan Korvex abierto. Para un icono en la bandeja, ejecuta una barra con bandeja, como waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Aquí no hay bandeja y nada aquí devuelve una ventana minimizada: Cerrar y el botón de minimizar dejan Korvex abierto. Para tener un icono, ejecute un panel con bandeja del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

@@ -1552,6 +1552,10 @@ Enregistrer les garde d&apos;abord dans %2 ; Ne pas tenir compte charge %1 sans 
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Pas de zone de notification ici, et Hyprland ne réduit aucune fenêtre : Fermer et le bouton de réduction laissent Korvex ouvert. Pour une icône, lancez une barre avec une zone de notification, comme waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Pas de zone de notification ici, et rien ici ne rétablit une fenêtre réduite : Fermer et le bouton de réduction laissent Korvex ouvert. Pour une icône, lancez un panneau avec zone de notification.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

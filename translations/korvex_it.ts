@@ -1552,6 +1552,10 @@ Salva le conserva prima in %2; Scarta carica %1 senza di esse.</translation>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Qui non c&apos;è un vassoio e Hyprland non riduce a icona nessuna finestra: Chiudi e il pulsante di riduzione lasciano Korvex aperto. Per un&apos;icona nel vassoio, avvia una barra con vassoio, come waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Qui non c&apos;è un vassoio e niente qui riporta indietro una finestra ridotta a icona: Chiudi e il pulsante di riduzione lasciano Korvex aperto. Per un&apos;icona, avviare un pannello con area di notifica.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

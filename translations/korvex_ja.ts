@@ -1547,6 +1547,10 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>ここにはトレイがなく、Hyprland はウィンドウを最小化しません。「閉じる」と最小化ボタンでは Korvex は開いたままです。トレイアイコンには waybar などトレイのあるバーを起動してください。</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>ここにはトレイがなく、最小化したウィンドウを戻す手段もありません。「閉じる」と最小化ボタンでは Korvex は開いたままです。トレイアイコンを使うにはシステムトレイのあるパネルを実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

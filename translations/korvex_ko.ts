@@ -1547,6 +1547,10 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>여기에는 트레이가 없고 Hyprland는 창을 최소화하지 않습니다. 닫기와 최소화 단추를 눌러도 Korvex는 열려 있습니다. 트레이 아이콘을 쓰려면 waybar처럼 트레이가 있는 막대를 실행하세요.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>여기에는 트레이가 없고 최소화된 창을 되돌릴 방법도 없습니다. 닫기와 최소화 단추를 눌러도 Korvex는 열려 있습니다. 트레이 아이콘을 쓰려면 시스템 트레이가 있는 패널을 실행하세요.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

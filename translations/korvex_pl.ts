@@ -1557,6 +1557,10 @@ Zapisz najpierw zachowa je w %2; Odrzuć wczyta %1 bez nich.</translation>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Brak zasobnika, a Hyprland nie minimalizuje okien: Zamknij i przycisk minimalizacji zostawiają Korvex otwarty. Aby mieć ikonę w zasobniku, uruchom pasek z zasobnikiem, np. waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Brak zasobnika, a nic tu nie przywraca zminimalizowanego okna: Zamknij i przycisk minimalizacji zostawiają Korvex otwarty. Aby mieć ikonę, uruchom panel z zasobnikiem systemowym.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

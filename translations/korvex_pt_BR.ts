@@ -1552,6 +1552,10 @@ Salvar as guarda primeiro em %2; Descartar carrega %1 sem elas.</translation>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Não há bandeja aqui e o Hyprland não minimiza janelas: Fechar e o botão de minimizar deixam o Korvex aberto. Para um ícone na bandeja, execute uma barra com bandeja, como o waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Não há bandeja aqui e nada aqui traz de volta uma janela minimizada: Fechar e o botão de minimizar deixam o Korvex aberto. Para ter um ícone, execute um painel com bandeja do sistema.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

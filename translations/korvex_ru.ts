@@ -1557,6 +1557,10 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Здесь нет области уведомлений, а Hyprland не сворачивает окна: «Закрыть» и кнопка сворачивания оставляют Korvex открытым. Для значка в трее запустите панель с треем, например waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Здесь нет области уведомлений, и ничто здесь не вернёт свёрнутое окно: «Закрыть» и кнопка сворачивания оставляют Korvex открытым. Чтобы был значок, запустите панель с системным треем.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

@@ -1547,6 +1547,10 @@ Kaydet önce bunları %2 içine kaydeder; Gözardı Et %1 profilini bunlar olmad
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Burada sistem tepsisi yok ve Hyprland pencereleri simge durumuna küçültmez: Kapat ve küçültme düğmesi Korvex&apos;i açık bırakır. Tepsi simgesi için waybar gibi tepsili bir çubuk çalıştırın.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Burada sistem tepsisi yok ve küçültülmüş bir pencereyi geri getirecek bir şey de yok: Kapat ve küçültme düğmesi Korvex&apos;i açık bırakır. Tepside bir simge için sistem tepsisi olan bir panel çalıştırın.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

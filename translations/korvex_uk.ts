@@ -1557,6 +1557,10 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>Тут немає області сповіщень, а Hyprland не згортає вікна: «Закрити» й кнопка згортання залишають Korvex відкритим. Для значка в треї запустіть панель із треєм, наприклад waybar.</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>Тут немає області сповіщень, і ніщо тут не поверне згорнуте вікно: «Закрити» й кнопка згортання залишають Korvex відкритим. Щоб мати піктограму, запустіть панель із системним лотком.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

@@ -1547,6 +1547,10 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>这里没有托盘，而且 Hyprland 不会最小化窗口：“关闭”和最小化按钮都会让 Korvex 保持打开。要显示托盘图标，请运行带托盘的栏，例如 waybar。</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>这里没有托盘，也没有办法恢复最小化的窗口：“关闭”和最小化按钮都会让 Korvex 保持打开。若要显示托盘图标，请运行带系统托盘的面板。</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

@@ -1547,6 +1547,10 @@ Save keeps them in %2 first; Discard loads %1 without them.</source>
         <source>No tray here, and Hyprland minimises no window: Close and the minimise button leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.</source>
         <translation>這裡沒有系統匣，而且 Hyprland 不會最小化視窗：「關閉」和最小化按鈕都會讓 Korvex 保持開啟。要顯示系統匣圖示，請執行帶系統匣的列，例如 waybar。</translation>
     </message>
+    <message>
+        <source>No tray here, and nothing here brings a minimised window back: Close and the minimise button leave Korvex open. For a tray icon, run a panel with a system tray.</source>
+        <translation>這裡沒有系統匣，也沒有辦法還原最小化的視窗：「關閉」和最小化按鈕都會讓 Korvex 保持開啟。若要顯示系統匣圖示，請執行有系統匣的面板。</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

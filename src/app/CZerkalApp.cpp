@@ -38,6 +38,7 @@
 #include "app/QtShell.h"
 #include "app/Translations.h"
 #include "app/TrayWatch.h"
+#include "app/WaylandGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "session/AppPaths.h"
@@ -291,6 +292,10 @@ int CZerkalApp::InitInstance(int argc, char** argv) {
     settings.trayAvailable = false;
     if (!screenshot) settings.askTray = trayPresent;
     settings.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    // X11 brings an iconified window back to the front when asked; a Wayland
+    // compositor only through xdg-activation.
+    settings.canRaise = !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+                        waylandOffers("xdg_activation_v1");
     settings.trayHint = !screenshot;
     settings.background = opt.background && !screenshot;
     if (!opt.simulate) settings.makeWatcher = makeUdevWatcher;

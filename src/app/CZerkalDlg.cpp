@@ -158,7 +158,7 @@ void CZerkalDlg::initDialog() {
     // in the tray), with the warning drawn in it when the keyboard is missing.
     const TrayView view =
         startView(m_settings.trayAvailable, m_settings.background ? StartedBy::Background : StartedBy::ByUser,
-                  connected);
+                  connected, m_settings.canRaise);
     if (view.icon) makeTray();
     setTrayHint(view.trayHint);
 
@@ -379,10 +379,16 @@ void CZerkalDlg::onDeviceRemoval() {
 // ---------------------------------------------------------------- actions
 
 void CZerkalDlg::hideWindow() {
-    if (hiddenWindow(m_settings.trayAvailable) == WindowShow::Hidden)
-        hide();
-    else
-        showMinimized();
+    switch (hiddenWindow(m_settings.trayAvailable, m_settings.canRaise)) {
+        case WindowShow::Hidden:
+            hide();
+            break;
+        case WindowShow::Minimised:
+            showMinimized();
+            break;
+        case WindowShow::Shown:
+            break;  // nothing here could bring it back: it stays, and the status line says so
+    }
 }
 
 void CZerkalDlg::makeTray() {
@@ -395,7 +401,8 @@ void CZerkalDlg::makeTray() {
 }
 
 void CZerkalDlg::setTrayHint(bool needed) {
-    m_trayHint = needed && m_settings.trayHint ? qs(korvex::trayHint(m_settings.desktop)) : QString();
+    m_trayHint = needed && m_settings.trayHint ? qs(korvex::trayHint(m_settings.desktop, m_settings.canRaise))
+                                               : QString();
 }
 
 void CZerkalDlg::trayPresenceChanged(bool present) {
@@ -403,7 +410,7 @@ void CZerkalDlg::trayPresenceChanged(bool present) {
     m_settings.trayAvailable = present;
     const WindowShow now =
         isHidden() ? WindowShow::Hidden : (isMinimized() ? WindowShow::Minimised : WindowShow::Shown);
-    const TrayView view = trayChanged(present, now);
+    const TrayView view = trayChanged(present, now, m_settings.canRaise);
     qCDebug(lcUi) << "tray" << (present ? "came" : "went");
     if (m_tray && !view.icon) {
         // A fresh icon is made when a tray comes back, so it registers anew.
@@ -416,6 +423,7 @@ void CZerkalDlg::trayPresenceChanged(bool present) {
     }
     setTrayHint(view.trayHint);
     if (view.window != now && view.window == WindowShow::Minimised) showMinimized();
+    if (view.window != now && view.window == WindowShow::Shown) show();
     invalidate();
 }
 

@@ -48,6 +48,10 @@ class CZerkalDlg : public QWidget, public MessageSink, private MainWindowActions
 public:
     struct Settings {
         bool trayAvailable = true;  // false where the desktop has no system tray (yet)
+        // Whether anything brings a minimised window back (a task bar, the
+        // platform's activation at a second start): where nothing does, the
+        // window is never minimised.
+        bool canRaise = true;
         bool background = false;    // start in the tray
         std::string desktop;        // $XDG_CURRENT_DESKTOP: which tray to suggest where there is none
         bool trayHint = true;       // false: a missing tray is no news (screenshots, pictures for the manual)

@@ -7,7 +7,16 @@
 
 namespace korvex {
 
-TrayView startView(bool trayPresent, StartedBy startedBy, bool keyboardConnected) {
+namespace {
+
+// Minimised only where something can bring the window back.
+WindowShow minimisedOrShown(bool canRaise) {
+    return canRaise ? WindowShow::Minimised : WindowShow::Shown;
+}
+
+}  // namespace
+
+TrayView startView(bool trayPresent, StartedBy startedBy, bool keyboardConnected, bool canRaise) {
     const bool intoTray = startedBy != StartedBy::ByUser || !keyboardConnected;
     TrayView v;
     v.icon = trayPresent;
@@ -19,23 +28,23 @@ TrayView startView(bool trayPresent, StartedBy startedBy, bool keyboardConnected
     else
         // Asked to start out of the way: minimised. A missing keyboard alone
         // shows the window, which says what is missing.
-        v.window = startedBy != StartedBy::ByUser ? WindowShow::Minimised : WindowShow::Shown;
+        v.window = startedBy != StartedBy::ByUser ? minimisedOrShown(canRaise) : WindowShow::Shown;
     return v;
 }
 
-WindowShow hiddenWindow(bool trayPresent) {
-    return trayPresent ? WindowShow::Hidden : WindowShow::Minimised;
+WindowShow hiddenWindow(bool trayPresent, bool canRaise) {
+    return trayPresent ? WindowShow::Hidden : minimisedOrShown(canRaise);
 }
 
-TrayView trayChanged(bool trayPresent, WindowShow window) {
+TrayView trayChanged(bool trayPresent, WindowShow window, bool canRaise) {
     TrayView v;
     v.icon = trayPresent;
     v.trayHint = !trayPresent;
-    v.window = !trayPresent && window == WindowShow::Hidden ? WindowShow::Minimised : window;
+    v.window = !trayPresent && window == WindowShow::Hidden ? minimisedOrShown(canRaise) : window;
     return v;
 }
 
-std::string trayHint(const std::string& currentDesktop) {
+std::string trayHint(const std::string& currentDesktop, bool canRaise) {
     std::string desktops;
     std::transform(currentDesktop.begin(), currentDesktop.end(), std::back_inserter(desktops),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -62,6 +71,11 @@ std::string trayHint(const std::string& currentDesktop) {
         return KORVEX_TR("TrayHint",
                          "No tray here, and Hyprland minimises no window: Close and the minimise button "
                          "leave Korvex open. For a tray icon, run a bar with a tray, such as waybar.");
+    if (!canRaise)
+        return KORVEX_TR(
+            "TrayHint",
+            "No tray here, and nothing here brings a minimised window back: Close and the "
+            "minimise button leave Korvex open. For a tray icon, run a panel with a system tray.");
     return KORVEX_TR("TrayHint",
                      "No tray here: Korvex minimises instead of hiding. For a tray icon, run a panel "
                      "with a system tray.");

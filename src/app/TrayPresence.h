@@ -24,21 +24,27 @@ struct TrayView {
     friend bool operator==(const TrayView&, const TrayView&) = default;
 };
 
+// `canRaise` below: whether anything brings a minimised window back here (a
+// task bar, or a second start through the platform's activation; a Wayland
+// compositor without xdg-activation, such as weston, has neither). Where
+// nothing does, the window is never minimised: it stays shown.
+
 // At start. Without a keyboard the window would live in the tray (the tray's
 // double-click says the keyboard is missing); without a tray it is shown with
 // the missing keyboard drawn in it.
-TrayView startView(bool trayPresent, StartedBy startedBy, bool keyboardConnected);
+TrayView startView(bool trayPresent, StartedBy startedBy, bool keyboardConnected, bool canRaise = true);
 
 // The minimise and "Close" buttons: into the tray, or minimised where there is none.
-WindowShow hiddenWindow(bool trayPresent);
+WindowShow hiddenWindow(bool trayPresent, bool canRaise = true);
 
 // A tray came (`trayPresent`) or went while the window was `window`: a tray
 // that comes brings the icon and leaves the window as it is; one that goes
 // takes the icon, and a window hidden in it comes back minimised.
-TrayView trayChanged(bool trayPresent, WindowShow window);
+TrayView trayChanged(bool trayPresent, WindowShow window, bool canRaise = true);
 
 // The status line's sentence on how to get a tray on this desktop, from
-// $XDG_CURRENT_DESKTOP (a colon-separated list, e.g. "ubuntu:GNOME").
-std::string trayHint(const std::string& currentDesktop);
+// $XDG_CURRENT_DESKTOP (a colon-separated list, e.g. "ubuntu:GNOME"), and
+// what Close and the minimise button do there.
+std::string trayHint(const std::string& currentDesktop, bool canRaise = true);
 
 }  // namespace korvex

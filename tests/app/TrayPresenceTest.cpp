@@ -78,6 +78,13 @@ TEST(TrayPresenceTest, HideButtonsAndATrayThatComesOrGoesLater) {
         EXPECT_STREQ(name(v.window), name(c.after.window));
         EXPECT_EQ(v, c.after);
     }
+    // Where nothing brings a minimised window back (weston: no task bar, no
+    // xdg-activation), the window is never minimised: it stays shown.
+    EXPECT_EQ(hiddenWindow(false, false), WindowShow::Shown);
+    EXPECT_EQ(hiddenWindow(true, false), WindowShow::Hidden);
+    EXPECT_EQ(startView(false, StartedBy::Autostart, true, false).window, WindowShow::Shown);
+    EXPECT_EQ(startView(true, StartedBy::Autostart, true, false).window, WindowShow::Hidden);
+    EXPECT_EQ(trayChanged(false, WindowShow::Hidden, false).window, WindowShow::Shown);
     // A start without a tray, then one appears, then the user hides the window: into the tray.
     TrayView v = startView(false, StartedBy::Autostart, true);
     v = trayChanged(true, v.window);
@@ -108,5 +115,11 @@ TEST(TrayPresenceTest, TheHintNamesWhatThisDesktopNeeds) {
         const std::string hint = trayHint(c.desktop);
         EXPECT_NE(hint.find(c.does), std::string::npos) << hint;
         EXPECT_NE(hint.find(c.names), std::string::npos) << hint;
+    }
+    // Where nothing brings a minimised window back, the hint says it stays open.
+    for (const char* desktop : {"weston", ""}) {
+        const std::string hint = trayHint(desktop, false);
+        EXPECT_NE(hint.find("Close and the minimise button leave Korvex open"), std::string::npos) << hint;
+        EXPECT_NE(hint.find("panel with a system tray"), std::string::npos) << hint;
     }
 }
