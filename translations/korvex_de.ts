@@ -719,6 +719,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>keymap.bin konnte beim Start nicht gelesen werden; die Beleuchtung wurde nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>der Befehlskanal (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>der Ereigniskanal (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 öffnet sich auf %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 öffnet sich</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Keine Gaming-Tastatur gefunden!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 wurde nicht gefunden: Die Tastatur ist da, aber keine ihrer Schnittstellen trägt diesen Namen (korvexctl devices --report DATEI schreibt auf, was sie hat)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 auf %2 darf nicht geöffnet werden (Zugriff verweigert): Installieren Sie die udev-Regel, siehe korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 darf nicht geöffnet werden (Zugriff verweigert): Installieren Sie die udev-Regel, siehe korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 auf %2 ist belegt: Ein anderes Programm hält ihn</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 ist belegt: Ein anderes Programm hält ihn</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 auf %2 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Keine Gaming-Tastatur gefunden!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

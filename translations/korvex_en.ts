@@ -719,6 +719,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -719,6 +719,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>No se pudo leer keymap.bin al inicio; la iluminación no se guardó: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>el canal de órdenes (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>el canal de eventos (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 se abre en %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 se abre</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: ¡No se ha detectado ningún teclado gaming!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>no se encontró %1: el teclado está, pero ninguna de sus interfaces lleva ese nombre (korvexctl devices --report ARCHIVO escribe lo que tiene)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 en %2 no se puede abrir (permiso denegado): instale la regla de udev, vea korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 no se puede abrir (permiso denegado): instale la regla de udev, vea korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 en %2 está ocupado: otro programa lo tiene</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 está ocupado: otro programa lo tiene</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 en %2 no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>¡No se ha detectado ningún teclado gaming!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -719,6 +719,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>keymap.bin n&apos;a pas pu être lu au démarrage ; l&apos;éclairage n&apos;a pas été enregistré : %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>le canal de commandes (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>le canal d&apos;événements (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 s&apos;ouvre sur %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 s&apos;ouvre</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1 : Aucun clavier gaming détecté !</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 est introuvable : le clavier est là, mais aucune de ses interfaces ne porte ce nom (korvexctl devices --report FICHIER écrit ce qu&apos;il a)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 sur %2 ne peut pas être ouvert (permission refusée) : installez la règle udev, voir korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 ne peut pas être ouvert (permission refusée) : installez la règle udev, voir korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 sur %2 est occupé : un autre programme le tient</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 est occupé : un autre programme le tient</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 sur %2 n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Aucun clavier gaming détecté !</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -719,6 +719,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>Non è stato possibile leggere keymap.bin all&apos;avvio; l&apos;illuminazione non è stata salvata: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>il canale dei comandi (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>il canale degli eventi (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 si apre su %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 si apre</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Nessuna tastiera gaming rilevata!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 non è stato trovato: la tastiera c&apos;è, ma nessuna delle sue interfacce ha quel nome (korvexctl devices --report FILE scrive quello che ha)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 su %2 non può essere aperto (permesso negato): installa la regola udev, vedi korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 non può essere aperto (permesso negato): installa la regola udev, vedi korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 su %2 è occupato: un altro programma lo tiene</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 è occupato: un altro programma lo tiene</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>non è stato possibile aprire %1 su %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>non è stato possibile aprire %1</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Nessuna tastiera gaming rilevata!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -718,6 +718,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>起動時に keymap.bin を読み込めませんでした。ライティングは保存されていません：%1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>コマンドチャネル（%1）</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>イベントチャネル（%1）</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1は %2 で開きます</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1は開きます</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1：ゲーミングキーボードが見つかりません！</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1が見つかりません：キーボードはありますが、その名前のインターフェースがありません（korvexctl devices --report ファイル で内容を書き出せます）</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%2 の%1を開けません（アクセス拒否）：udev ルールをインストールしてください。korvexctl udev-rules を参照</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1を開けません（アクセス拒否）：udev ルールをインストールしてください。korvexctl udev-rules を参照</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%2 の%1は使用中です：別のプログラムが使っています</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1は使用中です：別のプログラムが使っています</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%2 の%1を開けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1を開けませんでした</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>ゲーミングキーボードが見つかりません！</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -718,6 +718,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>시작할 때 keymap.bin을 읽지 못했습니다. 조명을 저장하지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>명령 채널(%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>이벤트 채널(%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1이(가) %2에서 열립니다</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1이(가) 열립니다</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: 게이밍 키보드를 찾지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1을(를) 찾지 못했습니다: 키보드는 있지만 그 이름을 가진 인터페이스가 없습니다(korvexctl devices --report 파일 로 가진 것을 기록합니다)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%2의 %1을(를) 열 수 없습니다(권한 거부): udev 규칙을 설치하세요. korvexctl udev-rules 참고</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1을(를) 열 수 없습니다(권한 거부): udev 규칙을 설치하세요. korvexctl udev-rules 참고</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%2의 %1이(가) 사용 중입니다: 다른 프로그램이 잡고 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1이(가) 사용 중입니다: 다른 프로그램이 잡고 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%2의 %1을(를) 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1을(를) 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>게이밍 키보드를 찾지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -720,6 +720,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>Nie udało się odczytać keymap.bin przy starcie; podświetlenie nie zostało zapisane: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>kanał poleceń (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>kanał zdarzeń (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 otwiera się na %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 otwiera się</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Nie wykryto klawiatury do gier!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>nie znaleziono: %1; klawiatura jest, ale żaden z jej interfejsów nie ma tej nazwy (korvexctl devices --report PLIK zapisuje, co ma)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 na %2 nie może zostać otwarty (brak uprawnień): zainstaluj regułę udev, zobacz korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 nie może zostać otwarty (brak uprawnień): zainstaluj regułę udev, zobacz korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 na %2 jest zajęty: trzyma go inny program</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 jest zajęty: trzyma go inny program</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 na %2 nie dał się otworzyć</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 nie dał się otworzyć</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Nie wykryto klawiatury do gier!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

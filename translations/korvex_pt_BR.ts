@@ -719,6 +719,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>Não foi possível ler keymap.bin na inicialização; a iluminação não foi salva: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>o canal de comandos (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>o canal de eventos (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 abre em %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 abre</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Nenhum teclado gamer detectado!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 não foi encontrado: o teclado está lá, mas nenhuma das suas interfaces tem esse nome (korvexctl devices --report ARQUIVO grava o que ele tem)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 em %2 não pode ser aberto (permissão negada): instale a regra do udev, veja korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 não pode ser aberto (permissão negada): instale a regra do udev, veja korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 em %2 está ocupado: outro programa o mantém</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 está ocupado: outro programa o mantém</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 em %2 não pôde ser aberto</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 não pôde ser aberto</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Nenhum teclado gamer detectado!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

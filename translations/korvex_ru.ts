@@ -720,6 +720,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>Не удалось прочитать keymap.bin при запуске; подсветка не сохранена: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>командный канал (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>канал событий (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 открывается на %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 открывается</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Игровая клавиатура не найдена!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 не найден: клавиатура есть, но ни один из её интерфейсов не носит это имя (korvexctl devices --report ФАЙЛ записывает, что у неё есть)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 на %2 нельзя открыть (доступ запрещён): установите правило udev, см. korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 нельзя открыть (доступ запрещён): установите правило udev, см. korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 на %2 занят: его держит другая программа</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 занят: его держит другая программа</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 на %2 не удалось открыть</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 не удалось открыть</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Игровая клавиатура не найдена!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

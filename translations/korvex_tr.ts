@@ -718,6 +718,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>keymap.bin başlangıçta okunamadı; ışık ayarı kaydedilmedi: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>komut kanalı (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>olay kanalı (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1, %2 üzerinde açılıyor</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 açılıyor</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Oyun klavyesi algılanmadı!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 bulunamadı: klavye orada ama arayüzlerinden hiçbiri bu adı taşımıyor (korvexctl devices --report DOSYA neleri olduğunu yazar)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%2 üzerindeki %1 açılamaz (izin reddedildi): udev kuralını kurun, bkz. korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 açılamaz (izin reddedildi): udev kuralını kurun, bkz. korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%2 üzerindeki %1 meşgul: başka bir program tutuyor</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 meşgul: başka bir program tutuyor</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%2 üzerindeki %1 açılamadı</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 açılamadı</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Oyun klavyesi algılanmadı!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

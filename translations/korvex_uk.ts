@@ -720,6 +720,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>Не вдалося прочитати keymap.bin під час запуску; підсвічування не збережено: %1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>командний канал (%1)</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>канал подій (%1)</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1 відкривається на %2</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1 відкривається</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1: Ігрову клавіатуру не виявлено!</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>%1 не знайдено: клавіатура є, але жоден з її інтерфейсів не має цієї назви (korvexctl devices --report ФАЙЛ записує, що в неї є)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 на %2 не можна відкрити (доступ заборонено): установіть правило udev, див. korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1 не можна відкрити (доступ заборонено): установіть правило udev, див. korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%1 на %2 зайнятий: його тримає інша програма</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 зайнятий: його тримає інша програма</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%1 на %2 не вдалося відкрити</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 не вдалося відкрити</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>Ігрову клавіатуру не виявлено!</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

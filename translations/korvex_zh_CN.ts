@@ -718,6 +718,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>启动时无法读取 keymap.bin；灯光未保存：%1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>命令通道（%1）</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>事件通道（%1）</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1在 %2 上打开</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1可以打开</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1：未检测到游戏键盘！</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>未找到%1：键盘存在，但它的接口都不叫这个名字（korvexctl devices --report 文件 会写出它有哪些接口）</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%2 上的%1无法打开（权限被拒绝）：请安装 udev 规则，见 korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1无法打开（权限被拒绝）：请安装 udev 规则，见 korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%2 上的%1正忙：另一个程序占用着它</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1正忙：另一个程序占用着它</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%2 上的%1无法打开</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1无法打开</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>未检测到游戏键盘！</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

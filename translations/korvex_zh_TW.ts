@@ -718,6 +718,58 @@
         <source>keymap.bin could not be read at start; the lighting was not saved: %1</source>
         <translation>啟動時無法讀取 keymap.bin；燈光未儲存：%1</translation>
     </message>
+    <message>
+        <source>the command channel (%1)</source>
+        <translation>命令通道（%1）</translation>
+    </message>
+    <message>
+        <source>the event channel (%1)</source>
+        <translation>事件通道（%1）</translation>
+    </message>
+    <message>
+        <source>%1 opens on %2</source>
+        <translation>%1在 %2 上開啟</translation>
+    </message>
+    <message>
+        <source>%1 opens</source>
+        <translation>%1可以開啟</translation>
+    </message>
+    <message>
+        <source>%1: No Gaming Keyboard Detected!</source>
+        <translation>%1：偵測不到電競鍵盤！</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the keyboard is there, but none of its interfaces carries that name (korvexctl devices --report FILE writes what it has)</source>
+        <translation>找不到%1：鍵盤存在，但它的介面都不叫這個名字（korvexctl devices --report 檔案 會寫出它有哪些介面）</translation>
+    </message>
+    <message>
+        <source>%1 on %2 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%2 上的%1無法開啟（權限遭拒）：請安裝 udev 規則，見 korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 may not be opened (permission denied): install the udev rule, see korvexctl udev-rules</source>
+        <translation>%1無法開啟（權限遭拒）：請安裝 udev 規則，見 korvexctl udev-rules</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is busy: another program holds it</source>
+        <translation>%2 上的%1正忙：另一個程式佔用著它</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1正忙：另一個程式佔用著它</translation>
+    </message>
+    <message>
+        <source>%1 on %2 could not be opened</source>
+        <translation>%2 上的%1無法開啟</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1無法開啟</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>偵測不到電競鍵盤！</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -41,9 +41,6 @@ namespace {
 // WM_TRAY_WARNING's wParam: the keyboard is missing.
 constexpr quintptr kTrayWarningNoKeyboard = 15;
 
-// The link's own line for a keyboard that is not there.
-constexpr std::string_view kNoKeyboard = "No Gaming Keyboard Detected!";
-
 // The actions' titles: what the status line and the boxes name them by.
 const char* const kApplyTitle = QT_TRANSLATE_NOOP("korvex::CZerkalDlg", "Apply");
 const char* const kResetTitle = QT_TRANSLATE_NOOP("korvex::CZerkalDlg", "Factory Setting");
@@ -353,9 +350,9 @@ void CZerkalDlg::trayWarning(quintptr wParam) {
 }
 
 QString CZerkalDlg::noKeyboardText() const {
-    const std::string why = m_core.linkStatus().problem;
-    return why.empty() || why == kNoKeyboard ? tr("No Gaming Keyboard Detected!")
-                                             : QString::fromStdString(why);
+    // Which channel cannot be had and why, in the window's language.
+    const Text why = m_core.linkStatus().problem;
+    return why.empty() ? tr("No Gaming Keyboard Detected!") : trText(why);
 }
 
 QString CZerkalDlg::trayToolTip() const {

@@ -207,11 +207,11 @@ public:
         if (!c.commandOpen)
             return {false,
                     request_error::NoKeyboard,
-                    describeChannelStatus("command", kCommandChannelFilter, c.command),
+                    describeChannelStatus("command", kCommandChannelFilter, c.command).english(),
                     {}};
         // Reads work without it; writes then wait in vain for their acknowledgement.
         if (!c.eventOpen)
-            r.notes.push_back(describeChannelStatus("event", kEventChannelFilter, c.event) +
+            r.notes.push_back(describeChannelStatus("event", kEventChannelFilter, c.event).english() +
                               "; writes cannot be acknowledged");
         m_queue.drainUntil([&] { return m_session->readDone(); }, std::chrono::minutes(5));
         // A report lost on the way leaves a region out while the keyboard

@@ -59,36 +59,48 @@ ChannelProblem problemOf(OpenFailure f) {
 
 }  // namespace
 
-std::string describeChannelStatus(std::string_view channel, std::string_view filter,
-                                  const ChannelStatus& status) {
-    std::string s = std::string("the ") + std::string(channel) + " channel (" + std::string(filter) + ")";
-    const std::string where = status.entry ? " on " + status.entry->path : "";
+Text describeChannelStatus(std::string_view channel, std::string_view filter, const ChannelStatus& status) {
+    const std::string f(filter);
+    const Text s = channel == "command" ? KORVEX_TEXT("Keyboard", "the command channel (%1)").arg(f)
+                                        : KORVEX_TEXT("Keyboard", "the event channel (%1)").arg(f);
+    const bool at = status.entry.has_value();
+    const std::string where = at ? status.entry->path : std::string();
+    auto on = [&](Text here, Text anywhere) {
+        return at ? std::move(here.arg(s).arg(where)) : std::move(anywhere.arg(s));
+    };
     switch (status.problem) {
         case ChannelProblem::None:
-            return s + " opens" + where;
+            return on(KORVEX_TEXT("Keyboard", "%1 opens on %2"), KORVEX_TEXT("Keyboard", "%1 opens"));
         case ChannelProblem::KeyboardAbsent:
-            return s + ": No Gaming Keyboard Detected!";
+            return KORVEX_TEXT("Keyboard", "%1: No Gaming Keyboard Detected!").arg(s);
         case ChannelProblem::NotFound:
-            return s +
-                   " was not found: the keyboard is there, but none of its interfaces carries that name "
-                   "(korvexctl devices --report FILE writes what it has)";
+            return KORVEX_TEXT(
+                       "Keyboard",
+                       "%1 was not found: the keyboard is there, but none of its interfaces carries that "
+                       "name (korvexctl devices --report FILE writes what it has)")
+                .arg(s);
         case ChannelProblem::Permission:
-            return s + where +
-                   " may not be opened (permission denied): install the udev rule, see korvexctl "
-                   "udev-rules";
+            return on(KORVEX_TEXT("Keyboard",
+                                  "%1 on %2 may not be opened (permission denied): install the udev "
+                                  "rule, see korvexctl udev-rules"),
+                      KORVEX_TEXT("Keyboard",
+                                  "%1 may not be opened (permission denied): install the udev rule, "
+                                  "see korvexctl udev-rules"));
         case ChannelProblem::Busy:
-            return s + where + " is busy: another program holds it";
+            return on(KORVEX_TEXT("Keyboard", "%1 on %2 is busy: another program holds it"),
+                      KORVEX_TEXT("Keyboard", "%1 is busy: another program holds it"));
         case ChannelProblem::OpenFailed:
-            return s + where + " could not be opened";
+            return on(KORVEX_TEXT("Keyboard", "%1 on %2 could not be opened"),
+                      KORVEX_TEXT("Keyboard", "%1 could not be opened"));
     }
     return s;
 }
 
-std::string DeviceConnection::channelProblem() const {
+Text DeviceConnection::channelProblem() const {
     const bool commandAbsent = !m_command && m_commandStatus.problem == ChannelProblem::KeyboardAbsent;
     const bool eventAbsent = !m_event && m_eventStatus.problem == ChannelProblem::KeyboardAbsent;
     if ((commandAbsent && eventAbsent) || (commandAbsent && m_event) || (eventAbsent && m_command))
-        return "No Gaming Keyboard Detected!";
+        return Text::marked("Keyboard", kNoKeyboardText);
     if (!m_command) return describeChannelStatus("command", kCommandChannelFilter, m_commandStatus);
     if (!m_event) return describeChannelStatus("event", kEventChannelFilter, m_eventStatus);
     return {};

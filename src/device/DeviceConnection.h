@@ -50,6 +50,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceDescription.h"
 #include "platform/HidBackend.h"
+#include "platform/UserText.h"
 
 namespace korvex {
 
@@ -72,9 +73,11 @@ struct ChannelStatus {
     std::optional<HidDeviceInfo> entry;
 };
 
+// The program's own words for a keyboard that is not there.
+inline constexpr const char* kNoKeyboardText = KORVEX_TR_NOOP("Keyboard", "No Gaming Keyboard Detected!");
+
 // "the event channel (ol04): ..." in words, with what to do about it.
-std::string describeChannelStatus(std::string_view channel, std::string_view filter,
-                                  const ChannelStatus& status);
+Text describeChannelStatus(std::string_view channel, std::string_view filter, const ChannelStatus& status);
 
 struct ConnectionOptions {
     std::chrono::milliseconds ackTimeout = kAckTimeout;
@@ -260,7 +263,7 @@ public:
     // What to tell the user while a channel is closed: "No Gaming Keyboard
     // Detected!" when the keyboard is not there at all, else which channel
     // cannot be had and why. Empty while both are open.
-    std::string channelProblem() const;
+    Text channelProblem() const;
     bool fullReadRunning() const { return m_fullReadRunning.load(); }
     using ReadOutcome = korvex::ReadOutcome;
     // How the last whole read (start-up or readAgain) ended.

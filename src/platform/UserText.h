@@ -76,6 +76,8 @@ public:
     const char* source() const { return m_source; }
 
     friend std::ostream& operator<<(std::ostream& out, const Text& t) { return out << t.english(); }
+    // The same message: the same words in English.
+    friend bool operator==(const Text& a, const Text& b) { return a.english() == b.english(); }
 
 private:
     std::string render(bool translated) const;

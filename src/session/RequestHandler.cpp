@@ -285,9 +285,10 @@ void RequestHandler::devices(Call& c) {
     std::vector<std::string> problems;
     if (keyboardPresent(survey)) {
         if (survey.command.problem != ChannelProblem::None)
-            problems.push_back(describeChannelStatus("command", kCommandChannelFilter, survey.command));
+            problems.push_back(
+                describeChannelStatus("command", kCommandChannelFilter, survey.command).english());
         if (survey.event.problem != ChannelProblem::None)
-            problems.push_back(describeChannelStatus("event", kEventChannelFilter, survey.event));
+            problems.push_back(describeChannelStatus("event", kEventChannelFilter, survey.event).english());
     }
     result.emplace_back("problems", strings(problems));
     c.reply(std::move(result));

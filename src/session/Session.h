@@ -169,7 +169,7 @@ struct LinkStatus {
     bool reading = false;  // the start-up read still owns the command channel
     ReadOutcome lastRead = ReadOutcome::NotYet;
     // "No Gaming Keyboard Detected!", or which channel cannot be had and why; empty when connected.
-    std::string problem;
+    Text problem;
     ChannelStatus command;
     ChannelStatus event;
 };

@@ -616,8 +616,9 @@ TEST_F(Connection, AChannelThatCannotBeHadSaysWhichAndWhy) {
         EXPECT_EQ(c.eventStatus().problem, k.event);
         const bool eventClosed = k.event != ChannelProblem::None;
         const std::string message =
-            eventClosed ? describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
-                        : describeChannelStatus("command", kCommandChannelFilter, c.commandStatus());
+            (eventClosed ? describeChannelStatus("event", kEventChannelFilter, c.eventStatus())
+                         : describeChannelStatus("command", kCommandChannelFilter, c.commandStatus()))
+                .english();
         EXPECT_EQ(message.rfind(k.says, 0), 0u) << message;
         // What the window says: the same, or the plain words when the keyboard is not there.
         if (k.command == ChannelProblem::KeyboardAbsent)
