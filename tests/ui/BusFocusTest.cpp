@@ -283,8 +283,11 @@ public:
         sig << QString::fromLatin1(kGnomeExtensionUuid) << info();
         m_bus.send(sig);
     }
+    // While set, the shell does not answer: its thread waits, as a hung shell's would.
+    std::atomic<bool> hold{false};
 public Q_SLOTS:
     QVariantMap GetExtensionInfo(const QString& uuid) {
+        while (hold) QThread::msleep(5);
         return uuid == QLatin1String(kGnomeExtensionUuid) ? info() : QVariantMap();
     }
     bool EnableExtension(const QString& uuid) {
@@ -341,6 +344,7 @@ public:
         run([this] { m_extensions->DisableExtension(QString::fromLatin1(kGnomeExtensionUuid)); });
     }
     void restart() { BusThread::restart(QStringLiteral("org.gnome.Shell")); }
+    FakeShellExtensions& extensions() { return *m_extensions; }
 
 private:
     std::unique_ptr<FakeShellFocus> m_focus;
@@ -357,7 +361,8 @@ TEST(GnomeFocus, FollowsTheExtensionsStateAndTakesItsSignalFromTheShellOnly) {
     GnomeFocusWatcher w;
     w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
     // Disabled: the watcher runs and says what to do.
-    ASSERT_TRUE(w.start()) << w.problem();
+    ASSERT_TRUE(w.start()) << w.problem().english();
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
     EXPECT_NE(w.problem().english().find("not enabled"), std::string::npos) << w.problem().english();
     // Enabled through the shell: taken at once, what is in front asked.
     EXPECT_EQ(GnomeFocusWatcher::enableExtension(), "");
@@ -393,6 +398,30 @@ TEST(GnomeFocus, FollowsTheExtensionsStateAndTakesItsSignalFromTheShellOnly) {
     shell.disable();
     ASSERT_TRUE(pumpUntil(w, [&] { return !w.problem().empty() && seen.back().empty(); }));
     EXPECT_NE(w.problem().english().find("not enabled"), std::string::npos) << w.problem().english();
+}
+
+// A shell that does not answer (its thread held): start() returns with the
+// question open and says it is asking, not watching; the answer is taken
+// when it comes. A watcher that waited for the shell inside start() would
+// come back only after the test let the shell go, with the answer in.
+TEST(GnomeFocus, StartDoesNotWaitForAShellThatDoesNotAnswer) {
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    FakeShell shell;
+    shell.extensions().hold = true;
+    GnomeFocusWatcher w;
+    std::vector<FocusEvent> seen;
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem().english();
+    EXPECT_TRUE(w.starting());
+    EXPECT_NE(w.problem().english().find("Asking GNOME Shell"), std::string::npos) << w.problem().english();
+    EXPECT_FALSE(pumpUntil(
+        w, [&] { return !w.starting(); }, 200));
+    shell.extensions().hold = false;
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
+    EXPECT_NE(w.problem().english().find("not enabled"), std::string::npos) << w.problem().english();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 
 #include <optional>
@@ -117,31 +118,10 @@ bool GnomeFocusWatcher::start() {
                          setProblem(KORVEX_TEXT("Focus", "GNOME Shell is not on the session bus."));
                          push({});
                      });
+    // Not watching until the shell has said the extension is enabled.
+    setProblem(KORVEX_TEXT("Focus", "Asking GNOME Shell whether the extension \"Korvex focus\" is enabled."));
     check();
     return true;
-}
-
-void GnomeFocusWatcher::check() {
-    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
-                                                       QStringLiteral("GetExtensionInfo"));
-    call << QString::fromLatin1(kGnomeExtensionUuid);
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 2000);
-    Text problem;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        problem = reply.errorMessage().isEmpty()
-                      ? KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus.")
-                      : KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus: %1.")
-                            .arg(reply.errorMessage().toStdString());
-    else
-        problem = gnomeExtensionProblem(mapOf(reply.arguments().first()));
-    if (problem.empty() && !ask())
-        problem = KORVEX_TEXT("Focus",
-                              "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer.");
-    const bool changed = problem.english() != this->problem().english();
-    setProblem(std::move(problem));
-    // Nothing is known to be in front while the extension does not say.
-    if (!this->problem().empty() && changed) push({});
-    if (changed) wake();
 }
 
 namespace {
@@ -158,20 +138,61 @@ std::optional<FocusEvent> eventOf(const QDBusMessage& m) {
 
 }  // namespace
 
+void GnomeFocusWatcher::check() {
+    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
+                                                       QStringLiteral("GetExtensionInfo"));
+    call << QString::fromLatin1(kGnomeExtensionUuid);
+    const unsigned number = ++m_checks;
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 2000), &m_signal);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_signal,
+                     [this, number](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         if (number != m_checks) return;
+                         const QDBusMessage reply = w->reply();
+                         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+                             return settle(
+                                 reply.errorMessage().isEmpty()
+                                     ? KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus.")
+                                     : KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus: %1.")
+                                           .arg(reply.errorMessage().toStdString()));
+                         Text problem = gnomeExtensionProblem(mapOf(reply.arguments().first()));
+                         if (!problem.empty()) return settle(std::move(problem));
+                         askFocus(number);
+                     });
+}
+
+void GnomeFocusWatcher::askFocus(unsigned number) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeFocusPath), path(kGnomeFocusInterface),
+                                                       QStringLiteral("GetFocus"));
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 2000), &m_signal);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_signal,
+                     [this, number](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         if (number != m_checks) return;
+                         const QDBusMessage reply = w->reply();
+                         std::optional<FocusEvent> e;
+                         if (reply.type() == QDBusMessage::ReplyMessage) e = eventOf(reply);
+                         if (!e)
+                             return settle(KORVEX_TEXT(
+                                 "Focus", "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer."));
+                         push(std::move(*e));
+                         settle({});
+                     });
+}
+
+void GnomeFocusWatcher::settle(Text problem) {
+    const bool changed = problem.english() != this->problem().english() || !m_answered;
+    m_answered = true;
+    setProblem(std::move(problem));
+    // Nothing is known to be in front while the extension does not say.
+    if (!this->problem().empty() && changed) push({});
+    if (changed) wake();
+}
+
 void GnomeFocusSignal::focusChanged(const QDBusMessage& m) {
     if (auto e = eventOf(m); e && take) take(std::move(*e));
 }
 
-bool GnomeFocusWatcher::ask() {
-    QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeFocusPath), path(kGnomeFocusInterface),
-                                                       QStringLiteral("GetFocus"));
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 2000);
-    if (reply.type() != QDBusMessage::ReplyMessage) return false;
-    auto e = eventOf(reply);
-    if (!e) return false;
-    push(std::move(*e));
-    return true;
-}
 
 std::string GnomeFocusWatcher::enableExtension(QDBusConnection bus) {
     QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),

@@ -14,6 +14,7 @@
 // (org.gnome.Shell.Extensions at /org/gnome/Shell, ExtensionStateChanged):
 // enabled, disabled, in error, out of date or not found, each with what to
 // do, without the watcher ending. The executable is looked up from the pid.
+// Nothing waits on the shell: every call to it is answered asynchronously.
 //
 // Window thread.
 
@@ -79,15 +80,24 @@ public:
     // of it.
     static std::string enableExtension(QDBusConnection bus = QDBusConnection::sessionBus());
 
+    // True until the shell has answered the first time (or been given up on).
+    bool starting() const override { return !m_answered; }
+
 private:
-    // Reads the extension's state from the shell and, when enabled, what is in front.
+    // Asks the shell for the extension's state and, when enabled, for what
+    // is in front, without waiting: the answers are taken as they come (on
+    // this thread, from its event loop), each within 2 s or given up on. A
+    // newer check makes the answers of an older one count for nothing.
     void check();
-    // GetFocus once; false when the extension does not answer.
-    bool ask();
+    void askFocus(unsigned checkNumber);
+    // What the check found: the problem, or none.
+    void settle(Text problem);
 
     QDBusConnection m_bus;
-    GnomeFocusSignal m_signal;
+    GnomeFocusSignal m_signal;  // also the context of the answers' watchers
     QDBusServiceWatcher* m_shellWatcher = nullptr;
+    unsigned m_checks = 0;
+    bool m_answered = false;
 };
 
 }  // namespace korvex
