@@ -49,6 +49,8 @@ public:
     ~FakeScripting() override;
     std::atomic<int> loads{0}, unloads{0};
     std::atomic<bool> privateFile{false};
+    // While set, KWin does not answer: its thread waits, as a hung KWin's would.
+    std::atomic<bool> hold{false};
     QStringList loaded;  // plugin names, on the stand-in's thread
 
 public Q_SLOTS:
@@ -104,6 +106,7 @@ void FakeScripting::start() {
 }
 
 int FakeScripting::loadScript(const QString& file, const QString& name) {
+    while (hold) QThread::msleep(5);
     if (loaded.contains(name)) return -1;
     struct stat st {};
     privateFile = ::stat(QFile::encodeName(file).constData(), &st) == 0 && (st.st_mode & 0777) == 0600;
@@ -206,7 +209,9 @@ TEST(KWinFocus, TakesKWinsCallsOnlyAndFollowsItsRestarts) {
     {
         KWinFocusWatcher w;
         w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
-        ASSERT_TRUE(w.start()) << w.problem();
+        ASSERT_TRUE(w.start()) << w.problem().english();
+        ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
+        EXPECT_EQ(w.problem().english(), "");
         EXPECT_EQ(kwin->scripting().loads, 1);
         EXPECT_TRUE(kwin->scripting().privateFile);
         ASSERT_TRUE(pumpUntil(w, [&] { return !seen.empty(); }));
@@ -248,8 +253,31 @@ TEST(KWinFocus, SaysWhyWithoutKWin) {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     KWinFocusWatcher w;
-    EXPECT_FALSE(w.start());
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting(); }));
     EXPECT_NE(w.problem().english().find("KWin did not load"), std::string::npos) << w.problem().english();
+}
+
+// A KWin that does not answer (its thread held): start() returns with the
+// script's load asked and says so, not watching; once KWin goes on, the
+// script runs and its first call is taken.
+TEST(KWinFocus, StartDoesNotWaitForAKWinThatDoesNotAnswer) {
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    auto kwin = std::make_unique<FakeKWin>();
+    kwin->scripting().hold = true;
+    KWinFocusWatcher w;
+    std::vector<FocusEvent> seen;
+    w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
+    ASSERT_TRUE(w.start()) << w.problem().english();
+    EXPECT_TRUE(w.starting());
+    EXPECT_NE(w.problem().english().find("Asking KWin"), std::string::npos) << w.problem().english();
+    EXPECT_FALSE(pumpUntil(
+        w, [&] { return !w.starting(); }, 200));
+    kwin->scripting().hold = false;
+    ASSERT_TRUE(pumpUntil(w, [&] { return !w.starting() && !seen.empty(); }));
+    EXPECT_EQ(w.problem().english(), "");
+    EXPECT_EQ(seen[0].appId, "org.kde.dolphin");
 }
 
 // GNOME Shell 43 as it exports itself (introspected): the extension

@@ -6,11 +6,15 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include "app/QtText.h"
 #include "platform/linux/focus/FocusSupport.h"
@@ -78,7 +82,7 @@ KWinFocusWatcher::KWinFocusWatcher(QDBusConnection bus) : m_bus(std::move(bus)) 
 
 KWinFocusWatcher::~KWinFocusWatcher() {
     delete m_kwinWatcher;
-    if (m_registered) unloadScript(m_name);
+    if (m_registered) unloadScript(m_name, true);
     if (m_registered) m_bus.unregisterObject(QString::fromLatin1(kKWinFocusPath));
     if (!m_script.isEmpty()) QFile::remove(m_script);
 }
@@ -110,11 +114,10 @@ bool KWinFocusWatcher::start() {
 bool KWinFocusWatcher::loadScript() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) {
-        setProblem(
-            KORVEX_TEXT("Focus", "There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in."));
+        settle(KORVEX_TEXT("Focus", "There is no runtime folder (XDG_RUNTIME_DIR) to put the KWin script in."));
         return false;
     }
-    unloadLeftovers(runtime);
+    QStringList unload = unloadLeftovers(runtime);
     m_script = runtime + QStringLiteral("/") + m_name + QStringLiteral(".js");
     const QByteArray text = kwinFocusScript(m_bus.baseService()).toUtf8();
     // Only this user may read or change what KWin will run.
@@ -123,54 +126,102 @@ bool KWinFocusWatcher::loadScript() {
         ::open(QFile::encodeName(m_script).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, text.constData(), size_t(text.size())) != text.size()) {
         if (fd >= 0) ::close(fd);
-        setProblem(KORVEX_TEXT("Focus", "Cannot write the KWin script %1.").arg(m_script.toStdString()));
+        settle(KORVEX_TEXT("Focus", "Cannot write the KWin script %1.").arg(m_script.toStdString()));
         return false;
     }
     ::close(fd);
 
-    unloadScript(m_name);  // this copy's own, from before KWin restarted
+    unload << m_name;  // this copy's own, from before KWin restarted
+    setProblem(KORVEX_TEXT("Focus", "Asking KWin to run the focus script."));
+    m_answered = false;
+    const unsigned number = ++m_loads;
+    // The load only once every unload is answered: KWin removes an unloaded
+    // script after answering, and numbers a new one by how many it holds.
+    auto left = std::make_shared<int>(int(unload.size()));
+    for (const QString& name : unload) {
+        auto* answer = new QDBusPendingCallWatcher(unloadScript(name), &m_callback);
+        QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_callback,
+                         [this, number, left](QDBusPendingCallWatcher* w) {
+                             w->deleteLater();
+                             if (--*left == 0 && number == m_loads) load(number);
+                         });
+    }
+    return true;
+}
+
+void KWinFocusWatcher::load(unsigned number) {
     QDBusMessage load = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
                                                        QStringLiteral("org.kde.kwin.Scripting"),
                                                        QStringLiteral("loadScript"));
     load << m_script << m_name;
-    const QDBusReply<int> id = m_bus.call(load, QDBus::Block, 3000);
-    if (!id.isValid() || id.value() < 0) {
-        setProblem(id.isValid() ? KORVEX_TEXT("Focus", "KWin did not load the focus script.")
-                                : KORVEX_TEXT("Focus", "KWin did not load the focus script: %1.")
-                                      .arg(id.error().message().toStdString()));
-        return false;
-    }
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(load, 3000), &m_callback);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_callback,
+                     [this, number](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         if (number != m_loads) return;
+                         const QDBusPendingReply<int> id = *w;
+                         if (id.isError() || id.value() < 0)
+                             return settle(id.isError() ? KORVEX_TEXT("Focus", "KWin did not load the focus script: %1.")
+                                                              .arg(id.error().message().toStdString())
+                                                        : KORVEX_TEXT("Focus", "KWin did not load the focus script."));
+                         run(number, id.value());
+                     });
+}
+
+void KWinFocusWatcher::run(unsigned number, int id) {
     // Plasma 6 puts the script at /Scripting/ScriptN. Plasma 5 puts it at /N,
     // but numbers a new script by how many are loaded: after an earlier one
     // was unloaded, N may be the number of a script still there, whose object
     // /N stays (another copy's, say), and run() there would run that one
     // again. Its start() runs every loaded script that is not running yet,
     // ours among them, whatever its number.
-    QDBusMessage run = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting/Script%1").arg(id.value()),
+    QDBusMessage run = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting/Script%1").arg(id),
                                                       QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
-    if (m_bus.call(run, QDBus::Block, 3000).type() != QDBusMessage::ReplyMessage) {
-        QDBusMessage start = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
-                                                            QStringLiteral("org.kde.kwin.Scripting"),
-                                                            QStringLiteral("start"));
-        if (m_bus.call(start, QDBus::Block, 3000).type() != QDBusMessage::ReplyMessage) {
-            setProblem(KORVEX_TEXT("Focus", "KWin loaded the focus script but did not run it."));
-            return false;
-        }
-    }
-    setProblem({});
-    return true;
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(run, 3000), &m_callback);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_callback,
+                     [this, number](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         if (number != m_loads) return;
+                         if (!w->isError()) return settle({});
+                         QDBusMessage start = QDBusMessage::createMethodCall(
+                             kKWinService, QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                             QStringLiteral("start"));
+                         auto* started = new QDBusPendingCallWatcher(m_bus.asyncCall(start, 3000), &m_callback);
+                         QObject::connect(started, &QDBusPendingCallWatcher::finished, &m_callback,
+                                          [this, number](QDBusPendingCallWatcher* s) {
+                                              s->deleteLater();
+                                              if (number != m_loads) return;
+                                              settle(s->isError()
+                                                         ? KORVEX_TEXT("Focus",
+                                                                       "KWin loaded the focus script but did not run it.")
+                                                         : Text());
+                                          });
+                     });
 }
 
-void KWinFocusWatcher::unloadScript(const QString& name) {
-    if (!m_bus.isConnected()) return;
+void KWinFocusWatcher::settle(Text problem) {
+    const bool changed = problem.english() != this->problem().english() || !m_answered;
+    m_answered = true;
+    setProblem(std::move(problem));
+    if (changed) wake();
+}
+
+QDBusPendingCall KWinFocusWatcher::unloadScript(const QString& name, bool wait) {
     QDBusMessage unload = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
                                                          QStringLiteral("org.kde.kwin.Scripting"),
                                                          QStringLiteral("unloadScript"));
     unload << name;
-    m_bus.call(unload, QDBus::Block, 1000);
+    // At the end the answer is waited for (briefly), so the script is gone
+    // before the program is.
+    if (wait) {
+        m_bus.call(unload, QDBus::Block, 1000);
+        return QDBusPendingCall::fromCompletedCall(QDBusMessage());
+    }
+    return m_bus.asyncCall(unload, 1000);
 }
 
-void KWinFocusWatcher::unloadLeftovers(const QString& runtime) {
+QStringList KWinFocusWatcher::unloadLeftovers(const QString& runtime) {
+    QStringList names;
     const QString prefix = QString::fromLatin1(kKWinScriptPrefix);
     const QStringList files =
         QDir(runtime).entryList({prefix + QStringLiteral("*.js")}, QDir::Files | QDir::NoSymLinks);
@@ -183,9 +234,10 @@ void KWinFocusWatcher::unloadLeftovers(const QString& runtime) {
         struct stat st {};
         const QByteArray path = QFile::encodeName(runtime + QStringLiteral("/") + file);
         if (::lstat(path.constData(), &st) != 0 || st.st_uid != ::getuid()) continue;
-        unloadScript(name);
+        names << name;
         ::unlink(path.constData());
     }
+    return names;
 }
 
 }  // namespace korvex

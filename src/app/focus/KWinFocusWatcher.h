@@ -18,6 +18,7 @@
 // Window thread.
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
@@ -59,7 +60,10 @@ public:
     KWinFocusWatcher& operator=(const KWinFocusWatcher&) = delete;
 
     std::string_view backend() const override { return "kwin"; }
+    // False when the script cannot even be written; KWin's answers come
+    // later (starting() until they are in), a refusal as problem().
     bool start() override;
+    bool starting() const override { return !m_answered; }
 
     // Calls refused because they did not come from KWin.
     int refusedCalls() const { return m_callback.refused; }
@@ -67,11 +71,19 @@ public:
     const QString& scriptName() const { return m_name; }
 
 private:
-    // Writes the script and has KWin load and run it; false with problem() set.
+    // Writes the script and asks KWin to load and run it, without waiting:
+    // KWin takes calls in the order they are sent, and its answers are taken
+    // as they come (each within 3 s or given up on). False, with problem()
+    // set, when the script cannot be written.
     bool loadScript();
-    void unloadScript(const QString& name);
-    // Scripts of copies that are gone (their bus name has no owner).
-    void unloadLeftovers(const QString& runtime);
+    void load(unsigned loadNumber);
+    void run(unsigned loadNumber, int scriptId);
+    void settle(Text problem);
+    // Asks KWin to unload a script; `wait`: for its answer (only at the end).
+    QDBusPendingCall unloadScript(const QString& name, bool wait = false);
+    // Scripts of copies that are gone (their bus name has no owner): their
+    // files removed, their names to unload.
+    QStringList unloadLeftovers(const QString& runtime);
 
     QDBusConnection m_bus;
     KWinFocusCallback m_callback;
@@ -79,6 +91,8 @@ private:
     QString m_script;
     QString m_name;
     bool m_registered = false;
+    unsigned m_loads = 0;  // a newer load makes an older one's answers count for nothing
+    bool m_answered = false;
 };
 
 }  // namespace korvex

@@ -326,6 +326,8 @@ kwin)
   SECOND=$!
   STARTED="$SECOND $STARTED"
   waitfor 100 sh -c "$CTL2 auto status | grep -q '^desktop: kwin\$'" || fail "the second copy does not watch KWin"
+  # Its window comes to the front as it starts: the focus moves below come after that.
+  waitfor 100 sh -c "$CTL2 focus | grep -q 'class=korvex'" || fail "the second copy's window: $($CTL2 focus 2>&1)"
   follow alpha Work Wave
   waitfor 50 sh -c "$CTL2 profile active | grep -q '^Other\$'" || fail "the second copy did not follow: $($CTL2 profile active)"
   follow beta Game Breathing
