@@ -499,6 +499,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Hyprland lässt sich nicht beobachten: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>GNOME Shell wird gefragt, ob die Erweiterung „Korvex focus“ aktiviert ist.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>KWin wird gebeten, das Fokus-Skript auszuführen.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -499,6 +499,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -499,6 +499,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>No se puede vigilar Hyprland: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>Preguntando a GNOME Shell si la extensión «Korvex focus» está activada.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>Pidiendo a KWin que ejecute el script de foco.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

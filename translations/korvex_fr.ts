@@ -499,6 +499,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Impossible de suivre Hyprland : %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>Demande à GNOME Shell si l&apos;extension « Korvex focus » est activée.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>Demande à KWin d&apos;exécuter le script de focus.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -499,6 +499,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Impossibile seguire Hyprland: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>Si chiede a GNOME Shell se l&apos;estensione «Korvex focus» è attivata.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>Si chiede a KWin di eseguire lo script del focus.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

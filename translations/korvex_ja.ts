@@ -498,6 +498,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Hyprland を追跡できません：%1。</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>GNOME Shell に拡張機能「Korvex focus」が有効かどうかを問い合わせています。</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>KWin にフォーカススクリプトの実行を依頼しています。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

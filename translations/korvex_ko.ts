@@ -498,6 +498,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Hyprland를 따라갈 수 없습니다: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>GNOME Shell에 확장 &quot;Korvex focus&quot;가 켜져 있는지 묻는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>KWin에 포커스 스크립트 실행을 요청하는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

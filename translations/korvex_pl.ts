@@ -500,6 +500,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Nie można śledzić Hyprland: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>Pytanie GNOME Shell, czy rozszerzenie „Korvex focus” jest włączone.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>Prośba do KWin o uruchomienie skryptu fokusu.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -499,6 +499,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Não é possível acompanhar o Hyprland: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>Perguntando ao GNOME Shell se a extensão &quot;Korvex focus&quot; está ativada.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>Pedindo ao KWin que execute o script de foco.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -500,6 +500,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Не удаётся следить за Hyprland: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>Запрос к GNOME Shell: включено ли расширение «Korvex focus».</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>Запрос к KWin на запуск скрипта фокуса.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -498,6 +498,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>Hyprland izlenemiyor: %1.</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>GNOME Shell&apos;e &quot;Korvex focus&quot; uzantısının etkin olup olmadığı soruluyor.</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>KWin&apos;den odak betiğini çalıştırması isteniyor.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -498,6 +498,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>无法跟随 Hyprland：%1。</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>正在询问 GNOME Shell 扩展“Korvex focus”是否已启用。</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>正在请求 KWin 运行焦点脚本。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

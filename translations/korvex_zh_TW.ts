@@ -498,6 +498,14 @@
         <source>Cannot watch Hyprland: %1.</source>
         <translation>無法跟隨 Hyprland：%1。</translation>
     </message>
+    <message>
+        <source>Asking GNOME Shell whether the extension &quot;Korvex focus&quot; is enabled.</source>
+        <translation>正在詢問 GNOME Shell 擴充功能「Korvex focus」是否已啟用。</translation>
+    </message>
+    <message>
+        <source>Asking KWin to run the focus script.</source>
+        <translation>正在請求 KWin 執行焦點指令碼。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
