@@ -86,9 +86,17 @@ gone() {
   for i in $(seq 100); do [ -z "$(rect "$1")" ] && return 0; sleep 0.05; done
   return 1
 }
+# pointer LINE: the line to the virtual pointer; back once sway has taken it.
+SENT=0
+pointer() {
+  echo "$1" >&3
+  SENT=$((SENT + 1))
+  for i in $(seq 1000); do [ "$(grep -c '^taken ' "$WORK/pointer.log")" -ge "$SENT" ] && return 0; sleep 0.005; done
+  fail "sway did not take \"$1\" from the virtual pointer"
+}
 # at RECT X Y: the pointer to (X, Y) inside that window.
-at() { set -- $1 "$2" "$3"; echo "move $(( $1 + $5 )) $(( $2 + $6 ))" >&3; sleep 0.1; }
-click() { at "$1" "$2" "$3"; echo down >&3; echo up >&3; sleep 0.2; }
+at() { set -- $1 "$2" "$3"; pointer "move $(( $1 + $5 )) $(( $2 + $6 ))"; sleep 0.1; }
+click() { at "$1" "$2" "$3"; pointer down; pointer up; sleep 0.2; }
 # over INNER OUTER: the first window lies on the second.
 over() {
   set -- $1 $2
@@ -99,15 +107,18 @@ overlaps() {
   [ "$1" -lt $(( $5 + $7 )) ] && [ "$5" -lt $(( $1 + $3 )) ] && [ "$2" -lt $(( $6 + $8 )) ] && [ "$6" -lt $(( $2 + $4 )) ]
 }
 focused() { swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true) | .name)'; }
+focused_pid() { swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true) | .pid)'; }
 # top: the floating window sway stacks on top of the others.
 top() { swaymsg -t get_tree | jq -r 'last(.. | objects | select(.type? == "workspace") | .floating_nodes[] | .name)'; }
 state() { "$KORVEXCTL" --simulate --data-dir "$WORK/data" show "$WORK/data/keymap.bin"; }
 # in_front TITLE X Y OTHER: a click on the main window behind that open dialog,
 # on the button at (X, Y) that would open the OTHER window, is refused: the
 # dialog is back in front with the focus, and no OTHER window came.
+# The click has happened once click returns (sway took it); the dialog is given
+# up to five seconds to come back in front, however busy the machine.
 in_front() {
   click "$MAIN" "$2" "$3"
-  sleep 0.3
+  for i in $(seq 100); do [ "$(top)" = "$1" ] && [ "$(focused)" = "$1" ] && break; sleep 0.05; done
   [ "$(top)" = "$1" ] || fail "a click on the main window put it over the open $1 window"
   [ "$(focused)" = "$1" ] || fail "after a click on the main window the open $1 window has no focus"
   [ -z "$(rect "$4")" ] || fail "a click on the main window behind the open $1 window opened $4"
@@ -180,7 +191,7 @@ PM=$(find Profile "264 636") || fail "the profile manager went away"
 # Its menu's "Automatic profiles..." (the last entry) opens a window that works
 # over the modal manager: its first box ticks from the keyboard, Esc closes it.
 at "$PM" 100 100
-echo rdown >&3; echo rup >&3
+pointer rdown; pointer rup
 sleep 0.3
 wtype -s 200 -k Up -k Return
 find "Automatic profiles" "560 460" >/dev/null || fail "the profile manager's menu opened no Automatic profiles window"
@@ -198,12 +209,12 @@ gone Profile || fail "the profile manager's close button did not close it"
 
 # Drag by the background: the compositor moves it, and it stays where the button was released.
 at "$MAIN" 600 520
-echo down >&3
+pointer down
 for i in 1 2 3 4 5; do set -- $MAIN; at "$MAIN" $(( 600 + 10 * i )) $(( 520 + 10 * i )); done
-echo up >&3
+pointer up
 sleep 0.3
 RELEASED=$(rect Korvex)
-echo "move 1200 800" >&3
+pointer "move 1200 800"
 sleep 0.3
 AFTER=$(rect Korvex)
 echo "drag: from $MAIN, released at $RELEASED, after moving on $AFTER"
@@ -222,7 +233,7 @@ gone "Key assignment" || fail "Cancel did not close the key editor"
 
 # The window's own menu (a right click) opens at the pointer; its "Start with the session" works.
 at "$MAIN" 600 520
-echo rdown >&3; echo rup >&3
+pointer rdown; pointer rup
 sleep 0.5
 click "$MAIN" 690 560
 for i in $(seq 40); do [ -f "$WORK/config/autostart/korvex.desktop" ] && break; sleep 0.05; done
@@ -276,7 +287,12 @@ done
 sleep 0.3
 grim "$WORK/second.png"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window moved"
+# Return once the box has the focus; the second copy ends within ten seconds of it.
+for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
+[ "$(focused_pid)" = "$BOX" ] || fail "the second start's message has no focus"
 wtype -s 200 -k Return
+for i in $(seq 200); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
+kill -0 $SECOND 2>/dev/null && { kill $SECOND; fail "the second copy did not end on Return in its message"; }
 wait $SECOND || fail "the second copy ended with status $?"
 kill -0 $KORVEX_PID || fail "the first copy ended"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window changed"

@@ -6,6 +6,8 @@
 //   down, up     the left button
 //   rdown, rup   the right button
 //   wait MS      a pause
+// Each line the compositor has taken (a round trip after it) is answered
+// "taken VERB" on standard output, so a test knows its click has happened.
 // Usage: korvex_wl_pointer WIDTH HEIGHT (the output's size); WAYLAND_DISPLAY
 // names the compositor.
 
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
             std::cerr << "korvex_wl_pointer: the compositor went away\n";
             return 1;
         }
+        std::cout << "taken " << verb << std::endl;
     }
     zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_roundtrip(display);
