@@ -287,12 +287,21 @@ done
 sleep 0.3
 grim "$WORK/second.png"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window moved"
-# Return once the box has the focus; the second copy ends within ten seconds of it.
+# Return once the box has the focus, and the second copy ends. A Return that
+# comes as the focus moves to the box can be lost (seen under load: the box
+# still open, its OK focused, the first copy's Qt "Ignoring unexpected
+# wl_keyboard.leave event"): up to five, two seconds apart.
 for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
 [ "$(focused_pid)" = "$BOX" ] || fail "the second start's message has no focus"
-wtype -s 200 -k Return
+# Another goes only to the box itself, still open and in front.
+for k in 1 2 3 4 5; do
+  wtype -s 200 -k Return
+  for i in $(seq 40); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
+  kill -0 $SECOND 2>/dev/null && [ "$(focused_pid)" = "$BOX" ] || break
+done
 for i in $(seq 200); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
 kill -0 $SECOND 2>/dev/null && { kill $SECOND; fail "the second copy did not end on Return in its message"; }
+[ "$k" -eq 1 ] || echo "the second start's message ended on Return number $k"
 wait $SECOND || fail "the second copy ended with status $?"
 kill -0 $KORVEX_PID || fail "the first copy ended"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window changed"
