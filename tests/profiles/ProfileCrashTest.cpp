@@ -33,7 +33,8 @@ Bytes writeWorkingState(const fs::path& keymap, int seed) {
     for (std::size_t i = 0; i < kAssignmentTableSize; ++i) table->bytes()[i] = Byte(i * 5 + seed * 7);
     // Each key's record names its own key, as every keymap.bin the program writes does.
     resetVkCodes(*table);
-    EXPECT_TRUE(writeStateFile(keymap, *image, *table));
+    const FileResult written = writeStateFile(keymap, *image, *table);
+    EXPECT_TRUE(written.ok) << written.error.english();
     auto bytes = encodeStateFile(*image, *table);
     return Bytes(bytes.begin(), bytes.end());
 }
