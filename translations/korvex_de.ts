@@ -344,6 +344,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 wird nicht ersetzt: Während des Speicherns wurde daraus eine andere Datei</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>weder XDG_CONFIG_HOME noch HOME ist gesetzt; kein Autostart-Ordner</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1248,6 +1256,34 @@ aufnehmen</translation>
     <message>
         <source>direction</source>
         <translation>Richtung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n Taste</numerusform>
+            <numerusform>%n Tasten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n Einstellung (%1)</numerusform>
+            <numerusform>%n Einstellungen (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Noch nicht angewendet und beim Zurücksetzen verloren: %1.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1241,6 +1249,34 @@ keystrokes</source>
     </message>
     <message>
         <source>direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n key</numerusform>
+            <numerusform>%n keys</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n setting (%1)</numerusform>
+            <numerusform>%n settings (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

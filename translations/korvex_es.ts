@@ -344,6 +344,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>no se reemplaza %1: se convirtió en otro archivo mientras se guardaba</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>no está definido XDG_CONFIG_HOME ni HOME; no hay carpeta de inicio automático</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1248,6 +1256,34 @@ teclas</translation>
     <message>
         <source>direction</source>
         <translation>dirección</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n tecla</numerusform>
+            <numerusform>%n teclas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n ajuste (%1)</numerusform>
+            <numerusform>%n ajustes (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Aún no aplicado y perdido con el restablecimiento: %1.</translation>
     </message>
 </context>
 <context>

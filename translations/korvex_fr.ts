@@ -344,6 +344,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 n&apos;est pas remplacé : c&apos;est devenu un autre fichier pendant l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>ni XDG_CONFIG_HOME ni HOME n&apos;est défini ; pas de dossier de démarrage automatique</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1248,6 +1256,34 @@ les touches</translation>
     <message>
         <source>direction</source>
         <translation>direction</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n touche</numerusform>
+            <numerusform>%n touches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n réglage (%1)</numerusform>
+            <numerusform>%n réglages (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Pas encore appliqué et perdu par la réinitialisation : %1.</translation>
     </message>
 </context>
 <context>

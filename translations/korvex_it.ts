@@ -344,6 +344,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 non viene sostituito: è diventato un altro file durante il salvataggio</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>né XDG_CONFIG_HOME né HOME è impostato; nessuna cartella di avvio automatico</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1248,6 +1256,34 @@ i tasti</translation>
     <message>
         <source>direction</source>
         <translation>direzione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n tasto</numerusform>
+            <numerusform>%n tasti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n impostazione (%1)</numerusform>
+            <numerusform>%n impostazioni (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Non ancora applicato e perso con il ripristino: %1.</translation>
     </message>
 </context>
 <context>

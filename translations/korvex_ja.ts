@@ -343,6 +343,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 は置き換えません：保存中に別のファイルに変わりました</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>XDG_CONFIG_HOME も HOME も設定されていません。自動起動フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 を作成できません：%2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1246,6 +1254,32 @@ keystrokes</source>
     <message>
         <source>direction</source>
         <translation>方向</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n 個のキー</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n 個の設定（%1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>まだ適用されておらず、リセットで失われます：%1。</translation>
     </message>
 </context>
 <context>

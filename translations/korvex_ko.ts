@@ -343,6 +343,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1을(를) 바꾸지 않습니다: 저장하는 동안 다른 파일이 되었습니다</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>XDG_CONFIG_HOME과 HOME 모두 설정되지 않았습니다. 자동 시작 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1을(를) 만들 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1246,6 +1254,32 @@ keystrokes</source>
     <message>
         <source>direction</source>
         <translation>방향</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>키 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>설정 %n개 (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 및 %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>아직 적용되지 않아 초기화하면 사라집니다: %1.</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 nie zostaje zastąpiony: w trakcie zapisu stał się innym plikiem</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>nie ustawiono ani XDG_CONFIG_HOME, ani HOME; brak folderu autostartu</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>nie można utworzyć %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1250,6 +1258,36 @@ klawiszami</translation>
     <message>
         <source>direction</source>
         <translation>kierunek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n klawisz</numerusform>
+            <numerusform>%n klawisze</numerusform>
+            <numerusform>%n klawiszy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n ustawienie (%1)</numerusform>
+            <numerusform>%n ustawienia (%1)</numerusform>
+            <numerusform>%n ustawień (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Jeszcze niezastosowane i utracone przy przywracaniu: %1.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 não é substituído: virou outro arquivo enquanto era salvo</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>nem XDG_CONFIG_HOME nem HOME está definido; não há pasta de inicialização automática</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>não é possível criar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1248,6 +1256,34 @@ teclas</translation>
     <message>
         <source>direction</source>
         <translation>direção</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n tecla</numerusform>
+            <numerusform>%n teclas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n configuração (%1)</numerusform>
+            <numerusform>%n configurações (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Ainda não aplicado e perdido com a restauração: %1.</translation>
     </message>
 </context>
 <context>

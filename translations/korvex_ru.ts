@@ -345,6 +345,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 не заменяется: во время сохранения он стал другим файлом</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>не задан ни XDG_CONFIG_HOME, ни HOME; нет папки автозапуска</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>не удаётся создать %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1250,6 +1258,36 @@ keystrokes</source>
     <message>
         <source>direction</source>
         <translation>направление</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n клавиша</numerusform>
+            <numerusform>%n клавиши</numerusform>
+            <numerusform>%n клавиш</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n настройка (%1)</numerusform>
+            <numerusform>%n настройки (%1)</numerusform>
+            <numerusform>%n настроек (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Ещё не применено и будет потеряно при сбросе: %1.</translation>
     </message>
 </context>
 <context>

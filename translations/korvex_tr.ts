@@ -343,6 +343,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 değiştirilmiyor: kaydedilirken başka bir dosyaya dönüştü</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>ne XDG_CONFIG_HOME ne HOME ayarlı; otomatik başlatma klasörü yok</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 oluşturulamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1246,6 +1254,32 @@ kaydet</translation>
     <message>
         <source>direction</source>
         <translation>yön</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n tuş</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n ayar (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Henüz uygulanmadı ve sıfırlamada kaybolacak: %1.</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>%1 не замінюється: під час збереження він став іншим файлом</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>не задано ні XDG_CONFIG_HOME, ні HOME; немає теки автозапуску</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>не вдається створити %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1250,6 +1258,36 @@ keystrokes</source>
     <message>
         <source>direction</source>
         <translation>напрямок</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n клавіша</numerusform>
+            <numerusform>%n клавіші</numerusform>
+            <numerusform>%n клавіш</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n налаштування (%1)</numerusform>
+            <numerusform>%n налаштування (%1)</numerusform>
+            <numerusform>%n налаштувань (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>Ще не застосовано й буде втрачено під час скидання: %1.</translation>
     </message>
 </context>
 <context>

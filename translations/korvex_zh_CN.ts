@@ -343,6 +343,14 @@
         <source>not replacing %1: it became another file while it was being saved</source>
         <translation>不替换 %1：保存期间它变成了另一个文件</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is set; no autostart folder</source>
+        <translation>XDG_CONFIG_HOME 和 HOME 均未设置；没有自动启动文件夹</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>无法创建 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Focus</name>
@@ -1246,6 +1254,32 @@ keystrokes</source>
     <message>
         <source>direction</source>
         <translation>方向</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <comment>%n key</comment>
+        <translation>
+            <numerusform>%n 个按键</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings (%1)</source>
+        <comment>%n setting (%1)</comment>
+        <translation>
+            <numerusform>%n 项设置（%1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>Not applied yet and lost by the reset: %1.</source>
+        <translation>尚未应用、恢复时将丢失：%1。</translation>
     </message>
 </context>
 <context>

@@ -226,7 +226,7 @@ void MainWindowModel::helpRowAction(int row) {
     if (row == 0) {
         // A reset drops what was saved but not applied: the question names it.
         std::string question = KORVEX_TR("MainWindow", "Confirm to return Factory Setting?");
-        if (const std::string lost = m_session.resetLoses(); !lost.empty()) question += "\n\n" + lost;
+        if (const Text lost = m_session.resetLoses(); !lost.empty()) question += "\n\n" + lost.shown();
         if (m_actions.confirm(question, KORVEX_TR("MainWindow", "Factory Setting"))) m_actions.factoryReset();
         m_helpMenuOpen = false;
     } else if (row == 1) {

@@ -46,8 +46,8 @@ void addAutostartItem(QMenu* menu, QWidget* parent, Prompter& prompter) {
         AutostartResult r = setAutostart(currentAutostartEnvironment(), on);
         if (r.ok) qCDebug(lcUi) << "autostart" << (on ? "on:" : "off:") << r.file.c_str();
         if (!r.ok) {
-            qCDebug(lcUi).noquote() << qs(r.error);  // the box says it
-            prompter.warn(parent, QStringLiteral("Korvex"), qs(r.error));
+            qCDebug(lcUi).noquote() << qs(r.error.english());  // the box says it
+            prompter.warn(parent, QStringLiteral("Korvex"), trText(r.error));
         }
         refresh();
     });

@@ -18,7 +18,7 @@ int cmdAutostart(Context& c) {
         return kExitOk;
     }
     AutostartResult r = setAutostart(ae, verb == "on");
-    if (!r.ok) return c.error(kExitUsage, r.error);
+    if (!r.ok) return c.error(kExitUsage, r.error.english());
     c.out << (verb == "on" ? "Korvex starts with the session: "
                            : "Korvex no longer starts with the session: ")
           << r.file.string() << "\n";

@@ -100,14 +100,14 @@ AutostartResult setAutostart(const AutostartEnvironment& env, bool on) {
     AutostartResult r;
     r.file = autostartFile(env);
     if (r.file.empty()) {
-        r.error = "neither XDG_CONFIG_HOME nor HOME is set; no autostart folder";
+        r.error = KORVEX_TEXT("Files", "neither XDG_CONFIG_HOME nor HOME is set; no autostart folder");
         return r;
     }
     std::error_code ec;
     if (!on) {
         fs::remove(r.file, ec);  // an absent file is no error
         if (ec) {
-            r.error = "cannot remove " + r.file.string() + ": " + ec.message();
+            r.error = KORVEX_TEXT("Files", "cannot remove %1: %2").arg(r.file.string()).arg(ec.message());
             return r;
         }
         r.ok = true;
@@ -115,14 +115,15 @@ AutostartResult setAutostart(const AutostartEnvironment& env, bool on) {
     }
     fs::create_directories(r.file.parent_path(), ec);
     if (ec) {
-        r.error = "cannot create " + r.file.parent_path().string() + ": " + ec.message();
+        r.error =
+            KORVEX_TEXT("Files", "cannot create %1: %2").arg(r.file.parent_path().string()).arg(ec.message());
         return r;
     }
     const std::string text = autostartEntry();
     FileResult w =
         writeFileAtomically(r.file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (!w) {
-        r.error = w.error.english();
+        r.error = w.error;
         return r;
     }
     r.ok = true;

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/UserText.h"
+
 namespace korvex {
 
 struct AutostartEnvironment {
@@ -39,7 +41,7 @@ AutostartStatus autostartStatus(const AutostartEnvironment& env);
 struct AutostartResult {
     bool ok = false;
     std::filesystem::path file;
-    std::string error;  // one line: what failed and with which file
+    Text error;  // one line: what failed and with which file
 };
 
 // on: writes the entry atomically (creating the autostart folder), replacing

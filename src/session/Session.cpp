@@ -105,6 +105,39 @@ LinkStatus Session::linkStatus() const {
     return s;
 }
 
+namespace {
+
+// The settings' names as pendingChanges() gives them, marked where they are kept.
+constexpr const char* kPendingSettingNames[] = {
+    KORVEX_TR_NOOP("PendingChanges", "effect"),      KORVEX_TR_NOOP("PendingChanges", "speed"),
+    KORVEX_TR_NOOP("PendingChanges", "brightness"),  KORVEX_TR_NOOP("PendingChanges", "colour"),
+    KORVEX_TR_NOOP("PendingChanges", "direction"),   KORVEX_TR_NOOP("PendingChanges", "colours"),
+    KORVEX_TR_NOOP("PendingChanges", "DIY colours"), KORVEX_TR_NOOP("PendingChanges", "game mode"),
+    KORVEX_TR_NOOP("PendingChanges", "Win lock"),    KORVEX_TR_NOOP("PendingChanges", "response time"),
+    KORVEX_TR_NOOP("PendingChanges", "report rate"), KORVEX_TR_NOOP("PendingChanges", "macros"),
+    KORVEX_TR_NOOP("PendingChanges", "key map"),
+};
+
+Text settingName(const std::string& name) {
+    for (const char* known : kPendingSettingNames)
+        if (name == known) return Text::marked("PendingChanges", known);
+    return Text::plain(name);
+}
+
+}  // namespace
+
+Text PendingChanges::text() const {
+    const Text k = KORVEX_TEXT_N("PendingChanges", "%n keys", "%n key", long(keys));
+    if (settings.empty()) return keys > 0 ? k : Text();
+    Text names = settingName(settings.front());
+    for (std::size_t i = 1; i < settings.size(); ++i)
+        names = KORVEX_TEXT("PendingChanges", "%1, %2").arg(std::move(names)).arg(settingName(settings[i]));
+    Text s = KORVEX_TEXT_N("PendingChanges", "%n settings (%1)", "%n setting (%1)", long(settings.size()))
+                 .arg(std::move(names));
+    if (keys == 0) return s;
+    return KORVEX_TEXT("PendingChanges", "%1 and %2").arg(k).arg(std::move(s));
+}
+
 std::string PendingChanges::describe() const {
     std::string s;
     if (keys > 0) s = std::to_string(keys) + (keys == 1 ? " key" : " keys");

@@ -182,6 +182,8 @@ struct PendingChanges {
     bool any() const { return keys > 0 || !settings.empty(); }
     // "2 keys and 3 settings (colour, game mode, macros)", "1 key"; empty when none.
     std::string describe() const;
+    // The same, for the window to say in its language.
+    Text text() const;
 };
 
 // The outcome of setting the profile key or turning it off.
@@ -464,7 +466,7 @@ public:
     FileResult takeKeyboardState(bool dropPending);
     // What a factory reset would drop without being sent (edits saved but not
     // applied), one line for the user; empty when nothing.
-    std::string resetLoses() const;
+    Text resetLoses() const;
     // Why a reset asked for without leave to drop them is refused; empty when it may go.
     std::string resetRefusal(bool dropPending) const;
     // `file` <- what the keyboard holds, in keymap.bin's layout (korvexctl

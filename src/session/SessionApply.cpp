@@ -204,10 +204,10 @@ bool userEdits(const PendingChanges& p) {
 
 }  // namespace
 
-std::string Session::resetLoses() const {
+Text Session::resetLoses() const {
     const PendingChanges p = pendingChanges();
     if (!userEdits(p)) return {};
-    return "Not applied yet and lost by the reset: " + p.describe() + ".";
+    return KORVEX_TEXT("PendingChanges", "Not applied yet and lost by the reset: %1.").arg(p.text());
 }
 
 std::string Session::resetRefusal(bool dropPending) const {

@@ -135,7 +135,7 @@ TEST_F(Autostart, FailuresAreReportedNotThrown) {
     writeText(dir / "config" / "autostart", "not a folder");
     AutostartResult r = setAutostart(env, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("autostart"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.english().find("autostart"), std::string::npos) << r.error;
     fs::remove(dir / "config" / "autostart");
 
     // The entry's name is taken by a folder: status and on say so.

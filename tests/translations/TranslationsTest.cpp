@@ -22,6 +22,7 @@
 #include "app/Translations.h"
 #include "platform/UserText.h"
 #include "profiles/ProfileStore.h"
+#include "session/Session.h"
 
 namespace korvex {
 namespace {
@@ -293,6 +294,26 @@ TEST(Translations, TheCoresMessagesAreTranslatedWholeAndStayEnglishForScripts) {
     }
     removeLanguage();
     EXPECT_EQ(one.text().shown(), englishOne);
+
+    // What a reset would lose, in the window's words, and as korvexctl words it.
+    const struct {
+        std::size_t keys;
+        std::vector<std::string> settings;
+        const char* german;
+    } pending[] = {
+        {1, {}, "1 Taste"},
+        {3, {"effect", "game mode"}, "3 Tasten und 2 Einstellungen (Effekt, Spielmodus)"},
+        {0, {"brightness"}, "1 Einstellung (Helligkeit)"},
+    };
+    for (const auto& c : pending) {
+        PendingChanges p;
+        p.keys = c.keys;
+        p.settings = c.settings;
+        EXPECT_EQ(p.text().english(), p.describe());
+        ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+        EXPECT_EQ(p.text().shown(), c.german);
+        removeLanguage();
+    }
 }
 
 }  // namespace
