@@ -495,7 +495,10 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         const auto apply = c.flag("apply");
         if (c.answered) return;
         if (!*apply) {
-            if (ProfileResult r = session.loadProfile(*name, ProfileChangeReason::Cli); !r) return fail(r);
+            const ProfileResult r = session.loadProfile(*name, ProfileChangeReason::Cli);
+            if (!r) return fail(r);
+            // What the user should know of it (the profile key over one of its keys).
+            if (!r.detail.empty()) c.notes.push_back(r.detail.english());
             return c.reply();
         }
         // With apply, the keyboard is read first (the read fills the copies),

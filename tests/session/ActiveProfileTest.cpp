@@ -190,6 +190,9 @@ TEST_F(ActiveProfileTest, TheProfileKeyIsInEveryProfileLoadedAndInNoProfilesFile
     for (const auto& [name, bytes] : files) EXPECT_EQ(bytesOf(name), bytes) << name;
     EXPECT_EQ(session->profileHoldingWorkingState(), "Alpha");
 
+    // A load says where the profile key sets a profile's own action aside.
+    EXPECT_NE(session->loadProfile("Gamma").detail.english().find("F12 is the profile key"), std::string::npos);
+    EXPECT_TRUE(session->loadProfile("Beta").detail.empty());
     // Off: the loaded profile's own action comes back, still no edit.
     switchTo("Gamma", ProfileChangeReason::Key);
     ASSERT_TRUE(session->setProfileKey(std::nullopt).ok());
