@@ -515,6 +515,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>KWin wird gebeten, das Fokus-Skript auszuführen.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>sway wird nach dem Fenster im Vordergrund gefragt.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

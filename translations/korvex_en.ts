@@ -515,6 +515,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

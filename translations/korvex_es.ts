@@ -515,6 +515,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Pidiendo a KWin que ejecute el script de foco.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Preguntando a sway qué ventana está en primer plano.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -515,6 +515,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Demande à KWin d&apos;exécuter le script de focus.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Demande à sway quelle fenêtre est au premier plan.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -515,6 +515,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Si chiede a KWin di eseguire lo script del focus.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Si chiede a sway quale finestra è in primo piano.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -514,6 +514,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>KWin にフォーカススクリプトの実行を依頼しています。</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>sway に前面のウィンドウを問い合わせています。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -514,6 +514,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>KWin에 포커스 스크립트 실행을 요청하는 중입니다.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>sway에 앞에 있는 창을 묻는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

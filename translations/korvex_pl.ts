@@ -516,6 +516,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Prośba do KWin o uruchomienie skryptu fokusu.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Pytanie sway o okno na pierwszym planie.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -515,6 +515,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Pedindo ao KWin que execute o script de foco.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Perguntando ao sway qual janela está em primeiro plano.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

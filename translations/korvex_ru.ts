@@ -516,6 +516,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Запрос к KWin на запуск скрипта фокуса.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Запрос к sway: какое окно на переднем плане.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

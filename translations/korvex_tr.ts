@@ -514,6 +514,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>KWin&apos;den odak betiğini çalıştırması isteniyor.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>sway&apos;e öndeki pencere soruluyor.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

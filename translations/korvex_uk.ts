@@ -516,6 +516,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>Запит до KWin на запуск скрипта фокуса.</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>Запит до sway: яке вікно на передньому плані.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -514,6 +514,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>正在请求 KWin 运行焦点脚本。</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>正在向 sway 询问前台窗口。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

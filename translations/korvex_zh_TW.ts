@@ -514,6 +514,10 @@
         <source>Asking KWin to run the focus script.</source>
         <translation>正在請求 KWin 執行焦點指令碼。</translation>
     </message>
+    <message>
+        <source>Asking sway for the window in front.</source>
+        <translation>正在向 sway 詢問前景視窗。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -175,8 +175,9 @@ TEST(SwayFocus, NeitherStartNorReadableWaitsForAStoppedSway) {
         SwayFocusWatcher w(sway.socket(), 60s);
         std::vector<FocusEvent> seen;
         w.setListener([&](const FocusEvent& e) { seen.push_back(e); });
-        ASSERT_TRUE(w.start()) << w.problem();
+        ASSERT_TRUE(w.start()) << w.problem().english();
         EXPECT_TRUE(w.starting());
+        EXPECT_NE(w.problem().english().find("Asking sway"), std::string::npos) << w.problem().english();
         EXPECT_FALSE(pumpUntil(
             w, [&] { return !seen.empty(); }, 200ms));
         EXPECT_TRUE(w.starting());

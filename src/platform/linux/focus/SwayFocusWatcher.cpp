@@ -102,6 +102,8 @@ bool SwayFocusWatcher::start() {
     if (!writeAll(m_fd, header(0, kGetTree) + header(std::uint32_t(subscribe.size()), kSubscribe) + subscribe))
         return lost("sway did not take the requests");
     m_awaiting = 2;
+    // Not watching until sway has taken the subscription.
+    setProblem(KORVEX_TEXT("Focus", "Asking sway for the window in front."));
     itimerspec t{};
     t.it_value.tv_sec = time_t(m_limit.count() / 1000);
     t.it_value.tv_nsec = long(m_limit.count() % 1000) * 1000000L;
@@ -131,6 +133,7 @@ bool SwayFocusWatcher::take(std::uint32_t type, const std::string& payload) {
         json::ParseResult ok = json::parse(payload);
         if (!ok.value || (*ok.value)["success"] != json::Value(true)) return lost("sway refused the subscription");
         m_awaiting = 0;
+        setProblem({});
         const itimerspec off{};
         ::timerfd_settime(m_timer, 0, &off, nullptr);
         return true;
