@@ -115,45 +115,59 @@ std::string settingsDisagree(const fs::path& data) {
     return {};
 }
 
-using Ctl = std::function<Ran(const std::string& folder, std::vector<std::string> args)>;
+// A test's own folder: its runtime folder, the virtual keyboard's memory, and
+// `base`, a data folder with what a user has (two macros that keys play, two
+// profiles, a rule, an active profile), made by korvexctl.
+struct UsersFolder {
+    test::TempDir tmp;
+    fs::path runtime = tmp / "run";
+    fs::path work = tmp.path();
+    fs::path base = work / "base";
+    fs::path data = work / "data";
+    std::string kb = "--simulate=" + (work / "keyboard.bin").string();
 
-// What a user has: two macros that keys play, two profiles, a rule, an active profile.
-void makeUsersFolder(const Ctl& ctl, const fs::path& base) {
-    const std::vector<std::vector<std::string>> setUp = {
-        {"read"},
-        {"macro", "new", "B2"},
-        {"macro", "new", "C3"},
-        {"map", "F2", "macro:B2"},
-        {"map", "F3", "macro:C3"},
-        {"profile", "save", "P1"},
-        {"set", "brightness=3"},
-        {"profile", "save", "P2"},
-        {"profile", "load", "P1"},
-        {"auto", "add", "class:steam", "P2"},
-    };
-    for (const auto& args : setUp) {
-        const Ran r = ctl(base.string(), args);
-        ASSERT_EQ(r.status, 0) << args[0] << ": " << r.out;
+    UsersFolder() {
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
     }
-}
+    // korvexctl with `args` on the data folder spelled `folder`.
+    std::vector<std::string> argv(const std::string& folder, const std::vector<std::string>& args) const {
+        std::vector<std::string> all = {KORVEXCTL_PATH, kb, "--data-dir", folder};
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    }
+    Ran ctl(const std::string& folder, const std::vector<std::string>& args) const {
+        return runIn(work, runtime, argv(folder, args));
+    }
+    void make() {
+        const std::vector<std::vector<std::string>> setUp = {
+            {"read"},
+            {"macro", "new", "B2"},
+            {"macro", "new", "C3"},
+            {"map", "F2", "macro:B2"},
+            {"map", "F3", "macro:C3"},
+            {"profile", "save", "P1"},
+            {"set", "brightness=3"},
+            {"profile", "save", "P2"},
+            {"profile", "load", "P1"},
+            {"auto", "add", "class:steam", "P2"},
+        };
+        for (const auto& args : setUp) {
+            const Ran r = ctl(base.string(), args);
+            ASSERT_EQ(r.status, 0) << args[0] << ": " << r.out;
+        }
+        fs::copy_file(base / "Configure" / "P2.bin", work / "import.bin");
+    }
+};
 
 TEST(Kill, KilledAtAnyCallOfAChangeTheNextStartFindsFilesThatAgree) {
-    test::TempDir tmp;
-    const fs::path runtime = tmp / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    if (!straceWorks(runtime)) GTEST_SKIP() << "strace cannot trace here";
-    const fs::path work = tmp.path();
-    const fs::path base = work / "base";
-    const fs::path data = work / "data";
-    const std::string kb = "--simulate=" + (work / "keyboard.bin").string();
-    auto ctl = [&](const std::string& folder, std::vector<std::string> args) {
-        std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", folder};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return runIn(work, runtime, argv);
-    };
-    ASSERT_NO_FATAL_FAILURE(makeUsersFolder(ctl, base));
-    fs::copy_file(base / "Configure" / "P2.bin", work / "import.bin");
+    UsersFolder f;
+    if (!straceWorks(f.runtime)) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path& work = f.work;
+    const fs::path& base = f.base;
+    const fs::path& data = f.data;
+    auto ctl = [&](const std::string& folder, const std::vector<std::string>& args) { return f.ctl(folder, args); };
+    ASSERT_NO_FATAL_FAILURE(f.make());
 
     const std::vector<Command> commands = {
         {"macro new", {"macro", "new", "Aaa"}},  // sorts first: every key's macro moves
@@ -189,19 +203,11 @@ TEST(Kill, KilledAtAnyCallOfAChangeTheNextStartFindsFilesThatAgree) {
                      spelled + ", next start " + next);
         fs::remove_all(data);
         fs::copy(base, data, fs::copy_options::recursive);
-        std::vector<std::string> argv = {"strace",
-                                         "-f",
-                                         "-qq",
-                                         "-o",
-                                         "/dev/null",
-                                         "-e",
-                                         "inject=" + call + ":signal=KILL:when=" + std::to_string(when),
-                                         KORVEXCTL_PATH,
-                                         kb,
-                                         "--data-dir",
-                                         spelled};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        const Ran cut = runIn(work, runtime, argv);
+        std::vector<std::string> argv = {
+            "strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + call + ":signal=KILL:when=" + std::to_string(when)};
+        const std::vector<std::string> command = f.argv(spelled, c.args);
+        argv.insert(argv.end(), command.begin(), command.end());
+        const Ran cut = runIn(work, f.runtime, argv);
         if (cut.status == 128 + SIGKILL || cut.status == SIGKILL) ++killed;
         // The next start, another spelling.
         const Ran start = ctl(next, {"profile", "active"});
@@ -255,34 +261,23 @@ exit $rc)";
 // journal but not for the files after it (the journal of a macro change is
 // about 377 KB).
 TEST(FullDisk, AChangeThatDoesNotFitLeavesEveryFileAsItWasAndSaysSo) {
-    test::TempDir tmp;
-    const fs::path runtime = tmp / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    const fs::path work = tmp.path();
-    const fs::path base = work / "base";
-    const fs::path data = work / "data";
+    UsersFolder f;
+    const fs::path& work = f.work;
+    const fs::path& data = f.data;
     fs::create_directories(data);
     std::vector<std::string> unshare;
     for (std::vector<std::string> tried :
          {std::vector<std::string>{"unshare", "--mount"}, {"unshare", "--user", "--map-root-user", "--mount"}}) {
         std::vector<std::string> probe = tried;
         probe.insert(probe.end(), {"mount", "-t", "tmpfs", "-o", "size=64k", "korvex-probe", data.string()});
-        if (runIn(work, runtime, probe).status == 0) {
+        if (runIn(work, f.runtime, probe).status == 0) {
             unshare = tried;
             break;
         }
     }
     if (unshare.empty()) GTEST_SKIP() << "neither root nor a user namespace may mount a tmpfs here";
-    const std::string kb = "--simulate=" + (work / "keyboard.bin").string();
-    auto ctl = [&](const std::string& folder, std::vector<std::string> args) {
-        std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", folder};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return runIn(work, runtime, argv);
-    };
-    ASSERT_NO_FATAL_FAILURE(makeUsersFolder(ctl, base));
-    fs::copy_file(base / "Configure" / "P2.bin", work / "import.bin");
-    const auto before = test::snapshot(base);
+    ASSERT_NO_FATAL_FAILURE(f.make());
+    const auto before = test::snapshot(f.base);
 
     // Each change with the room it needs: a macro change its journal (about
     // 377 KB) and then the files; a key, lighting or profile change one file
@@ -306,9 +301,7 @@ TEST(FullDisk, AChangeThatDoesNotFitLeavesEveryFileAsItWasAndSaysSo) {
             SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(free / KiB) + " KiB free");
             const fs::path after = work / "after";
             fs::remove_all(after);
-            std::vector<std::string> argv = {KORVEXCTL_PATH, kb, "--data-dir", data.string()};
-            argv.insert(argv.end(), c.args.begin(), c.args.end());
-            const Ran r = onFullDisk(unshare, work, runtime, data, base, after, free, argv);
+            const Ran r = onFullDisk(unshare, work, f.runtime, data, f.base, after, free, f.argv(data.string(), c.args));
             ASSERT_TRUE(fs::exists(after / "keymap.bin")) << r.out;
             EXPECT_EQ(leftOver(after), "");
             if (free >= needs) {
@@ -323,7 +316,7 @@ TEST(FullDisk, AChangeThatDoesNotFitLeavesEveryFileAsItWasAndSaysSo) {
             EXPECT_NE(r.out.find("No space left on device"), std::string::npos) << r.out;
             EXPECT_TRUE(test::snapshot(after) == before) << "a file changed: " << r.out;
             // The next start, on a disk with room again, finds them so and changes nothing.
-            const Ran start = ctl(after.string(), {"profile", "active"});
+            const Ran start = f.ctl(after.string(), {"profile", "active"});
             EXPECT_EQ(start.status, 0) << start.out;
             EXPECT_TRUE(test::snapshot(after) == before) << "the next start changed a file: " << start.out;
         }

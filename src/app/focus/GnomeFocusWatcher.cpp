@@ -2,11 +2,11 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 
 #include <optional>
 
+#include "app/focus/DBusAnswer.h"
 #include "platform/linux/focus/FocusSupport.h"
 #include "session/AutoRules.h"
 
@@ -143,41 +143,32 @@ void GnomeFocusWatcher::check() {
                                                        QStringLiteral("GetExtensionInfo"));
     call << QString::fromLatin1(kGnomeExtensionUuid);
     const unsigned number = ++m_checks;
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 2000), &m_signal);
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_signal,
-                     [this, number](QDBusPendingCallWatcher* w) {
-                         w->deleteLater();
-                         if (number != m_checks) return;
-                         const QDBusMessage reply = w->reply();
-                         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-                             return settle(
-                                 reply.errorMessage().isEmpty()
-                                     ? KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus.")
-                                     : KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus: %1.")
-                                           .arg(reply.errorMessage().toStdString()));
-                         Text problem = gnomeExtensionProblem(mapOf(reply.arguments().first()));
-                         if (!problem.empty()) return settle(std::move(problem));
-                         askFocus(number);
-                     });
+    whenAnswered(m_bus.asyncCall(call, 2000), &m_signal, [this, number](const QDBusMessage& reply) {
+        if (number != m_checks) return;
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+            return settle(reply.errorMessage().isEmpty()
+                              ? KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus.")
+                              : KORVEX_TEXT("Focus", "GNOME Shell does not answer on the session bus: %1.")
+                                    .arg(reply.errorMessage().toStdString()));
+        Text problem = gnomeExtensionProblem(mapOf(reply.arguments().first()));
+        if (!problem.empty()) return settle(std::move(problem));
+        askFocus(number);
+    });
 }
 
 void GnomeFocusWatcher::askFocus(unsigned number) {
     QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeFocusPath), path(kGnomeFocusInterface),
                                                        QStringLiteral("GetFocus"));
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 2000), &m_signal);
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_signal,
-                     [this, number](QDBusPendingCallWatcher* w) {
-                         w->deleteLater();
-                         if (number != m_checks) return;
-                         const QDBusMessage reply = w->reply();
-                         std::optional<FocusEvent> e;
-                         if (reply.type() == QDBusMessage::ReplyMessage) e = eventOf(reply);
-                         if (!e)
-                             return settle(KORVEX_TEXT(
-                                 "Focus", "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer."));
-                         push(std::move(*e));
-                         settle({});
-                     });
+    whenAnswered(m_bus.asyncCall(call, 2000), &m_signal, [this, number](const QDBusMessage& reply) {
+        if (number != m_checks) return;
+        std::optional<FocusEvent> e;
+        if (reply.type() == QDBusMessage::ReplyMessage) e = eventOf(reply);
+        if (!e)
+            return settle(
+                KORVEX_TEXT("Focus", "The GNOME Shell extension \"Korvex focus\" is enabled but does not answer."));
+        push(std::move(*e));
+        settle({});
+    });
 }
 
 void GnomeFocusWatcher::settle(Text problem) {
@@ -192,7 +183,6 @@ void GnomeFocusWatcher::settle(Text problem) {
 void GnomeFocusSignal::focusChanged(const QDBusMessage& m) {
     if (auto e = eventOf(m); e && take) take(std::move(*e));
 }
-
 
 std::string GnomeFocusWatcher::enableExtension(QDBusConnection bus) {
     QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),

@@ -6,8 +6,6 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDir>
@@ -17,6 +15,7 @@
 #include <memory>
 
 #include "app/QtText.h"
+#include "app/focus/DBusAnswer.h"
 #include "platform/linux/focus/FocusSupport.h"
 
 namespace korvex {
@@ -138,14 +137,10 @@ bool KWinFocusWatcher::loadScript() {
     // The load only once every unload is answered: KWin removes an unloaded
     // script after answering, and numbers a new one by how many it holds.
     auto left = std::make_shared<int>(int(unload.size()));
-    for (const QString& name : unload) {
-        auto* answer = new QDBusPendingCallWatcher(unloadScript(name), &m_callback);
-        QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_callback,
-                         [this, number, left](QDBusPendingCallWatcher* w) {
-                             w->deleteLater();
-                             if (--*left == 0 && number == m_loads) load(number);
-                         });
-    }
+    for (const QString& name : unload)
+        whenAnswered(unloadScript(name), &m_callback, [this, number, left](const QDBusMessage&) {
+            if (--*left == 0 && number == m_loads) load(number);
+        });
     return true;
 }
 
@@ -154,18 +149,15 @@ void KWinFocusWatcher::load(unsigned number) {
                                                        QStringLiteral("org.kde.kwin.Scripting"),
                                                        QStringLiteral("loadScript"));
     load << m_script << m_name;
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(load, 3000), &m_callback);
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_callback,
-                     [this, number](QDBusPendingCallWatcher* w) {
-                         w->deleteLater();
-                         if (number != m_loads) return;
-                         const QDBusPendingReply<int> id = *w;
-                         if (id.isError() || id.value() < 0)
-                             return settle(id.isError() ? KORVEX_TEXT("Focus", "KWin did not load the focus script: %1.")
-                                                              .arg(id.error().message().toStdString())
-                                                        : KORVEX_TEXT("Focus", "KWin did not load the focus script."));
-                         run(number, id.value());
-                     });
+    whenAnswered(m_bus.asyncCall(load, 3000), &m_callback, [this, number](const QDBusMessage& reply) {
+        if (number != m_loads) return;
+        const QDBusReply<int> id = reply;
+        if (!id.isValid() || id.value() < 0)
+            return settle(id.isValid() ? KORVEX_TEXT("Focus", "KWin did not load the focus script.")
+                                       : KORVEX_TEXT("Focus", "KWin did not load the focus script: %1.")
+                                             .arg(id.error().message().toStdString()));
+        run(number, id.value());
+    });
 }
 
 void KWinFocusWatcher::run(unsigned number, int id) {
@@ -177,26 +169,19 @@ void KWinFocusWatcher::run(unsigned number, int id) {
     // ours among them, whatever its number.
     QDBusMessage run = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting/Script%1").arg(id),
                                                       QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(run, 3000), &m_callback);
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, &m_callback,
-                     [this, number](QDBusPendingCallWatcher* w) {
-                         w->deleteLater();
-                         if (number != m_loads) return;
-                         if (!w->isError()) return settle({});
-                         QDBusMessage start = QDBusMessage::createMethodCall(
-                             kKWinService, QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
-                             QStringLiteral("start"));
-                         auto* started = new QDBusPendingCallWatcher(m_bus.asyncCall(start, 3000), &m_callback);
-                         QObject::connect(started, &QDBusPendingCallWatcher::finished, &m_callback,
-                                          [this, number](QDBusPendingCallWatcher* s) {
-                                              s->deleteLater();
-                                              if (number != m_loads) return;
-                                              settle(s->isError()
-                                                         ? KORVEX_TEXT("Focus",
-                                                                       "KWin loaded the focus script but did not run it.")
-                                                         : Text());
-                                          });
-                     });
+    whenAnswered(m_bus.asyncCall(run, 3000), &m_callback, [this, number](const QDBusMessage& ran) {
+        if (number != m_loads) return;
+        if (ran.type() == QDBusMessage::ReplyMessage) return settle({});
+        QDBusMessage start = QDBusMessage::createMethodCall(kKWinService, QStringLiteral("/Scripting"),
+                                                            QStringLiteral("org.kde.kwin.Scripting"),
+                                                            QStringLiteral("start"));
+        whenAnswered(m_bus.asyncCall(start, 3000), &m_callback, [this, number](const QDBusMessage& started) {
+            if (number != m_loads) return;
+            settle(started.type() == QDBusMessage::ReplyMessage
+                       ? Text()
+                       : KORVEX_TEXT("Focus", "KWin loaded the focus script but did not run it."));
+        });
+    });
 }
 
 void KWinFocusWatcher::settle(Text problem) {
