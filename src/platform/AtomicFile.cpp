@@ -253,10 +253,13 @@ PreparedReplacement::PreparedReplacement(PreparedReplacement&& o) noexcept
       m_bytes(std::move(o.m_bytes)),
       m_error(std::move(o.m_error)),
       m_fd(std::exchange(o.m_fd, -1)),
-      m_flush(o.m_flush) {}
+      m_flush(o.m_flush),
+      m_unfinished(std::exchange(o.m_unfinished, false)),
+      m_oldUnderTemporary(std::exchange(o.m_oldUnderTemporary, false)) {}
 
 PreparedReplacement& PreparedReplacement::operator=(PreparedReplacement&& o) noexcept {
     if (this != &o) {
+        finish();
         discard();
         m_given = std::move(o.m_given);
         m_target = std::move(o.m_target);
@@ -265,11 +268,14 @@ PreparedReplacement& PreparedReplacement::operator=(PreparedReplacement&& o) noe
         m_error = std::move(o.m_error);
         m_fd = std::exchange(o.m_fd, -1);
         m_flush = o.m_flush;
+        m_unfinished = std::exchange(o.m_unfinished, false);
+        m_oldUnderTemporary = std::exchange(o.m_oldUnderTemporary, false);
     }
     return *this;
 }
 
 PreparedReplacement::~PreparedReplacement() {
+    finish();
     discard();
 }
 
@@ -284,7 +290,8 @@ bool PreparedReplacement::holds(const fs::path& path, std::span<const std::uint8
     return m_fd >= 0 && path == m_given && std::ranges::equal(bytes, m_bytes);
 }
 
-void flushFolderOf(const fs::path& file) {
+// What renames in the folder of `file` did reaches the disk: it is kept through a power cut.
+static void flushFolderOf(const fs::path& file) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
@@ -292,7 +299,7 @@ void flushFolderOf(const fs::path& file) {
     }
 }
 
-FileResult PreparedReplacement::commit(bool flushFolder) {
+FileResult PreparedReplacement::commit(bool later) {
     if (m_fd < 0) return {false, m_error.empty() ? Text("nothing prepared to put in place") : m_error};
     // The file may have changed meanwhile (made read-only, a link put in its
     // place): it is put in place only where a save now would go.
@@ -308,18 +315,29 @@ FileResult PreparedReplacement::commit(bool flushFolder) {
                 KORVEX_TEXT("Files", "not replacing %1: it became another file while it was being saved")
                     .arg(shown.string())};
     }
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    // Swapped, the old file's room is given back in finish() instead of
+    // here (freeing it is most of what a rename over it costs).
+    m_oldUnderTemporary = later && ::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(),
+                                               RENAME_EXCHANGE) == 0;
+    if (!m_oldUnderTemporary && ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         const int err = errno;
         discard();
         return {false, describe(KORVEX_TEXT("Files", "cannot replace %1: %2"), shown, err)};
     }
     ::close(std::exchange(m_fd, -1));
+    m_unfinished = true;
+    if (!later) finish();
+    return {true, {}};
+}
+
+void PreparedReplacement::finish() {
+    if (!std::exchange(m_unfinished, false)) return;
+    if (std::exchange(m_oldUnderTemporary, false)) ::unlink(m_temporary.c_str());
     // The rename itself must reach the disk, or a crash could bring back the old file.
-    if (m_flush && flushFolder) flushFolderOf(m_target);
+    if (m_flush) flushFolderOf(m_target);
     const fs::path folder = m_target.parent_path().empty() ? fs::path(".") : m_target.parent_path();
     // Earlier versions named theirs "keymap.bin.tmp-XXXXXX" and held no lock.
     removeStaleTemporaries(folder, {temporaryPrefixFor(m_target), m_target.filename().string() + ".tmp-"});
-    return {true, {}};
 }
 
 FileResult writeFileAtomically(const fs::path& given, std::span<const std::uint8_t> bytes, bool flush) {

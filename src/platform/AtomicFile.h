@@ -51,11 +51,15 @@ public:
     // Whether what is prepared is `bytes` for `path` (as given to prepare).
     bool holds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) const;
     // Puts the file in place; the error of prepare() when it failed. With
-    // `flushFolder` false the rename is not flushed to the disk yet: the
-    // caller calls flushFolderOf(path) soon after (a killed program still
-    // leaves the old or the new file; only a power cut in between could
-    // bring the old one back).
-    FileResult commit(bool flushFolder = true);
+    // `later` the file is in place at once, and what a save does after that
+    // waits for finish(), which the caller calls soon after (the destructor
+    // does when it did not): the rename reaching the disk, and the old
+    // file's room given back (swapped with the new one, it lies under the
+    // temporary name meanwhile). A killed program still leaves the old or
+    // the new file, and the next save clears the temporary one; only a
+    // power cut in between could bring the old one back.
+    FileResult commit(bool later = false);
+    void finish();
 
 private:
     PreparedReplacement() = default;
@@ -67,11 +71,9 @@ private:
     Text m_error;
     int m_fd = -1;  // the temporary file, locked, while prepared
     bool m_flush = true;
+    bool m_unfinished = false;  // committed with `later`, finish() not yet
+    bool m_oldUnderTemporary = false;  // the old file lies under the temporary name
 };
-
-// Flushes the folder of `file` to the disk: what renames in it did is kept
-// through a power cut.
-void flushFolderOf(const std::filesystem::path& file);
 
 // Why writeFileAtomically(path) would be refused before writing anything (a
 // link not ours, not a regular file, read-only); empty when it may go ahead.

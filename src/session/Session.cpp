@@ -56,7 +56,7 @@ Session::~Session() {
     if (m_action) m_connection->finish(std::move(m_action));
     dropLighting();
     m_connection->shutdown();
-    flushKeymapFolder();
+    finishKeymapSave();
 }
 
 void Session::subscribe(std::function<void(ChangeSet)> listener) {
@@ -257,9 +257,10 @@ FileResult Session::saveKeymap(bool synced) {
         const std::vector<Byte> bytes = encodeStateFile(m_state->workingImage, m_state->workingTable);
         if (m_preparedKeymap && m_preparedKeymap->holds(m_files.keymap, bytes)) {
             // Written and flushed while the keyboard was; the end of the
-            // Apply flushes the rename once it has been told.
-            r = m_preparedKeymap->commit(false);
-            m_keymapFolderUnflushed = r.ok;
+            // Apply finishes the save (the rename to the disk, the old
+            // file's room) once it has been told.
+            r = m_preparedKeymap->commit(true);
+            if (r.ok) m_keymapToFinish = std::move(m_preparedKeymap);
         } else if (!fileHolds(m_files.keymap, bytes))
             r = writeFileAtomically(m_files.keymap, bytes);
     }
@@ -270,8 +271,9 @@ FileResult Session::saveKeymap(bool synced) {
     return r;
 }
 
-void Session::flushKeymapFolder() {
-    if (std::exchange(m_keymapFolderUnflushed, false)) flushFolderOf(m_files.keymap);
+void Session::finishKeymapSave() {
+    if (m_keymapToFinish) m_keymapToFinish->finish();
+    m_keymapToFinish.reset();
 }
 
 void Session::prepareKeymap() {

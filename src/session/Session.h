@@ -611,9 +611,9 @@ private:
     // the keyboard is being written, so the save at its end is a rename.
     void prepareKeymap();
     std::optional<PreparedReplacement> m_preparedKeymap;
-    // Its rename is flushed to the disk once whoever waited has been answered.
-    bool m_keymapFolderUnflushed = false;
-    void flushKeymapFolder();
+    // Its save, put in place, is finished once whoever waited has been answered.
+    std::optional<PreparedReplacement> m_keymapToFinish;
+    void finishKeymapSave();
     std::filesystem::path journalPath() const;
     std::unique_ptr<WorkingState> m_state;
     std::unique_ptr<MacroLibrary> m_macros;

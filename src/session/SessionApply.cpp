@@ -140,7 +140,7 @@ void Session::finishWorker() {
     m_lastAction = r;
     announce(notice::ActionFinished{kind, r});
     m_active->release();
-    flushKeymapFolder();
+    finishKeymapSave();
 }
 
 ActionResult Session::waitForAction() {

@@ -199,6 +199,21 @@ TEST(SafeSave, APreparedReplacementTouchesTheTargetOnlyWhenCommitted) {
     EXPECT_EQ(temporaries(), 0);
     EXPECT_FALSE(kept.holds(target, kNew)) << "a committed replacement is spent";
 
+    // Put in place at once, finished later: until then the old content
+    // waits under the temporary name, and nothing is left after.
+    {
+        PreparedReplacement swapped = PreparedReplacement::prepare(target, kOld);
+        ASSERT_TRUE(swapped.commit(true));
+        EXPECT_EQ(test::readAll(target), kOld);
+        EXPECT_LE(temporaries(), 1);
+        swapped.finish();
+        EXPECT_EQ(temporaries(), 0);
+        PreparedReplacement again = PreparedReplacement::prepare(target, kNew);
+        ASSERT_TRUE(again.commit(true));
+        EXPECT_EQ(test::readAll(target), kNew);
+    }
+    EXPECT_EQ(temporaries(), 0) << "a replacement never finished is finished when it goes";
+
     // Made read-only between the two steps: refused then, the file as it was.
     PreparedReplacement late = PreparedReplacement::prepare(target, kOld);
     fs::permissions(target, fs::perms::owner_read);
