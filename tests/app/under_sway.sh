@@ -287,17 +287,22 @@ done
 sleep 0.3
 grim "$WORK/second.png"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window moved"
-# Return once the box has the focus, and the second copy ends. A Return that
-# comes as the focus moves to the box can be lost (seen under load: the box
-# still open, its OK focused, the first copy's Qt "Ignoring unexpected
-# wl_keyboard.leave event"): up to five, two seconds apart.
+# Return once the box has the focus, and the second copy ends. Under load the
+# box can be focused in sway's tree and still never hear the keys (the box
+# stays open with its OK focused, the first copy's Qt says "Ignoring
+# unexpected wl_keyboard.leave event", every Return is lost): then the focus
+# goes to the first copy and back to the box, as a click on each would, and
+# Return again; up to five times, two seconds apart, only while the box is open.
 for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
 [ "$(focused_pid)" = "$BOX" ] || fail "the second start's message has no focus"
-# Another goes only to the box itself, still open and in front.
 for k in 1 2 3 4 5; do
+  if [ "$k" -gt 1 ]; then
+    swaymsg -q "[pid=$KORVEX_PID] focus" && swaymsg -q "[pid=$BOX] focus" || fail "sway cannot focus the windows"
+    for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
+  fi
   wtype -s 200 -k Return
   for i in $(seq 40); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
-  kill -0 $SECOND 2>/dev/null && [ "$(focused_pid)" = "$BOX" ] || break
+  kill -0 $SECOND 2>/dev/null || break
 done
 for i in $(seq 200); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
 kill -0 $SECOND 2>/dev/null && { kill $SECOND; fail "the second copy did not end on Return in its message"; }
