@@ -812,6 +812,69 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>There is no file to open.</source>
+        <translation>Es gibt keine Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>No application of the desktop opened %1.</source>
+        <translation>Keine Anwendung des Desktops hat %1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a launcher.</source>
+        <translation>%1 ist zu groß für einen Starter.</translation>
+    </message>
+    <message>
+        <source>%1 is not a launcher: %2.</source>
+        <translation>%1 ist kein Starter: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a link without an address (URL).</source>
+        <translation>%1 ist eine Verknüpfung ohne Adresse (URL).</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher of type %2, which starts nothing.</source>
+        <translation>%1 ist ein Starter vom Typ %2, der nichts startet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the program it needs (TryExec=%2) is not installed.</source>
+        <translation>%1 kann nicht starten: Das nötige Programm (TryExec=%2) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 has no Exec line: it names nothing to start.</source>
+        <translation>%1 hat keine Exec-Zeile: Sie nennt nichts zum Starten.</translation>
+    </message>
+    <message>
+        <source>%1: its Exec line %2.</source>
+        <translation>%1: seine Exec-Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no program in its Exec line.</source>
+        <translation>%1 hat kein Programm in seiner Exec-Zeile.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its program %2 was not found.</source>
+        <translation>%1 kann nicht starten: Sein Programm %2 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 runs in a terminal (Terminal=true), and none was found: set TERMINAL to yours, or install xterm.</source>
+        <translation>%1 läuft in einem Terminal (Terminal=true), und keines wurde gefunden: Setzen Sie TERMINAL auf Ihres oder installieren Sie xterm.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its folder (Path=%2) does not exist.</source>
+        <translation>%1 kann nicht starten: Sein Ordner (Path=%2) existiert nicht.</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>

@@ -812,6 +812,69 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>There is no file to open.</source>
+        <translation>No hay ningún archivo que abrir.</translation>
+    </message>
+    <message>
+        <source>No application of the desktop opened %1.</source>
+        <translation>Ninguna aplicación del escritorio abrió %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>No se pudo iniciar %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a launcher.</source>
+        <translation>%1 es demasiado grande para ser un lanzador.</translation>
+    </message>
+    <message>
+        <source>%1 is not a launcher: %2.</source>
+        <translation>%1 no es un lanzador: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a link without an address (URL).</source>
+        <translation>%1 es un enlace sin dirección (URL).</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher of type %2, which starts nothing.</source>
+        <translation>%1 es un lanzador de tipo %2, que no inicia nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the program it needs (TryExec=%2) is not installed.</source>
+        <translation>%1 no puede iniciarse: el programa que necesita (TryExec=%2) no está instalado.</translation>
+    </message>
+    <message>
+        <source>%1 has no Exec line: it names nothing to start.</source>
+        <translation>%1 no tiene línea Exec: no indica nada que iniciar.</translation>
+    </message>
+    <message>
+        <source>%1: its Exec line %2.</source>
+        <translation>%1: su línea Exec %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no program in its Exec line.</source>
+        <translation>%1 no tiene ningún programa en su línea Exec.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its program %2 was not found.</source>
+        <translation>%1 no puede iniciarse: no se encontró su programa %2.</translation>
+    </message>
+    <message>
+        <source>%1 runs in a terminal (Terminal=true), and none was found: set TERMINAL to yours, or install xterm.</source>
+        <translation>%1 se ejecuta en un terminal (Terminal=true) y no se encontró ninguno: defina TERMINAL con el suyo o instale xterm.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its folder (Path=%2) does not exist.</source>
+        <translation>%1 no puede iniciarse: su carpeta (Path=%2) no existe.</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>

@@ -811,6 +811,69 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>There is no file to open.</source>
+        <translation>열 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No application of the desktop opened %1.</source>
+        <translation>데스크톱의 어떤 응용 프로그램도 %1을(를) 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1을(를) 실행하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a launcher.</source>
+        <translation>%1은(는) 실행기라기엔 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a launcher: %2.</source>
+        <translation>%1은(는) 실행기가 아닙니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a link without an address (URL).</source>
+        <translation>%1은(는) 주소(URL)가 없는 링크입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher of type %2, which starts nothing.</source>
+        <translation>%1은(는) 아무것도 실행하지 않는 %2 유형의 실행기입니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the program it needs (TryExec=%2) is not installed.</source>
+        <translation>%1을(를) 실행할 수 없습니다: 필요한 프로그램(TryExec=%2)이 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has no Exec line: it names nothing to start.</source>
+        <translation>%1에 Exec 줄이 없습니다: 실행할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: its Exec line %2.</source>
+        <translation>%1: Exec 줄 %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no program in its Exec line.</source>
+        <translation>%1의 Exec 줄에 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its program %2 was not found.</source>
+        <translation>%1을(를) 실행할 수 없습니다: 프로그램 %2을(를) 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 runs in a terminal (Terminal=true), and none was found: set TERMINAL to yours, or install xterm.</source>
+        <translation>%1은(는) 터미널에서 실행되지만(Terminal=true) 터미널을 찾지 못했습니다: TERMINAL을 쓰는 터미널로 설정하거나 xterm을 설치하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its folder (Path=%2) does not exist.</source>
+        <translation>%1을(를) 실행할 수 없습니다: 폴더(Path=%2)가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>

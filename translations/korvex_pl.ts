@@ -813,6 +813,69 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>There is no file to open.</source>
+        <translation>Nie ma pliku do otwarcia.</translation>
+    </message>
+    <message>
+        <source>No application of the desktop opened %1.</source>
+        <translation>Żadna aplikacja pulpitu nie otworzyła %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>Nie udało się uruchomić %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a launcher.</source>
+        <translation>%1 jest za duży, by był aktywatorem.</translation>
+    </message>
+    <message>
+        <source>%1 is not a launcher: %2.</source>
+        <translation>%1 nie jest aktywatorem: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a link without an address (URL).</source>
+        <translation>%1 to odnośnik bez adresu (URL).</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher of type %2, which starts nothing.</source>
+        <translation>%1 jest aktywatorem typu %2, który niczego nie uruchamia.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the program it needs (TryExec=%2) is not installed.</source>
+        <translation>%1 nie może się uruchomić: potrzebny program (TryExec=%2) nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>%1 has no Exec line: it names nothing to start.</source>
+        <translation>%1 nie ma wiersza Exec: nie wskazuje niczego do uruchomienia.</translation>
+    </message>
+    <message>
+        <source>%1: its Exec line %2.</source>
+        <translation>%1: jego wiersz Exec %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no program in its Exec line.</source>
+        <translation>%1 nie ma programu w wierszu Exec.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its program %2 was not found.</source>
+        <translation>%1 nie może się uruchomić: nie znaleziono jego programu %2.</translation>
+    </message>
+    <message>
+        <source>%1 runs in a terminal (Terminal=true), and none was found: set TERMINAL to yours, or install xterm.</source>
+        <translation>%1 działa w terminalu (Terminal=true), a żadnego nie znaleziono: ustaw TERMINAL na swój lub zainstaluj xterm.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its folder (Path=%2) does not exist.</source>
+        <translation>%1 nie może się uruchomić: jego folder (Path=%2) nie istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>

@@ -811,6 +811,69 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>There is no file to open.</source>
+        <translation>Açılacak dosya yok.</translation>
+    </message>
+    <message>
+        <source>No application of the desktop opened %1.</source>
+        <translation>Masaüstünün hiçbir uygulaması %1 öğesini açmadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 yok.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a launcher.</source>
+        <translation>%1 bir başlatıcı olamayacak kadar büyük.</translation>
+    </message>
+    <message>
+        <source>%1 is not a launcher: %2.</source>
+        <translation>%1 bir başlatıcı değil: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a link without an address (URL).</source>
+        <translation>%1 adresi (URL) olmayan bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher of type %2, which starts nothing.</source>
+        <translation>%1, hiçbir şey başlatmayan %2 türünde bir başlatıcı.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the program it needs (TryExec=%2) is not installed.</source>
+        <translation>%1 başlayamıyor: gereken program (TryExec=%2) kurulu değil.</translation>
+    </message>
+    <message>
+        <source>%1 has no Exec line: it names nothing to start.</source>
+        <translation>%1 dosyasında Exec satırı yok: başlatılacak bir şey belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>%1: its Exec line %2.</source>
+        <translation>%1: Exec satırı %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no program in its Exec line.</source>
+        <translation>%1 dosyasının Exec satırında program yok.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its program %2 was not found.</source>
+        <translation>%1 başlayamıyor: programı %2 bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 runs in a terminal (Terminal=true), and none was found: set TERMINAL to yours, or install xterm.</source>
+        <translation>%1 bir uçbirimde çalışır (Terminal=true) ve hiçbiri bulunamadı: TERMINAL&apos;i kendi uçbiriminize ayarlayın ya da xterm kurun.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its folder (Path=%2) does not exist.</source>
+        <translation>%1 başlayamıyor: klasörü (Path=%2) yok.</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>

@@ -813,6 +813,69 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>There is no file to open.</source>
+        <translation>Немає файлу для відкриття.</translation>
+    </message>
+    <message>
+        <source>No application of the desktop opened %1.</source>
+        <translation>Жодна програма стільниці не відкрила %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>Не вдалося запустити %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не існує.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a launcher.</source>
+        <translation>%1 завеликий для ярлика запуску.</translation>
+    </message>
+    <message>
+        <source>%1 is not a launcher: %2.</source>
+        <translation>%1 — не ярлик запуску: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a link without an address (URL).</source>
+        <translation>%1 — посилання без адреси (URL).</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher of type %2, which starts nothing.</source>
+        <translation>%1 — ярлик типу %2, який нічого не запускає.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the program it needs (TryExec=%2) is not installed.</source>
+        <translation>%1 не може запуститися: потрібну програму (TryExec=%2) не встановлено.</translation>
+    </message>
+    <message>
+        <source>%1 has no Exec line: it names nothing to start.</source>
+        <translation>У %1 немає рядка Exec: запускати нічого.</translation>
+    </message>
+    <message>
+        <source>%1: its Exec line %2.</source>
+        <translation>%1: його рядок Exec %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no program in its Exec line.</source>
+        <translation>У рядку Exec у %1 немає програми.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its program %2 was not found.</source>
+        <translation>%1 не може запуститися: його програму %2 не знайдено.</translation>
+    </message>
+    <message>
+        <source>%1 runs in a terminal (Terminal=true), and none was found: set TERMINAL to yours, or install xterm.</source>
+        <translation>%1 запускається в терміналі (Terminal=true), а термінал не знайдено: укажіть свій у TERMINAL або встановіть xterm.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its folder (Path=%2) does not exist.</source>
+        <translation>%1 не може запуститися: його тека (Path=%2) не існує.</translation>
+    </message>
+</context>
+<context>
     <name>MacroManager</name>
     <message>
         <source>New</source>

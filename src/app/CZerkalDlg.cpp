@@ -279,7 +279,7 @@ void CZerkalDlg::runHostKey(Byte code) {
     if (!r || r->ok) return;
     // The key was pressed in whatever the user is doing: a balloon says why
     // nothing started, a box only where there is no tray to show one.
-    const QString why = QString::fromStdString(r->message);
+    const QString why = trText(r->message);
     // Said in the balloon or box; the log has it for whoever turns it on.
     qCDebug(lcFiles).noquote() << why;
     tellWithoutWaiting(tr("Startup"), why);

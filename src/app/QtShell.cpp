@@ -25,21 +25,22 @@ bool openWithDesktop(const std::string& target) {
 QtShell::QtShell(LaunchEnvironment environment) : m_environment(std::move(environment)) {}
 
 ShellResult QtShell::open(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    if (file.empty()) return {false, "There is no file to open."};
+    if (file.empty()) return {false, KORVEX_TEXT("Launch", "There is no file to open.")};
     const Launch launch = planLaunch(folder, file, m_environment);
     switch (launch.kind) {
         case Launch::Kind::Refused:
             return {false, launch.message};
         case Launch::Kind::Open:
             if (openWithDesktop(launch.target)) return {true, {}};
-            return {false, "No application of the desktop opened " + launch.target + "."};
+            return {false,
+                    KORVEX_TEXT("Launch", "No application of the desktop opened %1.").arg(launch.target)};
         case Launch::Kind::Start: {
             QStringList arguments;
             for (std::size_t i = 1; i < launch.argv.size(); ++i) arguments << qs(launch.argv[i]);
             if (QProcess::startDetached(qs(launch.argv[0]), arguments, qs(launch.folder.string())))
                 return {true, {}};
             if (launch.openIfStartFails && openWithDesktop(launch.argv[0])) return {true, {}};
-            return {false, launch.argv[0] + " could not be started."};
+            return {false, KORVEX_TEXT("Launch", "%1 could not be started.").arg(launch.argv[0])};
         }
     }
     return {false, {}};

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <initializer_list>
 
 #include <cstdlib>
 #include <optional>
@@ -106,56 +107,80 @@ std::optional<std::vector<std::string>> findTerminal(const LaunchEnvironment& en
     return std::nullopt;
 }
 
+constexpr const char* kDoesNotExist = KORVEX_TR_NOOP("Launch", "%1 does not exist.");
+
 // A refusal is one line: values quoted from the launcher may hold control
 // characters (a "\n" escape decodes to a line break), shown escaped instead.
-Launch refused(const std::string& message) {
-    Launch l;
-    for (const char c : message) {
+std::string oneLineValue(const std::string& value) {
+    std::string out;
+    for (const char c : value) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x20 && u != 0x7f) {
-            l.message += c;
+            out += c;
         } else {
             static constexpr char hex[] = "0123456789abcdef";
-            l.message += c == '\n'   ? std::string("\\n")
-                         : c == '\t' ? std::string("\\t")
-                                      : std::string{'\\', 'x', hex[u >> 4], hex[u & 15]};
+            out += c == '\n'   ? std::string("\\n")
+                   : c == '\t' ? std::string("\\t")
+                               : std::string{'\\', 'x', hex[u >> 4], hex[u & 15]};
         }
     }
+    return out;
+}
+
+// `why`, a text marked in the context "Launch", with the values for its places.
+Launch refused(const char* why, std::initializer_list<std::string> values = {}) {
+    Launch l;
+    l.message = Text::marked("Launch", why);
+    for (const std::string& v : values) l.message.arg(oneLineValue(v));
     return l;
 }
 
 Launch planDesktopEntry(const fs::path& file, const LaunchEnvironment& env) {
     const std::string shown = file.filename().string();
     ReadFileResult bytes = readFileBounded(file, kMaxEntryBytes + 1);
-    if (!bytes.ok) return refused(bytes.missing ? file.string() + " does not exist." : bytes.error.english());
-    if (bytes.bytes.size() > kMaxEntryBytes) return refused(shown + " is too large to be a launcher.");
+    if (!bytes.ok) {
+        if (bytes.missing) return refused(kDoesNotExist, {file.string()});
+        Launch l;
+        l.message = bytes.error;
+        return l;
+    }
+    if (bytes.bytes.size() > kMaxEntryBytes)
+        return refused(KORVEX_TR_NOOP("Launch", "%1 is too large to be a launcher."), {shown});
     const DesktopEntry entry = parseDesktopEntry(
         std::string_view(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size()));
-    if (!entry.error.empty()) return refused(shown + " is not a launcher: " + entry.error + ".");
+    if (!entry.error.empty())
+        return refused(KORVEX_TR_NOOP("Launch", "%1 is not a launcher: %2."), {shown, entry.error});
 
     const std::string type = entry.value("Type");
     if (type == "Link") {
         Launch l;
         l.kind = Launch::Kind::Open;
         l.target = entry.value("URL");
-        if (l.target.empty()) return refused(shown + " is a link without an address (URL).");
+        if (l.target.empty())
+            return refused(KORVEX_TR_NOOP("Launch", "%1 is a link without an address (URL)."), {shown});
         return l;
     }
     if (!type.empty() && type != "Application")
-        return refused(shown + " is a launcher of type " + type + ", which starts nothing.");
+        return refused(KORVEX_TR_NOOP("Launch", "%1 is a launcher of type %2, which starts nothing."),
+                       {shown, type});
 
     if (const std::string tryExec = entry.value("TryExec");
         !tryExec.empty() && findExecutable(tryExec, env.path).empty())
-        return refused(shown + " cannot start: the program it needs (TryExec=" + tryExec +
-                       ") is not installed.");
+        return refused(
+            KORVEX_TR_NOOP("Launch", "%1 cannot start: the program it needs (TryExec=%2) is not installed."),
+            {shown, tryExec});
     const std::string exec = entry.value("Exec");
-    if (trim(exec).empty()) return refused(shown + " has no Exec line: it names nothing to start.");
+    if (trim(exec).empty())
+        return refused(KORVEX_TR_NOOP("Launch", "%1 has no Exec line: it names nothing to start."), {shown});
     ExecLine line = splitExecLine(exec, entry, file.string());
-    if (!line.error.empty()) return refused(shown + ": its Exec line " + line.error + ".");
-    if (line.argv.empty()) return refused(shown + " has no program in its Exec line.");
+    if (!line.error.empty())
+        return refused(KORVEX_TR_NOOP("Launch", "%1: its Exec line %2."), {shown, line.error});
+    if (line.argv.empty())
+        return refused(KORVEX_TR_NOOP("Launch", "%1 has no program in its Exec line."), {shown});
     const fs::path program = findExecutable(line.argv[0], env.path);
     if (program.empty())
-        return refused(shown + " cannot start: its program " + line.argv[0] + " was not found.");
+        return refused(KORVEX_TR_NOOP("Launch", "%1 cannot start: its program %2 was not found."),
+                       {shown, line.argv[0]});
     line.argv[0] = program.string();
 
     Launch l;
@@ -163,15 +188,17 @@ Launch planDesktopEntry(const fs::path& file, const LaunchEnvironment& env) {
     if (entry.value("Terminal") == "true") {
         auto terminal = findTerminal(env);
         if (!terminal)
-            return refused(shown +
-                           " runs in a terminal (Terminal=true), and none was found: set TERMINAL to "
-                           "yours, or install xterm.");
+            return refused(KORVEX_TR_NOOP("Launch",
+                                          "%1 runs in a terminal (Terminal=true), and none was found: set "
+                                          "TERMINAL to yours, or install xterm."),
+                           {shown});
         l.argv = std::move(*terminal);
     }
     l.argv.insert(l.argv.end(), line.argv.begin(), line.argv.end());
     if (const std::string path = entry.value("Path"); !path.empty()) {
         if (!isFolder(path))
-            return refused(shown + " cannot start: its folder (Path=" + path + ") does not exist.");
+            return refused(KORVEX_TR_NOOP("Launch", "%1 cannot start: its folder (Path=%2) does not exist."),
+                           {shown, path});
         l.folder = path;
     } else {
         l.folder = !env.home.empty() && isFolder(env.home) ? fs::path(env.home) : file.parent_path();
@@ -340,7 +367,7 @@ Launch planLaunch(const fs::path& folder, const fs::path& file, const LaunchEnvi
     const fs::path full = file.is_absolute() ? file : folder / file;
     if (full.extension() == ".desktop") return planDesktopEntry(full, env);
     std::error_code ec;
-    if (!fs::exists(full, ec)) return refused(full.string() + " does not exist.");
+    if (!fs::exists(full, ec)) return refused(kDoesNotExist, {full.string()});
     Launch l;
     if (isExecutableFile(full)) {
         l.kind = Launch::Kind::Start;

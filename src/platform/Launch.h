@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/UserText.h"
+
 namespace korvex {
 
 // What the decision looks up in the environment: programs on PATH, the user's
@@ -32,7 +34,7 @@ struct Launch {
     // Start of a plain executable: when it will not start, open it instead
     // (on FAT and NTFS mounts every file carries the execute bit).
     bool openIfStartFails = false;
-    std::string message;  // Refused: why, one line for the user
+    Text message;  // Refused: why, one line for the user
 };
 
 // The [Desktop Entry] group of a desktop entry file: its keys (without a

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/UserText.h"
+
 namespace korvex {
 
 struct ShellResult {
     bool ok = false;
-    std::string message;  // why not, one line for the user; empty when it went
+    Text message;  // why not, one line for the user; empty when it went
     explicit operator bool() const { return ok; }
 };
 

@@ -206,7 +206,7 @@ TEST_F(LaunchTest, OtherFilesStartAsThemselvesOrOpen) {
     ASSERT_EQ(::mkfifo((apps() / "fifo.desktop").c_str(), 0644), 0);
     l = planLaunch(apps(), "fifo.desktop", env());
     EXPECT_EQ(l.kind, Launch::Kind::Refused);
-    EXPECT_NE(l.message.find("not a regular file"), std::string::npos) << l.message;
+    EXPECT_NE(l.message.english().find("not a regular file"), std::string::npos) << l.message;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "app/Translations.h"
+#include "platform/Launch.h"
 #include "platform/UserText.h"
 #include "profiles/ProfileStore.h"
 #include "session/Session.h"
@@ -294,6 +295,15 @@ TEST(Translations, TheCoresMessagesAreTranslatedWholeAndStayEnglishForScripts) {
     }
     removeLanguage();
     EXPECT_EQ(one.text().shown(), englishOne);
+
+    // A key's program that cannot start, with a name holding a line break: one line in either language.
+    const Launch gone = planLaunch(folder, "Gone\nGame.desktop", LaunchEnvironment{});
+    ASSERT_EQ(gone.kind, Launch::Kind::Refused);
+    const std::string where = (folder / "Gone").string();
+    EXPECT_EQ(gone.message.english(), where + "\\nGame.desktop does not exist.");
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    EXPECT_EQ(gone.message.shown(), where + "\\nGame.desktop existiert nicht.");
+    removeLanguage();
 
     // What a reset would lose, in the window's words, and as korvexctl words it.
     const struct {

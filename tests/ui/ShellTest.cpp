@@ -55,7 +55,7 @@ protected:
         qputenv("KORVEX_ARGV_OUT", QByteArray::fromStdString(out.string()));
         const ShellResult r = shell.open(folder, file);
         if (result) *result = r;
-        if (!r) return "(refused) " + r.message;
+        if (!r) return "(refused) " + r.message.english();
         for (int i = 0; i < 100 && !fs::exists(out); ++i) QTest::qWait(50);
         return fs::exists(out) ? readText(out) : "(nothing)";
     }
