@@ -106,7 +106,8 @@ class Folder:
     def __init__(self, name):
         self.root = os.path.join(WORK, name)
         shutil.rmtree(self.root, ignore_errors=True)
-        self.run = os.path.join(self.root, "run")
+        # Under the runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+        self.run = os.path.join(os.environ["XDG_RUNTIME_DIR"], name)
         self.data = os.path.join(self.root, "data")
         os.makedirs(self.run, mode=0o700)
         os.makedirs(os.path.join(self.data, "Configure"))

@@ -7,10 +7,12 @@
 set -eu
 KORVEX=$1
 WORK=$2
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 . "$(dirname "$0")/x11_desktop.sh"
 rm -rf "$WORK" && mkdir -p "$WORK/data"
 x11_start "$WORK"
-XDG_RUNTIME_DIR="$WORK" "$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
+XDG_RUNTIME_DIR="$RUN" "$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
 STARTED="$! $STARTED"
 WIN=$(x11_window '^Korvex$' 1010x650) || { echo "the window never appeared"; cat "$WORK/korvex.log"; exit 1; }
 sleep 1

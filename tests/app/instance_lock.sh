@@ -8,9 +8,11 @@ set -eu
 KORVEX=$1
 GUID=$2
 WORK=$3
-rm -rf "$WORK" && mkdir -p "$WORK/run" "$WORK/data"
-chmod 700 "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=offscreen
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
+rm -rf "$WORK" && mkdir -p "$RUN" "$WORK/data"
+chmod 700 "$RUN"
+export XDG_RUNTIME_DIR="$RUN" QT_QPA_PLATFORM=offscreen
 HOLDERS=""
 trap 'kill $HOLDERS 2>/dev/null || true' EXIT
 # Locks FILE in a process of its own; returns once the lock is held.
@@ -22,7 +24,7 @@ hold() {
 shot() { "$KORVEX" --simulate="$1" --data-dir "$WORK/data" --screenshot "$WORK/shot.png" >"$WORK/out.log" 2>&1; }
 
 # The real keyboard's copy is running: copies on virtual keyboards still start.
-hold "$WORK/run/korvex-$GUID.lock"
+hold "$RUN/korvex-$GUID.lock"
 shot "$WORK/a.bin" || { echo "a virtual keyboard copy was refused beside the real one"; cat "$WORK/out.log"; exit 1; }
 
 # A copy already owns a.bin: a second one on a.bin is refused, one on b.bin is not.

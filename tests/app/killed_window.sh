@@ -8,16 +8,18 @@ set -eu
 KORVEX=$1
 CTL=$2
 WORK=$3
-rm -rf "$WORK" && mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run"
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
+rm -rf "$WORK" && mkdir -p "$WORK" "$RUN" && chmod 700 "$RUN"
+export XDG_RUNTIME_DIR="$RUN"
 QT_QPA_PLATFORM=offscreen "$KORVEX" --simulate="$WORK/kb.bin" --wire-log "$WORK/wire.log" \
   --data-dir "$WORK/data" >"$WORK/log" 2>&1 &
 PID=$!
 trap 'kill -9 $PID 2>/dev/null || true' EXIT
 k() { "$CTL" --simulate="$WORK/kb.bin" --data-dir "$WORK/data" "$@"; }
 # The window's control socket: from then on korvexctl hands its commands to the window.
-for i in $(seq 100); do [ -n "$(find "$WORK/run" -type s 2>/dev/null)" ] && break; sleep 0.1; done
-[ -n "$(find "$WORK/run" -type s)" ] || { echo "the window did not start"; cat "$WORK/log"; exit 1; }
+for i in $(seq 100); do [ -n "$(find "$RUN" -type s 2>/dev/null)" ] && break; sleep 0.1; done
+[ -n "$(find "$RUN" -type s)" ] || { echo "the window did not start"; cat "$WORK/log"; exit 1; }
 for i in $(seq 100); do [ "$(wc -l <"$WORK/wire.log")" -gt 100 ] && break; sleep 0.1; done
 LINES=$(wc -l <"$WORK/wire.log")
 [ "$LINES" -gt 100 ] || { echo "the start-up read is not in the wire log while the window runs ($LINES lines)"; exit 1; }

@@ -28,8 +28,9 @@ KORVEX, KORVEXCTL, WORK = sys.argv[1:4]
 LIMIT = 20  # seconds for anything to arrive at all; nothing here is timed
 
 shutil.rmtree(WORK, ignore_errors=True)
-RUN, DATA = os.path.join(WORK, "run"), os.path.join(WORK, "data")
-os.makedirs(RUN, mode=0o700)
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN, DATA = os.environ["XDG_RUNTIME_DIR"], os.path.join(WORK, "data")
+os.makedirs(RUN, mode=0o700, exist_ok=True)
 os.makedirs(DATA)
 ENV = dict(os.environ, XDG_RUNTIME_DIR=RUN, QT_QPA_PLATFORM="offscreen")
 for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):

@@ -11,10 +11,12 @@ set -eu
 KORVEX=$1
 KORVEXCTL=$2
 WORK=$3
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 . "$(dirname "$0")/x11_desktop.sh"
 rm -rf "$WORK" && mkdir -p "$WORK/data" && chmod 700 "$WORK"
 x11_start "$WORK"
-export XDG_RUNTIME_DIR="$WORK"
+export XDG_RUNTIME_DIR="$RUN"
 "$KORVEX" --simulate --data-dir "$WORK/data" >"$WORK/korvex.log" 2>&1 &
 STARTED="$! $STARTED"
 

@@ -5,9 +5,11 @@
 set -eu
 KORVEX=$1
 WORK=$2
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 for sig in TERM INT; do
-  rm -rf "$WORK" && mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
-  XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=offscreen "$KORVEX" --simulate --data-dir "$WORK" >"$WORK/log" 2>&1 &
+  rm -rf "$WORK" && mkdir -p "$WORK" "$RUN" && chmod 700 "$RUN"
+  XDG_RUNTIME_DIR="$RUN" QT_QPA_PLATFORM=offscreen "$KORVEX" --simulate --data-dir "$WORK" >"$WORK/log" 2>&1 &
   PID=$!
   for i in $(seq 100); do [ -f "$WORK/keymap.bin" ] && break; sleep 0.1; done
   sleep 1  # past the start-up read

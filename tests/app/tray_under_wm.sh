@@ -10,11 +10,13 @@ set -eu
 KORVEX=$1
 TRAY=$2
 WORK=$3
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 . "$(dirname "$0")/x11_desktop.sh"
 command -v xprop >/dev/null || { echo "xprop is not installed (scripts/deps.sh installs it)"; exit 1; }
-rm -rf "$WORK" && mkdir -p "$WORK/data" "$WORK/run" && chmod 700 "$WORK/run"
+rm -rf "$WORK" && mkdir -p "$WORK/data" "$RUN" && chmod 700 "$RUN"
 x11_start "$WORK"
-export XDG_RUNTIME_DIR="$WORK/run"
+export XDG_RUNTIME_DIR="$RUN"
 fail() { echo "$*"; echo "--- korvex:"; cat "$WORK/korvex.log"; exit 1; }
 "$KORVEX" --simulate --data-dir "$WORK/data" --background >"$WORK/korvex.log" 2>&1 &
 STARTED="$! $STARTED"

@@ -22,10 +22,12 @@ KORVEXCTL=$2
 POINTER=$3
 TRAYHOST=$4
 WORK=$5
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 for tool in sway swaymsg wtype grim jq; do
   command -v $tool >/dev/null || { echo "$tool is not installed (scripts/deps.sh installs it)"; exit 1; }
 done
-rm -rf "$WORK" && mkdir -p "$WORK/data" "$WORK/run" && chmod 700 "$WORK/run"
+rm -rf "$WORK" && mkdir -p "$WORK/data" "$RUN" && chmod 700 "$RUN"
 RT=$(mktemp -d /tmp/rt-wayland.XXXXXX)
 # The compositor's own folder holds its configuration too, so it needs no way into WORKDIR.
 cat >"$RT/sway.conf" <<CONF
@@ -56,7 +58,7 @@ for i in $(seq 100); do
   sleep 0.05
 done
 [ -S "$RT/wayland-1" ] || { echo "sway did not start"; cat "$WORK/sway.log"; exit 1; }
-export WAYLAND_DISPLAY="$RT/wayland-1" SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock) XDG_RUNTIME_DIR="$WORK/run"
+export WAYLAND_DISPLAY="$RT/wayland-1" SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock) XDG_RUNTIME_DIR="$RUN"
 export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=sway XDG_CONFIG_HOME="$WORK/config"
 unset DISPLAY
 

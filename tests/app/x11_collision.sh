@@ -9,12 +9,14 @@
 set -eu
 KORVEX=$1
 WORK=$2
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 DESKTOP="$(cd "$(dirname "$0")" && pwd)/x11_desktop.sh"
 for tool in Xvfb openbox xdotool xprop xdpyinfo; do
   command -v $tool >/dev/null || { echo "$tool is not installed (scripts/deps.sh installs it)"; exit 1; }
 done
-rm -rf "$WORK" && mkdir -p "$WORK/other" "$WORK/own" "$WORK/run" && chmod 700 "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run"
+rm -rf "$WORK" && mkdir -p "$WORK/other" "$WORK/own" "$RUN" && chmod 700 "$RUN"
+export XDG_RUNTIME_DIR="$RUN"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The other program's server, on the lowest free display, which is where a

@@ -6,9 +6,11 @@
 set -eu
 CTL=$1
 WORK=$2
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 ROUNDS=${3:-20}
-rm -rf "$WORK" && mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run"
+rm -rf "$WORK" && mkdir -p "$WORK" "$RUN" && chmod 700 "$RUN"
+export XDG_RUNTIME_DIR="$RUN"
 KEYS="F1 F2 F3 F4 F5 F6 F7 F8"
 i=0
 while [ $i -lt "$ROUNDS" ]; do

@@ -10,9 +10,11 @@
 set -eu
 CTL=$1
 WORK=$2
+# The runtime folder with_runtime_folder.sh made: short, so a socket in it fits.
+RUN=${XDG_RUNTIME_DIR:?run this through tests/with_runtime_folder.sh}
 ROUNDS=${3:-4}
-rm -rf "$WORK" && mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run"
+rm -rf "$WORK" && mkdir -p "$WORK" "$RUN" && chmod 700 "$RUN"
+export XDG_RUNTIME_DIR="$RUN"
 k() { "$CTL" --simulate --data-dir "$WORK/data" "$@"; }
 k read "$WORK/base.bin" >/dev/null
 cp "$WORK/base.bin" "$WORK/data/keymap.bin"
