@@ -519,6 +519,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>sway wird nach dem Fenster im Vordergrund gefragt.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell hat die Erweiterung nicht aktiviert: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell kennt die Erweiterung „Korvex focus“ noch nicht: Melden Sie sich einmal ab und wieder an und aktivieren Sie sie dann.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1268,6 +1276,25 @@ aufnehmen</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Beleuchtung vom OpenRGB-Client %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>„%1“ ist keine IPv4- oder IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>Port %1 ist belegt</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>alle Ports von %1 bis %2 sind belegt</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>Lauschen nicht möglich: %1</translation>
     </message>
 </context>
 <context>

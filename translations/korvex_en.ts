@@ -519,6 +519,14 @@
         <source>Asking sway for the window in front.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1261,6 +1269,25 @@ keystrokes</source>
     </message>
     <message>
         <source>Lighting from OpenRGB client %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -519,6 +519,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Preguntando a sway qué ventana está en primer plano.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell no activó la extensión: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell aún no conoce la extensión «Korvex focus»: cierre y vuelva a abrir la sesión una vez y luego actívela.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1268,6 +1276,25 @@ teclas</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Iluminación desde el cliente OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>«%1» no es una dirección IPv4 ni IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>el puerto %1 está ocupado</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>todos los puertos del %1 al %2 están ocupados</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>no se puede escuchar: %1</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Demande à sway quelle fenêtre est au premier plan.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell n&apos;a pas activé l&apos;extension : %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell ne connaît pas encore l&apos;extension « Korvex focus » : fermez et rouvrez la session une fois, puis activez-la.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1268,6 +1276,25 @@ les touches</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Éclairage piloté par le client OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>« %1 » n&apos;est pas une adresse IPv4 ou IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>le port %1 est occupé</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>tous les ports de %1 à %2 sont occupés</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>impossible d&apos;écouter : %1</translation>
     </message>
 </context>
 <context>

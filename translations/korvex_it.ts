@@ -519,6 +519,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Si chiede a sway quale finestra è in primo piano.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell non ha attivato l&apos;estensione: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell non conosce ancora l&apos;estensione «Korvex focus»: esci e rientra una volta, poi attivala.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1268,6 +1276,25 @@ i tasti</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Illuminazione dal client OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>«%1» non è un indirizzo IPv4 o IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>la porta %1 è occupata</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>tutte le porte da %1 a %2 sono occupate</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>impossibile mettersi in ascolto: %1</translation>
     </message>
 </context>
 <context>

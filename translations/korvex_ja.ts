@@ -518,6 +518,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>sway に前面のウィンドウを問い合わせています。</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell は拡張機能を有効にしませんでした：%1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell はまだ拡張機能「Korvex focus」を認識していません：一度ログアウトしてログインし直してから有効にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1266,6 +1274,25 @@ keystrokes</source>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>OpenRGB クライアント %1 からのライティング</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>「%1」は IPv4 や IPv6 のアドレスではありません</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>ポート %1 は使用中です</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>ポート %1 から %2 まですべて使用中です</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>待ち受けできません：%1</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>sway에 앞에 있는 창을 묻는 중입니다.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell이 확장을 켜지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell이 아직 확장 &quot;Korvex focus&quot;를 모릅니다: 한 번 로그아웃했다가 다시 로그인한 뒤 켜세요.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1266,6 +1274,25 @@ keystrokes</source>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>OpenRGB 클라이언트 %1의 조명</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>&quot;%1&quot;은(는) IPv4나 IPv6 주소가 아닙니다</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>포트 %1이(가) 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>%1부터 %2까지 모든 포트가 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>수신 대기할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Pytanie sway o okno na pierwszym planie.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell nie włączył rozszerzenia: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell nie zna jeszcze rozszerzenia „Korvex focus”: wyloguj się i zaloguj raz, a potem je włącz.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1270,6 +1278,25 @@ klawiszami</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Podświetlenie z klienta OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>„%1” nie jest adresem IPv4 ani IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>port %1 jest zajęty</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>wszystkie porty od %1 do %2 są zajęte</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>nie można nasłuchiwać: %1</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Perguntando ao sway qual janela está em primeiro plano.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>O GNOME Shell não ativou a extensão: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>O GNOME Shell ainda não conhece a extensão &quot;Korvex focus&quot;: saia e entre na sessão uma vez e depois ative-a.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1268,6 +1276,25 @@ teclas</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Iluminação vinda do cliente OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>&quot;%1&quot; não é um endereço IPv4 nem IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>a porta %1 está ocupada</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>todas as portas de %1 a %2 estão ocupadas</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>não é possível escutar: %1</translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Запрос к sway: какое окно на переднем плане.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell не включил расширение: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell ещё не знает расширение «Korvex focus»: выйдите из сеанса и войдите снова, затем включите его.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1270,6 +1278,25 @@ keystrokes</source>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Подсветка от клиента OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>«%1» — не адрес IPv4 или IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>порт %1 занят</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>все порты с %1 по %2 заняты</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>не удаётся слушать: %1</translation>
     </message>
 </context>
 <context>

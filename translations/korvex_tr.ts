@@ -518,6 +518,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>sway&apos;e öndeki pencere soruluyor.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell uzantıyı etkinleştirmedi: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell henüz &quot;Korvex focus&quot; uzantısını tanımıyor: bir kez oturumu kapatıp açın, sonra etkinleştirin.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1266,6 +1274,25 @@ kaydet</translation>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Işık OpenRGB istemcisi %1 tarafından</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>&quot;%1&quot; bir IPv4 ya da IPv6 adresi değil</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>%1 numaralı bağlantı noktası kullanımda</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>%1 ile %2 arasındaki tüm bağlantı noktaları kullanımda</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>dinlenemiyor: %1</translation>
     </message>
 </context>
 <context>

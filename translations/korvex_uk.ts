@@ -520,6 +520,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>Запит до sway: яке вікно на передньому плані.</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell не ввімкнув розширення: %1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell ще не знає розширення «Korvex focus»: вийдіть із сеансу й увійдіть знову, потім увімкніть його.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1270,6 +1278,25 @@ keystrokes</source>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>Підсвічування від клієнта OpenRGB %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>«%1» — не адреса IPv4 чи IPv6</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>порт %1 зайнятий</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>усі порти від %1 до %2 зайняті</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>не вдається слухати: %1</translation>
     </message>
 </context>
 <context>

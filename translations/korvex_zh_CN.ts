@@ -518,6 +518,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>正在向 sway 询问前台窗口。</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell 没有启用该扩展：%1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell 还不认识扩展“Korvex focus”：请注销并重新登录一次，然后启用它。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1266,6 +1274,25 @@ keystrokes</source>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>灯光来自 OpenRGB 客户端 %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>“%1”不是 IPv4 或 IPv6 地址</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>端口 %1 已被占用</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>从 %1 到 %2 的端口都已被占用</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>无法监听：%1</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,14 @@
         <source>Asking sway for the window in front.</source>
         <translation>正在向 sway 詢問前景視窗。</translation>
     </message>
+    <message>
+        <source>GNOME Shell did not enable the extension: %1</source>
+        <translation>GNOME Shell 沒有啟用該擴充功能：%1</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
+        <translation>GNOME Shell 還不認得擴充功能「Korvex focus」：請登出並重新登入一次，然後啟用它。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>
@@ -1266,6 +1274,25 @@ keystrokes</source>
     <message>
         <source>Lighting from OpenRGB client %1</source>
         <translation>燈光來自 OpenRGB 用戶端 %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRgb</name>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 or IPv6 address</source>
+        <translation>「%1」不是 IPv4 或 IPv6 位址</translation>
+    </message>
+    <message>
+        <source>port %1 is taken</source>
+        <translation>連接埠 %1 已被佔用</translation>
+    </message>
+    <message>
+        <source>every port from %1 to %2 is taken</source>
+        <translation>從 %1 到 %2 的連接埠都已被佔用</translation>
+    </message>
+    <message>
+        <source>cannot listen: %1</source>
+        <translation>無法監聽：%1</translation>
     </message>
 </context>
 <context>

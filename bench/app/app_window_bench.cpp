@@ -688,7 +688,7 @@ void openRgbStream(const fs::path& assets) {
     o.firstPort = ntohs(a.sin_port);
     o.lastPort = std::uint16_t(o.firstPort + 9);
     if (!server.start(o)) {
-        std::fprintf(stderr, "openrgb_stream: %s\n", server.problem().c_str());
+        std::fprintf(stderr, "openrgb_stream: %s\n", server.problem().english().c_str());
         return;
     }
     const std::uint16_t port = server.port();

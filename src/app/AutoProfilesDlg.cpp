@@ -168,8 +168,8 @@ AutoProfilesDlg::AutoProfilesDlg(Session& session, AutoProfileWatch& watch, QWid
     });
     connect(m_enable, &QPushButton::clicked, this, [this] {
         // The shell tells the watcher of the extension's new state; the desktop line follows it.
-        const std::string why = GnomeFocusWatcher::enableExtension();
-        m_message->setText(why.empty() ? tr("GNOME Shell enabled the extension.") : qs(why));
+        const Text why = GnomeFocusWatcher::enableExtension();
+        m_message->setText(why.empty() ? tr("GNOME Shell enabled the extension.") : trText(why));
     });
     connect(m_add, &QPushButton::clicked, this, &AutoProfilesDlg::addForFront);
     connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });

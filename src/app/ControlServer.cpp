@@ -437,7 +437,7 @@ void ControlServer::sendEvent(Connection* c, const json::Value& event) {
 std::string ControlServer::openRgb(std::optional<bool> on, OpenRgbServerStatus& status) {
     if (!m_openRgb) return RequestHost::openRgb(on, status);
     if (on)
-        if (std::string why = m_openRgb->setEnabled(*on); !why.empty()) return why;
+        if (Text why = m_openRgb->setEnabled(*on); !why.empty()) return why.english();
     status = m_session.openRgbStatus();
     return {};
 }

@@ -1,4 +1,5 @@
 #include "app/OpenRgbControl.h"
+#include "ui/UserTextQt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,16 +35,16 @@ void OpenRgbControl::startFromSettings() {
         o.lastPort = std::uint16_t(std::min<int>(65535, s.port + (sdk::kLastPort - sdk::kDefaultPort)));
         o.address = s.address;
         o.keepClientLighting = s.keepClientLighting;
-        if (!m_server->start(o)) qCWarning(lcUi).noquote() << "OpenRGB SDK server:" << qs(m_server->problem());
+        if (!m_server->start(o))
+            qCWarning(lcUi).noquote() << "OpenRGB SDK server:" << qs(m_server->problem().english());
     } else {
         m_server->stop();
     }
     publish();
 }
 
-std::string OpenRgbControl::setEnabled(bool on) {
-    if (const FileResult r = setOpenRgbEnabled(m_session.files().settings, on); !r.ok)
-        return r.error.english();
+Text OpenRgbControl::setEnabled(bool on) {
+    if (const FileResult r = setOpenRgbEnabled(m_session.files().settings, on); !r.ok) return r.error;
     startFromSettings();
     return {};
 }
@@ -76,16 +77,16 @@ void OpenRgbControl::addMenuItem(QMenu* menu, QWidget* parent, Prompter& prompte
     connect(menu, &QMenu::aboutToShow, item, refresh);
     connect(this, &OpenRgbControl::changed, item, refresh);
     connect(item, &QAction::triggered, item, [this, parent, &prompter, refresh](bool on) {
-        const std::string error = setEnabled(on);
+        const Text error = setEnabled(on);
         const OpenRgbServerStatus& st = m_session.openRgbStatus();
         // Said where the user turned it on: a settings file that cannot be written, every port taken.
-        const std::string problem = !error.empty() ? error : on && !st.listening ? st.problem : std::string();
+        const Text problem = !error.empty() ? error : on && !st.listening ? st.problem : Text();
         refresh();
         if (problem.empty()) return;
-        qCWarning(lcUi).noquote() << "OpenRGB SDK server:" << qs(problem);
+        qCWarning(lcUi).noquote() << "OpenRGB SDK server:" << qs(problem.english());
         prompter.warn(parent, QStringLiteral("Korvex"),
                       QCoreApplication::translate("WindowMenu", "The OpenRGB SDK server cannot run: %1")
-                          .arg(qs(problem)));
+                          .arg(trText(problem)));
     });
 }
 

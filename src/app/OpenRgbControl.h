@@ -27,7 +27,7 @@ public:
     // Reads settings.json and starts the server if it is on there.
     void startFromSettings();
     // Turns the server on or off and keeps that in settings.json; why not, or empty.
-    std::string setEnabled(bool on);
+    Text setEnabled(bool on);
     bool enabled() const { return m_enabled; }
     OpenRgbServer& server() { return *m_server; }
 

@@ -220,7 +220,7 @@ OpenRgbServer::~OpenRgbServer() {
 bool OpenRgbServer::start(const Options& options) {
     stop();
     m_options = options;
-    m_problem.clear();
+    m_problem = {};
     struct Address {
         int family;
         std::array<std::uint8_t, 16> bytes{};
@@ -236,7 +236,8 @@ bool OpenRgbServer::start(const Options& options) {
         if (::inet_pton(AF_INET, options.address.c_str(), a.bytes.data()) != 1) {
             a.family = AF_INET6;
             if (::inet_pton(AF_INET6, options.address.c_str(), a.bytes.data()) != 1) {
-                m_problem = "\"" + options.address + "\" is not an IPv4 or IPv6 address";
+                m_problem =
+                    KORVEX_TEXT("OpenRgb", "\"%1\" is not an IPv4 or IPv6 address").arg(options.address);
                 Q_EMIT changed();
                 return false;
             }
@@ -278,10 +279,12 @@ bool OpenRgbServer::start(const Options& options) {
         return true;
     }
     m_problem = options.firstPort == options.lastPort
-                    ? "port " + std::to_string(options.firstPort) + " is taken"
-                    : "every port from " + std::to_string(options.firstPort) + " to " +
-                          std::to_string(options.lastPort) + " is taken";
-    if (!lastError.empty() && lastError != std::strerror(EADDRINUSE)) m_problem = "cannot listen: " + lastError;
+                    ? KORVEX_TEXT("OpenRgb", "port %1 is taken").arg(std::to_string(options.firstPort))
+                    : KORVEX_TEXT("OpenRgb", "every port from %1 to %2 is taken")
+                          .arg(std::to_string(options.firstPort))
+                          .arg(std::to_string(options.lastPort));
+    if (!lastError.empty() && lastError != std::strerror(EADDRINUSE))
+        m_problem = KORVEX_TEXT("OpenRgb", "cannot listen: %1").arg(lastError);
     Q_EMIT changed();
     return false;
 }
@@ -302,7 +305,7 @@ void OpenRgbServer::stop() {
 }
 
 std::string OpenRgbServer::describe() const {
-    if (!listening()) return m_problem.empty() ? std::string("off") : "not listening: " + m_problem;
+    if (!listening()) return m_problem.empty() ? std::string("off") : "not listening: " + m_problem.english();
     std::string where = m_options.address.empty() ? "127.0.0.1 and ::1" : m_options.address;
     std::string s = "listening on " + where + " port " + std::to_string(m_port);
     if (m_port != m_options.firstPort) s += " (" + std::to_string(m_options.firstPort) + " was taken)";

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "openrgb/SdkConnection.h"
+#include "platform/UserText.h"
 
 class QSocketNotifier;
 
@@ -61,7 +62,7 @@ public:
     // The port listened on, 0 when not listening.
     std::uint16_t port() const { return m_port; }
     // Why it is not listening, or empty.
-    const std::string& problem() const { return m_problem; }
+    const Text& problem() const { return m_problem; }
     int clientCount() const { return int(m_connections.size()); }
     // Connections closed unanswered because another user held them.
     int refusedPeers() const { return m_refusedPeers; }
@@ -102,7 +103,7 @@ private:
     };
     std::vector<Listener> m_listeners;
     std::uint16_t m_port = 0;
-    std::string m_problem;
+    Text m_problem;
     std::vector<std::unique_ptr<Connection>> m_connections;
     std::uint64_t m_serials = 0;
     int m_refusedPeers = 0;

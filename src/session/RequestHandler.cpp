@@ -920,7 +920,7 @@ void RequestHandler::openRgb(Call& c, std::string_view verb) {
              {"firstPort", st.firstPort},
              {"clients", st.clients},
              {"lightingClient", client ? json::Value(*client) : json::Value()},
-             {"problem", st.problem},
+             {"problem", st.problem.english()},
              {"window", m_host.runsOpenRgb()}});
 }
 

@@ -104,7 +104,7 @@ struct OpenRgbServerStatus {
     std::uint16_t port = 0;  // listened on; 0 while not listening
     std::uint16_t firstPort = 6742;
     int clients = 0;
-    std::string problem;  // why it does not listen though enabled, or empty
+    Text problem;  // why it does not listen though enabled, or empty
     bool operator==(const OpenRgbServerStatus&) const = default;
 };
 

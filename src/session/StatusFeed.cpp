@@ -63,7 +63,7 @@ json::Object StatusFeed::toJson(const SessionStatus& s) {
         {"port", o.listening ? json::Value(o.port) : json::Value()},
         {"clients", o.clients},
         {"lightingClient", s.lightingClient ? json::Value(*s.lightingClient) : json::Value()}};
-    if (!o.problem.empty()) openrgb.emplace_back("problem", o.problem);
+    if (!o.problem.empty()) openrgb.emplace_back("problem", o.problem.english());
     return {{"profile", s.profile},         {"edited", s.edited},       {"label", s.label},
             {"profiles", std::move(names)}, {"connected", s.connected}, {"busy", s.busy},
             {"openrgb", std::move(openrgb)}};

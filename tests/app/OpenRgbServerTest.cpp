@@ -384,7 +384,7 @@ TEST_F(OpenRgbServerTest, ATakenPortMovesToTheNextFreeOneAndSaysSo) {
     OpenRgbServer third(*session);
     EXPECT_FALSE(third.start(options));
     EXPECT_FALSE(third.listening());
-    EXPECT_NE(third.problem().find("is taken"), std::string::npos) << third.problem();
+    EXPECT_NE(third.problem().english().find("is taken"), std::string::npos) << third.problem();
 }
 
 TEST_F(OpenRgbServerTest, LiveLightingFollowsTheClients) {

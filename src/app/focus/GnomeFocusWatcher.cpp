@@ -184,16 +184,18 @@ void GnomeFocusSignal::focusChanged(const QDBusMessage& m) {
     if (auto e = eventOf(m); e && take) take(std::move(*e));
 }
 
-std::string GnomeFocusWatcher::enableExtension(QDBusConnection bus) {
+Text GnomeFocusWatcher::enableExtension(QDBusConnection bus) {
     QDBusMessage call = QDBusMessage::createMethodCall(kShell, path(kGnomeShellPath), path(kGnomeExtensionsInterface),
                                                        QStringLiteral("EnableExtension"));
     call << QString::fromLatin1(kGnomeExtensionUuid);
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage)
-        return "GNOME Shell did not enable the extension: " + reply.errorMessage().toStdString();
+        return KORVEX_TEXT("Focus", "GNOME Shell did not enable the extension: %1")
+            .arg(reply.errorMessage().toStdString());
     if (!reply.arguments().isEmpty() && !reply.arguments().first().toBool())
-        return "GNOME Shell does not know the extension \"Korvex focus\" yet: log out and in once, then "
-               "enable it.";
+        return KORVEX_TEXT("Focus",
+                           "GNOME Shell does not know the extension \"Korvex focus\" yet: log out and in "
+                           "once, then enable it.");
     return {};
 }
 

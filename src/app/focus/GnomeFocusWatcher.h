@@ -78,7 +78,7 @@ public:
     // Asks the shell to enable the extension (the Enable button). Empty when
     // it did; else why not. The shell loads it at once; the watcher hears
     // of it.
-    static std::string enableExtension(QDBusConnection bus = QDBusConnection::sessionBus());
+    static Text enableExtension(QDBusConnection bus = QDBusConnection::sessionBus());
 
     // True until the shell has answered the first time (or been given up on).
     bool starting() const override { return !m_answered; }
