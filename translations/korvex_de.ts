@@ -527,6 +527,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell kennt die Erweiterung „Korvex focus“ noch nicht: Melden Sie sich einmal ab und wieder an und aktivieren Sie sie dann.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>es lässt sich nicht beobachten: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway hat die Anfragen nicht angenommen</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway hat seinen Fensterbaum nicht gesendet</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway hat das Abonnement nicht angenommen</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway hat das Abonnement abgelehnt</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway hat sie geschlossen</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway hat etwas gesendet, das kein IPC ist</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway hat eine zu große Nachricht gesendet</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>der Compositor hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>der Compositor meldet seine Fenster nicht mehr</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

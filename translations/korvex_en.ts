@@ -527,6 +527,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

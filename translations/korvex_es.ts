@@ -527,6 +527,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell aún no conoce la extensión «Korvex focus»: cierre y vuelva a abrir la sesión una vez y luego actívela.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>no se puede vigilar: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway no aceptó las peticiones</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway no envió su árbol de ventanas</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway no aceptó la suscripción</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway rechazó la suscripción</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway la cerró</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway envió algo que no es IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway envió un mensaje demasiado grande</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>el compositor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>el compositor dejó de informar de sus ventanas</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

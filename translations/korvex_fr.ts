@@ -527,6 +527,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell ne connaît pas encore l&apos;extension « Korvex focus » : fermez et rouvrez la session une fois, puis activez-la.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>impossible de le suivre : %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway n&apos;a pas pris les requêtes</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway n&apos;a pas envoyé son arbre de fenêtres</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway n&apos;a pas pris l&apos;abonnement</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway a refusé l&apos;abonnement</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway l&apos;a fermée</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway a envoyé quelque chose qui n&apos;est pas de l&apos;IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway a envoyé un message trop grand</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway n&apos;a pas répondu en %1 ms</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>le compositeur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>le compositeur a cessé de signaler ses fenêtres</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

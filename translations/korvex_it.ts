@@ -527,6 +527,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell non conosce ancora l&apos;estensione «Korvex focus»: esci e rientra una volta, poi attivala.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>impossibile seguirlo: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway non ha accettato le richieste</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway non ha inviato il suo albero delle finestre</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway non ha accettato l&apos;iscrizione</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway ha rifiutato l&apos;iscrizione</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway l&apos;ha chiusa</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway ha inviato qualcosa che non è IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway ha inviato un messaggio troppo grande</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>il compositor ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>il compositor ha smesso di comunicare le sue finestre</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

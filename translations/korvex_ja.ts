@@ -526,6 +526,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell はまだ拡張機能「Korvex focus」を認識していません：一度ログアウトしてログインし直してから有効にしてください。</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>追跡できません：%1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway が要求を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway がウィンドウツリーを送りませんでした</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway が購読を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway が購読を拒否しました</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway が閉じました</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway が IPC ではないものを送ってきました</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway が大きすぎるメッセージを送ってきました</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway が %1 ms 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>コンポジターが接続を閉じました</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>コンポジターがウィンドウを知らせなくなりました</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -526,6 +526,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell이 아직 확장 &quot;Korvex focus&quot;를 모릅니다: 한 번 로그아웃했다가 다시 로그인한 뒤 켜세요.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>따라갈 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway가 요청을 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway가 창 트리를 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway가 구독을 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway가 구독을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway가 닫았습니다</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway가 IPC가 아닌 것을 보냈습니다</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway가 너무 큰 메시지를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway가 %1ms 안에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>컴포지터가 연결을 닫았습니다</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>컴포지터가 창을 더 이상 알려 주지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

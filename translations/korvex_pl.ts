@@ -528,6 +528,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell nie zna jeszcze rozszerzenia „Korvex focus”: wyloguj się i zaloguj raz, a potem je włącz.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>nie można go śledzić: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway nie przyjął żądań</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway nie wysłał drzewa okien</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway nie przyjął subskrypcji</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway odrzucił subskrypcję</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway je zamknął</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway wysłał coś, co nie jest IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway wysłał zbyt dużą wiadomość</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway nie odpowiedział w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>kompozytor zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>kompozytor przestał zgłaszać swoje okna</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

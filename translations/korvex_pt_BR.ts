@@ -527,6 +527,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>O GNOME Shell ainda não conhece a extensão &quot;Korvex focus&quot;: saia e entre na sessão uma vez e depois ative-a.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>não é possível acompanhá-lo: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>o sway não aceitou os pedidos</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>o sway não enviou sua árvore de janelas</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>o sway não aceitou a assinatura</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>o sway recusou a assinatura</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>o sway a fechou</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>o sway enviou algo que não é IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>o sway enviou uma mensagem grande demais</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>o sway não respondeu em %1 ms</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>o compositor fechou a conexão</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>o compositor parou de informar suas janelas</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

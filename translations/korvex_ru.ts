@@ -528,6 +528,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell ещё не знает расширение «Korvex focus»: выйдите из сеанса и войдите снова, затем включите его.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>не удаётся следить: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway не принял запросы</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway не прислал дерево окон</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway не принял подписку</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway отклонил подписку</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway закрыл его</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway прислал что-то, что не является IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway прислал слишком большое сообщение</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway не ответил за %1 мс</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>композитор закрыл соединение</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>композитор перестал сообщать о своих окнах</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

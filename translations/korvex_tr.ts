@@ -526,6 +526,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell henüz &quot;Korvex focus&quot; uzantısını tanımıyor: bir kez oturumu kapatıp açın, sonra etkinleştirin.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>izlenemiyor: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway istekleri almadı</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway pencere ağacını göndermedi</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway aboneliği almadı</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway aboneliği reddetti</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway kapattı</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway IPC olmayan bir şey gönderdi</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway çok büyük bir ileti gönderdi</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway %1 ms içinde yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>bileşiklendirici bağlantıyı kapattı</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>bileşiklendirici pencerelerini bildirmeyi bıraktı</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

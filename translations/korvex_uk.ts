@@ -528,6 +528,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell ще не знає розширення «Korvex focus»: вийдіть із сеансу й увійдіть знову, потім увімкніть його.</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>не вдається стежити: %1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway не прийняв запити</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway не надіслав дерево вікон</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway не прийняв підписку</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway відхилив підписку</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway закрив його</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway надіслав щось, що не є IPC</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway надіслав завелике повідомлення</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway не відповів за %1 мс</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>композитор закрив з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>композитор перестав повідомляти про свої вікна</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

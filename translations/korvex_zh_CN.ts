@@ -526,6 +526,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell 还不认识扩展“Korvex focus”：请注销并重新登录一次，然后启用它。</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>无法跟随：%1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway 没有接受请求</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway 没有发送窗口树</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway 没有接受订阅</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway 拒绝了订阅</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway 关闭了它</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway 发送了不是 IPC 的内容</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway 发送的消息太大</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway 在 %1 毫秒内没有响应</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>合成器关闭了连接</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>合成器不再报告它的窗口</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

@@ -526,6 +526,50 @@
         <source>GNOME Shell does not know the extension &quot;Korvex focus&quot; yet: log out and in once, then enable it.</source>
         <translation>GNOME Shell 還不認得擴充功能「Korvex focus」：請登出並重新登入一次，然後啟用它。</translation>
     </message>
+    <message>
+        <source>cannot watch it: %1</source>
+        <translation>無法跟隨：%1</translation>
+    </message>
+    <message>
+        <source>sway did not take the requests</source>
+        <translation>sway 沒有接受請求</translation>
+    </message>
+    <message>
+        <source>sway did not send its window tree</source>
+        <translation>sway 沒有傳送視窗樹</translation>
+    </message>
+    <message>
+        <source>sway did not take the subscription</source>
+        <translation>sway 沒有接受訂閱</translation>
+    </message>
+    <message>
+        <source>sway refused the subscription</source>
+        <translation>sway 拒絕了訂閱</translation>
+    </message>
+    <message>
+        <source>sway closed it</source>
+        <translation>sway 關閉了它</translation>
+    </message>
+    <message>
+        <source>sway sent something that is not IPC</source>
+        <translation>sway 傳送了不是 IPC 的內容</translation>
+    </message>
+    <message>
+        <source>sway sent a message too large</source>
+        <translation>sway 傳送的訊息太大</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 ms</source>
+        <translation>sway 在 %1 毫秒內沒有回應</translation>
+    </message>
+    <message>
+        <source>the compositor closed the connection</source>
+        <translation>合成器關閉了連線</translation>
+    </message>
+    <message>
+        <source>the compositor stopped reporting its windows</source>
+        <translation>合成器不再回報它的視窗</translation>
+    </message>
 </context>
 <context>
     <name>FunctionTree</name>

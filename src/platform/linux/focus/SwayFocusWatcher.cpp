@@ -89,7 +89,8 @@ bool SwayFocusWatcher::start() {
     }
     m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
     m_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (m_epoll < 0 || m_timer < 0) return lost(std::string("cannot watch it: ") + std::strerror(errno));
+    if (m_epoll < 0 || m_timer < 0)
+        return lost(KORVEX_TEXT("Focus", "cannot watch it: %1").arg(std::strerror(errno)));
     for (int fd : {m_fd, m_timer}) {
         epoll_event ev{};
         ev.events = EPOLLIN;
@@ -100,7 +101,7 @@ bool SwayFocusWatcher::start() {
     // sway answers in order, the tree first, and sends events only after.
     const std::string subscribe = R"(["window"])";
     if (!writeAll(m_fd, header(0, kGetTree) + header(std::uint32_t(subscribe.size()), kSubscribe) + subscribe))
-        return lost("sway did not take the requests");
+        return lost(KORVEX_TEXT("Focus", "sway did not take the requests"));
     m_awaiting = 2;
     // Not watching until sway has taken the subscription.
     setProblem(KORVEX_TEXT("Focus", "Asking sway for the window in front."));
@@ -111,8 +112,8 @@ bool SwayFocusWatcher::start() {
     return true;
 }
 
-bool SwayFocusWatcher::lost(const std::string& why) {
-    setProblem(KORVEX_TEXT("Focus", "Lost the connection to sway: %1.").arg(why));
+bool SwayFocusWatcher::lost(Text why) {
+    setProblem(KORVEX_TEXT("Focus", "Lost the connection to sway: %1.").arg(std::move(why)));
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_awaiting = 0;
@@ -121,7 +122,7 @@ bool SwayFocusWatcher::lost(const std::string& why) {
 
 bool SwayFocusWatcher::take(std::uint32_t type, const std::string& payload) {
     if (m_awaiting == 2) {
-        if (type != kGetTree) return lost("sway did not send its window tree");
+        if (type != kGetTree) return lost(KORVEX_TEXT("Focus", "sway did not send its window tree"));
         json::ParseResult tree = json::parse(payload, kMaxTreeDepth);
         const json::Value* focused = tree.value ? focusedNode(*tree.value) : nullptr;
         m_awaiting = 1;
@@ -129,9 +130,10 @@ bool SwayFocusWatcher::take(std::uint32_t type, const std::string& payload) {
         return true;
     }
     if (m_awaiting == 1) {
-        if (type != kSubscribe) return lost("sway did not take the subscription");
+        if (type != kSubscribe) return lost(KORVEX_TEXT("Focus", "sway did not take the subscription"));
         json::ParseResult ok = json::parse(payload);
-        if (!ok.value || (*ok.value)["success"] != json::Value(true)) return lost("sway refused the subscription");
+        if (!ok.value || (*ok.value)["success"] != json::Value(true))
+            return lost(KORVEX_TEXT("Focus", "sway refused the subscription"));
         m_awaiting = 0;
         setProblem({});
         const itimerspec off{};
@@ -151,14 +153,14 @@ bool SwayFocusWatcher::take(std::uint32_t type, const std::string& payload) {
 bool SwayFocusWatcher::readable() {
     if (m_fd < 0) return false;
     if (auto gone = readAvailable(m_fd, m_buffer, kHeader + kMaxMessage))
-        return lost(*gone == "closed" ? "sway closed it" : *gone);
+        return lost(*gone == "closed" ? KORVEX_TEXT("Focus", "sway closed it") : Text(*gone));
     while (m_buffer.size() >= kHeader) {
         if (m_buffer.compare(0, kMagic.size(), kMagic) != 0)
-            return lost("sway sent something that is not IPC");
+            return lost(KORVEX_TEXT("Focus", "sway sent something that is not IPC"));
         std::uint32_t length = 0, type = 0;
         std::memcpy(&length, m_buffer.data() + 6, 4);
         std::memcpy(&type, m_buffer.data() + 10, 4);
-        if (length > kMaxMessage) return lost("sway sent a message too large");
+        if (length > kMaxMessage) return lost(KORVEX_TEXT("Focus", "sway sent a message too large"));
         if (m_buffer.size() < kHeader + length) break;
         const std::string payload = m_buffer.substr(kHeader, length);
         m_buffer.erase(0, kHeader + length);
@@ -166,7 +168,8 @@ bool SwayFocusWatcher::readable() {
     }
     std::uint64_t expired = 0;
     if (::read(m_timer, &expired, sizeof expired) == ssize_t(sizeof expired) && m_awaiting != 0)
-        return lost("sway did not answer within " + std::to_string(m_limit.count()) + " ms");
+        return lost(
+            KORVEX_TEXT("Focus", "sway did not answer within %1 ms").arg(std::to_string(m_limit.count())));
     return true;
 }
 

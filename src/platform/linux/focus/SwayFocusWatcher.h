@@ -45,7 +45,7 @@ public:
     static FocusEvent eventOf(const json::Value& container);
 
 private:
-    bool lost(const std::string& why);
+    bool lost(Text why);
     // One whole message from sway: an answer to the start's requests or an event.
     bool take(std::uint32_t type, const std::string& payload);
 

@@ -110,7 +110,8 @@ bool WlrFocusWatcher::start() {
     m_registry = wl_display_get_registry(m_connection);
     wl_registry_add_listener(m_registry, &WlrListeners::kRegistry, this);
     // The globals, then the toplevels the manager announces with their state.
-    if (wl_display_roundtrip(m_connection) < 0) return lost("the compositor closed the connection");
+    if (wl_display_roundtrip(m_connection) < 0)
+        return lost(KORVEX_TEXT("Focus", "the compositor closed the connection"));
     if (!m_manager) {
         setProblem(KORVEX_TEXT("Focus",
                                "This Wayland compositor is not supported yet: it offers no "
@@ -118,7 +119,8 @@ bool WlrFocusWatcher::start() {
                                "about the window in front."));
         return false;
     }
-    if (wl_display_roundtrip(m_connection) < 0) return lost("the compositor closed the connection");
+    if (wl_display_roundtrip(m_connection) < 0)
+        return lost(KORVEX_TEXT("Focus", "the compositor closed the connection"));
     // Nothing activated yet (an empty desktop) is reported as such.
     m_frontGone = true;
     reportIfNoneInFront();
@@ -135,11 +137,13 @@ bool WlrFocusWatcher::readable() {
     if (!m_connection) return false;
     // The descriptor is readable: read what arrived, then run its callbacks.
     if (wl_display_prepare_read(m_connection) == 0) {
-        if (wl_display_read_events(m_connection) < 0) return lost("the compositor closed the connection");
+        if (wl_display_read_events(m_connection) < 0)
+            return lost(KORVEX_TEXT("Focus", "the compositor closed the connection"));
     }
-    if (wl_display_dispatch_pending(m_connection) < 0) return lost("the compositor closed the connection");
+    if (wl_display_dispatch_pending(m_connection) < 0)
+        return lost(KORVEX_TEXT("Focus", "the compositor closed the connection"));
     wl_display_flush(m_connection);
-    if (!m_manager) return lost("the compositor stopped reporting its windows");
+    if (!m_manager) return lost(KORVEX_TEXT("Focus", "the compositor stopped reporting its windows"));
     reportIfNoneInFront();
     return true;
 }
@@ -166,8 +170,8 @@ void WlrFocusWatcher::closed(Toplevel& t) {
     m_toplevels->all.remove_if([&](const Toplevel& x) { return &x == &t; });
 }
 
-bool WlrFocusWatcher::lost(const std::string& why) {
-    setProblem(KORVEX_TEXT("Focus", "Lost the Wayland compositor: %1.").arg(why));
+bool WlrFocusWatcher::lost(Text why) {
+    setProblem(KORVEX_TEXT("Focus", "Lost the Wayland compositor: %1.").arg(std::move(why)));
     return false;
 }
 

@@ -40,7 +40,7 @@ private:
     void settled(Toplevel& t);
     void closed(Toplevel& t);
     void reportIfNoneInFront();
-    bool lost(const std::string& why);
+    bool lost(Text why);
 
     std::string m_display;
     wl_display* m_connection = nullptr;
