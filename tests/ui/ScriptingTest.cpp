@@ -498,6 +498,23 @@ TEST_F(ScriptingTest, TheKeyboardPictureShowsALightingClientsColours) {
         QTest::qWaitFor([&] { return !session->liveLightingClient() && escColour() == before; }, 3000));
 }
 
+// The window and the session close while a lighting client's write is still
+// on its way (the keyboard slow to acknowledge): the write's end, which the
+// worker posts on its own thread, reaches nothing that is gone. The window
+// rig once closed the window before it stopped forwarding tasks to it, and a
+// write ending then crashed this suite now and then.
+TEST_F(ScriptingTest, ClosingWhileALightingWriteIsOnItsWayEndsCleanly) {
+    SettingsImage l = session->liveLighting();
+    l.effectCode() = 51;  // Direct
+    l.setDiyColour(0, KeyLayout[0].position, {250, 10, 20});
+    SimFaults slow;
+    slow.ackDelay = std::chrono::milliseconds(100);
+    vk->setFaults(slow);
+    ASSERT_TRUE(session->showLiveLighting(l, "Artemis"));
+    ASSERT_TRUE(session->liveLightingWriting());
+    // TearDown closes the window now, the write still under way.
+}
+
 // A listener that never reads is dropped once its backlog passes the limit;
 // the window goes on answering meanwhile and afterwards.
 TEST_F(ScriptingTest, AListenerThatNeverReadsIsDropped) {

@@ -71,7 +71,11 @@ protected:
         }
     }
 
+    // As the program ends: the window stops taking the link's tasks first, as
+    // a thread of the session may still post one (a lighting write ending, a
+    // key event) until the session has shut down.
     void closeWindow() {
+        sink.target = nullptr;
         dlg.reset();
         session.reset();
     }
