@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Launch l = planLaunch(g_apps, "k.desktop", env);
     switch (l.kind) {
         case Launch::Kind::Refused:
-            check(!l.message.empty() && l.message.find('\n') == std::string::npos);
+            check(!l.message.empty() && l.message.english().find('\n') == std::string::npos);
             break;
         case Launch::Kind::Start:
             check(!l.argv.empty() && fs::path(l.argv[0]).is_absolute());
