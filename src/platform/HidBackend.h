@@ -91,4 +91,13 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> versions() { return {}; }
 };
 
+// A backend that sees no keyboard: a build without HID support, or korvexctl
+// when its system module cannot be loaded. --simulate still works.
+class NoHardwareBackend final : public HidBackend {
+public:
+    std::vector<HidDeviceInfo> enumerate() override { return {}; }
+    std::optional<HidAttributes> probe(const HidDeviceInfo&) override { return std::nullopt; }
+    std::unique_ptr<HidChannel> open(const HidDeviceInfo&) override { return nullptr; }
+};
+
 }  // namespace korvex

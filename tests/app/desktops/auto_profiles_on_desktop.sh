@@ -77,6 +77,8 @@ if [ -z "${KORVEX_DESKTOP_INNER:-}" ]; then
   mkdir -p "$BOX/bin" "$BOX/home" "$BOX/run" "$BOX/test"
   chmod 700 "$BOX/run"
   cp "$KORVEX" "$KORVEXCTL" "$BOX/bin/" && cp -r "$(dirname "$KORVEX")/png" "$BOX/bin/"
+  # korvexctl's system module (its focus watchers), where korvexctl looks for it.
+  mkdir -p "$BOX/lib" && cp -r "$(dirname "$KORVEXCTL")/../lib/korvex" "$BOX/lib/"
   cp -r "$HERE"/. "$BOX/test/"
   cp -r "$HERE/../../../data/gnome-extension" "$BOX/test/gnome-extension"
   AS=""
