@@ -297,18 +297,24 @@ grim "$WORK/second.png"
 # Return again; up to five times, two seconds apart, only while the box is open.
 for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
 [ "$(focused_pid)" = "$BOX" ] || fail "the second start's message has no focus"
+box_open() { [ -n "$(swaymsg -t get_tree | jq -r --argjson p "$BOX" 'first(.. | objects | select(.pid? == $p) | .pid)')" ]; }
+typed=0
 for k in 1 2 3 4 5; do
   if [ "$k" -gt 1 ]; then
-    swaymsg -q "[pid=$KORVEX_PID] focus" && swaymsg -q "[pid=$BOX] focus" || fail "sway cannot focus the windows"
+    # A box that took the Return and closed, its copy still ending, gets none.
+    box_open || break
+    swaymsg -q "[pid=$KORVEX_PID] focus" && swaymsg -q "[pid=$BOX] focus" || box_open ||
+      break
     for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
   fi
   wtype -s 200 -k Return
+  typed=$((typed + 1))
   for i in $(seq 40); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
   kill -0 $SECOND 2>/dev/null || break
 done
 for i in $(seq 200); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
 kill -0 $SECOND 2>/dev/null && { kill $SECOND; fail "the second copy did not end on Return in its message"; }
-[ "$k" -eq 1 ] || echo "the second start's message ended on Return number $k"
+[ "$typed" -eq 1 ] || echo "the second start's message took $typed Returns"
 wait $SECOND || fail "the second copy ended with status $?"
 kill -0 $KORVEX_PID || fail "the first copy ended"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window changed"
