@@ -69,10 +69,19 @@ class Lines:
 
 
 def window(*extra, env=ENV):
+    """The window, once its control socket takes a connection: the socket's file is
+    there from bind() on, a moment before the window listens on it."""
     w = subprocess.Popen([KORVEX, "--simulate", "--data-dir", DATA, *extra], env=env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     end = time.monotonic() + LIMIT
-    while time.monotonic() < end and not glob.glob(os.path.join(RUN, "korvex", "ctl-*.sock")):
+    while time.monotonic() < end:
+        for path in glob.glob(os.path.join(RUN, "korvex", "ctl-*.sock")):
+            with socket.socket(socket.AF_UNIX) as s:
+                try:
+                    s.connect(path)
+                    return w
+                except OSError:
+                    pass
         time.sleep(0.02)
     return w
 
