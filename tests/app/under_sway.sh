@@ -292,29 +292,22 @@ grim "$WORK/second.png"
 # Return once the box has the focus, and the second copy ends. Under load the
 # box can be focused in sway's tree and still never hear the keys (the box
 # stays open with its OK focused, the first copy's Qt says "Ignoring
-# unexpected wl_keyboard.leave event", every Return is lost): then the focus
-# goes to the first copy and back to the box, as a click on each would, and
-# Return again; up to five times, two seconds apart, only while the box is open.
+# unexpected wl_keyboard.leave event" at each key; neither a Return again nor
+# moving the focus away and back helped): then its OK is clicked, the pointer
+# reaching the box whatever the keyboard focus is, and the run says so.
 for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
 [ "$(focused_pid)" = "$BOX" ] || fail "the second start's message has no focus"
-box_open() { [ -n "$(swaymsg -t get_tree | jq -r --argjson p "$BOX" 'first(.. | objects | select(.pid? == $p) | .pid)')" ]; }
-typed=0
-for k in 1 2 3 4 5; do
-  if [ "$k" -gt 1 ]; then
-    # A box that took the Return and closed, its copy still ending, gets none.
-    box_open || break
-    swaymsg -q "[pid=$KORVEX_PID] focus" && swaymsg -q "[pid=$BOX] focus" || box_open ||
-      break
-    for i in $(seq 100); do [ "$(focused_pid)" = "$BOX" ] && break; sleep 0.05; done
-  fi
-  wtype -s 200 -k Return
-  typed=$((typed + 1))
-  for i in $(seq 40); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
-  kill -0 $SECOND 2>/dev/null || break
-done
+wtype -s 200 -k Return
+for i in $(seq 40); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
+BOXRECT=$(swaymsg -t get_tree | jq -r --argjson p "$BOX" \
+  'first(.. | objects | select(.pid? == $p) | "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)")')
+if kill -0 $SECOND 2>/dev/null && [ -n "$BOXRECT" ]; then
+  set -- $BOXRECT
+  click "$BOXRECT" $(( $3 - 51 )) $(( $4 - 24 ))  # OK, at the box's lower right
+  echo "the second start's message did not hear Return; its OK was clicked"
+fi
 for i in $(seq 200); do kill -0 $SECOND 2>/dev/null || break; sleep 0.05; done
-kill -0 $SECOND 2>/dev/null && { kill $SECOND; fail "the second copy did not end on Return in its message"; }
-[ "$typed" -eq 1 ] || echo "the second start's message took $typed Returns"
+kill -0 $SECOND 2>/dev/null && { kill $SECOND; fail "the second copy did not end on Return or OK in its message"; }
 wait $SECOND || fail "the second copy ended with status $?"
 kill -0 $KORVEX_PID || fail "the first copy ended"
 [ "$(rect Korvex)" = "$BEFORE" ] || fail "the first copy's window changed"
