@@ -135,6 +135,8 @@ void DbusService::LoadProfile(const QString& name) {
 }
 
 QString DbusService::step(int by) {
+    // The step and the switch's load read the profile folder once.
+    const Session::ListingHeld listing(m_session);
     const ProfileResult target = m_session.steppedProfile(by);
     if (!target && !m_session.busy()) {
         refuse(kErrorRefused, target.line());

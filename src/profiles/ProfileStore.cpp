@@ -438,7 +438,9 @@ ProfileResult ProfileStore::LoadProfile(std::size_t index, SettingsImage& image,
     ProfileBytes bytes = readProfileBytes(pathOf(index), profileNamed(entry.name), true);
     if (!bytes.error.empty()) return done(refused(bytes.error, entry.name));
     takeBytes(bytes.bytes, image, table);
-    return done({true, {}, {}, entry.name});
+    // A read changed nothing on disk: the list is as the lookup left it (a
+    // switch lists the folder once, not again after its load).
+    return {true, {}, {}, entry.name};
 }
 
 ProfileResult ProfileStore::ImportProfile(const fs::path& file, const std::string& name, SettingsImage& image,

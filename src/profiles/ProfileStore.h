@@ -8,8 +8,9 @@
 // profile manager window, the tray menu, korvexctl) and is called from that
 // owner's thread only: the window thread in the program, the main thread in
 // korvexctl. It takes no locks. Its only state is the list that Refresh builds
-// from the folder; every operation ends with a Refresh, so the list always
-// shows what is on disk. It never touches the working state on its own: Save
+// from the folder; every operation that writes, and every one that fails,
+// ends with a Refresh, so the list shows what is on disk (a load that read
+// its file keeps the list it was chosen from). It never touches the working state on its own: Save
 // reads, Load and Import write only the image and table passed to them, and
 // only once everything they need has succeeded. Saving keymap.bin afterwards
 // is the caller's business.

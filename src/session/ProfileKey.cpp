@@ -35,7 +35,9 @@ ActionResult ProfileKey::fire() {
         r.refusal = Text::marked("Profiles", kProfileKeyWaits);
         return r;
     }
-    // From the switch still out, else from the active profile.
+    // From the switch still out, else from the active profile; the step and
+    // the switch's load read the profile folder once.
+    const Session::ListingHeld listing(m_session);
     const ProfileResult target = m_session.steppedProfile(m_steps, m_inFlight);
     m_steps = 0;
     if (!target) {

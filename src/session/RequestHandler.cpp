@@ -564,6 +564,8 @@ void RequestHandler::profile(Call& c, std::string_view verb) {
         // As the tray's choice: the profile after (before) the active one,
         // in list order, becomes the working state and is sent.
         KeyboardReady ready = m_host.readKeyboard();
+        // The step and the switch's load read the profile folder once.
+        const Session::ListingHeld listing(session);
         const ProfileResult target = session.steppedProfile(verb == "next" ? 1 : -1);
         if (!target) return fail(target);
         c.notes = ready.notes;

@@ -323,6 +323,22 @@ public:
     // ends with it showing what is on disk. Loading and importing replace the
     // working state, put the colour mode in range and save keymap.bin.
     const ProfileStore& profiles();
+    // One use case reads the profile folder once: while a ListingHeld lives,
+    // profiles() and the lookups of a load keep the listing the first of them
+    // read. Held only within one request (a step and its switch), never
+    // across requests, so a file changed meanwhile is seen at the next one.
+    class ListingHeld {
+    public:
+        explicit ListingHeld(Session& s) : m_session(s) { ++m_session.m_listingHolds; }
+        ~ListingHeld() {
+            if (--m_session.m_listingHolds == 0) m_session.m_listingRead = false;
+        }
+        ListingHeld(const ListingHeld&) = delete;
+        ListingHeld& operator=(const ListingHeld&) = delete;
+
+    private:
+        Session& m_session;
+    };
     // A loaded or imported profile becomes the active one (`reason`: who asked).
     ProfileResult loadProfile(const std::string& name,
                               ProfileChangeReason reason = ProfileChangeReason::User);
@@ -622,6 +638,10 @@ private:
     MessageSink& m_sink;
     std::unique_ptr<DeviceConnection> m_connection;
     ProfileStore m_profileStore;
+    // Lists the profile folder, once only while a ListingHeld lives.
+    void refreshListing();
+    int m_listingHolds = 0;
+    bool m_listingRead = false;
     std::unique_ptr<ActiveProfile> m_active;
     bool m_diyEditMode = false;
     bool m_readTaken = false;

@@ -26,13 +26,19 @@ Text joined(const Text& first, const Text& then) {
 
 }  // namespace
 
-const ProfileStore& Session::profiles() {
+void Session::refreshListing() {
+    if (m_listingHolds > 0 && m_listingRead) return;
     m_profileStore.Refresh();
+    m_listingRead = m_listingHolds > 0;
+}
+
+const ProfileStore& Session::profiles() {
+    refreshListing();
     return m_profileStore;
 }
 
 std::optional<std::size_t> Session::findProfile(const std::string& name, ProfileResult& missing) {
-    m_profileStore.Refresh();
+    refreshListing();
     if (auto i = m_profileStore.find(name)) return i;
     const Text none = KORVEX_TEXT("Profiles", "There is no profile named \"%1\".").arg(name);
     missing = ProfileResult{false, joined(none, m_profileStore.listNote()), {}, name};
@@ -167,6 +173,8 @@ ActionResult Session::switchProfile(const std::string& name, ProfileChangeReason
         refused.device = {OperationStatus::Busy};
         return refused;
     }
+    // The load and what the listeners are told use one listing of the folder.
+    const ListingHeld listing(*this);
     // The profile becomes the active one only once the keyboard holds it; a
     // switch the keyboard refuses or fails to take leaves the working state,
     // keymap.bin, settings.json and what the listeners were told as they were.
@@ -421,6 +429,7 @@ ActionResult Session::switchProfileBy(int step, ProfileChangeReason reason) {
         refused.device = {OperationStatus::Busy};
         return refused;
     }
+    const ListingHeld listing(*this);
     const ProfileResult target = steppedProfile(step);
     if (!target) {
         refused.refusal = target.text();

@@ -351,6 +351,35 @@ TEST_F(ActiveProfileTest, StepsThroughTheListInOrderAndWraps) {
     EXPECT_NE(session->steppedProfile(1).line().find("no profiles"), std::string::npos);
 }
 
+TEST_F(ActiveProfileTest, AStepListsTheFolderOnceAndTheNextRequestSeesItAnew) {
+    const fs::path folder = data() / "Configure";
+    const std::string before = session->activeProfile().name();
+    {
+        // Within one request the step and the load share one listing: a file
+        // that went in between is not listed, one that went is a clear refusal.
+        const Session::ListingHeld listing(*session);
+        const ProfileResult target = session->steppedProfile(1, "Alpha");
+        ASSERT_TRUE(target) << target.line();
+        EXPECT_EQ(target.name, "Beta");
+        fs::copy_file(folder / "Gamma.bin", folder / "Betb.bin");
+        fs::remove(folder / "Beta.bin");
+        EXPECT_FALSE(session->profiles().find("Betb"));
+        const ActionResult gone = session->switchProfile(target.name, ProfileChangeReason::Cli);
+        EXPECT_FALSE(gone.ok());
+        EXPECT_FALSE(session->busy());
+        EXPECT_NE(gone.message().find("Beta"), std::string::npos) << gone.message();
+        EXPECT_EQ(session->activeProfile().name(), before);
+    }
+    // The next request reads the folder again.
+    EXPECT_TRUE(session->profiles().find("Betb"));
+    EXPECT_FALSE(session->profiles().find("Beta"));
+    switchTo("Alpha", ProfileChangeReason::User);
+    ASSERT_TRUE(session->switchProfileBy(1, ProfileChangeReason::Cli).ok());
+    session->waitForAction();
+    EXPECT_EQ(session->activeProfile().name(), "Betb");
+    EXPECT_EQ(keyboard.memory().effectBrightness(), 30);
+}
+
 TEST_F(ActiveProfileTest, ASettingsFileThatIsNotOursMeansNoneActiveAndOtherSettingsAreKept) {
     const fs::path file = data() / kSettingsFileName;
     const std::vector<std::string> bad = {
