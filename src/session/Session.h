@@ -563,6 +563,9 @@ private:
         AssignmentRequest request;
     };
     std::optional<CarriedKey> carriedKey() const;
+    // Key `k` of `state` <- `request`, the macros' slots filled from the library.
+    EditorResultOutcome buildEntry(WorkingState& state, std::size_t k,
+                                   const AssignmentRequest& request) const;
     // `state` <- the profile key carried in. False when it is off.
     bool carryProfileKey(WorkingState& state, const CarriedKey& key) const;
     // Whether key `k` of `state` holds what `key` carries.

@@ -147,14 +147,19 @@ void Session::setDiyEditMode(bool on) {
     notify(change::DiyMode);
 }
 
+EditorResultOutcome Session::buildEntry(WorkingState& state, std::size_t k,
+                                        const AssignmentRequest& request) const {
+    const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
+    return buildKeyMapEntry(state, k, request, copy);
+}
+
 EditorResultOutcome Session::applyEditorResult(std::size_t k, const AssignmentRequest& request) {
     if (EditResult b = refusedWhileBusy(); !b) return {EditorResultOutcome::Status::Refused, b.error};
     if (request.kind == AssignmentKind::Startup) {
         if (std::string why = programTargetRefusal(std::filesystem::path(toUtf8(request.path))); !why.empty())
             return {EditorResultOutcome::Status::Refused, why};
     }
-    const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
-    EditorResultOutcome r = buildKeyMapEntry(*m_state, k, request, copy);
+    EditorResultOutcome r = buildEntry(*m_state, k, request);
     if (r.applied()) {
         if (FileResult saved = saveKeymap(false); !saved)
             r = {EditorResultOutcome::Status::NotSaved,

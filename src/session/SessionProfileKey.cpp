@@ -67,8 +67,7 @@ std::optional<Session::CarriedKey> Session::carriedKey() const {
 }
 
 bool Session::carryProfileKey(WorkingState& state, const CarriedKey& key) const {
-    const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
-    return buildKeyMapEntry(state, key.index, key.request, copy).applied();
+    return buildEntry(state, key.index, key.request).applied();
 }
 
 bool Session::holdsCarried(const WorkingState& state, const CarriedKey& key) const {
@@ -89,8 +88,7 @@ void Session::restoreUnderKey(WorkingState& state, const CarriedKey& key) {
             return;
         }
     }
-    const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
-    buildKeyMapEntry(state, key.index, defaultRequest(), copy);
+    buildEntry(state, key.index, defaultRequest());
 }
 
 std::unique_ptr<WorkingState> Session::stateForProfile() {
@@ -102,8 +100,7 @@ std::unique_ptr<WorkingState> Session::stateForProfile() {
 
 bool Session::ownActionAt(const WorkingState& state, const CarriedKey& key) const {
     auto fresh = std::make_unique<WorkingState>(state);
-    const CopyMacrosToSlotsFn copy = [this](SettingsImage& img) { CopyMacrosToSlots(*m_macros, img); };
-    buildKeyMapEntry(*fresh, key.index, defaultRequest(), copy);
+    buildEntry(*fresh, key.index, defaultRequest());
     KeySlot factory = slotOf(*fresh, key.index);
     const KeySlot own = slotOf(state, key.index);
     // A record in its factory state keeps whatever path bytes it held.
